@@ -1,0 +1,151 @@
+#include "converters/common/units.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "converters/common/housekeeping.h"
+
+namespace conv {
+
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
+
+struct Unit {
+  std::FILE* file = nullptr;
+  std::string path;
+  bool output = false;
+  bool failed = false;  // a write did not go through
+  // Read buffer of an input unit.
+  std::vector<char> buffer;
+  std::size_t pos = 0;
+  std::size_t len = 0;
+  bool at_end = false;
+};
+
+std::map<int, Unit>& units() {
+  static std::map<int, Unit> table;
+  return table;
+}
+
+Unit* find(int unit) {
+  auto it = units().find(unit);
+  return it == units().end() ? nullptr : &it->second;
+}
+
+// Refills the read buffer; false at the end of the file (or on a read error).
+bool refill(Unit& u) {
+  if (u.at_end) return false;
+  u.len = std::fread(u.buffer.data(), 1, u.buffer.size(), u.file);
+  u.pos = 0;
+  if (u.len == 0) {
+    u.at_end = true;
+    return false;
+  }
+  return true;
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code ec;
+  bool same = std::filesystem::equivalent(a, b, ec);
+  return !ec && same;
+}
+
+}  // namespace
+
+bool Open_Input_Unit(int unit, const std::string& path) {
+  Close_Unit(unit);
+  std::error_code ec;
+  if (path.empty() || std::filesystem::is_directory(path, ec)) return false;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  Unit u;
+  u.file = f;
+  u.path = path;
+  u.buffer.resize(kBufferSize);
+  units()[unit] = std::move(u);
+  return true;
+}
+
+void Create_Output_Unit(int unit, const std::string& path) {
+  Close_Unit(unit);
+  if (same_file(path, housekeeping.input_file_name))
+    throw RunTimeError("cannot create file \"" + path + "\": it is the table being converted");
+  std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "wb");
+  if (!f) {
+    int err = errno;
+    throw RunTimeError("cannot create file \"" + path + "\": " + std::strerror(err));
+  }
+  std::setvbuf(f, nullptr, _IOFBF, kBufferSize);
+  Unit u;
+  u.file = f;
+  u.path = path;
+  u.output = true;
+  units()[unit] = std::move(u);
+}
+
+void Write_Line(int unit, std::string_view text) {
+  Unit* u = find(unit);
+  if (!u || !u->output) return;
+  if (std::fwrite(text.data(), 1, text.size(), u->file) != text.size() ||
+      std::fwrite("\r\n", 1, 2, u->file) != 2)
+    u->failed = true;
+}
+
+bool Read_Line(int unit, std::string& line, std::size_t keep) {
+  Unit* u = find(unit);
+  if (!u || u->output) return false;
+  if (u->pos >= u->len && !refill(*u)) return false;
+
+  // Keep one character more than asked, so that a CR just before the line end can be
+  // told apart from the line's own text.
+  std::string kept;
+  std::size_t length = 0;  // characters of the line, line end excluded
+  char last = '\0';
+  for (;;) {
+    if (u->pos >= u->len && !refill(*u)) break;
+    const char* start = u->buffer.data() + u->pos;
+    std::size_t avail = u->len - u->pos;
+    const char* nl = static_cast<const char*>(std::memchr(start, '\n', avail));
+    std::size_t take = nl ? static_cast<std::size_t>(nl - start) : avail;
+    if (take > 0) {
+      if (kept.size() <= keep) kept.append(start, std::min(take, keep + 1 - kept.size()));
+      length += take;
+      last = start[take - 1];
+    }
+    u->pos += take;
+    if (nl) {
+      ++u->pos;
+      break;
+    }
+  }
+  if (length > 0 && last == '\r') --length;
+  kept.resize(std::min(length, keep));
+  line = std::move(kept);
+  return true;
+}
+
+void Close_Unit(int unit) {
+  auto it = units().find(unit);
+  if (it == units().end()) return;
+  Unit u = std::move(it->second);
+  units().erase(it);
+  bool ok = !u.failed;
+  if (u.output && std::fflush(u.file) != 0) ok = false;
+  if (std::fclose(u.file) != 0 && u.output) ok = false;
+  if (u.output && !ok) throw RunTimeError("cannot write file \"" + u.path + "\"");
+}
+
+void Close_All_Units() noexcept {
+  for (auto& [number, u] : units()) std::fclose(u.file);
+  units().clear();
+}
+
+}  // namespace conv

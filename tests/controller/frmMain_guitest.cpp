@@ -1,0 +1,123 @@
+#include "controller/frmMain.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <cstdlib>
+
+#include "controller/Session.h"
+#include "platform/Text.h"
+#include "support/EditorFixture.h"
+#include "toolkit/FileOps.h"
+
+using namespace syl;
+using syltest::EditorFixture;
+
+class MainWindow : public EditorFixture {};
+
+TEST_F(MainWindow, MissingCommonDataFolderIsFatal) {
+  setenv("SYLVANOR_COMMON_APPDATA", (dir / "nowhere").c_str(), 1);
+  prompter->expect("The Common AppData directory on this machine cannot be located! Sylvanor is aborting!",
+                   MsgResult::OK, "Fatal error, unable to locate Almora Rainfall Data on this machine",
+                   MsgIcon::Critical);
+  EXPECT_FALSE(startEditor());
+}
+
+TEST_F(MainWindow, FirstStart) {
+  ASSERT_TRUE(startEditor());
+  Session& s = session();
+  EXPECT_TRUE(FolderExists(profile + "/Application Data/Ostrel/temp"));
+  EXPECT_EQ(common + "/Ostrel/Shared Engineering Data/", s.SharedDataDir);
+  EXPECT_EQ(kUntitled, s.InputFileName);
+  EXPECT_EQ("Sylvanor System Controller /  Editor ", main->windowTitle().toStdString());
+
+  syltest::ShowAndExpose(main.get());
+  EXPECT_TRUE(main->fraDisclaimer->isVisible());
+  EXPECT_TRUE(main->cmdHelp->isVisible());
+  EXPECT_EQ(" New User ?    Click Here", main->cmdHelp->text().toStdString());
+  EXPECT_FALSE(main->fraSections->isVisible());
+  EXPECT_FALSE(main->mnuRun->isVisible());
+  EXPECT_FALSE(main->mnuView->isVisible());
+  EXPECT_FALSE(main->mnuPlots->isVisible());
+  EXPECT_FALSE(main->mnuFileItem[14]->isEnabled());
+  EXPECT_TRUE(main->mnuFileItem[15]->isEnabled());
+  EXPECT_FALSE(main->mnuViewItem[9]->isEnabled());
+
+  ASSERT_EQ(13, main->CurrentLst->count());
+  EXPECT_EQ("     Sylvanor Identifier:", FromQ(main->CurrentLst->item(9)->text()));
+  for (int i = 1; i <= 13; ++i) EXPECT_TRUE(FileExists(temp(i))) << i;
+
+  // Menu items keep their fixed indexes.
+  EXPECT_EQ("Import NOAA Atlas Data", main->mnuFileItem[8]->text().toStdString());
+  EXPECT_EQ("Smoothed NOAA File", main->mnuViewItem[9]->text().toStdString());
+  EXPECT_EQ("Smoothing NOAA Data", main->mnuHelpItem[12]->text().toStdString());
+}
+
+TEST_F(MainWindow, ActivationOffersRunOnlyForANamedUnchangedSession) {
+  ASSERT_TRUE(startEditor());
+  Session& s = session();
+  std::string input = dir / "basin.inp";
+  WriteFileBytes(input, "x\r\n");
+  s.InputFileName = input;
+  main->Form_Activate();
+  EXPECT_TRUE(main->mnuRun->isVisible());
+  EXPECT_FALSE(main->mnuPlots->isVisible());  // no printed-page file
+  EXPECT_EQ(dir / "basin.out", s.OutFileName);
+
+  WriteFileBytes(dir / "basin.out", "page\r\n");
+  main->Form_Activate();
+  EXPECT_TRUE(main->mnuPlots->isVisible());
+
+  s.DataChanged = true;
+  main->Form_Activate();
+  EXPECT_FALSE(main->mnuRun->isVisible());
+  EXPECT_FALSE(main->mnuView->isVisible());
+  EXPECT_FALSE(main->mnuPlots->isVisible());
+
+  s.DataChanged = false;
+  s.UnknownSections = true;
+  main->Form_Activate();
+  EXPECT_FALSE(main->mnuRun->isVisible());
+}
+
+TEST_F(MainWindow, EarlierTempFilesAreMarkedAndNewSessionDeletesThem) {
+  Session pre;
+  pre.setFolders(profile, "/");
+  pre.createUserFolders();
+  WriteFileBytes(pre.TempFile[kStorm], "STORM ANALYSIS\r\n");
+  ASSERT_TRUE(startEditor());
+  EXPECT_EQ("X   Storm Analysis:", FromQ(main->CurrentLst->item(6)->text()));
+  EXPECT_EQ(std::string(20, ' '), FromQ(main->CurrentLst->item(11)->text()));
+  EXPECT_FALSE(main->mnuRun->isVisible());
+
+  // Blank rows and rows without a window open nothing.
+  EXPECT_FALSE(main->OpenSectionRow(11));
+  EXPECT_FALSE(main->OpenSectionRow(13));
+
+  session().DataChanged = true;
+  main->NewSession();
+  EXPECT_FALSE(FileExists(temp(kStorm)));
+  EXPECT_TRUE(session().DataChanged);
+  EXPECT_FALSE(main->mnuFileItem[14]->isEnabled());
+  main->Form_Activate();
+  EXPECT_EQ("     Storm Analysis:", FromQ(main->CurrentLst->item(6)->text()));
+}
+
+TEST_F(MainWindow, ClickingARowOpensItsWindowOnce) {
+  int made = 0;
+  frmMain::RegisterSectionWindow(kGlobal, [&] {
+    ++made;
+    auto* w = new QWidget;
+    w->setWindowTitle("probe");
+    return w;
+  });
+  ASSERT_TRUE(startEditor());
+  main->fraSections->setVisible(true);
+  syltest::ShowAndExpose(main.get());
+  syltest::ClickListRow(main->CurrentLst, 1);
+  syltest::ClickListRow(main->CurrentLst, 1);
+  EXPECT_EQ(1, made);
+  EXPECT_EQ(kGlobal, main->LastSection);
+  frmMain::RegisterSectionWindow(kGlobal, nullptr);
+}

@@ -1,0 +1,46 @@
+#include "support/EditorFixture.h"
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "controller/Session.h"
+#include "controller/frmMain.h"
+#include "toolkit/FileOps.h"
+
+namespace syltest {
+
+void EditorFixture::SetUp() {
+  profile = dir / "profile";
+  common = dir / "common";
+  syl::MakeFolder(profile);
+  syl::MakeFolder(common + "/Ostrel/Shared Engineering Data/Sylvanor");
+  setenv("USERPROFILE", profile.c_str(), 1);
+  setenv("SYLVANOR_COMMON_APPDATA", common.c_str(), 1);
+  syl::session() = syl::Session{};
+  prompter = std::make_unique<ScriptedPrompter>();
+  dialogs = std::make_unique<ScriptedFileDialogs>();
+}
+
+void EditorFixture::TearDown() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != main.get()) w->close();
+  main.reset();
+  ProcessEvents();
+  dialogs.reset();
+  prompter.reset();
+  unsetenv("SYLVANOR_COMMON_APPDATA");
+  unsetenv("USERPROFILE");
+}
+
+bool EditorFixture::startEditor() {
+  main = std::make_unique<syl::frmMain>();
+  bool ok = main->Form_Load();
+  // The program folder of the build: the companion files and the converters are there.
+  syl::session().AppDir = std::string(SYLVANOR_BIN_DIR) + "/";
+  syl::session().HelpListFile = syl::session().AppDir + "SylvanorHelp.lst";
+  return ok;
+}
+
+std::string EditorFixture::temp(int section) const { return syl::session().TempFile[section]; }
+
+}  // namespace syltest

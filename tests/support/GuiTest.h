@@ -1,0 +1,78 @@
+// Window-test harness: scripted message boxes and file dialogs, and helpers that drive widgets.
+#pragma once
+#include <QString>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/FileDialog.h"
+#include "platform/MsgBox.h"
+#include "support/TempFolder.h"
+
+class QAbstractButton;
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+namespace syltest {
+
+// Answers message boxes from a script. Every message shown is recorded; a message that the
+// script does not expect fails the test.
+class ScriptedPrompter : public syl::Prompter {
+ public:
+  ScriptedPrompter();
+  ~ScriptedPrompter() override;
+
+  // Expects a message with exactly this text (and, when given, title and icon); answers it.
+  void expect(const std::string& text, syl::MsgResult answer = syl::MsgResult::OK,
+              std::optional<std::string> title = std::nullopt, std::optional<syl::MsgIcon> icon = std::nullopt);
+  syl::MsgResult ask(const syl::MsgRequest& request) override;
+
+  const std::vector<syl::MsgRequest>& shown() const { return shown_; }
+  // Fails the test when expected messages were not shown.
+  void verifyDone();
+
+ private:
+  struct Expectation {
+    std::string text;
+    syl::MsgResult answer;
+    std::optional<std::string> title;
+    std::optional<syl::MsgIcon> icon;
+  };
+  std::deque<Expectation> script_;
+  std::vector<syl::MsgRequest> shown_;
+};
+
+// Answers file dialogs from a script (a path, or nothing for Cancel) and records the requests.
+class ScriptedFileDialogs : public syl::FileDialogService {
+ public:
+  ScriptedFileDialogs();
+  ~ScriptedFileDialogs() override;
+  void expect(std::optional<std::string> answer) { script_.push_back(std::move(answer)); }
+  std::optional<std::string> choose(const syl::FileDialogRequest& request) override;
+  const std::vector<syl::FileDialogRequest>& requests() const { return requests_; }
+  void verifyDone();
+
+ private:
+  std::deque<std::optional<std::string>> script_;
+  std::vector<syl::FileDialogRequest> requests_;
+};
+
+// Shows a window and waits until it is exposed.
+void ShowAndExpose(QWidget* w);
+// Focuses the box, selects its text and types the text as key presses.
+void TypeInto(QWidget* box, const QString& text);
+void PressEnter(QWidget* w);
+void PressTab(QWidget* w);
+void Click(QAbstractButton* button);
+void ClickListRow(QListWidget* list, int row);
+void Trigger(QAction* action);
+// Lets pending events run.
+void ProcessEvents();
+
+}  // namespace syltest

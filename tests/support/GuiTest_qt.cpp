@@ -1,0 +1,125 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QWidget>
+#include <cstdlib>
+
+#include "support/GuiTest.h"
+
+namespace syltest {
+
+namespace {
+const char* IconName(syl::MsgIcon i) {
+  switch (i) {
+    case syl::MsgIcon::None: return "none";
+    case syl::MsgIcon::Warning: return "warning";
+    case syl::MsgIcon::Critical: return "critical";
+    case syl::MsgIcon::Question: return "question";
+    case syl::MsgIcon::Information: return "information";
+  }
+  return "?";
+}
+}  // namespace
+
+ScriptedPrompter::ScriptedPrompter() { syl::SetPrompter(this); }
+ScriptedPrompter::~ScriptedPrompter() {
+  syl::SetPrompter(nullptr);
+  verifyDone();
+}
+
+void ScriptedPrompter::expect(const std::string& text, syl::MsgResult answer, std::optional<std::string> title,
+                              std::optional<syl::MsgIcon> icon) {
+  script_.push_back({text, answer, std::move(title), icon});
+}
+
+syl::MsgResult ScriptedPrompter::ask(const syl::MsgRequest& r) {
+  shown_.push_back(r);
+  if (script_.empty()) {
+    ADD_FAILURE() << "unexpected message: \"" << r.text << "\" (title \"" << r.title << "\", icon "
+                  << IconName(r.icon) << ")";
+    return r.buttons == syl::MsgButtons::OK ? syl::MsgResult::OK : syl::MsgResult::Cancel;
+  }
+  Expectation e = script_.front();
+  script_.pop_front();
+  EXPECT_EQ(e.text, r.text) << "message text";
+  if (e.title) {
+    EXPECT_EQ(*e.title, r.title) << "title of \"" << r.text << "\"";
+  }
+  if (e.icon) {
+    EXPECT_EQ(IconName(*e.icon), std::string(IconName(r.icon))) << "icon of \"" << r.text << "\"";
+  }
+  return e.answer;
+}
+
+void ScriptedPrompter::verifyDone() {
+  for (const auto& e : script_) ADD_FAILURE() << "expected message not shown: \"" << e.text << "\"";
+  script_.clear();
+}
+
+ScriptedFileDialogs::ScriptedFileDialogs() { syl::SetFileDialogService(this); }
+ScriptedFileDialogs::~ScriptedFileDialogs() {
+  syl::SetFileDialogService(nullptr);
+  verifyDone();
+}
+
+std::optional<std::string> ScriptedFileDialogs::choose(const syl::FileDialogRequest& request) {
+  requests_.push_back(request);
+  if (script_.empty()) {
+    ADD_FAILURE() << "unexpected file dialog: \"" << request.title << "\"";
+    return std::nullopt;
+  }
+  auto a = script_.front();
+  script_.pop_front();
+  return a;
+}
+
+void ScriptedFileDialogs::verifyDone() {
+  if (!script_.empty()) ADD_FAILURE() << script_.size() << " expected file dialog(s) not shown";
+  script_.clear();
+}
+
+void ShowAndExpose(QWidget* w) {
+  w->show();
+  if (!QTest::qWaitForWindowExposed(w)) ADD_FAILURE() << "window not exposed";
+  QApplication::setActiveWindow(w->window());
+  ProcessEvents();
+}
+
+void TypeInto(QWidget* box, const QString& text) {
+  box->setFocus();
+  if (auto* le = qobject_cast<QLineEdit*>(box)) le->selectAll();
+  QTest::keyClicks(box, text);
+}
+
+void PressEnter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+void PressTab(QWidget* w) { QTest::keyClick(w, Qt::Key_Tab); }
+void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+void ClickListRow(QListWidget* list, int row) {
+  QListWidgetItem* item = list->item(row);
+  if (!item) {
+    // A click below the last row selects nothing.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 2));
+    return;
+  }
+  QRect r = list->visualItemRect(item);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+void Trigger(QAction* action) { action->trigger(); }
+
+void ProcessEvents() { QApplication::processEvents(); }
+
+}  // namespace syltest
+
+int main(int argc, char** argv) {
+  // The test list is read at build time with no display: offscreen unless told otherwise.
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Sylvanor");
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

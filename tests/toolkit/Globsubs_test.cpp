@@ -1,0 +1,139 @@
+#include "toolkit/Globsubs.h"
+
+#include <gtest/gtest.h>
+
+using namespace syl;
+
+TEST(AddField, WritesLeftJustifiedFieldsWithPointsForReals) {
+  struct Case {
+    std::string value;
+    int width;
+    bool isReal;
+    std::string expected;
+  } cases[] = {
+      {"12", 10, true, "12.       "},
+      {"1234567890", 10, true, "1234567890"},
+      {"123456789012", 10, false, "123456789012"},  // never cut
+      {" 5", 10, false, " 5        "},                // leading blank kept
+      {" 5", 10, true, "5.        "},
+      {"", 10, true, "          "},
+      {"2.5", 10, true, "2.5       "},
+      {"-5", 10, true, "-5.       "},
+      {"1E-05", 10, true, "1E-05.    "},
+      {"A", 1, false, "A"},
+  };
+  for (const auto& c : cases) {
+    std::string line = "head";
+    AddField(line, c.value, c.width, c.isReal);
+    EXPECT_EQ("head" + c.expected, line) << "value [" << c.value << "]";
+  }
+}
+
+TEST(AddField, NumbersUseTheirGeneralForm) {
+  std::string line;
+  AddField(line, 0.5, 10, true);
+  AddField(line, 100.0, 10, true);
+  AddField(line, 0.00001, 10, false);
+  EXPECT_EQ("0.5       100.      1E-05     ", line);
+}
+
+TEST(CheckTextLength, RefusesOnlyShortTextsAndCutsLongOnes) {
+  bool ok = false;
+  std::string result = "x";
+  CheckTextLength(1, 80, "   ", ok, result);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ("", result);
+
+  std::string long90(90, 'a');
+  long90[0] = ' ';
+  CheckTextLength(1, 80, long90, ok, result);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(long90.substr(0, 80), result);  // cut from the text as passed, leading blank included
+
+  CheckTextLength(1, 80, "  basin  ", ok, result);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ("basin", result);
+}
+
+TEST(CheckInteger, WholeNumbersWithinBounds) {
+  struct Case {
+    const char* text;
+    bool allowBlank;
+    bool ok;
+    int value;  // expected value; -999 when it must stay untouched
+  } cases[] = {
+      {"2", true, true, 2},      {"2.0", true, true, 2},   {"2.5", true, false, 2},
+      {"3.5", true, false, 4},   {"4", true, false, 4},    {"-1", true, false, -1},
+      {"0", true, true, 0},      {"", true, true, -999},   {"  ", false, false, -999},
+      {"x", true, false, -999},  {"1e30", true, false, -999}, {"40000", true, false, -999},
+  };
+  for (const auto& c : cases) {
+    bool ok = !c.ok;
+    int value = -999;
+    CheckInteger(c.allowBlank, 0, 3, c.text, ok, value);
+    EXPECT_EQ(c.ok, ok) << "[" << c.text << "]";
+    EXPECT_EQ(c.value, value) << "[" << c.text << "]";
+  }
+}
+
+TEST(RealChecks, BoundsAreInclusiveAndBlanksFollowTheFlag) {
+  struct Case {
+    const char* text;
+    bool ok;
+  } range[] = {{"0.001", true}, {"100", true},   {"100.5", false}, {"0", false},
+               {" 50 ", true},  {"abc", false}, {"1e39", false},  {"-1e39", false},
+               {"0.1", true},   {"5.", true},    {".5", true},     {"1.2.3", false}};
+  for (const auto& c : range) {
+    bool ok = !c.ok;
+    CheckRange(false, 0.001, 100, c.text, ok);
+    EXPECT_EQ(c.ok, ok) << "[" << c.text << "]";
+  }
+  // An upper bound that single precision cannot hold exactly still passes a value typed at it.
+  bool ok = false;
+  CheckRange(false, 0.01, 0.1, "0.1", ok);
+  EXPECT_TRUE(ok);
+
+  CheckMinimum(false, 0, "0", ok);
+  EXPECT_TRUE(ok);
+  CheckAboveMinimum(false, 0, "0", ok);
+  EXPECT_FALSE(ok);
+  CheckAboveMinimum(false, 0, "0.0001", ok);
+  EXPECT_TRUE(ok);
+  CheckNumeric(false, "-1.5E+3", ok);
+  EXPECT_TRUE(ok);
+  CheckNumeric(false, "12a", ok);
+  EXPECT_FALSE(ok);
+
+  for (bool allow : {true, false}) {
+    bool r = !allow;
+    CheckMinimum(allow, 0, "  ", r);
+    EXPECT_EQ(allow, r);
+    CheckAboveMinimum(allow, 0, "", r);
+    EXPECT_EQ(allow, r);
+    CheckNumeric(allow, "", r);
+    EXPECT_EQ(allow, r);
+    CheckRange(allow, 0, 1, " ", r);
+    EXPECT_EQ(allow, r);
+  }
+}
+
+TEST(FieldColour, FollowsTheHardAndUsualChecks) {
+  EXPECT_EQ(Colour::White, FieldColour("  ", true, false));
+  EXPECT_EQ(Colour::Red, FieldColour("  ", false, false));
+  EXPECT_EQ(Colour::Red, FieldColour("9", false, true));
+  EXPECT_EQ(Colour::Yellow, FieldColour("9", true, false));
+  EXPECT_EQ(Colour::Cyan, FieldColour("9", true, true));
+}
+
+TEST(UniqueLists, AddAndRemove) {
+  std::vector<std::string> list{"Reach1", "OUTLET"};
+  AddUniqueItem(list, " reach1 ");
+  AddUniqueItem(list, "   ");
+  AddUniqueItem(list, " Reach2 ");
+  EXPECT_EQ((std::vector<std::string>{"Reach1", "OUTLET", "Reach2"}), list);
+
+  std::vector<std::string> twice{"A", "B", "A"};
+  EXPECT_TRUE(RemoveListItem(twice, "A"));
+  EXPECT_EQ((std::vector<std::string>{"B", "A"}), twice);
+  EXPECT_FALSE(RemoveListItem(twice, "b"));
+}

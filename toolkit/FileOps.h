@@ -1,0 +1,67 @@
+// File access shared by every reader and writer: byte-exact text lines, CR LF on output.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace syl {
+
+bool FileExists(const std::string& path);    // a regular file (or anything not a folder) exists
+bool FolderExists(const std::string& path);  // a folder exists
+bool MakeFolder(const std::string& path);    // creates it (and missing parents); true when it exists after
+bool DeleteFile(const std::string& path);    // true when the file is gone afterwards
+bool CopyFile(const std::string& from, const std::string& to);
+bool RenameFile(const std::string& from, const std::string& to);
+std::int64_t FileLength(const std::string& path);  // -1 when it cannot be read
+// Opens the file for appending and closes it again, creating an empty one when missing.
+bool TouchFile(const std::string& path);
+
+// Reads a text file line by line. A line ends at LF, CR LF or the end of the file;
+// the line end is not part of the line. Bytes are kept as they are.
+class LineReader {
+ public:
+  explicit LineReader(const std::string& path);
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  bool isOpen() const { return f_ != nullptr; }
+  // Reads the next line; false at the end of the file.
+  bool next(std::string& line);
+  // True when reading stopped because of a read error rather than the end of the file.
+  bool failed() const;
+
+ private:
+  bool fill();
+  std::FILE* f_ = nullptr;
+  bool error_ = false;
+  std::string buf_;
+  size_t pos_ = 0;
+};
+
+// Writes a text file, every line ended by CR LF.
+class LineWriter {
+ public:
+  // mode "w" creates or empties the file, "a" appends.
+  explicit LineWriter(const std::string& path, bool append = false);
+  ~LineWriter();
+  LineWriter(const LineWriter&) = delete;
+  LineWriter& operator=(const LineWriter&) = delete;
+
+  bool isOpen() const { return f_ != nullptr; }
+  void line(std::string_view text);
+  // Flushes and closes; false when anything failed to be written.
+  bool close();
+
+ private:
+  std::FILE* f_ = nullptr;
+  bool error_ = false;
+};
+
+// Reads a whole file as bytes (tests and small files); empty when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
+// Writes bytes as they are; false on failure.
+bool WriteFileBytes(const std::string& path, std::string_view bytes);
+
+}  // namespace syl

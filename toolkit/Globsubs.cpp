@@ -1,0 +1,130 @@
+#include "toolkit/Globsubs.h"
+
+#include <cmath>
+#include <limits>
+
+#include "toolkit/Numbers.h"
+
+namespace syl {
+
+void AddDecimalPoint(std::string& text, int width) {
+  text = Trim(text);
+  if (!text.empty() && text.find('.') == std::string::npos &&
+      static_cast<int>(text.size()) < width)
+    text += '.';
+}
+
+void PadRight(int width, std::string& text) {
+  if (static_cast<int>(text.size()) < width) text.append(width - text.size(), ' ');
+}
+
+void AddField(std::string& line, std::string_view value, int width, bool isReal) {
+  std::string text(value);
+  if (isReal) AddDecimalPoint(text, width);
+  PadRight(width, text);
+  line += text;
+}
+
+void AddField(std::string& line, double value, int width, bool isReal) {
+  AddField(line, FormatGeneral(value), width, isReal);
+}
+
+void CheckTextLength(int minLen, int maxLen, std::string_view text, bool& ok, std::string& result) {
+  ok = true;
+  result = Trim(text);
+  if (static_cast<int>(result.size()) < minLen) ok = false;
+  if (static_cast<int>(result.size()) > maxLen) result = std::string(text.substr(0, maxLen));
+}
+
+namespace {
+
+// Steps shared by the numeric checks: blank handling and the numeric test.
+// Returns the number when the check is to go on comparing it.
+std::optional<double> CommonSteps(bool allowBlank, std::string_view text, bool& ok) {
+  ok = true;
+  if (Trim(text).empty()) {
+    ok = allowBlank;
+    return std::nullopt;
+  }
+  auto v = ParseNumber(text);
+  if (!v) {
+    ok = false;
+    return std::nullopt;
+  }
+  return v;
+}
+
+// Entries are single-precision numbers: one outside that range is refused. Within it the
+// value is compared in double precision, so that a value typed exactly at a bound passes.
+std::optional<double> WithinSingleRange(double v) {
+  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
+  return v;
+}
+
+template <typename Refuse>
+void RealCheck(bool allowBlank, std::string_view text, bool& ok, Refuse refuse) {
+  auto v = CommonSteps(allowBlank, text, ok);
+  if (!v) return;
+  auto x = WithinSingleRange(*v);
+  if (!x || refuse(*x)) ok = false;
+}
+
+}  // namespace
+
+void CheckInteger(bool allowBlank, int min, int max, std::string_view text, bool& ok, int& value) {
+  auto v = CommonSteps(allowBlank, text, ok);
+  if (!v) return;
+  if (!std::isfinite(*v) || *v < -32768.5 || *v > 32767.5) {
+    // Outside the whole-number range: refused, value left untouched.
+    ok = false;
+    return;
+  }
+  double r = RoundHalfEven(*v);
+  if (r < -32768 || r > 32767) {
+    ok = false;
+    return;
+  }
+  value = static_cast<int>(r);
+  if (r != *v || value > max || value < min) ok = false;
+}
+
+void CheckMinimum(bool allowBlank, double min, std::string_view text, bool& ok) {
+  RealCheck(allowBlank, text, ok, [&](double x) { return x < min; });
+}
+
+void CheckAboveMinimum(bool allowBlank, double min, std::string_view text, bool& ok) {
+  RealCheck(allowBlank, text, ok, [&](double x) { return x <= min; });
+}
+
+void CheckNumeric(bool allowBlank, std::string_view text, bool& ok) {
+  RealCheck(allowBlank, text, ok, [](double) { return false; });
+}
+
+void CheckRange(bool allowBlank, double min, double max, std::string_view text, bool& ok) {
+  RealCheck(allowBlank, text, ok, [&](double x) { return x < min || x > max; });
+}
+
+int FieldColour(std::string_view text, bool hardOk, bool usualOk) {
+  if (!hardOk) return Colour::Red;
+  if (Trim(text).empty()) return Colour::White;
+  return usualOk ? Colour::Cyan : Colour::Yellow;
+}
+
+void AddUniqueItem(std::vector<std::string>& list, std::string_view item) {
+  std::string key = ToUpper(Trim(item));
+  for (const auto& e : list)
+    if (ToUpper(Trim(e)) == key) return;
+  if (!key.empty()) list.push_back(Trim(item));
+}
+
+bool RemoveListItem(std::vector<std::string>& list, std::string_view text) {
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (*it == text) {
+      list.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace syl

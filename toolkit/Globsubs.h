@@ -1,0 +1,43 @@
+// The record field writer, the entry checks and the field colours every entry window shares.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace syl {
+
+// Field colours as colour words (red in the low byte, then green, then blue).
+namespace Colour {
+constexpr int Red = 255;
+constexpr int Yellow = 65535;
+constexpr int Cyan = 16776960;
+constexpr int White = 16777215;
+constexpr int Green = 65280;
+}  // namespace Colour
+
+// Appends value as a field of `width` columns: left-justified, blank-padded, never cut.
+// A real-number field gets a trailing "." when its trimmed text has none and is shorter
+// than the width.
+void AddField(std::string& line, std::string_view value, int width, bool isReal);
+void AddField(std::string& line, double value, int width, bool isReal);
+
+void AddDecimalPoint(std::string& text, int width);
+void PadRight(int width, std::string& text);
+
+void CheckTextLength(int minLen, int maxLen, std::string_view text, bool& ok, std::string& result);
+void CheckInteger(bool allowBlank, int min, int max, std::string_view text, bool& ok, int& value);
+void CheckMinimum(bool allowBlank, double min, std::string_view text, bool& ok);
+void CheckAboveMinimum(bool allowBlank, double min, std::string_view text, bool& ok);
+void CheckNumeric(bool allowBlank, std::string_view text, bool& ok);
+void CheckRange(bool allowBlank, double min, double max, std::string_view text, bool& ok);
+
+// The colour an entry box takes after its hard check and, when that passes, its usual-range
+// check: white for a blank text, red when refused, yellow outside the usual range, cyan inside.
+int FieldColour(std::string_view text, bool hardOk, bool usualOk);
+
+// Lists of names kept free of duplicates (compared trimmed and without regard to case).
+void AddUniqueItem(std::vector<std::string>& list, std::string_view item);
+// Removes the first entry equal to text exactly; false when none is equal.
+bool RemoveListItem(std::vector<std::string>& list, std::string_view text);
+
+}  // namespace syl

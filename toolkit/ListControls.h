@@ -1,0 +1,24 @@
+// The list operations and control-array copying on Qt list and combo boxes.
+#pragma once
+#include <map>
+#include <string>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+namespace syl {
+
+// A control array: members by index, as the windows number their fields.
+template <typename T>
+using ControlArray = std::map<int, T*>;
+
+void AddUniqueItem(QComboBox* combo, const std::string& item);
+void AddUniqueItem(QListWidget* list, const std::string& item);
+// Removes the first entry equal to the combo's current text.
+void RemoveListItem(QComboBox* combo);
+// The target member takes the source member's background colour, then its text.
+void CopyControlValue(const ControlArray<QLineEdit>& source, const ControlArray<QComboBox>& target, int index);
+
+}  // namespace syl

@@ -1,0 +1,36 @@
+// Reading and writing numbers the way the input file and the entry boxes hold them.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace syl {
+
+// True when the text, after optional blanks on either side, is an optional sign,
+// digits with at most one decimal point (at least one digit), and an optional
+// exponent ("E" or "D", optional sign, digits).
+bool IsNumeric(std::string_view text);
+
+// The number a numeric text holds, or nothing when the text is not numeric.
+std::optional<double> ParseNumber(std::string_view text);
+
+// Leading-number reading: blanks are skipped anywhere before and inside the number,
+// the longest numeric prefix is read and the rest ignored; 0 when no number leads.
+double LeadingNumber(std::string_view text);
+
+// Rounds to the nearest whole number, halves to the even neighbour.
+double RoundHalfEven(double x);
+
+// The general text form of a number: up to `digits` significant digits, no trailing
+// zeros, a leading "-" only, scientific form ("1E-05", "1.5E+16") for very small or
+// very large magnitudes.
+std::string FormatGeneral(double x, int digits = 15);
+
+// Trims blanks (spaces and tabs) from both ends.
+std::string Trim(std::string_view text);
+std::string TrimLeft(std::string_view text);
+std::string TrimRight(std::string_view text);
+std::string ToUpper(std::string_view text);
+
+}  // namespace syl
