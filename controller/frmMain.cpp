@@ -13,6 +13,7 @@
 
 #include "controller/PathOps.h"
 #include "controller/Session.h"
+#include "controller/WindowRegistry.h"
 #include "platform/Folders.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
@@ -50,6 +51,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   gInstance = this;
   setObjectName("frmMain");
   setWindowTitle("Sylvanor System Controller /  Editor ");
+  RegisterStandardWindows();
   buildMenus();
   buildBody();
 }

@@ -1,0 +1,3 @@
+#include "converters/crosssection/Sectora.h"
+
+int main(int argc, char** argv) { return conv::sectora::Sectora_main(argc, argv); }
