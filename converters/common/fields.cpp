@@ -1,6 +1,7 @@
 #include "converters/common/fields.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,10 +15,9 @@ namespace conv {
 
 // ---- small text helpers --------------------------------------------------------------
 
-std::string Columns(std::string_view record, std::size_t first, std::size_t last) {
-  std::string out(last - first + 1, ' ');
-  for (std::size_t c = first; c <= last && c <= record.size(); ++c) out[c - first] = record[c - 1];
-  return out;
+std::string_view Columns(std::string_view record, std::size_t first, std::size_t last) {
+  if (first > record.size()) return {};
+  return record.substr(first - 1, last - first + 1);
 }
 
 bool Is_Blank(std::string_view text) {
@@ -47,16 +47,23 @@ std::string Right_Justify(std::string_view text, std::size_t width) {
 
 std::string Fixed_Field(double value, int width, int decimals) {
   if (width <= 0) return "";
-  if (!std::isfinite(value)) return std::string(width, '*');
-  char buf[512];
-  int len = std::snprintf(buf, sizeof buf, decimals == 0 ? "%#.*f" : "%.*f", decimals, value);
-  if (len < 0 || len >= static_cast<int>(sizeof buf)) return std::string(width, '*');
-  std::string text(buf, len);
-  if (static_cast<int>(text.size()) > width) {
+  if (!std::isfinite(value) || decimals < 0) return std::string(width, '*');
+  char buf[400];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::fixed,
+                                 decimals);
+  if (ec != std::errc()) return std::string(width, '*');
+  if (decimals == 0) *end++ = '.';  // the point is always written
+  char* begin = buf;
+  if (end - begin > width) {
     // Drop the 0 before the point of a value below 1.
-    if (text.rfind("0.", 0) == 0) text.erase(0, 1);
-    else if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
+    if (begin[0] == '0' && begin[1] == '.') {
+      ++begin;
+    } else if (begin[0] == '-' && begin[1] == '0' && begin[2] == '.') {
+      begin[1] = '-';
+      ++begin;
+    }
   }
+  std::string_view text(begin, static_cast<std::size_t>(end - begin));
   if (static_cast<int>(text.size()) > width) return std::string(width, '*');
   return Right_Justify(text, width);
 }
@@ -92,9 +99,8 @@ struct Scan {
   int digits = 0;
 };
 
-Scan scan_number(std::string_view work) {
+Scan scan_number(std::string_view text) {
   Scan s;
-  std::string_view text = Trim_Right(work);
   for (std::size_t k = 0; k < text.size(); ++k) {
     char c = text[k];
     if (c == ' ') s.imbedded_blank = true;
@@ -114,9 +120,26 @@ double limit(std::string_view text) {
   return std::strtod(t.c_str(), nullptr);
 }
 
-float read_real(std::string_view work) {
-  std::string t(Trim_Right(work.substr(0, std::min<std::size_t>(work.size(), 20))));
+// A limit of a real field, read in the field's own precision.
+float real_limit(std::string_view text) {
+  std::string t(Left_Adjust(text));
   return std::strtof(t.c_str(), nullptr);
+}
+
+// The number in the first 20 characters of a field that passed the character tests.
+float read_real(std::string_view work) {
+  std::string_view t = Trim_Right(work.substr(0, std::min<std::size_t>(work.size(), 20)));
+  if (t.starts_with('+')) t.remove_prefix(1);
+  float value = 0.0f;
+  std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::fixed);
+  return value;
+}
+
+// A field left-adjusted, cut to `width` characters and without trailing blanks: the
+// text that the tests examine and the messages cite.
+std::string_view work_text(std::string_view field, std::size_t width) {
+  std::string_view t = Left_Adjust(field);
+  return Trim_Right(t.substr(0, std::min(t.size(), width)));
 }
 
 }  // namespace
@@ -129,8 +152,8 @@ std::string Check_String(std::string_view field, bool blank_allowed,
     if (!blank_allowed) Err_Pass_A1(4, name);
     return result;
   }
-  const std::string work = Fit(Left_Adjust(field), 99);
-  for (char ch : Trim_Right(work)) {
+  const std::string_view work = work_text(field, 99);
+  for (char ch : work) {
     unsigned char c = static_cast<unsigned char>(ch);
     if (c < 32 || c > 126) {
       Err_Pass_A2(9, work, name);
@@ -149,7 +172,7 @@ float Convert_Real(std::string_view field, bool blank_allowed, float default_val
     if (!blank_allowed) Err_Pass_A1(3, name);
     return result;
   }
-  const std::string work = Fit(Left_Adjust(field), 99);
+  const std::string_view work = work_text(field, 99);
   const Scan s = scan_number(work);
   if (s.non_numeric) Err_Pass_A2(3, work, name);
   if (s.points == 0) Err_Pass_A2(4, work, name);
@@ -160,8 +183,8 @@ float Convert_Real(std::string_view field, bool blank_allowed, float default_val
 
   result = read_real(work) * multiplier;
 
-  const float lo = static_cast<float>(limit(minimum));
-  const float hi = static_cast<float>(limit(maximum));
+  const float lo = real_limit(minimum);
+  const float hi = real_limit(maximum);
   if ((result < lo || result > hi) && result != default_value) {
     if (multiplier == 1.0f) Err_Pass_A4(2, work, minimum, maximum, name);
     else Err_Pass_A4R1(1, work, minimum, maximum, name, result);
@@ -169,14 +192,14 @@ float Convert_Real(std::string_view field, bool blank_allowed, float default_val
   }
 
   if (check_usual) {
-    const float ulo = static_cast<float>(limit(usual_minimum));
-    const float uhi = static_cast<float>(limit(usual_maximum));
+    const float ulo = real_limit(usual_minimum);
+    const float uhi = real_limit(usual_maximum);
     if ((result < ulo || result > uhi) && result != default_value) {
       const std::string range = " outside usual range (" + std::string(usual_minimum) + " - " +
                                 std::string(usual_maximum) + ") for '" + std::string(name) +
                                 "' on record " + std::to_string(housekeeping.rec_no) + " of " +
                                 std::string(Trim_Right(housekeeping.group));
-      const std::string text(Trim_Right(work));
+      const std::string text(work);
       if (multiplier == 1.0f)
         housekeeping.message = "Value (" + text + ")" + range;
       else
@@ -204,7 +227,7 @@ Integer_Result Convert_Integer(std::string_view field, bool blank_allowed,
     copy_narrow(default_value);
     return r;
   }
-  const std::string work = Fit(Left_Adjust(field), 80);
+  const std::string_view work = work_text(field, 80);
   const Scan s = scan_number(work);
   if (s.non_numeric || s.points > 0 || s.imbedded_blank || s.imbedded_sign) {
     r.error = true;
@@ -213,7 +236,7 @@ Integer_Result Convert_Integer(std::string_view field, bool blank_allowed,
 
   // The whole number in the first 20 characters; one that does not fit in 4 bytes is
   // refused like any other bad field.
-  std::string_view text = Trim_Right(std::string_view(work).substr(0, 20));
+  std::string_view text = Trim_Right(work.substr(0, std::min<std::size_t>(work.size(), 20)));
   bool negative = false;
   std::size_t k = 0;
   if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
@@ -280,7 +303,7 @@ std::string Real_to_Alpha(float value, int max_decimals, int width) {
     if (e[k] != '.') digits += e[k];
   const int exponent = std::atoi(buf + epos + 1) + 1;
   if (exponent > 99 || exponent < -99) return stars;
-  char tail[8];
+  char tail[16];
   std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
   std::string text = std::string(s ? "-" : "") + "0." + digits + tail;
   if (static_cast<int>(text.size()) > width) text.erase(s, 1);  // drop the 0 before the point

@@ -13,8 +13,9 @@ constexpr std::size_t kRecordLength = 155;
 
 // ---- small text helpers --------------------------------------------------------------
 
-// Columns `first` to `last` (counted from 1) of a record; blanks where the text is shorter.
-std::string Columns(std::string_view record, std::size_t first, std::size_t last);
+// Columns `first` to `last` (counted from 1) of a record (a record as Read_Record gives it
+// holds every column up to kRecordLength; of a shorter text, the columns it has).
+std::string_view Columns(std::string_view record, std::size_t first, std::size_t last);
 // True when the text holds only blanks (or nothing).
 bool Is_Blank(std::string_view text);
 std::string_view Trim_Right(std::string_view text);

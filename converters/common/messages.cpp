@@ -28,9 +28,9 @@ void issue(std::string text) {
 void write_message(bool warning) {
   const std::string m(Trim_Right(housekeeping.message));
   const std::size_t L = m.size();
-  // Character at 1-based position p of the message, blank beyond its text.
-  auto text = [&](std::size_t from, std::size_t to) {  // 1-based, inclusive
-    std::string s;
+  // `lead` followed by characters `from` to `to` (counted from 1; blanks beyond the text).
+  auto line = [&](const char* lead, std::size_t from, std::size_t to) {
+    std::string s(lead);
     for (std::size_t p = from; p <= to; ++p) s += p <= L ? m[p - 1] : ' ';
     return s;
   };
@@ -38,7 +38,7 @@ void write_message(bool warning) {
   const int unit = housekeeping.error_unit_number;
 
   if (!warning && L <= 80) {
-    Write_Line(unit, " " + m);
+    Write_Line(unit, line(" ", 1, L));
   } else {
     std::size_t k = 0;
     for (std::size_t p = 80; p >= 1; --p)
@@ -46,7 +46,7 @@ void write_message(bool warning) {
         k = p;
         break;
       }
-    Write_Line(unit, " " + text(1, k));
+    Write_Line(unit, line(" ", 1, k));
     for (;;) {
       const std::size_t i = k + 1;
       k = i + 70;
@@ -58,7 +58,7 @@ void write_message(bool warning) {
             break;
           }
       }
-      Write_Line(unit, "         " + (k >= i ? text(i, k) : std::string()));
+      Write_Line(unit, line("         ", i, k));
       if (k == L) break;
     }
   }

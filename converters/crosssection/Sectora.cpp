@@ -167,14 +167,17 @@ void Read_HECRAS_output() {
   Block block(n);
   if (!read_required(record) || !read_required(record)) return;  // records 11, 12
 
-  for (;;) {
+  // Blocks of n profile rows, each followed by a separator record. The end of the file
+  // before the first row of a later block is the normal end of the table; before the first
+  // block (a table without any station) or inside a block it is reported, and a block cut
+  // short is not written.
+  for (bool first_block = true;; first_block = false) {
     for (int i = 1; i <= n; ++i) {
-      if (i == 1) {
-        // The end of the file before a block's first row is the normal end of the table.
+      if (i == 1 && !first_block) {
         Read_Record(input(), record);
         if (housekeeping.eof < 0) return;
       } else if (!read_required(record)) {
-        return;  // a block cut short is reported and not written
+        return;
       }
       read_row(record, shift, i, block);
     }
