@@ -10,14 +10,21 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <filesystem>
 
+#include "controller/HelpMenu.h"
+#include "controller/InputFile.h"
 #include "controller/PathOps.h"
+#include "controller/RunViewMenu.h"
 #include "controller/Session.h"
+#include "controller/StandardLists.h"
 #include "controller/WindowRegistry.h"
+#include "platform/FileDialog.h"
 #include "platform/Folders.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
+#include "sections/watershed/StandardLandUse.h"
 #include "toolkit/FileOps.h"
 
 namespace syl {
@@ -37,6 +44,28 @@ const char* const kDisclaimer =
     "program material nor shall the fact of distribution constitute any such warranty, and NO "
     "responsibility is assumed by the developers in connection therewith.";
 
+const char* const kSaveFilter = "Input File (*.inp)|*.inp|All files (*.*)|*.*";
+
+// True when the file holds a line and something after it.
+bool HasSecondLine(const std::string& path) {
+  LineReader in(path);
+  std::string line;
+  return in.next(line) && in.next(line);
+}
+
+// The initial folder of a file dialog: the home folder in place of the per-user folder.
+std::string DialogFolder(const std::string& folder) {
+  std::string f = folder;
+  if (!f.empty() && f.back() != '/') f += '/';
+  return f == session().UserDir ? UserProfile() : folder;
+}
+
+// Commands that have chosen a file go back to the program folder.
+void GoToProgramFolder() {
+  std::error_code ec;
+  std::filesystem::current_path(session().AppDir, ec);
+}
+
 bool CanOpenForReading(const std::string& path) {
   if (!FileExists(path)) return false;
   std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -54,6 +83,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   RegisterStandardWindows();
   buildMenus();
   buildBody();
+  ConnectHelpMenu(*this);
+  ConnectRunAndView(*this);
+  for (int index : {1, 2, 3, 14, 15, 18})
+    connect(mnuFileItem[index], &QAction::triggered, this, [this, index] { mnuFileItem_Click(index); });
 }
 
 frmMain::~frmMain() {
@@ -195,6 +228,9 @@ bool frmMain::Form_Load() {
   }
   if (common.back() != '/') common += '/';
   s.SharedDataDir = common + "Ostrel/Shared Engineering Data/";
+  LoadRainTypes();
+  LoadDuhList();
+  LoadStandardLandUse();
 
   loaded_ = true;
   Form_Activate();
@@ -208,6 +244,7 @@ void frmMain::Form_Activate() {
   mnuPlots->setVisible(false);
   if (s.isRunnable()) {
     mnuRun->setVisible(true);
+    RefreshViewMenu();
     s.OutFileName = FileBase(s.InputFileName) + "out";
     mnuPlots->setVisible(CanOpenForReading(s.OutFileName));
   } else {
@@ -232,6 +269,10 @@ bool frmMain::OpenSectionRow(int row) {
   if (!SectionRowOpens(rows, section)) return false;
   LastSection = section;
   QPointer<QWidget>& form = openForms_[section];
+  if (form && !form->isVisible()) {
+    // Closed and waiting for its deletion: it goes now, and a fresh window loads the section.
+    delete form.data();
+  }
   if (!form) {
     auto it = Factories().find(section);
     if (it == Factories().end() || !it->second) return false;
@@ -254,6 +295,262 @@ void frmMain::NewSession() {
   mnuFileItem[14]->setEnabled(false);
   mnuFileItem[15]->setEnabled(true);
   s.deleteTempFiles();
+  CloseEntryWindows();
+}
+
+void frmMain::CloseEntryWindows() {
+  // The windows go without their close handlers: nothing of them is written.
+  for (auto& [section, form] : openForms_) {
+    if (!form) continue;
+    QWidget* w = form;
+    w->hide();
+    w->deleteLater();
+  }
+  openForms_.clear();
+}
+
+std::string frmMain::SessionCaption() {
+  const Session& s = session();
+  return s.IdentifierCaption + "   Current File - " + s.InputFileName;
+}
+
+void frmMain::mnuFileItem_Click(int index) {
+  beginFileCommand();
+  bool endStep = true;
+  switch (index) {
+    case 1: fileNew(); break;
+    case 2: endStep = fileOpen(); break;
+    case 3: fileReOpen(); break;
+    case 14: fileSave(); break;
+    case 15: fileSaveAs(); break;
+    case 18:
+      fileExit();
+      return;
+    default: break;
+  }
+  if (endStep) endFileCommand();
+}
+
+void frmMain::beginFileCommand() {
+  fraDisclaimer->setVisible(false);
+  cmdHelp->setVisible(false);
+  std::error_code ec;
+  dialogFolder_ = std::filesystem::current_path(ec).string();
+}
+
+void frmMain::endFileCommand() {
+  if (!session().InputFileName.empty()) setWindowTitle(ToQ(SessionCaption()));
+  fraSections->setVisible(true);
+}
+
+void frmMain::showIdentifierWindow() { OpenSectionRow(kIdentifier - 1); }
+
+void frmMain::fileNew() {
+  NewSession();
+  showIdentifierWindow();
+}
+
+bool frmMain::fileOpen() {
+  Session& s = session();
+  bool cancelled = false;
+  ConfirmCloseCurrent("another Sylvanor input data file ?", cancelled);
+  if (cancelled) return true;
+
+  FileDialogRequest r;
+  r.title = "Open Sylvanor file";
+  r.filter = "Input Files (*.inp)|*.inp|All files (*.*)|*.*";
+  r.fileName = "*.inp";
+  r.initialDir = DialogFolder(s.LastDir);
+  std::optional<std::string> path = ChooseFile(r);
+  if (!path) return false;
+
+  s.LastDir = FolderOf(*path);
+  s.InputFileName = *path;
+  s.OutFileName = FileBase(s.InputFileName) + "out";
+  GoToProgramFolder();
+  CloseEntryWindows();  // after No the old session is replaced only now
+  OpenInputFile();
+  mnuFileItem[14]->setEnabled(s.isNamed());
+  mnuFileItem[15]->setEnabled(true);
+  mnuViewItem[9]->setEnabled(false);
+  s.DataChanged = false;
+  showIdentifierWindow();
+  return true;
+}
+
+void frmMain::fileReOpen() {
+  Session& s = session();
+  CloseEntryWindows();
+  {
+    LineReader in(s.TempFile[kFileName]);
+    std::string line;
+    if (in.next(line)) s.InputFileName = line;
+  }
+  if (s.InputFileName.empty()) s.InputFileName = kUntitled;
+  // Save stays off for an untitled session: it would write a file named "> Untitled <".
+  mnuFileItem[14]->setEnabled(s.isNamed());
+  if (s.isNamed()) s.OutFileName = FileBase(s.InputFileName) + "out";
+  mnuFileItem[15]->setEnabled(true);
+  s.DataChanged = false;
+  showIdentifierWindow();
+}
+
+void frmMain::fileSave() {
+  if (session().isNamed() && SaveInputFile()) mnuRun->setVisible(true);
+  RefreshViewMenu();
+}
+
+void frmMain::fileSaveAs() {
+  Session& s = session();
+  SaveInputFileAs("Save Sylvanor file");
+  // Run only for a named session: an untitled one has no file to run.
+  if (!s.DataChanged && s.isNamed()) mnuRun->setVisible(true);
+  mnuFileItem[14]->setEnabled(s.isNamed());
+  RefreshViewMenu();
+}
+
+void frmMain::fileExit() {
+  Session& s = session();
+  if (s.DataChanged) {
+    MsgResult answer = MsgBox("Changes have been made to the Sylvanor input file - Do you want to save it?",
+                              MsgButtons::YesNo, MsgIcon::Question, "Sylvanor System");
+    if (answer == MsgResult::Yes) {
+      FileDialogRequest r;
+      r.save = true;
+      r.title = "Save Sylvanor file";
+      r.filter = kSaveFilter;
+      if (s.isNamed()) r.fileName = FileNameOf(s.InputFileName);
+      r.initialDir = DialogFolder(dialogFolder_);
+      if (std::optional<std::string> path = ChooseFile(r)) {
+        s.LastDir = FolderOf(*path);
+        const std::string oldName = s.InputFileName;
+        s.InputFileName = *path;
+        if (!SaveInputFile()) s.InputFileName = oldName;
+      }
+    } else {
+      // The next "ReOpen Last Session" finds no file name; the section files stay.
+      WriteFileBytes(s.TempFile[kFileName], "");
+      DeleteFile(s.TempFile[kFileName]);
+    }
+  }
+  endProgram();
+}
+
+void frmMain::endProgram() {
+  ProgramEnded = true;
+  QApplication::closeAllWindows();
+  QCoreApplication::quit();
+}
+
+void frmMain::ConfirmCloseCurrent(const std::string& question, bool& cancelled) {
+  Session& s = session();
+  cancelled = false;
+  s.DisplayTitle = " ";
+  if (s.DataChanged) {
+    // An untitled session with accepted changes is asked about too, or it would be lost.
+    MsgResult answer = MsgBox("Save and Close current file before loading\r" + question, MsgButtons::YesNoCancel);
+    if (answer == MsgResult::Cancel) {
+      cancelled = true;
+      return;
+    }
+    if (answer == MsgResult::No) return;
+    bool saved = s.isNamed() ? SaveInputFile() : SaveInputFileAs("Save Sylvanor file");
+    if (!saved) {  // the session was not saved: keep it
+      cancelled = true;
+      return;
+    }
+  }
+  NewSession();
+}
+
+void frmMain::OpenInputFile() {
+  OpenOutcome outcome = syl::OpenInputFile(session(), [](const std::string& text, const std::string& title) {
+    MsgBox(text, MsgButtons::OK, MsgIcon::Warning, title);
+  });
+  if (!outcome.ran) return;
+  if (outcome.named)
+    showIdentifierWindow();
+  else
+    ShowFormTopLeft(this);
+}
+
+bool frmMain::SaveInputFile() {
+  Session& s = session();
+  if (!syl::SaveInputFile(s)) {
+    MsgBox("Unable to save file: " + s.InputFileName, MsgButtons::OK, MsgIcon::Warning, "Sylvanor System");
+    return false;
+  }
+  MsgBox("Data Saved in file: " + s.InputFileName, MsgButtons::OK, MsgIcon::None, "Sylvanor System");
+  return true;
+}
+
+bool frmMain::SaveInputFileAs(const std::string& dialogTitle) {
+  Session& s = session();
+  FileDialogRequest r;
+  r.save = true;
+  r.title = dialogTitle;
+  r.filter = kSaveFilter;
+  r.filterIndex = 1;
+  r.initialDir = s.LastDir;
+  std::string oldReport;
+  if (s.isNamed()) {
+    r.fileName = FileNameOf(s.InputFileName);
+    oldReport = FileBase(s.InputFileName) + "dff";
+  }
+  std::optional<std::string> path = ChooseFile(r);
+  if (!path) return false;
+  s.LastDir = FolderOf(*path);
+  GoToProgramFolder();
+
+  bool saved = false;
+  if (MsgBox("Save: " + *path, MsgButtons::YesNo, MsgIcon::Question, "Sylvanor System") == MsgResult::Yes) {
+    const std::string oldName = s.InputFileName;
+    const QString oldCaption = windowTitle();
+    s.InputFileName = *path;
+    setWindowTitle(ToQ(SessionCaption()));
+    if (SaveInputFile()) {
+      saved = true;
+      s.DataChanged = false;
+      // The smoothing report of a smoothed import goes with the file.
+      if (mnuViewItem[9]->isEnabled() && !oldReport.empty() && FileExists(oldReport))
+        CopyFile(oldReport, FileBase(s.InputFileName) + "dff");
+    } else {
+      s.InputFileName = oldName;
+      setWindowTitle(oldCaption);
+    }
+  }
+  mnuFileItem[14]->setEnabled(s.isNamed());
+  WriteFileNameTemp(s);
+  return saved;
+}
+
+void frmMain::RefreshViewMenu() { RefreshViewMenu(mnuViewItem, mnuView); }
+
+void frmMain::RefreshViewMenu(std::map<int, QAction*>& viewItems, QAction* viewMenu) {
+  const Session& s = session();
+  auto enable = [&](int index, bool on) {
+    auto it = viewItems.find(index);
+    if (it != viewItems.end() && it->second) it->second->setEnabled(on);
+  };
+  for (int index : {0, 1, 4, 5, 6, 7, 9}) enable(index, false);
+  bool any = false;
+  if (HasSecondLine(s.TempFile[kReach])) {
+    enable(0, true);
+    any = true;
+  }
+  if (s.DataChanged) return;
+  if (s.InputFileName != kUntitled) {
+    enable(1, true);
+    any = true;
+  }
+  const std::string base = FileBase(s.InputFileName);
+  for (auto [index, ext] : {std::pair{4, "out"}, {5, "err"}, {6, "dbg"}, {7, "hyd"}, {9, "dff"}}) {
+    if (HasSecondLine(base + ext)) {
+      enable(index, true);
+      any = true;
+    }
+  }
+  if (viewMenu) viewMenu->setVisible(any);
 }
 
 void frmMain::changeEvent(QEvent* e) {

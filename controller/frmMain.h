@@ -38,6 +38,30 @@ class frmMain : public QMainWindow {
   // instance of each; showing it again brings the open one forward.
   using FormFactory = std::function<QWidget*()>;
   static void RegisterSectionWindow(int section, FormFactory factory);
+  // Closes, without writing, every window opened from the section list: they belong to a
+  // session that is being replaced.
+  void CloseEntryWindows();
+
+  // A File menu item: the command of that index between the steps every File command shares.
+  void mnuFileItem_Click(int index);
+  // Settles the current session before another file is loaded: asks `question` when it has
+  // unsaved changes, saves or resets it. cancelled tells the calling command to stop.
+  void ConfirmCloseCurrent(const std::string& question, bool& cancelled);
+  // Splits the file InputFileName into the session, then shows the identifier window (the main
+  // window when the session ends up untitled).
+  void OpenInputFile();
+  // Saves the session under InputFileName with its messages; false when nothing was written.
+  bool SaveInputFile();
+  // Asks for a new name and saves under it; false when nothing was saved.
+  bool SaveInputFileAs(const std::string& dialogTitle);
+  // Enables the View items by the companion files present and shows or hides the View menu,
+  // on this window or on another window with the same View items.
+  void RefreshViewMenu();
+  static void RefreshViewMenu(std::map<int, QAction*>& viewItems, QAction* viewMenu);
+  // The caption every File command leaves.
+  static std::string SessionCaption();
+
+  bool ProgramEnded = false;  // set when Exit has ended the program
 
   // Menu items by their fixed indexes.
   std::map<int, QAction*> mnuFileItem, mnuViewItem, mnuHelpItem;
@@ -63,6 +87,18 @@ class frmMain : public QMainWindow {
   void buildMenus();
   void buildBody();
   void onCurrentLstClicked(QListWidgetItem* item);
+  void beginFileCommand();
+  void endFileCommand();
+  void fileNew();
+  bool fileOpen();  // false when the command ended without its end step
+  void fileReOpen();
+  void fileSave();
+  void fileSaveAs();
+  void fileExit();
+  void showIdentifierWindow();
+  void endProgram();
+
+  std::string dialogFolder_;  // the current folder when the File command began
 
   std::map<int, QPointer<QWidget>> openForms_;
   bool loaded_ = false;

@@ -17,7 +17,8 @@ QStringList QtFilters(const std::string& filter) {
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     QString patterns = parts[i + 1];
     patterns.replace('"', ' ').replace(';', ' ');
-    out << parts[i] + " (" + patterns.simplified() + ")";
+    // A description that already shows its patterns is shown as it is.
+    out << (parts[i].contains('(') ? parts[i] : parts[i] + " (" + patterns.simplified() + ")");
   }
   return out;
 }

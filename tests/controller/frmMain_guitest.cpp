@@ -1,6 +1,7 @@
 #include "controller/frmMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -106,18 +107,29 @@ TEST_F(MainWindow, EarlierTempFilesAreMarkedAndNewSessionDeletesThem) {
 
 TEST_F(MainWindow, ClickingARowOpensItsWindowOnce) {
   int made = 0;
+  ASSERT_TRUE(startEditor());
+  // After the main window has registered its own windows.
   frmMain::RegisterSectionWindow(kGlobal, [&] {
     ++made;
     auto* w = new QWidget;
     w->setWindowTitle("probe");
     return w;
   });
-  ASSERT_TRUE(startEditor());
   main->fraSections->setVisible(true);
   syltest::ShowAndExpose(main.get());
   syltest::ClickListRow(main->CurrentLst, 1);
   syltest::ClickListRow(main->CurrentLst, 1);
   EXPECT_EQ(1, made);
   EXPECT_EQ(kGlobal, main->LastSection);
+
+  // Closed and opened again before its deletion has run: a fresh window, never the dying one.
+  QWidget* first = QApplication::activeWindow();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowTitle() == "probe") first = w;
+  ASSERT_NE(nullptr, first);
+  first->close();
+  EXPECT_TRUE(main->OpenSectionRow(1));
+  EXPECT_EQ(2, made);
+  syltest::ProcessEvents();
   frmMain::RegisterSectionWindow(kGlobal, nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <filesystem>
 
 #include "controller/Session.h"
 #include "controller/frmMain.h"
@@ -14,6 +15,10 @@ void EditorFixture::SetUp() {
   common = dir / "common";
   syl::MakeFolder(profile);
   syl::MakeFolder(common + "/Ostrel/Shared Engineering Data/Sylvanor");
+  // The shared data the build installs, as on a machine where the editor is set up.
+  std::error_code ec;
+  std::filesystem::copy(std::string(SYLVANOR_BIN_DIR) + "/../share/sylvanor", common,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
   setenv("USERPROFILE", profile.c_str(), 1);
   setenv("SYLVANOR_COMMON_APPDATA", common.c_str(), 1);
   syl::session() = syl::Session{};

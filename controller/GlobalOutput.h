@@ -1,0 +1,53 @@
+// The GLOBAL OUTPUT section: run-wide printing options of the model, one header line and one
+// 56-column record, kept in "~Global.tmp" while the file is edited.
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace syl {
+
+constexpr const char* kGlobalOutputHeader = "GLOBAL OUTPUT:";
+
+// The four Yes/No output codes, for sub-areas and for reaches alike. The peak summary code
+// has no visible control; it is read but always written blank.
+enum GlobalCode : int { kPeakOutputCode = 0, kHydrographOutputCode, kPeakSummaryCode, kHydrographFileCode };
+constexpr int kGlobalCodes = 4;
+
+struct GlobalOutput {
+  std::string precision;      // hydrograph print precision, columns 11-20
+  std::string minimumFlow;    // minimum hydrograph display flow, columns 21-30
+  std::string timeIncrement;  // print time increment in hours, columns 31-40
+  std::array<bool, kGlobalCodes> subArea{};  // Yes chosen, by GlobalCode
+  std::array<bool, kGlobalCodes> reach{};
+
+  // Something counts as entered when a value is not blank or any Yes is chosen
+  // (the hidden peak summary codes included).
+  bool entered() const;
+};
+
+// The record line, field by field: 10 blanks, the three values (the last two as real
+// numbers), then the sub-area codes in columns 41-45 and the reach codes in columns 51-55.
+std::string GlobalOutputRecord(const GlobalOutput& g);
+
+// Reads the section file: a missing or empty file, or a header alone, gives the defaults
+// (values blank, every code No). Lines after the record are ignored.
+GlobalOutput ReadGlobalOutput(const std::string& path);
+
+// Parses a record line (columns counted from 1; a short line reads blank).
+GlobalOutput ParseGlobalOutputRecord(std::string_view record);
+
+// Rewrites the section file: the header (40 columns) and the record when something is
+// entered, else an empty file. False when the file could not be written.
+bool WriteGlobalOutput(const std::string& path, const GlobalOutput& g);
+
+// The check of the value box 1 (precision), 2 (minimum display flow) or 3 (time increment):
+// whether the entry is accepted, and the colour of the box (red refused, yellow outside the
+// usual range, cyan accepted, also when blank). The ranges are the same in both unit systems.
+struct GlobalFieldCheck {
+  bool ok;
+  int colour;
+};
+GlobalFieldCheck CheckGlobalField(int index, std::string_view text);
+
+}  // namespace syl

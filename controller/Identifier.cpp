@@ -1,0 +1,148 @@
+#include "controller/Identifier.h"
+
+#include "controller/RainfallData.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Globsubs.h"
+#include "toolkit/Numbers.h"
+
+namespace syl {
+
+namespace {
+
+// Columns first..first+width-1 (from 1), trimmed; blank when the line ends before them.
+std::string ColumnValue(const std::string& line, size_t first, size_t width) {
+  if (first - 1 >= line.size()) return std::string();
+  return Trim(line.substr(first - 1, width));
+}
+
+}  // namespace
+
+StateCounty ParseStateCounty(const std::string& record) {
+  StateCounty out;
+  if (record.size() <= 82) return out;
+  // The comma is searched from column 82 to the next-to-last column.
+  size_t p = 0;  // its column, from 1
+  for (size_t i = 81; i + 1 < record.size(); ++i) {
+    if (record[i] == ',') {
+      p = i + 1;
+      break;
+    }
+  }
+  if (p >= 84) {
+    out.state = record.substr(80, p - 81);
+  } else if (p == 83) {
+    int s = StateIndexOfCode(record.substr(80, 2));
+    if (s >= 0) out.state = kStateNames[s];
+  }
+  if (!out.state.empty() && record.size() >= 84) {
+    out.county = Trim(record.substr(p));
+    out.hasCounty = true;
+  }
+  return out;
+}
+
+IdentifierSection ReadIdentifierSection(const std::string& path) {
+  IdentifierSection sec;
+  LineReader in(path);
+  std::string record;
+  if (!in.isOpen() || !in.next(record)) return sec;
+  sec.inputMetric = ColumnValue(record, 41, 10) == "1";
+  sec.outputMetric = ColumnValue(record, 51, 10) == "1";
+  sec.minimumValue = ColumnValue(record, 61, 10);
+  sec.noScreenOutput = ColumnValue(record, 71, 10) == "1";
+  sec.place = ParseStateCounty(record);
+  std::string line;
+  for (auto& d : sec.descriptions) {
+    if (!in.next(line)) break;
+    d = Trim(line);
+  }
+  return sec;
+}
+
+bool IsConvertedPrecipitation(const std::string& description1) {
+  return description1.compare(0, 21, kConvertedPrecipitation) == 0;
+}
+
+std::string BuildIdentifierRecord(bool inputMetric, bool outputMetric, const std::string& minimumValue,
+                                  bool noScreenOutput, const std::string& state, const std::string& county) {
+  std::string line;
+  AddField(line, kIdentifierVersion, 40, false);
+  AddField(line, inputMetric ? "1" : "0", 10, false);
+  AddField(line, outputMetric ? "1" : "0", 10, false);
+  AddField(line, minimumValue, 10, true);
+  AddField(line, noScreenOutput ? "1" : "0", 10, false);
+  line += state + "," + county;
+  return line;
+}
+
+bool WriteIdentifierSection(const std::string& path, const std::string& record, const std::string& description1,
+                            const std::string& description2) {
+  LineWriter out(path);
+  if (!out.isOpen()) return false;
+  out.line(record);
+  for (const std::string* d : {&description1, &description2})
+    if (!Trim(*d).empty()) out.line(*d);
+  return out.close();
+}
+
+UnitLabelSet UnitLabelsFor(bool inputEnglish, bool outputEnglish) {
+  UnitLabelSet u;
+  auto pick = [](bool english, const char* e, const char* m) { return std::string(english ? e : m); };
+  u.AreaUnit = pick(inputEnglish, "sq mi", "sq km");
+  u.UnitPeakUnit = pick(inputEnglish, "csm", "cu m/sec/sq km");
+  u.SmallAreaUnit = pick(inputEnglish, "sq ft", "sq m");
+  u.FlowUnit = pick(inputEnglish, "cfs", "cu m/sec");
+  u.LengthUnit = pick(inputEnglish, "ft", "m");
+  u.DepthUnit = pick(inputEnglish, "in", "mm");
+  u.RateUnit = pick(inputEnglish, "in/sec", "mm/sec");
+  u.VolumeUnit = pick(inputEnglish, "ac ft", "ha m");
+  u.VelocityUnit = pick(inputEnglish, "ft/sec", "m/sec");
+  u.StorageUnit = pick(inputEnglish, "cu ft/ft len", "cu m/m len");
+  u.OutFlowUnit = pick(outputEnglish, "cfs", "cms");
+  u.OutUnitPeakUnit = pick(outputEnglish, "csm", "m^3/sec/sq km");
+  u.OutAreaUnit = pick(outputEnglish, "sq mi", "sq km");
+  return u;
+}
+
+void SetUnitLabels(Session& s, bool inputEnglish, bool outputEnglish) {
+  s.UnitLabels = UnitLabelsFor(inputEnglish, outputEnglish);
+  s.EnglishUnits = inputEnglish;
+}
+
+IdentifierFieldCheck CheckIdentifierField(int index, const std::string& text) {
+  IdentifierFieldCheck r;
+  const bool blank = Trim(text).empty();
+  if (index == 3) {
+    if (blank) return r;  // accepted, colour kept
+    bool ok = false;
+    CheckRange(true, 0.001, 100.0, text, ok);
+    r.recolour = true;
+    if (!ok) {
+      r.accepted = false;
+      r.colour = Colour::Red;
+      return r;
+    }
+    bool usual = false;
+    CheckRange(false, 0.001, 5.0, text, usual);
+    r.colour = usual ? Colour::Cyan : Colour::Yellow;
+    return r;
+  }
+  if (index == 5 || index == 6) {
+    if (index == 6 && blank) return r;
+    bool ok = false;
+    std::string result;
+    CheckTextLength(1, 80, text, ok, result);
+    r.recolour = true;
+    if (!ok) {
+      r.accepted = false;
+      r.colour = Colour::Red;
+      return r;
+    }
+    r.colour = Colour::Cyan;
+    r.replaceText = true;
+    r.text = result;
+  }
+  return r;
+}
+
+}  // namespace syl

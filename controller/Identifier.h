@@ -1,0 +1,68 @@
+// The identifier section: the identifier record (version, unit codes, minimum hydrograph
+// value, screen output code, state and county after column 80) and up to two description
+// lines; the unit labels the identifier window sets for the rest of the editor.
+#pragma once
+#include <array>
+#include <string>
+
+#include "controller/Session.h"
+
+namespace syl {
+
+// The version text the identifier window writes in columns 1-40.
+constexpr const char* kIdentifierVersion = "Sylvanor: version 3.30";
+// A first description line that starts so marks a section written by the precipitation converters.
+constexpr const char* kConvertedPrecipitation = "NOAA 14 precipitation";
+
+// The state and county restored from the part of the record after column 80.
+struct StateCounty {
+  std::string state;   // the state text for the State box; empty when none is restored
+  std::string county;  // the county text for the County box
+  bool hasCounty = false;
+};
+
+struct IdentifierSection {
+  bool inputMetric = false;
+  bool outputMetric = false;
+  std::string minimumValue;  // trimmed columns 61-70
+  bool noScreenOutput = false;
+  StateCounty place;
+  std::array<std::string, 2> descriptions;  // trimmed, "" when absent
+};
+
+// Reads the identifier record's state and county (see IdentifierSection).
+StateCounty ParseStateCounty(const std::string& record);
+
+// Reads the section from its temporary file; a missing or empty file gives the defaults.
+IdentifierSection ReadIdentifierSection(const std::string& path);
+
+// True when a first description line marks a converted precipitation file.
+bool IsConvertedPrecipitation(const std::string& description1);
+
+// The identifier record as the window writes it: version text, input and output unit codes,
+// the minimum value as a real-number field, the screen code, then state "," county.
+std::string BuildIdentifierRecord(bool inputMetric, bool outputMetric, const std::string& minimumValue,
+                                  bool noScreenOutput, const std::string& state, const std::string& county);
+
+// Rewrites the section: the record, then each description whose trimmed text is not empty,
+// unchanged. False when the file could not be written.
+bool WriteIdentifierSection(const std::string& path, const std::string& record, const std::string& description1,
+                            const std::string& description2);
+
+// The unit labels of the input and output unit systems.
+UnitLabelSet UnitLabelsFor(bool inputEnglish, bool outputEnglish);
+// Sets the session's unit labels and EnglishUnits.
+void SetUnitLabels(Session& s, bool inputEnglish, bool outputEnglish);
+
+// The result of checking one of the identifier window's boxes (3 minimum hydrograph value,
+// 5 and 6 the description lines).
+struct IdentifierFieldCheck {
+  bool accepted = true;
+  bool recolour = false;  // false: the box keeps its colour
+  int colour = 0;
+  bool replaceText = false;  // the box receives `text`
+  std::string text;
+};
+IdentifierFieldCheck CheckIdentifierField(int index, const std::string& text);
+
+}  // namespace syl

@@ -1,0 +1,142 @@
+// The three imports of the File menu: settle the session, choose the source, run the
+// converter, read its error file back and open the converted file.
+#include <QAction>
+#include <QFrame>
+#include <QPushButton>
+#include <unistd.h>
+
+#include "controller/Imports.h"
+#include "controller/PathOps.h"
+#include "controller/ProgramRunner.h"
+#include "controller/Session.h"
+#include "controller/frmFileDisp.h"
+#include "controller/frmMain.h"
+#include "platform/FileDialog.h"
+#include "platform/Folders.h"
+#include "platform/Forms.h"
+#include "platform/MsgBox.h"
+#include "platform/Text.h"
+#include "toolkit/FileOps.h"
+
+namespace syl {
+
+namespace {
+
+void GoToProgramFolder() {
+  const std::string& app = session().AppDir;
+  if (!app.empty()) (void)::chdir(app.c_str());
+}
+
+// The import ends without its converted file: the session stays untitled.
+void EndUntitled(frmMain& main) {
+  Session& s = session();
+  s.InputFileName = kUntitled;
+  s.DataChanged = false;
+  main.mnuFileItem[14]->setEnabled(false);
+  main.mnuViewItem[9]->setEnabled(false);
+}
+
+// Returns false when the command ends without the end step every File command shares.
+bool RunImport(frmMain& main, int item) {
+  Session& s = session();
+  const ImportSpec& what = ImportSpecOf(item);
+
+  bool cancelled = false;
+  main.ConfirmCloseCurrent(what.question, cancelled);
+  if (cancelled) return true;
+
+  FileDialogRequest request;
+  request.title = what.dialogTitle;
+  request.filter = what.filter;
+  request.filterIndex = 1;
+  request.fileName = what.fileName;
+  request.initialDir = UserProfile();
+  std::optional<std::string> source = ChooseFile(request);
+  if (!source) return true;
+  s.LastDir = FolderOf(*source);
+  GoToProgramFolder();
+
+  bool smoothed = false;
+  if (item == kImportNoaa) {
+    MsgResult answer = MsgBox(kSmoothQuestion, MsgButtons::YesNoCancel, MsgIcon::Question, "Sylvanor System");
+    main.mnuViewItem[9]->setEnabled(false);
+    if (answer == MsgResult::Cancel) {
+      ShowFormTopLeft(&main);
+      return true;
+    }
+    smoothed = answer == MsgResult::Yes;
+  }
+
+  main.NewSession();
+  main.RefreshSectionList();
+  s.InputFileName = *source;
+  const std::string base = FileBase(*source);
+
+  ImportProgram converter = ImportProgramOf(item, smoothed);
+  s.RunTitle = converter.runTitle;
+  std::string program = converter.program;
+  int code = RunProgram(what.mode, program);
+  if (code != 0) {
+    // The runner has said so. Whatever converted file lies beside the source is from an
+    // earlier run and is not opened.
+    if (item == kImportNoaa) {
+      MsgBox(s.RunTitle + " - NOT FOUND");
+      GoToProgramFolder();
+      s.InputFileName = kUntitled;
+      return false;
+    }
+    EndUntitled(main);
+    return true;
+  }
+  if (item == kImportNoaa && !DropTrailingRainHeader(base + "inp")) {
+    MsgBox(s.RunTitle + " - NOT FOUND");
+    GoToProgramFolder();
+    s.InputFileName = kUntitled;
+    return false;
+  }
+
+  s.DataChanged = false;
+  // The file display names its file from InputFileName.
+  s.InputFileName = base + "err";
+  if (FileLength(s.InputFileName) > 0) {
+    s.DisplayIndex = 5;
+    ShowFile();
+    if (!OnlyWarnings(s.InputFileName)) {
+      s.InputFileName = kUntitled;
+      return false;
+    }
+  }
+
+  s.InputFileName = base + "inp";
+  main.OpenInputFile();
+  main.mnuFileItem[14]->setEnabled(s.isNamed());
+  main.mnuFileItem[15]->setEnabled(true);
+  main.mnuViewItem[9]->setEnabled(item == kImportNoaa && smoothed);
+  s.DataChanged = false;
+  main.OpenSectionRow(kIdentifier - 1);
+  if (item == kImportNoaa) {
+    if (frmFileDisp* disp = frmFileDisp::current(); disp && disp->isVisible()) {
+      disp->raise();
+      disp->activateWindow();
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void ConnectImports(frmMain& main) {
+  for (int item : {kConvertOldData, kImportHecRas, kImportNoaa})
+    QObject::connect(main.mnuFileItem[item], &QAction::triggered, &main, [&main, item] { ImportData(main, item); });
+}
+
+void ImportData(frmMain& main, int item) {
+  // The steps around every File command.
+  main.fraDisclaimer->setVisible(false);
+  main.cmdHelp->setVisible(false);
+  if (!RunImport(main, item)) return;
+  if (!session().InputFileName.empty()) main.setWindowTitle(ToQ(frmMain::SessionCaption()));
+  main.fraSections->setVisible(true);
+}
+
+}  // namespace syl

@@ -1,0 +1,220 @@
+#include "controller/InputFile.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+#include "controller/LocalLandUse.h"
+#include "controller/PathOps.h"
+#include "controller/Session.h"
+#include "toolkit/Numbers.h"
+
+namespace syl {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Version texts of the identifier record that are accepted, as heads; the last is current.
+constexpr std::array<const char*, 5> kVersionHeads = {"SYLVANOR: VERSION 1.10", "SYLVANOR: VERSION 1.11",
+                                                      "SYLVANOR: VERSION 3.10", "SYLVANOR: VERSION 3.20",
+                                                      "SYLVANOR: VERSION 3.30"};
+constexpr const char* kCurrentVersionHead = "SYLVANOR: VERSION 3.30";
+constexpr size_t kVersionLength = 22;
+
+// Sections in the order the input file holds them.
+constexpr std::array<int, 14> kSaveOrder = {kIdentifier, kSubArea, kReach,   kStorm,  kXsect,
+                                            kStruct,     kInpHyd,  kUnitHyd, kRainDist, kCurveNum,
+                                            kGlobal,     kVerif,   kPSH,     kSDH};
+
+bool IsVersionHead(const std::string& head) {
+  return std::find_if(kVersionHeads.begin(), kVersionHeads.end(), [&](const char* v) { return head == v; }) !=
+         kVersionHeads.end();
+}
+
+// The section whose title is the head, or 0.
+int SectionOfHead(const Session& s, const std::string& head) {
+  for (int i = 1; i <= 14; ++i)
+    if (ToUpper(s.SectionTitle[i]) == head) return i;
+  return 0;
+}
+
+bool IsRecognisedHead(const Session& s, const std::string& head) {
+  return IsVersionHead(head) || SectionOfHead(s, head) != 0;
+}
+
+}  // namespace
+
+InputLines::InputLines(const std::string& path) : in_(path) { ahead_ = in_.next(next_); }
+
+bool InputLines::next(std::string& line) {
+  if (!ahead_) {
+    line.clear();
+    return false;
+  }
+  line.swap(next_);
+  ahead_ = in_.next(next_);
+  return true;
+}
+
+bool IsBlank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+std::string HeadOf(std::string_view line) { return ToUpper(Trim(line.substr(0, std::min<size_t>(40, line.size())))); }
+
+bool CopySectionToTemp(InputLines& in, const std::string& header, std::string& line, const std::string& path,
+                       bool& atEnd, bool& held) {
+  atEnd = false;
+  LineWriter out(path);
+  if (!out.isOpen()) return false;
+  int blanks = 0;
+  const bool identifier = ToUpper(header).rfind("SYLVANOR", 0) == 0;
+  for (;;) {
+    out.line(line);
+    if (in.atEnd()) {
+      atEnd = true;
+      break;
+    }
+    in.next(line);
+    if (!identifier && !IsBlank(std::string_view(line).substr(0, std::min<size_t>(10, line.size())))) {
+      held = true;
+      break;
+    }
+    if (IsBlank(line) && ++blanks == 2) break;
+    if (identifier && blanks == 1) break;
+  }
+  return out.close();
+}
+
+OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
+  OpenOutcome outcome;
+  if (s.InputFileName.empty()) return outcome;
+  outcome.ran = true;
+  s.deleteTempFiles();
+
+  std::string unknown;  // heads of the unrecognised sections, joined by ", "
+  bool incomplete = false;
+  if (!FileExists(s.InputFileName)) {
+    warn("Error --- File " + s.InputFileName + " Not Found", "");
+    s.InputFileName = kUntitled;
+  } else {
+    InputLines in(s.InputFileName);
+    bool writeFailed = !in.isOpen();
+    std::string line;
+    bool held = false;
+    while (!writeFailed && !in.failed() && !in.atEnd()) {
+      if (!held) in.next(line);
+      held = false;
+      if (IsBlank(line)) continue;
+      std::string head = HeadOf(line);
+      if (IsVersionHead(head)) {
+        if (head != kCurrentVersionHead)
+          warn("The input file opened is for " + head + ". Save the file before running in VERSION 3.30.",
+               "Entry Error");
+        head = kVersionText;
+        if (line.size() > kVersionLength)
+          line.replace(0, kVersionLength, kVersionText);
+        else
+          line = kVersionText;
+      }
+      if (int section = SectionOfHead(s, ToUpper(head)); section != 0) {
+        bool atEnd = false;
+        if (!CopySectionToTemp(in, head, line, s.TempFile[section], atEnd, held)) writeFailed = true;
+        if (atEnd) break;
+        continue;
+      }
+      if (!unknown.empty()) unknown += ", ";
+      unknown += head;
+      // Skip the section up to its first blank line. A recognised header ends the skip as
+      // well, so that its section is not lost.
+      while (!in.atEnd()) {
+        in.next(line);
+        if (IsBlank(line)) break;
+        if (IsRecognisedHead(s, HeadOf(line))) {
+          held = true;
+          break;
+        }
+      }
+    }
+    incomplete = writeFailed || in.failed();
+  }
+
+  if (incomplete) {
+    // What was split is not the whole file: the session must not be saved over it.
+    warn("Unable to read file: " + s.InputFileName, "");
+    s.InputFileName = kUntitled;
+  }
+  if (!unknown.empty()) warn("Section Header(s): " + unknown + " not found! ", "");
+  s.UnknownSections = !unknown.empty();
+
+  if (s.isNamed()) {
+    WriteFileNameTemp(s);
+    MergeLocalLandUse(s);
+    outcome.named = true;
+  }
+  return outcome;
+}
+
+ReplacingWriter::ReplacingWriter(const std::string& target) : target_(target) {
+  std::error_code ec;
+  if (fs::is_symlink(fs::symlink_status(target_, ec))) {
+    fs::path real = fs::weakly_canonical(target_, ec);
+    if (!ec) target_ = real.string();
+  }
+  if (FolderExists(target_)) return;
+  if (FileExists(target_) && ::access(target_.c_str(), W_OK) != 0) return;
+  work_ = target_ + "~new";
+  out_ = std::make_unique<LineWriter>(work_);
+  if (!out_->isOpen()) out_.reset();
+}
+
+ReplacingWriter::~ReplacingWriter() {
+  if (out_ && !done_) {
+    out_->close();
+    DeleteFile(work_);
+  }
+}
+
+bool ReplacingWriter::commit() {
+  if (!out_ || done_) return false;
+  done_ = true;
+  bool ok = out_->close();
+  if (ok && FileExists(target_)) {
+    std::error_code ec;
+    fs::permissions(work_, fs::status(target_, ec).permissions(), ec);
+  }
+  if (ok) ok = RenameFile(work_, target_);
+  if (!ok) DeleteFile(work_);
+  return ok;
+}
+
+bool SaveInputFile(Session& s) {
+  BuildLocalLandUseSection(s);
+  ReplacingWriter out(s.InputFileName);
+  if (!out.isOpen()) return false;
+  std::string line;
+  for (int section : kSaveOrder) {
+    LineReader in(s.TempFile[section]);
+    if (!in.isOpen()) continue;  // a section the session does not hold
+    while (in.next(line)) out.line(line);
+    if (in.failed()) return false;  // never save a section cut short
+    out.line("");
+  }
+  if (!out.commit()) return false;
+  WriteFileNameTemp(s);
+  s.DataChanged = false;
+  const std::string base = FileBase(s.InputFileName);
+  for (const char* ext : {"out", "hyd", "ecn", "err", "dbg"}) DeleteFile(base + ext);
+  return true;
+}
+
+void WriteFileNameTemp(const Session& s) {
+  LineWriter out(s.TempFile[kFileName]);
+  out.line(s.InputFileName);
+  out.close();
+}
+
+}  // namespace syl

@@ -1,0 +1,97 @@
+// The input file as the editor frames it: opening splits it into one temporary file per
+// section, saving joins the temporary files again in the fixed section order.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "toolkit/FileOps.h"
+
+namespace syl {
+
+struct Session;
+
+// Shows a warning message; an empty title means the application's title.
+using WarningFn = std::function<void(const std::string& text, const std::string& title)>;
+
+// Reads lines with one line of look-ahead, so that the end of the file is known before the
+// next read, the way the splitter tests it.
+class InputLines {
+ public:
+  explicit InputLines(const std::string& path);
+  bool isOpen() const { return in_.isOpen(); }
+  // True when no line is left.
+  bool atEnd() const { return !ahead_; }
+  // True when reading stopped on a read error.
+  bool failed() const { return in_.failed(); }
+  // Moves the next line into line; false at the end of the file.
+  bool next(std::string& line);
+
+ private:
+  LineReader in_;
+  std::string next_;
+  bool ahead_ = false;
+};
+
+// True when the text holds nothing but blanks.
+bool IsBlank(std::string_view text);
+// The head of a line: columns 1-40 trimmed and upper-cased.
+std::string HeadOf(std::string_view line);
+
+// Copies one section from the input file into its temporary file: the header line first, then
+// the lines up to the next line with text in columns 1-10 (held back in `line` with held set),
+// up to the second blank line counted from the header, or up to the end of the file (atEnd).
+// The identifier section ends at its first blank line and ignores the columns 1-10 rule.
+// Returns false when the temporary file could not be created or written.
+bool CopySectionToTemp(InputLines& in, const std::string& header, std::string& line, const std::string& path,
+                       bool& atEnd, bool& held);
+
+// What an open did, for the window that started it.
+struct OpenOutcome {
+  bool ran = false;    // false when there was no file name to open
+  bool named = false;  // the session is named afterwards: the identifier window is to be shown
+};
+
+// Splits the input file s.InputFileName into the section temporary files (deleting those of
+// the previous session first), sets UnknownSections, records the name in "~filename.tmp" and
+// merges the file's local land uses. A missing file, or one that cannot be read to its end,
+// leaves the session untitled. Messages go through `warn`.
+OpenOutcome OpenInputFile(Session& s, const WarningFn& warn);
+
+// Writes a text file beside its target and puts it in the target's place only once it is
+// complete, so that a failed write leaves the old file as it was. A symbolic link is followed
+// and its target replaced; the old file's permissions are kept.
+class ReplacingWriter {
+ public:
+  explicit ReplacingWriter(const std::string& target);
+  ~ReplacingWriter();
+  ReplacingWriter(const ReplacingWriter&) = delete;
+  ReplacingWriter& operator=(const ReplacingWriter&) = delete;
+
+  bool isOpen() const { return out_ && out_->isOpen(); }
+  void line(std::string_view text) {
+    if (out_) out_->line(text);
+  }
+  // Closes the new file and renames it over the target; false when anything failed, the
+  // target then being untouched.
+  bool commit();
+
+ private:
+  std::string target_;
+  std::string work_;
+  std::unique_ptr<LineWriter> out_;
+  bool done_ = false;
+};
+
+// Joins the section temporary files into s.InputFileName in the fixed order, each followed by
+// one empty line, after rebuilding the LOCAL LAND USE section; then records the name in
+// "~filename.tmp", clears DataChanged and deletes the model's old output files (the smoothing
+// report stays). False when the input file could not be written: the old file, "~filename.tmp",
+// DataChanged and the output files are then left as they were.
+bool SaveInputFile(Session& s);
+
+// Writes "~filename.tmp" with the one line name; failures are ignored.
+void WriteFileNameTemp(const Session& s);
+
+}  // namespace syl

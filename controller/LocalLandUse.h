@@ -1,0 +1,49 @@
+// The user's local land-use file and the LOCAL LAND USE section that carries its land uses
+// inside the input file.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+namespace syl {
+
+struct Session;
+
+// One land use of the local land-use file: its name and its curve numbers for hydrologic
+// soil groups A, B, C and D, each text as read or typed.
+struct LocalLandUseEntry {
+  std::string Name;
+  std::array<std::string, 4> CN;
+  bool operator==(const LocalLandUseEntry&) const = default;
+};
+
+// Reads the local land-use file: five items an entry (name, curve numbers A-D), items quoted
+// or unquoted, separated by commas and line ends. Reading stops at the end record (an entry
+// whose trimmed name is blank) or at the end of the file; an entry cut short there keeps the
+// items read. A missing or unreadable file gives no entries.
+std::vector<LocalLandUseEntry> ReadLocalLandUseFile(const std::string& path);
+
+// Rewrites the file whole as the open routine does: one line an entry, the name in double
+// quotes and the curve numbers as held, no end record. False when it could not be written;
+// the old file is then left as it was.
+bool WriteLocalLandUseEntries(const std::string& path, const std::vector<LocalLandUseEntry>& entries);
+
+// True when the entry's trimmed name is not blank and one of its curve numbers has a value
+// (leading number) of 30 or more: the entries the local land-use window keeps.
+bool IsKeptLocalLandUse(const LocalLandUseEntry& entry);
+
+// Rewrites the file whole as the local land-use window does: every item in double quotes,
+// only the entries IsKeptLocalLandUse accepts, then the end record. False when it could not
+// be written; the old file is then left as it was.
+bool WriteLocalLandUseFile(const std::string& path, const std::vector<LocalLandUseEntry>& entries);
+
+// Rewrites the LOCAL LAND USE temporary file from the local land uses that the SUB-AREA
+// temporary file names. File failures are ignored.
+void BuildLocalLandUseSection(const Session& s);
+
+// Adds to the local land-use file the land uses of the LOCAL LAND USE temporary file that are
+// neither local nor standard land uses (names compared trimmed, without regard to case).
+// The file is rewritten only when something was added. File failures are ignored.
+void MergeLocalLandUse(const Session& s);
+
+}  // namespace syl

@@ -1,0 +1,175 @@
+#include "controller/RainfallData.h"
+
+#include "controller/Session.h"
+#include "controller/StandardLists.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Numbers.h"
+
+namespace syl {
+
+const std::array<const char*, kStateCount> kStateNames = {
+    "Alabama",        "Alaska",         "Arizona",       "Arkansas",      "California",     "Colorado",
+    "Connecticut",    "Delaware",       "Florida",       "Georgia",       "Hawaii",         "Idaho",
+    "Illinois",       "Indiana",        "Iowa",          "Kansas",        "Kentucky",       "Louisiana",
+    "Maine",          "Maryland",       "Massachusetts", "Michigan",      "Minnesota",      "Mississippi",
+    "Missouri",       "Montana",        "Nebraska",      "Nevada",        "New Hampshire",  "New Jersey",
+    "New Mexico",     "New York",       "North Carolina", "North Dakota", "Ohio",           "Oklahoma",
+    "Oregon",         "Pennsylvania",   "Rhode Island",  "South Carolina", "South Dakota",  "Tennessee",
+    "Texas",          "Utah",           "Vermont",       "Virginia",      "Washington",     "Washington D.C.",
+    "West Virginia",  "Wisconsin",      "Wyoming",       "Puerto Rico",   "Pacific Basin",  "Virgin Islands"};
+
+const std::array<const char*, kStateCount> kStateCodes = {
+    "AL", "AK", "AZ", "AR", "CA", "CO", "CT", "DE", "FL", "GA", "HI", "ID", "IL", "IN",
+    "IA", "KS", "KY", "LA", "ME", "MD", "MA", "MI", "MN", "MS", "MO", "MT", "NE", "NV",
+    "NH", "NJ", "NM", "NY", "NC", "ND", "OH", "OK", "OR", "PA", "RI", "SC", "SD", "TN",
+    "TX", "UT", "VT", "VA", "WA", "DC", "WV", "WI", "WY", "PR", "PB", "VI"};
+
+namespace {
+
+constexpr int kFieldCount = 11;
+
+std::string WithoutQuotes(const std::string& field) {
+  std::string out;
+  out.reserve(field.size());
+  for (char c : field)
+    if (c != '"') out += c;
+  return Trim(out);
+}
+
+// A text in a 10-column field: blank-padded and cut to 10.
+std::string Field10(const std::string& text) {
+  std::string f = text.substr(0, 10);
+  f.append(10 - f.size(), ' ');
+  return f;
+}
+
+}  // namespace
+
+int StateIndexOfCode(const std::string& code) {
+  for (int i = 0; i < kStateCount; ++i)
+    if (code == kStateCodes[i]) return i;
+  return -1;
+}
+
+void RainfallTable::clear() {
+  stations.clear();
+  groups.clear();
+}
+
+const StateGroup* RainfallTable::groupOf(const std::string& state) const {
+  for (const auto& g : groups)
+    if (!g.name.empty() && g.name == state) return &g;
+  return nullptr;
+}
+
+std::vector<std::string> RainfallTable::countiesOf(const std::string& state) const {
+  std::vector<std::string> counties;
+  if (const StateGroup* g = groupOf(state))
+    for (int i = 0; i < g->count; ++i) counties.push_back(stations[g->first + i].county);
+  return counties;
+}
+
+RainfallTable& rainfallTable() {
+  static RainfallTable table;
+  return table;
+}
+
+std::string RainfallDataFile() { return session().SharedDataDir + "Rainfall_Data.csv"; }
+
+std::vector<std::string> SplitCsvLine(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (c == '"') {
+      // A quote opens a quoted part only when another one closes it on the same line.
+      if (quoted)
+        quoted = false;
+      else if (line.find('"', i + 1) != std::string::npos)
+        quoted = true;
+    } else if ((c == ',' || c == ';') && !quoted) {
+      fields.emplace_back();
+      continue;
+    }
+    fields.back() += c;
+  }
+  return fields;
+}
+
+bool ReadRainfallData(const std::string& path, RainfallTable& table) {
+  table.clear();
+  LineReader in(path);
+  if (!in.isOpen()) return false;
+  table.stations.reserve(6000);
+  std::string line;
+  std::string previousCode;
+  while (in.next(line)) {
+    std::vector<std::string> f = SplitCsvLine(line);
+    if (ToUpper(f[0]) == "ID") continue;
+    if (f.size() < kFieldCount) break;
+    std::string code = WithoutQuotes(f[1]);
+    if (table.groups.empty() || code != previousCode) {
+      StateGroup g;
+      g.code = code;
+      g.first = static_cast<int>(table.stations.size());
+      if (int s = StateIndexOfCode(code); s >= 0) g.name = kStateNames[s];
+      table.groups.push_back(g);
+      previousCode = code;
+    }
+    ++table.groups.back().count;
+    RainfallStation st;
+    st.county = WithoutQuotes(f[2]);
+    st.rainType = WithoutQuotes(f[3]);
+    st.depth[0] = f[10];
+    for (int slot = 1; slot <= 6; ++slot) st.depth[slot] = f[3 + slot];
+    table.stations.push_back(std::move(st));
+  }
+  return true;
+}
+
+bool WriteCountyStorms(const RainfallTable& table, int stateIndex, int countyIndex) {
+  if (stateIndex < 0 || stateIndex >= kStateCount) return false;
+  const StateGroup* group = table.groupOf(kStateNames[stateIndex]);
+  if (!group || countyIndex < 0 || countyIndex >= group->count) return false;
+  const RainfallStation& station = table.stations[group->first + countyIndex];
+  const Session& s = session();
+
+  DeleteFile(s.TempFile[kStorm]);
+  LineWriter storms(s.TempFile[kStorm]);
+  storms.line("STORM ANALYSIS:");
+
+  std::string type = station.rainType;
+  if (type == "IA" || type == "I" || type == "II" || type == "III") type = "Type " + type;
+  const std::string tableFile = RainTableFileOf(type);
+
+  std::string tableId;
+  {
+    LineWriter rain(s.TempFile[kRainDist]);
+    rain.line("RAINFALL DISTRIBUTION:");
+    if (tableFile.size() >= 4 && tableFile.compare(tableFile.size() - 4, 4, ".tbl") == 0) {
+      tableId = RainTypeNameOfFile(tableFile);
+      LineReader in(RainTableFolder() + tableFile);
+      std::string line;
+      bool recordSeen = false;
+      while (in.isOpen() && in.next(line)) {
+        if (Trim(line).empty()) continue;
+        rain.line(line);
+        if (!recordSeen && line.size() > 20) {
+          recordSeen = true;
+          tableId = Trim(line.substr(10, 10));
+        }
+      }
+    }
+    rain.close();
+  }
+
+  static const char* const kStormIds[7] = {"1-yr", "2-yr", "5-yr", "10-yr", "25-yr", "50-yr", "100-yr"};
+  for (int slot = 0; slot < 7; ++slot) {
+    if (station.depth[slot].empty()) continue;
+    storms.line(std::string(10, ' ') + Field10(kStormIds[slot]) + std::string(20, ' ') +
+                Field10(station.depth[slot]) + Field10(tableId) + Field10("2") + Field10(station.depth[1]));
+  }
+  return storms.close();
+}
+
+}  // namespace syl

@@ -1,0 +1,61 @@
+#include <QAction>
+#include <QPointer>
+#include <QWidget>
+
+#include "controller/Imports.h"
+#include "controller/ProgramRunner.h"
+#include "controller/RunViewMenu.h"
+#include "controller/Session.h"
+#include "controller/frmFileDisp.h"
+#include "controller/frmMain.h"
+#include "platform/Forms.h"
+
+namespace syl {
+
+namespace {
+
+std::function<QWidget*()>& SchematicFactory() {
+  static std::function<QWidget*()> f;
+  return f;
+}
+
+QPointer<QWidget>& SchematicWindow() {
+  static QPointer<QWidget> w;
+  return w;
+}
+
+}  // namespace
+
+void RegisterSchematicWindow(std::function<QWidget*()> factory) { SchematicFactory() = std::move(factory); }
+
+void ConnectRunAndView(frmMain& main) {
+  ConnectImports(main);
+  QObject::connect(main.mnuRun, &QAction::triggered, &main, [&main] { mnuRun_Click(main); });
+  for (auto& [index, action] : main.mnuViewItem) {
+    if (action->isSeparator()) continue;
+    QObject::connect(action, &QAction::triggered, &main, [&main, i = index] { mnuViewItem_Click(main, i); });
+  }
+}
+
+void mnuRun_Click(frmMain&) {
+  session().DisplayTitle = kDisplayTitles[4];
+  std::string program = "Sylvacore";
+  RunProgram("", program);
+}
+
+void mnuViewItem_Click(frmMain&, int index) {
+  if (index == 0) {
+    QPointer<QWidget>& w = SchematicWindow();
+    if (!w && SchematicFactory()) {
+      w = SchematicFactory()();
+      if (w) w->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    if (w) ShowFormTopLeft(w);
+    return;
+  }
+  if (index < 1 || index > 9) return;
+  session().DisplayIndex = index;
+  ShowFile();
+}
+
+}  // namespace syl

@@ -1,0 +1,80 @@
+// The standard data lists of the shared data folder: the rainfall distributions of
+// "rftype.txt" with their rain-table files, and the dimensionless unit hydrographs of "duh.txt".
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "toolkit/FileOps.h"
+
+namespace syl {
+
+constexpr int kMaxRainTypes = 101;
+constexpr int kMaxDuh = 21;
+
+// Rainfall distributions in file order: the name and the file of its rain table.
+extern std::array<std::string, kMaxRainTypes> RainTypeName;
+extern std::array<std::string, kMaxRainTypes> RainTypeFile;
+extern int RainTypeCount;
+
+// Dimensionless unit hydrographs in file order: the name as read and its curve file.
+extern std::array<std::string, kMaxDuh> DuhName;
+extern std::array<std::string, kMaxDuh> DuhFile;
+extern int DuhCount;
+
+// The rain-table identifiers the storm lists treat as standard, in capitals.
+extern const std::array<const char*, 50> kStandardRainTables;
+// True when the name, in capitals, is one of the standard identifiers.
+bool IsStandardRainTableName(const std::string& name);
+
+// Paths in the shared data folder of the session.
+std::string RainTypesFile();       // .../Sylvanor/rftype.txt
+std::string DuhListFile();         // .../Sylvanor/duh.txt
+std::string RainTableFolder();     // .../Sylvanor/RainfallDistributions/
+std::string DuhCurveFolder();      // .../Sylvanor/DimensionlessUnitHydrographs/
+
+// Reads the list files into the lists; a missing file leaves them as they are.
+void LoadRainTypes();
+void LoadDuhList();
+
+// Rereads rftype.txt as LoadRainTypes does and returns the table file of the last entry
+// whose name is exactly `name`; "" when none is, or the file is missing.
+std::string RainTableFileOf(const std::string& name);
+
+// The name of the first distribution whose table file is exactly `file`; "" when none.
+std::string RainTypeNameOfFile(const std::string& file);
+
+// Appends the standard table of the distribution `name` ("II" stands for "Type II") to the
+// RAINFALL DISTRIBUTION temporary file, unless the file already holds a table of that name.
+void AddRainfallDistribution(const std::string& name);
+
+// The rain-table identifiers offered by the storm and stability/freeboard windows: the
+// distributions of rftype.txt, the tables of the RAINFALL DISTRIBUTION temporary file and the
+// non-standard tables the storms name. No blanks, no repeats (without regard to case).
+std::vector<std::string> RainTableListNames();
+// The identifiers of the tables in the RAINFALL DISTRIBUTION temporary file, in file order.
+std::vector<std::string> RainTableComboNames();
+// Rereads duh.txt and returns its names in file order, as read.
+std::vector<std::string> UnitHydrographComboNames();
+
+// Reads the comma-separated fields of a list file. A field ends at a comma or at the end of
+// a line; a field in double quotes may hold commas and loses its quotes; an unquoted field
+// loses its leading and trailing blanks.
+class ListFieldReader {
+ public:
+  explicit ListFieldReader(const std::string& path) : in_(path) {}
+  bool isOpen() const { return in_.isOpen(); }
+  // True when no field is left.
+  bool atEnd();
+  // The next field; "" (and false) past the end of the file.
+  bool next(std::string& field);
+
+ private:
+  bool fetchLine();
+  LineReader in_;
+  std::string line_;
+  size_t pos_ = 0;
+  bool lineOpen_ = false;  // fields of line_ remain to be read
+};
+
+}  // namespace syl

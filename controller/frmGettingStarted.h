@@ -1,0 +1,15 @@
+// Help window: the first steps of editing, converting, importing and running.
+#pragma once
+#include "controller/HelpTextWindow.h"
+
+namespace syl {
+
+class frmGettingStarted : public HelpTextWindow {
+  Q_OBJECT
+ public:
+  explicit frmGettingStarted(QWidget* parent = nullptr);
+  void Form_Load();
+  static std::string FixedText();
+};
+
+}  // namespace syl

@@ -1,0 +1,15 @@
+// Help window: where help is found.
+#pragma once
+#include "controller/HelpTextWindow.h"
+
+namespace syl {
+
+class frmHelpFac : public HelpTextWindow {
+  Q_OBJECT
+ public:
+  explicit frmHelpFac(QWidget* parent = nullptr);
+  void Form_Load();
+  static std::string FixedText();
+};
+
+}  // namespace syl

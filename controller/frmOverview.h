@@ -1,0 +1,15 @@
+// Help window: what the controller / editor does.
+#pragma once
+#include "controller/HelpTextWindow.h"
+
+namespace syl {
+
+class frmOverview : public HelpTextWindow {
+  Q_OBJECT
+ public:
+  explicit frmOverview(QWidget* parent = nullptr);
+  void Form_Load();
+  static std::string FixedText();
+};
+
+}  // namespace syl

@@ -1,0 +1,541 @@
+#include "controller/frmSylvanor.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "controller/Identifier.h"
+#include "controller/RainfallData.h"
+#include "controller/Session.h"
+#include "platform/Folders.h"
+#include "platform/Forms.h"
+#include "platform/MsgBox.h"
+#include "platform/Text.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Globsubs.h"
+#include "toolkit/HelpBox.h"
+#include "toolkit/HelpList.h"
+
+namespace syl {
+
+namespace {
+
+constexpr const char* kHelpCode = "ID";
+constexpr const char* kCaption = "Sylvanor Identifier";
+constexpr const char* kFatalTitle = "Fatal error, unable to locate Almora Rainfall Data on this machine";
+
+// The per-user application-data folder and its Sylvanor folder, made when missing.
+std::string UserAppData;
+std::string UserDataDir;
+
+// Reloads the state rainfall table with the folders it lives in. False when the program must end.
+bool LoadRainfallData(QWidget* /*form*/) {
+  rainfallTable().clear();
+  std::string common = GetSpecialFolder(kFolderCommonAppData, 0);
+  if (common.empty()) {
+    MsgBox("The Common AppData directory on this machine cannot be located! Sylvanor is aborting!", MsgButtons::OK,
+           MsgIcon::Critical, kFatalTitle);
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(1);
+    return false;
+  }
+  if (common.back() != '/') common += '/';
+  Session& s = session();
+  s.SharedDataDir = common + "Ostrel/Shared Engineering Data/";
+
+  UserAppData = GetSpecialFolder(kFolderAppData, 0);
+  if (!UserAppData.empty()) {
+    UserDataDir = UserAppData + "/Sylvanor";
+    if (!FolderExists(UserAppData)) MakeFolder(UserAppData);
+    if (!FolderExists(UserDataDir)) MakeFolder(UserDataDir);
+  }
+
+  const std::string file = RainfallDataFile();
+  if (!FileExists(file)) {
+    MsgBox("The Almora Rainfall_Data.csv file cannot be found!", MsgButtons::OK, MsgIcon::Critical, kFatalTitle);
+    return true;
+  }
+  ReadRainfallData(file, rainfallTable());
+  return true;
+}
+
+bool IsAsciiLetter(QChar c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// Focus changes that the window's own handlers answer: not those of popups or of the
+// window being activated or left.
+bool UserFocusChange(QEvent* e) {
+  auto reason = static_cast<QFocusEvent*>(e)->reason();
+  return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+QComboBox* MakeListBox(QWidget* parent, const char* name) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(name);
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setCompleter(nullptr);
+  box->setMaxVisibleItems(12);
+  // Enter and leaving the box are answered by the window: the box itself neither completes
+  // nor selects a typed text.
+  QObject::disconnect(box->lineEdit(), SIGNAL(returnPressed()), box, nullptr);
+  QObject::disconnect(box->lineEdit(), SIGNAL(editingFinished()), box, nullptr);
+  return box;
+}
+
+int FindExact(QComboBox* box, const std::string& text) {
+  for (int i = 0; i < box->count(); ++i)
+    if (FromQ(box->itemText(i)) == text) return i;
+  return -1;
+}
+
+}  // namespace
+
+frmSylvanor::frmSylvanor(QWidget* parent) : QWidget(parent) {
+  setObjectName("frmSylvanor");
+  buildControls();
+  Form_Load();
+}
+
+void frmSylvanor::buildControls() {
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(16, 10, 16, 12);
+  outer->setSpacing(10);
+
+  lblHeader = new QLabel("Sylvanor Identifier:", this);
+  lblHeader->setObjectName("lblHeader");
+  QFont hf = lblHeader->font();
+  hf.setPointSize(hf.pointSize() + 6);
+  hf.setBold(true);
+  hf.setItalic(true);
+  lblHeader->setFont(hf);
+  lblHeader->setStyleSheet("color: #0000c0;");
+  lblHeader->installEventFilter(this);
+  outer->addWidget(lblHeader);
+
+  auto addLabel = [&](int index, const char* caption) {
+    auto* l = new QLabel(caption, this);
+    l->setObjectName(QString("lblInput_%1").arg(index));
+    l->installEventFilter(this);
+    lblInput[index] = l;
+    return l;
+  };
+  auto addBox = [&](int index, int maxLength) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString("txtInp_%1").arg(index));
+    box->setMaxLength(maxLength);
+    box->installEventFilter(this);
+    SetBackColor(box, Colour::White);
+    txtInp[index] = box;
+    return box;
+  };
+  auto addOptions = [&](ControlArray<QRadioButton>& opts, const char* name, const char* first, const char* second) {
+    auto* group = new QButtonGroup(this);
+    for (int k = 0; k < 2; ++k) {
+      auto* o = new QRadioButton(k == 0 ? first : second, this);
+      o->setObjectName(QString("%1_%2").arg(name).arg(k));
+      group->addButton(o);
+      opts[k] = o;
+    }
+    opts[0]->setChecked(true);
+  };
+
+  // Units and the minimum hydrograph value.
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(14);
+  grid->setVerticalSpacing(8);
+  addOptions(opt1, "opt1", "English", "Metric");
+  addOptions(opt2, "opt2", "English", "Metric");
+  grid->addWidget(addLabel(1, "Input Units Code:  "), 0, 0);
+  grid->addWidget(opt1[0], 0, 1);
+  grid->addWidget(opt1[1], 0, 2);
+  grid->addWidget(addLabel(2, "Output Units Code:"), 1, 0);
+  grid->addWidget(opt2[0], 1, 1);
+  grid->addWidget(opt2[1], 1, 2);
+  grid->addWidget(addLabel(3, "Minimum Hydrograph Value:  "), 2, 0);
+  QLineEdit* value = addBox(3, 10);
+  value->setAlignment(Qt::AlignCenter);
+  value->setFixedWidth(value->fontMetrics().horizontalAdvance('0') * 10 + 18);
+  lblInUnit[3] = new QLabel("cfs", this);
+  lblInUnit[3]->setObjectName("lblInUnit_3");
+  lblInUnit[3]->setMinimumWidth(lblInUnit[3]->fontMetrics().horizontalAdvance("cu m/sec") + 4);
+  auto* valueRow = new QHBoxLayout;
+  valueRow->setSpacing(8);
+  valueRow->addWidget(value);
+  valueRow->addWidget(lblInUnit[3]);
+  valueRow->addStretch();
+  grid->addLayout(valueRow, 2, 1, 1, 3);
+  for (auto& [k, o] : opt1) o->installEventFilter(this);
+  grid->setColumnStretch(4, 1);
+  outer->addLayout(grid);
+
+  // The screen output code is kept from the record but never offered.
+  addLabel(7, "Screen Output Code:  ")->setVisible(false);
+  addOptions(opt4, "opt4", "Screen Output", "No Screen Output");
+  for (auto& [k, o] : opt4) o->setVisible(false);
+  for (int i : {1, 2, 4}) addBox(i, 10)->setVisible(false);
+
+  // State and county side by side.
+  auto* place = new QHBoxLayout;
+  place->setSpacing(8);
+  State = MakeListBox(this, "State");
+  County = MakeListBox(this, "County");
+  const int listWidth = State->fontMetrics().horizontalAdvance("Washington D.C.MMMM") + 30;
+  State->setMinimumWidth(listWidth);
+  County->setMinimumWidth(listWidth);
+  place->addWidget(addLabel(4, "State:"));
+  place->addWidget(State);
+  place->addSpacing(24);
+  place->addWidget(addLabel(5, "County:"));
+  place->addWidget(County);
+  place->addStretch();
+  outer->addLayout(place);
+  for (QComboBox* box : {State, County}) {
+    box->installEventFilter(this);
+    box->lineEdit()->installEventFilter(this);
+  }
+  connect(State, &QComboBox::editTextChanged, this, [this] { stateTextChanged(); });
+  connect(County, &QComboBox::editTextChanged, this, [this] { countyTextChanged(); });
+  connect(State, &QComboBox::activated, this, [this](int index) { stateIndex_ = index; });
+  connect(County, &QComboBox::activated, this, [this](int index) {
+    if (FromQ(County->itemText(index)) != countyAtFocus_) clearDescriptions();
+    countyIndex_ = index;
+  });
+
+  // The watershed description.
+  outer->addWidget(addLabel(6, "Watershed Description:"));
+  for (int i : {5, 6}) {
+    QLineEdit* d = addBox(i, 80);
+    d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QString(80, 'n')) + 16);
+    outer->addWidget(d);
+  }
+
+  // Help box at the bottom left, the buttons beside it on the right.
+  auto* bottom = new QHBoxLayout;
+  txtHelp = new QTextEdit(this);
+  txtHelp->setObjectName("txtHelp");
+  txtHelp->setReadOnly(true);
+  txtHelp->setFixedHeight(120);
+  QPalette hp = txtHelp->palette();
+  hp.setColor(QPalette::Base, QColor(255, 255, 192));
+  txtHelp->setPalette(hp);
+  QSizePolicy sp = txtHelp->sizePolicy();
+  sp.setRetainSizeWhenHidden(true);
+  txtHelp->setSizePolicy(sp);
+  txtHelp->setVisible(false);
+  bottom->addWidget(txtHelp, 1, Qt::AlignBottom);
+  bottom->addSpacing(16);
+
+  auto* buttons = new QVBoxLayout;
+  buttons->addStretch();
+  cmdCancel = new QPushButton("    No Changes   (Close)", this);
+  cmdCancel->setObjectName("cmdCancel");
+  cmdFinished = new QPushButton(" Accept Changes   (Close)", this);
+  cmdFinished->setObjectName("cmdFinished");
+  for (QPushButton* b : {cmdCancel, cmdFinished}) {
+    b->setAutoDefault(false);
+    b->setMinimumWidth(200);
+    b->setMinimumHeight(32);
+    buttons->addWidget(b);
+  }
+  bottom->addLayout(buttons);
+  outer->addLayout(bottom);
+
+  connect(cmdFinished, &QPushButton::clicked, this, &frmSylvanor::cmdFinished_Click);
+  connect(cmdCancel, &QPushButton::clicked, this, &frmSylvanor::cmdCancel_Click);
+  for (int k = 0; k < 2; ++k) {
+    connect(opt1[k], &QRadioButton::clicked, this,
+            [this, k] { lblInUnit[3]->setText(k == 0 ? "cfs" : "cu m/sec"); });
+  }
+  setFixedSize(sizeHint());
+}
+
+void frmSylvanor::Form_Load() {
+  Session& s = session();
+  closing_ = false;
+  setWindowTitle(ToQ(std::string(kCaption) + "   Current File - " + s.InputFileName));
+  HelpKey = kHelpCode;
+  HelpTopic = kNoHelpTopic;
+
+  if (!LoadRainfallData(this)) return;
+  State->clear();
+  for (const char* name : kStateNames) State->addItem(name);
+  State->setCurrentIndex(-1);
+  setStateText("");
+  stateIndex_ = countyIndex_ = loadedState_ = loadedCounty_ = -1;
+
+  IdentifierSection sec = ReadIdentifierSection(s.TempFile[kIdentifier]);
+  opt1[sec.inputMetric ? 1 : 0]->setChecked(true);
+  opt2[sec.outputMetric ? 1 : 0]->setChecked(true);
+  txtInp[3]->setText(ToQ(sec.minimumValue));
+  opt4[sec.noScreenOutput ? 1 : 0]->setChecked(true);
+
+  if (!sec.place.state.empty()) {
+    setStateText(sec.place.state);
+    if (int i = FindExact(State, sec.place.state); i >= 0) {
+      selectState(i);
+      loadedState_ = i;
+    }
+    FillCountyCombo(sec.place.state);
+    if (sec.place.hasCounty) {
+      setCountyText(sec.place.county);
+      if (int i = FindExact(County, sec.place.county); i >= 0) {
+        selectCounty(i);
+        loadedCounty_ = i;
+      }
+    }
+  }
+  txtInp[5]->setText(ToQ(sec.descriptions[0]));
+  txtInp[6]->setText(ToQ(sec.descriptions[1]));
+
+  const bool showPlace = !IsConvertedPrecipitation(sec.descriptions[0]);
+  for (QWidget* w : {static_cast<QWidget*>(lblInput[4]), static_cast<QWidget*>(State),
+                     static_cast<QWidget*>(lblInput[5]), static_cast<QWidget*>(County)})
+    w->setVisible(showPlace);
+
+  HideHelp(txtHelp);
+  SetUnitLabels();
+  txtInp[3]->setFocus();
+}
+
+void frmSylvanor::SetUnitLabels() {
+  Session& s = session();
+  syl::SetUnitLabels(s, opt1[0]->isChecked(), opt2[0]->isChecked());
+  lblInUnit[3]->setText(ToQ(s.UnitLabels.FlowUnit));
+}
+
+void frmSylvanor::ValidateIdentifierField(int& index) {
+  auto it = txtInp.find(index);
+  if (it == txtInp.end()) return;
+  QLineEdit* box = it->second;
+  IdentifierFieldCheck r = CheckIdentifierField(index, FromQ(box->text()));
+  if (r.replaceText) box->setText(ToQ(r.text));
+  if (r.recolour) SetBackColor(box, r.colour);
+  if (!r.accepted) --index;
+}
+
+void frmSylvanor::FillCountyCombo(const std::string& state) {
+  County->clear();
+  for (const std::string& c : rainfallTable().countiesOf(state)) County->addItem(ToQ(c));
+  // Filling the list chooses no county and leaves the box empty.
+  County->setCurrentIndex(-1);
+  setCountyText("");
+  countyIndex_ = -1;
+}
+
+bool frmSylvanor::placeVisible() const { return !State->isHidden(); }
+
+void frmSylvanor::setStateText(const std::string& text) { State->setEditText(ToQ(text)); }
+void frmSylvanor::setCountyText(const std::string& text) { County->setEditText(ToQ(text)); }
+
+void frmSylvanor::selectState(int index) {
+  State->setCurrentIndex(index);
+  stateText_ = FromQ(State->currentText());
+  stateIndex_ = index;
+}
+
+void frmSylvanor::selectCounty(int index) {
+  County->setCurrentIndex(index);
+  countyText_ = FromQ(County->currentText());
+  countyIndex_ = index;
+}
+
+void frmSylvanor::stateTextChanged() {
+  std::string text = FromQ(State->currentText());
+  if (text == stateText_) return;
+  stateText_ = text;
+  // A changed state is chosen again only by Enter or from the list; its counties go.
+  stateIndex_ = -1;
+  County->clear();
+  County->setCurrentIndex(-1);
+  setCountyText("");
+  countyIndex_ = -1;
+}
+
+void frmSylvanor::countyTextChanged() {
+  std::string text = FromQ(County->currentText());
+  if (text == countyText_) return;
+  countyText_ = text;
+  countyIndex_ = -1;
+}
+
+void frmSylvanor::clearDescriptions() {
+  txtInp[5]->clear();
+  txtInp[6]->clear();
+}
+
+void frmSylvanor::labelClicked(int index) {
+  HelpKey = kHelpCode;
+  ToggleHelp(index, txtHelp, HelpKey);
+}
+
+bool frmSylvanor::textBoxKey(int index, QKeyEvent* key) {
+  if (!IsEnter(key->key()) && key->key() != Qt::Key_Tab) return false;
+  int checked = index;
+  ValidateIdentifierField(checked);
+  if (checked != index) return true;  // refused: the box keeps the focus
+  if (index == 3)
+    (placeVisible() ? static_cast<QWidget*>(State) : static_cast<QWidget*>(txtInp[5]))->setFocus();
+  else if (index == 5)
+    txtInp[6]->setFocus();
+  else
+    txtInp[3]->setFocus();
+  return true;
+}
+
+bool frmSylvanor::stateKey(QKeyEvent* key) {
+  const int k = key->key();
+  if (IsEnter(k)) {
+    const std::string text = FromQ(State->currentText());
+    if (int i = FindExact(State, text); i >= 0) selectState(i);
+    if (text != stateAtFocus_) clearDescriptions();
+    County->setFocus();
+    return true;
+  }
+  if (k == Qt::Key_Escape) {
+    setStateText(stateAtFocus_);
+    return true;
+  }
+  if (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Backspace || k == Qt::Key_Delete) return false;
+  const QString t = key->text();
+  if (t.isEmpty()) return false;  // moving keys
+  if (t.size() == 1 && IsAsciiLetter(t[0])) return false;
+  QApplication::beep();
+  return true;
+}
+
+bool frmSylvanor::countyKey(QKeyEvent* key) {
+  const int k = key->key();
+  if (IsEnter(k)) {
+    if (FromQ(County->currentText()) != countyAtFocus_) clearDescriptions();
+    txtInp[5]->setFocus();
+    return true;
+  }
+  if (k == Qt::Key_Escape) {
+    setCountyText(countyAtFocus_);
+    return true;
+  }
+  if (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Backspace || k == Qt::Key_Delete) return false;
+  const QString t = key->text();
+  if (t.isEmpty()) return false;
+  if (t.size() == 1 && IsAsciiLetter(t[0])) {
+    if (t[0].isUpper()) return false;
+    County->lineEdit()->insert(t.toUpper());
+    return true;
+  }
+  QApplication::beep();
+  return true;
+}
+
+void frmSylvanor::stateLostFocus() {
+  const std::string text = FromQ(State->currentText());
+  if (text == stateAtFocus_) return;
+  setCountyText("");
+  FillCountyCombo(text);
+}
+
+void frmSylvanor::countyLostFocus() {
+  const bool noState = State->currentText().isEmpty();
+  const bool noCounty = County->currentText().isEmpty();
+  if (noState != noCounty) {
+    MsgBox("User must enter both state and county names.", MsgButtons::OK, MsgIcon::Warning, "Entry Error");
+    State->setFocus();
+    return;
+  }
+  // A typed county is chosen when the list holds it exactly; otherwise none is.
+  if (!noCounty && countyIndex_ < 0)
+    if (int i = FindExact(County, FromQ(County->currentText())); i >= 0) selectCounty(i);
+}
+
+bool frmSylvanor::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::MouseButtonPress) {
+    if (watched == lblHeader) {
+      labelClicked(0);
+      return false;
+    }
+    for (auto& [i, l] : lblInput) {
+      if (l == watched && i >= 1 && i <= 6) {
+        labelClicked(i);
+        return false;
+      }
+    }
+    return false;
+  }
+
+  if (!State || !County) return false;  // still being built
+  const bool inState = watched == State || watched == State->lineEdit();
+  const bool inCounty = watched == County || watched == County->lineEdit();
+  if (type == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (inState) return stateKey(key);
+    if (inCounty) return countyKey(key);
+    for (auto& [i, box] : txtInp)
+      if (box == watched) return textBoxKey(i, key);
+    return false;
+  }
+
+  if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && !closing_ && UserFocusChange(event)) {
+    if (watched == State) {
+      if (type == QEvent::FocusIn)
+        stateAtFocus_ = FromQ(State->currentText());
+      else
+        stateLostFocus();
+    } else if (watched == County) {
+      if (type == QEvent::FocusIn)
+        countyAtFocus_ = FromQ(County->currentText());
+      else
+        countyLostFocus();
+    } else if (type == QEvent::FocusIn && (watched == opt1[0] || watched == opt1[1])) {
+      // The unit options pass the focus on to the value box.
+      QTimer::singleShot(0, txtInp[3], [box = txtInp[3]] { box->setFocus(); });
+    }
+  }
+  return false;
+}
+
+void frmSylvanor::cmdFinished_Click() {
+  Session& s = session();
+  if (stateIndex_ >= 0 && countyIndex_ >= 0) {
+    DeleteFile(s.TempFile[kPSH]);
+    DeleteFile(s.TempFile[kSDH]);
+    WriteCountyStorms(rainfallTable(), stateIndex_, countyIndex_);
+  } else if (loadedState_ >= 0 && loadedCounty_ >= 0) {
+    DeleteFile(s.TempFile[kRainDist]);
+    DeleteFile(s.TempFile[kStorm]);
+  }
+  SetUnitLabels();
+  const std::string record =
+      BuildIdentifierRecord(opt1[1]->isChecked(), opt2[1]->isChecked(), FromQ(txtInp[3]->text()),
+                            opt4[1]->isChecked(), FromQ(State->currentText()), FromQ(County->currentText()));
+  WriteIdentifierSection(s.TempFile[kIdentifier], record, FromQ(txtInp[5]->text()), FromQ(txtInp[6]->text()));
+  s.DataChanged = true;
+  closing_ = true;
+  close();
+}
+
+void frmSylvanor::cmdCancel_Click() {
+  closing_ = true;
+  close();
+}
+
+void frmSylvanor::closeEvent(QCloseEvent* event) {
+  closing_ = true;
+  QWidget::closeEvent(event);
+}
+
+}  // namespace syl

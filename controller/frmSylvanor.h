@@ -1,0 +1,83 @@
+// The identifier window: unit systems, minimum hydrograph value, the state and county of the
+// watershed with their standard storms, and the watershed description.
+#pragma once
+#include <QWidget>
+#include <string>
+
+#include "toolkit/ListControls.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+
+namespace syl {
+
+class frmSylvanor : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmSylvanor(QWidget* parent = nullptr);
+
+  // Reads "~Sylvanorid.tmp" and the state rainfall table; runs when the window is made.
+  void Form_Load();
+  // Sets the session's unit labels and EnglishUnits from the unit options, and the flow unit label.
+  void SetUnitLabels();
+  // Checks and colours box `index` (3, 5 or 6); a refused entry decreases index by one.
+  void ValidateIdentifierField(int& index);
+  // Fills the County list with the counties of the named state.
+  void FillCountyCombo(const std::string& state);
+
+  // The list positions of the chosen state and county; -1 when none is chosen.
+  int StateListIndex() const { return stateIndex_; }
+  int CountyListIndex() const { return countyIndex_; }
+
+  QLabel* lblHeader = nullptr;
+  ControlArray<QLabel> lblInput;    // 1-7 (7 hidden)
+  ControlArray<QLabel> lblInUnit;   // 3
+  ControlArray<QRadioButton> opt1;  // input units: 0 English, 1 Metric
+  ControlArray<QRadioButton> opt2;  // output units: 0 English, 1 Metric
+  ControlArray<QRadioButton> opt4;  // screen output (hidden): 0 screen output, 1 none
+  ControlArray<QLineEdit> txtInp;   // 3 minimum value, 5 and 6 descriptions; 1, 2, 4 hidden
+  QComboBox* State = nullptr;
+  QComboBox* County = nullptr;
+  QTextEdit* txtHelp = nullptr;
+  QPushButton* cmdCancel = nullptr;
+  QPushButton* cmdFinished = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildControls();
+  void cmdFinished_Click();
+  void cmdCancel_Click();
+  void labelClicked(int index);
+  bool textBoxKey(int index, QKeyEvent* key);
+  bool stateKey(QKeyEvent* key);
+  bool countyKey(QKeyEvent* key);
+  void stateLostFocus();
+  void countyLostFocus();
+  void stateTextChanged();
+  void countyTextChanged();
+  void selectState(int index);
+  void selectCounty(int index);
+  void setStateText(const std::string& text);
+  void setCountyText(const std::string& text);
+  void clearDescriptions();
+  bool placeVisible() const;
+
+  std::string stateAtFocus_;
+  std::string countyAtFocus_;
+  std::string stateText_;   // the texts the boxes held at their last change
+  std::string countyText_;
+  int stateIndex_ = -1;     // chosen list positions
+  int countyIndex_ = -1;
+  int loadedState_ = -1;    // the positions loading found and selected
+  int loadedCounty_ = -1;
+  bool closing_ = false;
+};
+
+}  // namespace syl

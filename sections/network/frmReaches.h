@@ -1,0 +1,86 @@
+// The stream reach window: the reaches of the STREAM REACH section with their receiving
+// reach, cross section, structure, lengths, output codes, base flow and split flow.
+#pragma once
+#include <QWidget>
+#include <string>
+
+#include "toolkit/ListControls.h"
+#include "toolkit/RecordStore.h"
+
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+
+namespace syl {
+
+class frmReaches : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmReaches(QWidget* parent = nullptr);
+  ~frmReaches() override;
+
+  // Reads "~Reach.tmp" into the window's own record store and fills the lists.
+  void Form_Load();
+
+  void ClearReachBoxes();
+  void StoreReach();
+  void ShowReach(int k);
+  // Checks box `index` and paints it; a refused entry lowers index by one.
+  void CheckReachEntry(int& index);
+  // Enter or Tab: moves the focus to the next field and consumes the key.
+  void MoveToNextReachField(int& index, int& keyAscii);
+
+  // The reach the boxes show: a reach number, kNoReach, or kNotChosen before the first choice.
+  static constexpr int kNotChosen = -1;
+  static constexpr int kNoReach = 0;
+  int CurrentReach() const { return current_; }
+  const RecordStore& Reaches() const { return store_; }
+
+  QLabel* lblHeader = nullptr;
+  ControlArray<QLabel> lblInput;
+  ControlArray<QLabel> lblInUnit;
+  ControlArray<QComboBox> cmbInp;     // 1-4, 14, 15
+  ControlArray<QLineEdit> txtInp;     // 5-7, 16-18 shown; 1-4, 14, 15 companions, 19, 20 hidden
+  ControlArray<QRadioButton> Opt1;    // 1-18: group g is 3g-2 Yes, 3g-1 No, 3g Blank
+  ControlArray<QFrame> fraCode;       // the frames of code groups 1, 2, 3 (hidden) and 5
+  QTextEdit* txtHelp = nullptr;
+  QPushButton* cmdDelCur = nullptr;
+  QPushButton* cmdCancel = nullptr;
+  QPushButton* cmdFinished = nullptr;
+
+  // Event handlers, by the control's index.
+  void cmbInp_GotFocus(int index);
+  void cmbInp_KeyPress(int index, int& keyAscii);
+  void cmbInp_LostFocus(int& index);
+  void txtInp_KeyPress(int index, int& keyAscii);
+  void txtInp_LostFocus(int index);
+  void opt1_GotFocus(int index);
+  void opt1_MouseDown(int index);
+  void lblHeader_MouseDown();
+  void lblInput_MouseDown(int index);
+  void cmdDelCur_Click();
+  void cmdCancel_Click();
+  void cmdFinished_Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildControls();
+  // The choice of code group g: 'Y', 'N', ' ', or 0 when none is chosen.
+  char GroupCode(int g) const;
+  void ChooseGroup(int g, char code);
+  void AddToList(int box, const std::string& text);
+
+  RecordStore store_;
+  int current_ = kNotChosen;
+  bool closing_ = false;
+};
+
+}  // namespace syl

@@ -1,0 +1,465 @@
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "controller/Session.h"
+#include "controller/WindowRegistry.h"
+#include "controller/frmMain.h"
+#include "platform/Text.h"
+#include "support/EditorFixture.h"
+#include "toolkit/FileOps.h"
+
+using namespace syl;
+using syltest::Fixture;
+
+namespace {
+
+const char* const kOpenQuestion = "Save and Close current file before loading\ranother Sylvanor input data file ?";
+const char* const kExitQuestion = "Changes have been made to the Sylvanor input file - Do you want to save it?";
+const char* const kSaveFilter = "Input File (*.inp)|*.inp|All files (*.*)|*.*";
+
+// A window that writes its section's temporary file when it is closed the ordinary way.
+class WritingProbe : public QWidget {
+ public:
+  explicit WritingProbe(std::string path) : path_(std::move(path)) { setWindowTitle("probe"); }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    WriteFileBytes(path_, "written on close\r\n");
+    e->accept();
+  }
+
+ private:
+  std::string path_;
+};
+
+class FileCommands : public syltest::EditorFixture {
+ protected:
+  void TearDown() override {
+    RegisterStandardWindows();
+    EditorFixture::TearDown();
+  }
+
+  // Starts the editor with a stand-in for the identifier window, which the File commands show.
+  void start() {
+    ASSERT_TRUE(startEditor());
+    frmMain::RegisterSectionWindow(kIdentifier, [this] {
+      auto* w = new QWidget;
+      w->setWindowTitle("identifier");
+      identifier = w;
+      return w;
+    });
+    syltest::ShowAndExpose(main.get());
+  }
+
+  void file(int index) { syltest::Trigger(main->mnuFileItem[index]); }
+  std::string caption() const { return FromQ(main->windowTitle()); }
+  std::string captionOf(const std::string& name) const { return "Sylvanor Identifier:   Current File - " + name; }
+  bool saveEnabled() const { return main->mnuFileItem[14]->isEnabled(); }
+  bool identifierShown() const { return identifier && identifier->isVisible(); }
+
+  // Writes an input file with an identifier and a stream reach section.
+  std::string inputFile(const std::string& name, const std::string& reach) {
+    std::string path = dir / name;
+    WriteFileBytes(path, "Sylvanor: Version 3.30\r\n\r\nStream Reach:\r\n          " + reach + "\r\n");
+    return path;
+  }
+
+  // Opens `path` through File > Open with no question asked.
+  void openFile(const std::string& path) {
+    dialogs->expect(path);
+    file(2);
+  }
+
+  // A session with accepted but unsaved changes.
+  void changeSession() {
+    WriteFileBytes(temp(kReach), "Stream Reach:\r\n          Changed\r\n");
+    session().DataChanged = true;
+  }
+
+  QPointer<QWidget> identifier;
+};
+
+TEST_F(FileCommands, OpenAfterUnsavedChanges) {
+  for (MsgResult answer : {MsgResult::Cancel, MsgResult::No, MsgResult::Yes}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    syl::session() = Session{};
+    start();
+    std::string old = inputFile("old.inp", "Old");
+    std::string next = inputFile("next.inp", "Next");
+    openFile(old);
+    ASSERT_EQ(old, session().InputFileName);
+    changeSession();
+
+    prompter->expect(kOpenQuestion, answer, kAppTitle, MsgIcon::None);
+    if (answer == MsgResult::Yes) prompter->expect("Data Saved in file: " + old, MsgResult::OK, "Sylvanor System");
+    if (answer != MsgResult::Cancel) dialogs->expect(next);
+    file(2);
+
+    const auto& request = dialogs->requests().back();
+    EXPECT_EQ("Open Sylvanor file", request.title);
+    EXPECT_EQ("Input Files (*.inp)|*.inp|All files (*.*)|*.*", request.filter);
+    EXPECT_EQ("*.inp", request.fileName);
+    if (answer == MsgResult::Cancel) {
+      EXPECT_EQ(1u, dialogs->requests().size());
+      EXPECT_EQ(old, session().InputFileName);
+      EXPECT_TRUE(session().DataChanged);
+      EXPECT_EQ("Stream Reach:\r\n          Changed\r\n", ReadFileBytes(temp(kReach)));
+      EXPECT_EQ(captionOf(old), caption());
+      EXPECT_TRUE(saveEnabled());
+    } else {
+      EXPECT_EQ(dir.path(), request.initialDir);  // the folder of the file last chosen
+      EXPECT_EQ(next, session().InputFileName);
+      EXPECT_FALSE(session().DataChanged);
+      EXPECT_EQ("Stream Reach:\r\n          Next\r\n", ReadFileBytes(temp(kReach)));
+      EXPECT_EQ(captionOf(next), caption());
+      EXPECT_TRUE(saveEnabled());
+      bool saved = answer == MsgResult::Yes;
+      EXPECT_EQ(saved, ReadFileBytes(old).find("Changed") != std::string::npos);
+    }
+    EXPECT_TRUE(identifierShown());
+    prompter->verifyDone();
+    dialogs->verifyDone();
+    main.reset();
+  }
+}
+
+TEST_F(FileCommands, OpenThenCancelTheDialogLeavesAnEmptyUntitledSession) {
+  start();
+  // The first Open of a run starts in the home folder.
+  std::string old = inputFile("old.inp", "Old");
+  openFile(old);
+  EXPECT_EQ(profile, dialogs->requests()[0].initialDir);
+  EXPECT_FALSE(main->fraDisclaimer->isVisible());
+  EXPECT_FALSE(main->cmdHelp->isVisible());
+  EXPECT_TRUE(main->fraSections->isVisible());
+
+  dialogs->expect(std::nullopt);
+  file(2);
+  EXPECT_EQ(kUntitled, session().InputFileName);
+  EXPECT_FALSE(FileExists(temp(kReach)));
+  EXPECT_FALSE(FileExists(temp(kFileName)));
+  EXPECT_FALSE(saveEnabled());
+  EXPECT_EQ(captionOf(old), caption());  // unchanged until the next File command
+
+  // No session changes were lost: after No the old session stays when the dialog is cancelled.
+  openFile(old);
+  changeSession();
+  prompter->expect(kOpenQuestion, MsgResult::No);
+  dialogs->expect(std::nullopt);
+  file(2);
+  EXPECT_EQ(old, session().InputFileName);
+  EXPECT_TRUE(session().DataChanged);
+  EXPECT_EQ("Stream Reach:\r\n          Changed\r\n", ReadFileBytes(temp(kReach)));
+}
+
+TEST_F(FileCommands, OpenShowsTheMessagesOfTheFile) {
+  start();
+  std::string input = dir / "mixed.inp";
+  CopyFile(Fixture("inputfile/mixed.inp"), input);
+  main->mnuViewItem[9]->setEnabled(true);
+  prompter->expect("The input file opened is for SYLVANOR: VERSION 3.10. Save the file before running in VERSION 3.30.",
+                   MsgResult::OK, "Entry Error", MsgIcon::Warning);
+  prompter->expect("Section Header(s): MYSTERY SECTION:, OLD DATA: not found! ", MsgResult::OK, kAppTitle,
+                   MsgIcon::Warning);
+  openFile(input);
+  EXPECT_TRUE(session().UnknownSections);
+  EXPECT_FALSE(main->mnuViewItem[9]->isEnabled());
+  EXPECT_TRUE(identifierShown());
+  main->Form_Activate();
+  EXPECT_FALSE(main->mnuRun->isVisible());  // unknown sections: not runnable
+  EXPECT_EQ("X   Stream Reach:", FromQ(main->CurrentLst->item(kReach - 1)->text()));
+
+  std::string missing = dir / "missing.inp";
+  prompter->expect("Error --- File " + missing + " Not Found", MsgResult::OK, kAppTitle, MsgIcon::Warning);
+  openFile(missing);
+  EXPECT_EQ(kUntitled, session().InputFileName);
+  EXPECT_FALSE(saveEnabled());
+  EXPECT_EQ(captionOf(kUntitled), caption());
+}
+
+TEST_F(FileCommands, ReOpenLastSession) {
+  start();
+  std::string old = inputFile("old.inp", "Old");
+  openFile(old);
+  changeSession();
+
+  // ReOpen takes up the temporary files and the file name as they are.
+  file(3);
+  EXPECT_EQ(old, session().InputFileName);
+  EXPECT_FALSE(session().DataChanged);
+  EXPECT_TRUE(saveEnabled());
+  EXPECT_EQ(captionOf(old), caption());
+  EXPECT_EQ("Stream Reach:\r\n          Changed\r\n", ReadFileBytes(temp(kReach)));
+
+  // Exit answered No forgets the file name but keeps the section files.
+  session().DataChanged = true;
+  prompter->expect(kExitQuestion, MsgResult::No, "Sylvanor System", MsgIcon::Question);
+  file(18);
+  EXPECT_TRUE(main->ProgramEnded);
+  EXPECT_FALSE(FileExists(temp(kFileName)));
+  EXPECT_TRUE(FileExists(temp(kReach)));
+
+  // The next run.
+  main.reset();
+  session() = Session{};
+  start();
+  file(3);
+  EXPECT_EQ(kUntitled, session().InputFileName);
+  EXPECT_FALSE(saveEnabled());
+  EXPECT_TRUE(main->mnuFileItem[15]->isEnabled());
+  EXPECT_EQ(captionOf(kUntitled), caption());
+  EXPECT_TRUE(identifierShown());
+  main->Form_Activate();
+  EXPECT_EQ("X   Stream Reach:", FromQ(main->CurrentLst->item(kReach - 1)->text()));
+}
+
+TEST_F(FileCommands, SaveAsAnsweredYes) {
+  start();
+  std::string old = inputFile("old.inp", "Old");
+  openFile(old);
+  changeSession();
+  WriteFileBytes(dir / "old.dff", "smoothing report\r\n");
+  main->mnuViewItem[9]->setEnabled(true);  // as after a smoothed import
+  MakeFolder(dir / "new");
+  std::string next = dir / "new/next.inp";
+  WriteFileBytes(dir / "new/next.out", "page\r\nof an earlier run\r\n");
+
+  dialogs->expect(next);
+  prompter->expect("Save: " + next, MsgResult::Yes, "Sylvanor System", MsgIcon::Question);
+  prompter->expect("Data Saved in file: " + next, MsgResult::OK, "Sylvanor System", MsgIcon::None);
+  file(15);
+  const auto& request = dialogs->requests().back();
+  EXPECT_TRUE(request.save);
+  EXPECT_EQ("Save Sylvanor file", request.title);
+  EXPECT_EQ(kSaveFilter, request.filter);
+  EXPECT_EQ(1, request.filterIndex);
+  EXPECT_EQ("old.inp", request.fileName);
+  EXPECT_EQ(dir.path(), request.initialDir);
+
+  EXPECT_EQ(next, session().InputFileName);
+  EXPECT_EQ(captionOf(next), caption());
+  EXPECT_FALSE(session().DataChanged);
+  EXPECT_TRUE(saveEnabled());
+  EXPECT_TRUE(main->mnuRun->isVisible());
+  EXPECT_EQ(dir / "new/", session().LastDir);
+  EXPECT_NE(std::string::npos, ReadFileBytes(next).find("Changed"));
+  EXPECT_EQ("smoothing report\r\n", ReadFileBytes(dir / "new/next.dff"));
+  EXPECT_FALSE(FileExists(dir / "new/next.out"));
+  EXPECT_EQ(next + "\r\n", ReadFileBytes(temp(kFileName)));
+  // The old file stays as it was.
+  EXPECT_EQ(std::string::npos, ReadFileBytes(old).find("Changed"));
+
+  // Save writes the same file again.
+  changeSession();
+  prompter->expect("Data Saved in file: " + next, MsgResult::OK, "Sylvanor System");
+  file(14);
+  EXPECT_FALSE(session().DataChanged);
+  EXPECT_TRUE(main->mnuView->isVisible());
+  EXPECT_TRUE(main->mnuViewItem[1]->isEnabled());
+}
+
+TEST_F(FileCommands, SaveAsAnsweredNoOrFailing) {
+  start();
+  file(1);  // New
+  EXPECT_EQ(captionOf(kUntitled), caption());
+  changeSession();
+  std::string next = dir / "next.inp";
+  dialogs->expect(next);
+  prompter->expect("Save: " + next, MsgResult::No, "Sylvanor System", MsgIcon::Question);
+  file(15);
+  EXPECT_TRUE(dialogs->requests().back().fileName.empty());
+  EXPECT_EQ(profile + "/Application Data/Ostrel/", dialogs->requests().back().initialDir);
+  EXPECT_FALSE(FileExists(next));
+  EXPECT_EQ(kUntitled, session().InputFileName);
+  EXPECT_FALSE(saveEnabled());  // Save would write a file named "> Untitled <"
+  EXPECT_FALSE(main->mnuRun->isVisible());
+  EXPECT_EQ(dir.path(), session().LastDir);
+  EXPECT_EQ(std::string(kUntitled) + "\r\n", ReadFileBytes(temp(kFileName)));
+
+  // A save that fails keeps the old name, the caption and the changes.
+  std::string old = inputFile("old.inp", "Old");
+  WriteFileBytes(temp(kFileName), "");
+  session().InputFileName = old;
+  session().DataChanged = true;
+  main->setWindowTitle(ToQ(captionOf(old)));
+  std::string bad = dir / "missing/next.inp";
+  dialogs->expect(bad);
+  prompter->expect("Save: " + bad, MsgResult::Yes);
+  prompter->expect("Unable to save file: " + bad, MsgResult::OK, "Sylvanor System");
+  file(15);
+  EXPECT_EQ(old, session().InputFileName);
+  EXPECT_EQ(captionOf(old), caption());
+  EXPECT_TRUE(session().DataChanged);
+  EXPECT_FALSE(main->mnuRun->isVisible());
+}
+
+TEST_F(FileCommands, FailedOrCancelledSaveInConfirmCloseCurrentKeepsTheSession) {
+  start();
+  // A named session whose folder has gone.
+  session().InputFileName = dir / "gone/basin.inp";
+  changeSession();
+  prompter->expect(kOpenQuestion, MsgResult::Yes);
+  prompter->expect("Unable to save file: " + dir / "gone/basin.inp", MsgResult::OK, "Sylvanor System");
+  file(2);
+  EXPECT_TRUE(dialogs->requests().empty());
+  EXPECT_TRUE(FileExists(temp(kReach)));
+  EXPECT_TRUE(session().DataChanged);
+
+  // An untitled session with changes is asked about too; Yes saves it as a new file.
+  session().InputFileName = kUntitled;
+  prompter->expect(kOpenQuestion, MsgResult::Yes);
+  dialogs->expect(std::nullopt);  // Save As cancelled: counts as Cancel
+  file(2);
+  EXPECT_EQ(1u, dialogs->requests().size());
+  EXPECT_EQ("Save Sylvanor file", dialogs->requests()[0].title);
+  EXPECT_TRUE(FileExists(temp(kReach)));
+  EXPECT_TRUE(session().DataChanged);
+
+  std::string saved = dir / "saved.inp";
+  std::string next = inputFile("next.inp", "Next");
+  prompter->expect(kOpenQuestion, MsgResult::Yes);
+  dialogs->expect(saved);
+  prompter->expect("Save: " + saved, MsgResult::Yes);
+  prompter->expect("Data Saved in file: " + saved, MsgResult::OK);
+  dialogs->expect(next);
+  file(2);
+  EXPECT_NE(std::string::npos, ReadFileBytes(saved).find("Changed"));
+  EXPECT_EQ(next, session().InputFileName);
+}
+
+TEST_F(FileCommands, Exit) {
+  start();
+  std::string old = inputFile("old.inp", "Old");
+  openFile(old);
+  file(18);  // no changes: no question, the file name stays for ReOpen
+  EXPECT_TRUE(main->ProgramEnded);
+  EXPECT_EQ(old + "\r\n", ReadFileBytes(temp(kFileName)));
+
+  main.reset();
+  session() = Session{};
+  start();
+  file(1);
+  changeSession();
+  std::string saved = dir / "saved.inp";
+  prompter->expect(kExitQuestion, MsgResult::Yes, "Sylvanor System", MsgIcon::Question);
+  dialogs->expect(saved);
+  prompter->expect("Data Saved in file: " + saved, MsgResult::OK, "Sylvanor System");
+  file(18);
+  EXPECT_TRUE(dialogs->requests().back().save);
+  EXPECT_NE(std::string::npos, ReadFileBytes(saved).find("Changed"));
+  EXPECT_EQ(saved + "\r\n", ReadFileBytes(temp(kFileName)));
+  EXPECT_TRUE(main->ProgramEnded);
+}
+
+TEST_F(FileCommands, ReplacingTheSessionClosesEntryWindowsWithoutWriting) {
+  start();
+  frmMain::RegisterSectionWindow(kGlobal, [this] { return new WritingProbe(temp(kGlobal)); });
+  for (int command : {1, 2, 3}) {
+    SCOPED_TRACE(command);
+    main->RefreshSectionList();
+    ASSERT_TRUE(main->OpenSectionRow(kGlobal - 1));
+    QPointer<QWidget> entry = QApplication::activeWindow();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->windowTitle() == "probe") entry = w;
+    ASSERT_TRUE(entry);
+    if (command == 2) dialogs->expect(inputFile("next.inp", "Next"));
+    file(command);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(entry);
+    EXPECT_EQ(std::string::npos, ReadFileBytes(temp(kGlobal)).find("written"));
+  }
+}
+
+TEST_F(FileCommands, RefreshViewMenuOffersTheFilesPresent) {
+  start();
+  std::string input = inputFile("basin.inp", "R1");
+  openFile(input);
+  Session& s = session();
+  auto enabled = [&] {
+    std::string out;
+    for (int i : {0, 1, 4, 5, 6, 7, 9}) out += main->mnuViewItem[i]->isEnabled() ? '1' : '0';
+    return out;
+  };
+  WriteFileBytes(temp(kReach), "Stream Reach:\r\n");
+  main->RefreshViewMenu();
+  EXPECT_EQ("0100000", enabled());
+  EXPECT_TRUE(main->mnuView->isVisible());
+
+  WriteFileBytes(temp(kReach), "Stream Reach:\r\n          R1\r\n");
+  WriteFileBytes(dir / "basin.out", "one line\r\n");
+  WriteFileBytes(dir / "basin.err", "warning\r\n\r\n");  // an empty second line counts
+  WriteFileBytes(dir / "basin.dbg", "a\r\nb");
+  WriteFileBytes(dir / "basin.dff", "a\r\nb\r\n");
+  main->RefreshViewMenu();
+  EXPECT_EQ("1101101", enabled());
+
+  // Unsaved changes: only the schematic, and the View menu keeps its visibility.
+  s.DataChanged = true;
+  main->mnuView->setVisible(false);
+  main->RefreshViewMenu();
+  EXPECT_EQ("1000000", enabled());
+  EXPECT_FALSE(main->mnuView->isVisible());
+
+  s.DataChanged = false;
+  s.InputFileName = kUntitled;
+  WriteFileBytes(temp(kReach), "");
+  main->mnuView->setVisible(true);
+  main->RefreshViewMenu();
+  EXPECT_EQ("0000000", enabled());
+  EXPECT_FALSE(main->mnuView->isVisible());
+}
+
+// The Qt file dialogs themselves, answered by typing a name as a user would.
+TEST_F(FileCommands, OpenAndSaveAsThroughTheRealDialogs) {
+  start();
+  SetFileDialogService(nullptr);
+  std::string input = inputFile("basin.inp", "R1");
+  std::string copy = dir / "copy.inp";
+  std::vector<QStringList> filters;
+  std::vector<QString> titles;
+  // Waits for the dialog, then types the name into it and accepts it.
+  std::function<void(const std::string&, int)> answer = [&](const std::string& path, int tries) {
+    QTimer::singleShot(10, [&, path, tries] {
+      auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dlg) {
+        if (tries > 0) return answer(path, tries - 1);
+        ADD_FAILURE() << "no file dialog";
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        return;
+      }
+      filters.push_back(dlg->nameFilters());
+      titles.push_back(dlg->windowTitle());
+      dlg->selectFile(ToQ(path));
+      static_cast<QDialog*>(dlg)->accept();  // as the dialog's own button does
+    });
+  };
+  answer(input, 300);
+  file(2);
+  EXPECT_EQ(input, session().InputFileName);
+
+  answer(copy, 300);
+  prompter->expect("Save: " + copy, MsgResult::Yes);
+  prompter->expect("Data Saved in file: " + copy, MsgResult::OK);
+  file(15);
+  EXPECT_EQ(copy, session().InputFileName);
+  EXPECT_EQ(ReadFileBytes(input).substr(0, 20), ReadFileBytes(copy).substr(0, 20));
+
+  prompter->expect("Data Saved in file: " + copy, MsgResult::OK);
+  file(14);
+
+  ASSERT_EQ(2u, filters.size());
+  EXPECT_EQ("Open Sylvanor file", titles[0].toStdString());
+  EXPECT_EQ("Save Sylvanor file", titles[1].toStdString());
+  EXPECT_EQ((QStringList{"Input Files (*.inp)", "All files (*.*)"}), filters[0]);
+  EXPECT_EQ((QStringList{"Input File (*.inp)", "All files (*.*)"}), filters[1]);
+  SetFileDialogService(dialogs.get());
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include "controller/Identifier.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TempFolder.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Globsubs.h"
+
+using namespace syl;
+
+namespace {
+
+const std::string kVersion40 = "Sylvanor: version 3.30                  ";
+std::string Pad10(const std::string& s) { return s + std::string(10 - s.size(), ' '); }
+
+}  // namespace
+
+TEST(Identifier, RecordAsTheWindowWritesIt) {
+  EXPECT_EQ(kVersion40 + Pad10("0") + Pad10("0") + std::string(10, ' ') + Pad10("0") + ",",
+            BuildIdentifierRecord(false, false, "", false, "", ""));
+  EXPECT_EQ(kVersion40 + Pad10("1") + Pad10("0") + Pad10("1.") + Pad10("1") + "Kansas,DOUGLAS",
+            BuildIdentifierRecord(true, false, " 1 ", true, "Kansas", "DOUGLAS"));
+  EXPECT_EQ(kVersion40 + Pad10("0") + Pad10("1") + Pad10("0.05") + Pad10("0") + "Kan sas , X",
+            BuildIdentifierRecord(false, true, "0.05", false, "Kan sas ", " X"));
+}
+
+TEST(Identifier, StateAndCountyAfterColumn80) {
+  const std::string head = kVersion40 + std::string(40, ' ');
+  struct Case {
+    std::string tail;
+    std::string state;
+    std::string county;
+    bool hasCounty;
+  } cases[] = {
+      {"Kansas,DOUGLAS", "Kansas", "DOUGLAS", true},
+      {"Kansas, DOUGLAS  ", "Kansas", "DOUGLAS", true},
+      {"AL,AUTAUGA", "Alabama", "AUTAUGA", true},
+      {"al,AUTAUGA", "", "", false},          // codes compare exactly
+      {"K,DOUGLAS", "", "", false},           // a one-character state
+      {"Kansas,", "", "", false},             // a comma as the last character
+      {",", "", "", false},                   // the window's record without state and county
+      {",AB", "", "", false},                 // a comma in column 81 is not searched
+      {"Ohio Valley,X,Y", "Ohio Valley", "X,Y", true},
+      {"Nowhere,Z", "Nowhere", "Z", true},    // shown as it stands, whether listed or not
+  };
+  for (const Case& c : cases) {
+    StateCounty p = ParseStateCounty(head + c.tail);
+    EXPECT_EQ(c.state, p.state) << c.tail;
+    EXPECT_EQ(c.county, p.county) << c.tail;
+    EXPECT_EQ(c.hasCounty, p.hasCounty) << c.tail;
+  }
+  EXPECT_EQ("", ParseStateCounty("Sylvanor: Version 3.30").state);
+}
+
+TEST(Identifier, ReadsTheSection) {
+  syltest::TempFolder dir;
+  const std::string path = dir / "~Sylvanorid.tmp";
+
+  // A converter's section: the bare version line loads with the defaults.
+  WriteFileBytes(path, "Sylvanor: Version 3.30\r\nNOAA 14 precipitation for Smalltown\r\n");
+  IdentifierSection sec = ReadIdentifierSection(path);
+  EXPECT_FALSE(sec.inputMetric);
+  EXPECT_FALSE(sec.outputMetric);
+  EXPECT_EQ("", sec.minimumValue);
+  EXPECT_FALSE(sec.noScreenOutput);
+  EXPECT_EQ("", sec.place.state);
+  EXPECT_EQ("NOAA 14 precipitation for Smalltown", sec.descriptions[0]);
+  EXPECT_TRUE(IsConvertedPrecipitation(sec.descriptions[0]));
+  EXPECT_FALSE(IsConvertedPrecipitation("NOAA 14 Precipitation"));
+  EXPECT_FALSE(IsConvertedPrecipitation("NOAA 14"));
+
+  WriteFileBytes(path, kVersion40 + Pad10(" 1") + Pad10("0") + Pad10(" 0.5") + Pad10("1") + "AL,AUTAUGA\n  first  \nsecond\nthird\n");
+  sec = ReadIdentifierSection(path);
+  EXPECT_TRUE(sec.inputMetric);
+  EXPECT_FALSE(sec.outputMetric);
+  EXPECT_EQ("0.5", sec.minimumValue);
+  EXPECT_TRUE(sec.noScreenOutput);
+  EXPECT_EQ("Alabama", sec.place.state);
+  EXPECT_EQ("AUTAUGA", sec.place.county);
+  EXPECT_EQ("first", sec.descriptions[0]);
+  EXPECT_EQ("second", sec.descriptions[1]);
+
+  for (const char* bytes : {static_cast<const char*>(""), static_cast<const char*>(nullptr)}) {
+    if (bytes)
+      WriteFileBytes(path, bytes);
+    else
+      DeleteFile(path);
+    sec = ReadIdentifierSection(path);
+    EXPECT_FALSE(sec.inputMetric);
+    EXPECT_EQ("", sec.descriptions[0]);
+  }
+}
+
+TEST(Identifier, WritesOnlyDescriptionsWithText) {
+  syltest::TempFolder dir;
+  const std::string path = dir / "~Sylvanorid.tmp";
+  ASSERT_TRUE(WriteIdentifierSection(path, "REC", "   ", " second as typed "));
+  EXPECT_EQ("REC\r\n second as typed \r\n", ReadFileBytes(path));
+  ASSERT_TRUE(WriteIdentifierSection(path, "REC", "", ""));
+  EXPECT_EQ("REC\r\n", ReadFileBytes(path));
+  EXPECT_FALSE(WriteIdentifierSection(dir / "no/such/folder/x.tmp", "REC", "", ""));
+}
+
+TEST(Identifier, FieldChecks) {
+  struct Case {
+    int index;
+    std::string text;
+    bool accepted;
+    bool recolour;
+    int colour;
+  } cases[] = {
+      {3, "", true, false, 0},          {3, "0", false, true, Colour::Red},
+      {3, "150", false, true, Colour::Red}, {3, "abc", false, true, Colour::Red},
+      {3, "7", true, true, Colour::Yellow}, {3, "100", true, true, Colour::Yellow},
+      {3, "0.5", true, true, Colour::Cyan}, {3, "0.001", true, true, Colour::Cyan},
+      {3, "5", true, true, Colour::Cyan},   {5, "", false, true, Colour::Red},
+      {5, "   ", false, true, Colour::Red}, {5, " Basin ", true, true, Colour::Cyan},
+      {6, "", true, false, 0},          {6, "Line two", true, true, Colour::Cyan},
+  };
+  for (const Case& c : cases) {
+    IdentifierFieldCheck r = CheckIdentifierField(c.index, c.text);
+    EXPECT_EQ(c.accepted, r.accepted) << c.index << " '" << c.text << "'";
+    EXPECT_EQ(c.recolour, r.recolour) << c.index << " '" << c.text << "'";
+    if (c.recolour) {
+      EXPECT_EQ(c.colour, r.colour) << c.index << " '" << c.text << "'";
+    }
+  }
+  IdentifierFieldCheck d = CheckIdentifierField(5, " Basin ");
+  EXPECT_TRUE(d.replaceText);
+  EXPECT_EQ("Basin", d.text);
+  d = CheckIdentifierField(6, std::string(90, 'x'));
+  EXPECT_EQ(std::string(80, 'x'), d.text);
+}
+
+TEST(Identifier, UnitLabels) {
+  Session s;
+  SetUnitLabels(s, false, true);
+  EXPECT_FALSE(s.EnglishUnits);
+  EXPECT_EQ("sq km", s.UnitLabels.AreaUnit);
+  EXPECT_EQ("cu m/sec", s.UnitLabels.FlowUnit);
+  EXPECT_EQ("mm", s.UnitLabels.DepthUnit);
+  EXPECT_EQ("cu m/m len", s.UnitLabels.StorageUnit);
+  EXPECT_EQ("cfs", s.UnitLabels.OutFlowUnit);
+  EXPECT_EQ("csm", s.UnitLabels.OutUnitPeakUnit);
+  SetUnitLabels(s, true, false);
+  EXPECT_TRUE(s.EnglishUnits);
+  EXPECT_EQ("sq mi", s.UnitLabels.AreaUnit);
+  EXPECT_EQ("ac ft", s.UnitLabels.VolumeUnit);
+  EXPECT_EQ("cms", s.UnitLabels.OutFlowUnit);
+  EXPECT_EQ("m^3/sec/sq km", s.UnitLabels.OutUnitPeakUnit);
+  EXPECT_EQ("sq km", s.UnitLabels.OutAreaUnit);
+}

@@ -1,0 +1,313 @@
+#include "controller/InputFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "controller/Session.h"
+#include "sections/watershed/StandardLandUse.h"
+#include "support/TempFolder.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Numbers.h"
+
+using namespace syl;
+using syltest::Fixture;
+
+namespace {
+
+using Files = std::map<std::string, std::string>;  // file name -> bytes
+using Warning = std::pair<std::string, std::string>;  // text, title
+
+// Every file of a folder with its bytes.
+Files FilesIn(const std::string& folder) {
+  Files files;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    files[e.path().filename().string()] = ReadFileBytes(e.path().string());
+  return files;
+}
+
+std::string Crlf(std::initializer_list<std::string> lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\r\n";
+  return out;
+}
+
+class InputFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    s.setFolders(dir / "profile", dir / "bin");
+    ASSERT_TRUE(s.createUserFolders());
+    LoadStandardLandUse();
+  }
+
+  OpenOutcome open(const std::string& path) {
+    warnings.clear();
+    s.InputFileName = path;
+    return OpenInputFile(s, [&](const std::string& text, const std::string& title) {
+      warnings.emplace_back(text, title);
+    });
+  }
+
+  // The temporary files an open of `path` should leave, from a folder of expected files.
+  Files expectedSplit(const std::string& folder, const std::string& path) const {
+    Files files = FilesIn(folder);
+    files["~filename.tmp"] = path + "\r\n";
+    return files;
+  }
+
+  syltest::TempFolder dir;
+  Session s;
+  std::vector<Warning> warnings;
+};
+
+TEST_F(InputFileTest, SplitsEachSectionIntoItsTemporaryFile) {
+  // Mixed-case headers, an old version line, a blank line inside a section, a section that
+  // occurs twice, unknown sections (one followed directly by a known header) and the
+  // identifier section ending at its first blank line.
+  WriteFileBytes(s.TempFile[kStorm], "left from the last session\r\n");
+  std::string input = Fixture("inputfile/mixed.inp");
+  OpenOutcome outcome = open(input);
+  EXPECT_TRUE(outcome.ran);
+  EXPECT_TRUE(outcome.named);
+  EXPECT_EQ(input, s.InputFileName);
+  EXPECT_TRUE(s.UnknownSections);
+  EXPECT_EQ(expectedSplit(Fixture("inputfile/mixed.split"), input), FilesIn(s.TempDir));
+  std::vector<Warning> expected = {
+      {"The input file opened is for SYLVANOR: VERSION 3.10. Save the file before running in VERSION 3.30.",
+       "Entry Error"},
+      {"Section Header(s): MYSTERY SECTION:, OLD DATA: not found! ", ""}};
+  EXPECT_EQ(expected, warnings);
+}
+
+TEST_F(InputFileTest, SavingJoinsTheSectionsAndReopensToTheSameSplit) {
+  open(Fixture("inputfile/mixed.inp"));
+  std::string saved = dir / "basin.inp";
+  s.InputFileName = saved;
+  s.DataChanged = true;
+  ASSERT_TRUE(SaveInputFile(s));
+  EXPECT_FALSE(s.DataChanged);
+  EXPECT_EQ(ReadFileBytes(Fixture("inputfile/mixed.saved.inp")), ReadFileBytes(saved));
+  EXPECT_EQ(saved + "\r\n", ReadFileBytes(s.TempFile[kFileName]));
+
+  // Opening a saved file and saving it again gives the same temporary files and the same file.
+  open(saved);
+  EXPECT_TRUE(warnings.empty());
+  EXPECT_FALSE(s.UnknownSections);
+  Files split = FilesIn(s.TempDir);
+  ASSERT_TRUE(SaveInputFile(s));
+  std::string again = ReadFileBytes(saved);
+  open(saved);
+  EXPECT_EQ(split, FilesIn(s.TempDir));
+  ASSERT_TRUE(SaveInputFile(s));
+  EXPECT_EQ(again, ReadFileBytes(saved));
+}
+
+TEST_F(InputFileTest, JoinFollowsTheFixedSectionOrder) {
+  for (int i = 1; i <= 13; ++i) WriteFileBytes(s.TempFile[i], "S" + std::to_string(i) + "\r\n");
+  WriteFileBytes(s.TempFile[kGlobal], "");                // empty: the empty line alone
+  DeleteFile(s.TempFile[kVerif]);                         // missing: nothing at all
+  WriteFileBytes(s.TempFile[kSubArea], "SUB-AREA:\nA");   // read as lines, written with CR LF
+  s.InputFileName = dir / "order.inp";
+  ASSERT_TRUE(SaveInputFile(s));
+  EXPECT_EQ(Crlf({"S10", "", "SUB-AREA:", "A", "", "S6", "", "S7", "", "S5", "", "S8", "", "S3", "", "S1", "", "S4",
+                  "", " ", "", "", "", "S12", "", "S13", ""}),
+            ReadFileBytes(s.InputFileName));
+}
+
+TEST_F(InputFileTest, SaveDeletesTheOutputFilesButKeepsTheSmoothingReport) {
+  s.InputFileName = dir / "basin.inp";
+  for (const char* ext : {"out", "hyd", "ecn", "err", "dbg", "dff"}) WriteFileBytes(dir / "basin." + ext, "x\r\n");
+  ASSERT_TRUE(SaveInputFile(s));
+  for (const char* ext : {"out", "hyd", "ecn", "err", "dbg"}) EXPECT_FALSE(FileExists(dir / "basin." + ext)) << ext;
+  EXPECT_TRUE(FileExists(dir / "basin.dff"));
+}
+
+TEST_F(InputFileTest, FailedSaveLeavesTheOldFileAndTheSessionAsTheyWere) {
+  const std::string old = "old contents\r\n";
+  s.InputFileName = dir / "basin.inp";
+  WriteFileBytes(s.InputFileName, old);
+  WriteFileBytes(dir / "basin.out", "page\r\n");
+  WriteFileBytes(s.TempFile[kFileName], "earlier.inp\r\n");
+  WriteFileBytes(s.TempFile[kSubArea], "SUB-AREA:\r\n");
+  s.DataChanged = true;
+
+  // A section that fails half-way through reading must not leave a truncated input file.
+  std::filesystem::create_symlink("/proc/self/mem", s.TempFile[kReach]);
+  EXPECT_FALSE(SaveInputFile(s));
+  EXPECT_EQ(old, ReadFileBytes(s.InputFileName));
+  EXPECT_FALSE(FileExists(s.InputFileName + "~new"));
+
+  // A folder that does not exist.
+  DeleteFile(s.TempFile[kReach]);
+  s.InputFileName = dir / "nowhere/basin.inp";
+  EXPECT_FALSE(SaveInputFile(s));
+
+  EXPECT_TRUE(s.DataChanged);
+  EXPECT_EQ("earlier.inp\r\n", ReadFileBytes(s.TempFile[kFileName]));
+  EXPECT_TRUE(FileExists(dir / "basin.out"));
+}
+
+TEST_F(InputFileTest, SaveReplacesTheTargetOfALinkAndKeepsItsPermissions) {
+  std::string real = dir / "real.inp";
+  WriteFileBytes(real, "old\r\n");
+  std::filesystem::permissions(real, std::filesystem::perms(0640));
+  std::filesystem::create_symlink(real, dir / "link.inp");
+  WriteFileBytes(s.TempFile[kIdentifier], "Sylvanor: Version 3.30\r\n");
+  s.InputFileName = dir / "link.inp";
+  ASSERT_TRUE(SaveInputFile(s));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.inp"));
+  EXPECT_EQ(Crlf({"Sylvanor: Version 3.30", "", " ", "", ""}), ReadFileBytes(real));
+  EXPECT_EQ(std::filesystem::perms(0640), std::filesystem::status(real).permissions());
+}
+
+TEST_F(InputFileTest, VersionLines) {
+  struct Case {
+    std::string line;
+    std::string identifier;  // first line of the identifier temporary file; empty when none is made
+    std::vector<Warning> warnings;
+  };
+  auto entry = [](const std::string& v) {
+    return Warning{"The input file opened is for " + v + ". Save the file before running in VERSION 3.30.",
+                   "Entry Error"};
+  };
+  // The version text stands in columns 1-40; the record's fields follow.
+  auto record = [](const std::string& version, const std::string& fields) {
+    return version + std::string(40 - version.size(), ' ') + fields;
+  };
+  const Case cases[] = {
+      {record("Sylvanor: Version 3.30", "1"), record("Sylvanor: Version 3.30", "1"), {}},
+      {record("sylvanor: version 1.10", "1"), record("Sylvanor: Version 3.30", "1"), {entry("SYLVANOR: VERSION 1.10")}},
+      {"SYLVANOR: VERSION 1.11", "Sylvanor: Version 3.30", {entry("SYLVANOR: VERSION 1.11")}},
+      {record("Sylvanor: Version 3.10", "0         0"), record("Sylvanor: Version 3.30", "0         0"),
+       {entry("SYLVANOR: VERSION 3.10")}},
+      {"Sylvanor: Version 3.20", "Sylvanor: Version 3.30", {entry("SYLVANOR: VERSION 3.20")}},
+      {record("Sylvanor: Version 2.00", "1"), "", {{"Section Header(s): SYLVANOR: VERSION 2.00 not found! ", ""}}},
+  };
+  for (const auto& c : cases) {
+    std::string input = dir / "version.inp";
+    WriteFileBytes(input, c.line + "\r\nA description\r\n\r\nStream Reach:\r\n          R1\r\n");
+    open(input);
+    std::string id = ReadFileBytes(s.TempFile[kIdentifier]);
+    if (c.identifier.empty()) {
+      EXPECT_FALSE(FileExists(s.TempFile[kIdentifier])) << c.line;
+    } else {
+      EXPECT_EQ(Crlf({c.identifier, "A description"}), id) << c.line;
+    }
+    EXPECT_EQ(Crlf({"Stream Reach:", "          R1"}), ReadFileBytes(s.TempFile[kReach])) << c.line;
+    EXPECT_EQ(c.warnings, warnings) << c.line;
+  }
+}
+
+TEST_F(InputFileTest, UnknownHeadersAreReportedOnce) {
+  struct Case {
+    std::string bytes;
+    std::string report;  // empty: no message
+    Files sections;      // temporary files besides "~filename.tmp"
+  };
+  const std::string blankHead = std::string(40, ' ') + "text beyond column 40";
+  const Case cases[] = {
+      // After a blank line the rest of an unknown section is looked at again.
+      {Crlf({"Notes:", "a note", "", "more notes", "even more"}), "NOTES:, MORE NOTES", {}},
+      // An empty head is left out of the report when it comes first, and shown between commas after.
+      {Crlf({blankHead, "x", "", "Notes:", "", blankHead, "", "End:"}), "NOTES:, , END:", {}},
+      {Crlf({blankHead}), "", {}},
+      // Columns after 40 play no part; a header's line is kept as written.
+      {Crlf({"Sub-Area:" + std::string(31, ' ') + "comment", "          A1"}), "",
+       {{"~SubArea.tmp", Crlf({"Sub-Area:" + std::string(31, ' ') + "comment", "          A1"})}}},
+  };
+  for (const auto& c : cases) {
+    std::string input = dir / "unknown.inp";
+    WriteFileBytes(input, c.bytes);
+    open(input);
+    std::vector<Warning> expected;
+    if (!c.report.empty()) expected.push_back({"Section Header(s): " + c.report + " not found! ", ""});
+    EXPECT_EQ(expected, warnings) << c.bytes;
+    EXPECT_EQ(!c.report.empty(), s.UnknownSections) << c.bytes;
+    Files files = c.sections;
+    files["~filename.tmp"] = input + "\r\n";
+    EXPECT_EQ(files, FilesIn(s.TempDir)) << c.bytes;
+  }
+}
+
+TEST_F(InputFileTest, MalformedFilesEndInADefinedSession) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Files sections;      // temporary files besides "~filename.tmp"
+    std::string report;  // the unknown-header report; empty when none
+  };
+  const std::string nul("\0", 1);
+  const std::string binary = "\x7f" "ELF\x02\x01" + nul + nul + "\xff\xfe\n" + nul + "\x01\x02\x03\n";
+  const std::string megabyte = "          " + std::string(1 << 20, 'x');
+  const Case cases[] = {
+      {"binary with NUL bytes", binary, {}, ToUpper(std::string("\x7f" "ELF\x02\x01") + nul + nul + "\xff\xfe")},
+      {"NUL bytes kept in a section", "Stream Reach:\r\n          R1" + nul + "\xe9\xff\r\n",
+       {{"~Reach.tmp", "Stream Reach:\r\n          R1" + nul + "\xe9\xff\r\n"}}, ""},
+      {"a line of 1 MB", "Sub-Area:\r\n" + megabyte + "\r\n", {{"~SubArea.tmp", Crlf({"Sub-Area:", megabyte})}}, ""},
+      {"no line end at all", "Stream Reach:", {{"~Reach.tmp", "Stream Reach:\r\n"}}, ""},
+      {"no line end after the last line", "Stream Reach:\r\n          R1",
+       {{"~Reach.tmp", Crlf({"Stream Reach:", "          R1"})}}, ""},
+      {"LF and CR LF mixed", "Stream Reach:\n          R1\r\n\nGlobal Output:\r\n          G\n",
+       {{"~Reach.tmp", Crlf({"Stream Reach:", "          R1", ""})}, {"~Global.tmp", Crlf({"Global Output:", "          G"})}},
+       ""},
+      {"header held back on the last line", Crlf({"Stream Reach:", "          R1", "Global Output:"}),
+       {{"~Reach.tmp", Crlf({"Stream Reach:", "          R1"})}}, ""},
+      {"header on the last line after a section's end", Crlf({"Stream Reach:", "          R1", "", "", "Global Output:"}),
+       {{"~Reach.tmp", Crlf({"Stream Reach:", "          R1", ""})}, {"~Global.tmp", Crlf({"Global Output:"})}}, ""},
+      {"empty file", "", {}, ""},
+      {"only blank lines", "\r\n   \r\n\t\n\r\n", {}, ""},
+  };
+  for (const auto& c : cases) {
+    std::string input = dir / "bad.inp";
+    WriteFileBytes(input, c.bytes);
+    OpenOutcome outcome = open(input);
+    EXPECT_TRUE(outcome.named) << c.name;
+    EXPECT_EQ(input, s.InputFileName) << c.name;
+    std::vector<Warning> expected;
+    if (!c.report.empty()) expected.push_back({"Section Header(s): " + c.report + " not found! ", ""});
+    EXPECT_EQ(expected, warnings) << c.name;
+    EXPECT_EQ(!c.report.empty(), s.UnknownSections) << c.name;
+    Files files = c.sections;
+    files["~filename.tmp"] = input + "\r\n";
+    EXPECT_EQ(files, FilesIn(s.TempDir)) << c.name;
+  }
+}
+
+TEST_F(InputFileTest, MissingOrUnreadableFilesLeaveAnUntitledSession) {
+  WriteFileBytes(s.TempFile[kReach], "Stream Reach:\r\n");
+  s.UnknownSections = true;
+  std::string missing = dir / "missing.inp";
+  OpenOutcome outcome = open(missing);
+  EXPECT_TRUE(outcome.ran);
+  EXPECT_FALSE(outcome.named);
+  EXPECT_EQ(kUntitled, s.InputFileName);
+  EXPECT_FALSE(s.UnknownSections);
+  EXPECT_EQ((std::vector<Warning>{{"Error --- File " + missing + " Not Found", ""}}), warnings);
+  EXPECT_TRUE(FilesIn(s.TempDir).empty());
+
+  // A file that exists but cannot be read: a later save must not overwrite it with nothing.
+  outcome = open("/proc/self/mem");
+  EXPECT_FALSE(outcome.named);
+  EXPECT_EQ(kUntitled, s.InputFileName);
+  EXPECT_EQ((std::vector<Warning>{{"Unable to read file: /proc/self/mem", ""}}), warnings);
+  EXPECT_FALSE(FileExists(s.TempFile[kFileName]));
+
+  // A temporary file that cannot be written leaves the split incomplete in the same way.
+  std::string input = dir / "basin.inp";
+  WriteFileBytes(input, Crlf({"Stream Reach:", "          R1", "", "", "Global Output:", "          G"}));
+  MakeFolder(s.TempFile[kGlobal] + "/blocked");
+  open(input);
+  EXPECT_EQ(kUntitled, s.InputFileName);
+  EXPECT_EQ((std::vector<Warning>{{"Unable to read file: " + input, ""}}), warnings);
+  EXPECT_EQ(Crlf({"Stream Reach:", "          R1", ""}), ReadFileBytes(s.TempFile[kReach]));
+
+  // Nothing to open: nothing happens.
+  s.InputFileName.clear();
+  EXPECT_FALSE(OpenInputFile(s, [](const std::string&, const std::string&) { FAIL(); }).ran);
+  EXPECT_TRUE(FileExists(s.TempFile[kReach]));
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "controller/LocalLandUse.h"
+
+#include <gtest/gtest.h>
+
+#include "controller/Session.h"
+#include "sections/watershed/StandardLandUse.h"
+#include "support/TempFolder.h"
+#include "toolkit/FileOps.h"
+
+using namespace syl;
+
+namespace {
+
+using Entries = std::vector<LocalLandUseEntry>;
+
+std::string Crlf(std::initializer_list<std::string> lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\r\n";
+  return out;
+}
+
+// A land-use line of a SUB-AREA temporary file naming `name` in columns 31-65.
+std::string LandAreaLine(const std::string& name) {
+  std::string line = std::string(20, ' ') + "LAND AREA ";
+  line += name + std::string(35 - name.size(), ' ');
+  return line + "0.3       B";
+}
+
+// A line of the LOCAL LAND USE section: the name in columns 11-50, curve numbers in 5 columns each.
+std::string SectionLine(const std::string& name, std::initializer_list<std::string> cns) {
+  std::string line = std::string(10, ' ') + name;
+  if (line.size() < 50) line.resize(50, ' ');
+  for (const auto& cn : cns) line += cn + std::string(5 - cn.size(), ' ');
+  return line;
+}
+
+TEST(LocalLandUseFile, ReadsItemsQuotedOrNotWhateverTheirSpreadOverLines) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Entries entries;
+  };
+  const Case cases[] = {
+      {"as the window writes it", Crlf({R"("Lawn","39","61","74","80")", R"(" Gravel lot ","","76","85","89")", R"("")"}),
+       {{"Lawn", {"39", "61", "74", "80"}}, {" Gravel lot ", {"", "76", "85", "89"}}}},
+      {"as the open routine writes it", Crlf({R"("Lawn",39.,61.,,80)"}), {{"Lawn", {"39.", "61.", "", "80"}}}},
+      {"spread over lines, unquoted", "Lawn,39\n61,74\r\n80\nPond,98,98,98,98",
+       {{"Lawn", {"39", "61", "74", "80"}}, {"Pond", {"98", "98", "98", "98"}}}},
+      {"a comma in a quoted name, blanks around items", "  \"Lawn, irrigated\" , \"39\",  61,74,80\n",
+       {{"Lawn, irrigated", {"39", "61", "74", "80"}}}},
+      {"blank lines between entries", Crlf({R"("A",40,,,)", "", R"("B",50,,,)"}),
+       {{"A", {"40", "", "", ""}}, {"B", {"50", "", "", ""}}}},
+      {"stops at the end record", Crlf({R"("A","40","","","")", R"("")", R"("B","50","","","")"}),
+       {{"A", {"40", "", "", ""}}}},
+      {"a blank unquoted name ends it too", Crlf({"A,40,,,", "   ,50,,,", "B,60,,,"}), {{"A", {"40", "", "", ""}}}},
+      {"an entry cut short keeps what was read", R"("A","40","50")", {{"A", {"40", "50", "", ""}}}},
+      {"empty file", "", {}},
+  };
+  syltest::TempFolder dir;
+  for (const auto& c : cases) {
+    WriteFileBytes(dir / "local.txt", c.bytes);
+    EXPECT_EQ(c.entries, ReadLocalLandUseFile(dir / "local.txt")) << c.name;
+  }
+  EXPECT_TRUE(ReadLocalLandUseFile(dir / "missing.txt").empty());
+}
+
+TEST(LocalLandUseFile, WindowWriterKeepsEntriesWithACurveNumberOf30OrMore) {
+  syltest::TempFolder dir;
+  const Entries entries = {
+      {" Lawn ", {"39", "61", "74", "80"}},
+      {"Gravel", {"", "61", "", ""}},
+      {"No numbers", {"", "", "", ""}},
+      {"Below 30", {"20", "25", "29.9", "x"}},
+      {"Refused but typed", {"150", "", "", ""}},
+      {"   ", {"50", "60", "70", "80"}},
+  };
+  std::string path = dir / "local.txt";
+  ASSERT_TRUE(WriteLocalLandUseFile(path, entries));
+  EXPECT_EQ(Crlf({R"(" Lawn ","39","61","74","80")", R"("Gravel","","61","","")", R"("Refused but typed","150","","","")",
+                  R"("")"}),
+            ReadFileBytes(path));
+  // Read back: the same entries in the same order, less the dropped ones.
+  EXPECT_EQ((Entries{entries[0], entries[1], entries[4]}), ReadLocalLandUseFile(path));
+
+  EXPECT_FALSE(WriteLocalLandUseFile(dir / "nowhere/local.txt", entries));
+  EXPECT_FALSE(WriteLocalLandUseEntries(dir / "nowhere/local.txt", entries));
+}
+
+class LocalLandUseSection : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    s.setFolders(dir / "profile", dir / "bin");
+    ASSERT_TRUE(s.createUserFolders());
+    LoadStandardLandUse();
+  }
+  std::string section() const { return ReadFileBytes(s.TempFile[kCurveNum]); }
+
+  syltest::TempFolder dir;
+  Session s;
+};
+
+TEST_F(LocalLandUseSection, BuildWritesTheLocalLandUsesThatSubAreasName) {
+  const std::string wide = std::string(6, ' ') + "Creek bottom pasture, light grazing";  // 41 characters
+  WriteLocalLandUseFile(s.LocalLandUseFile, {{"Lawn", {"61", "71.5", "", "80"}},
+                                              {"Orchard", {"43", "65", "76", "82"}},
+                                              {"Pond", {"98", "98", "98", "98"}},
+                                              {wide, {"39", "61", "74", "80"}}});
+  WriteFileBytes(s.TempFile[kSubArea],
+                 Crlf({"SUB-AREA:", "          Area1     Outlet    Gage1     0.52", LandAreaLine("Orchard"),
+                       LandAreaLine("Lawn"), LandAreaLine("pond"),  // the case differs: not this land use
+                       "          Area2     Reach1    Gage1     0.31", LandAreaLine("  Lawn"),
+                       LandAreaLine("Creek bottom pasture, light grazing"),
+                       std::string(21, ' ') + "LAND AREA Pond"}));  // wrong columns
+  BuildLocalLandUseSection(s);
+  // Written once each, in the order of the local file; a long name pushes the numbers right.
+  EXPECT_EQ(Crlf({"LOCAL LAND USE:", SectionLine("Lawn", {"61.", "71.5", "", "80."}),
+                  SectionLine("Orchard", {"43.", "65.", "76.", "82."}), "          " + wide + "39.  61.  74.  80.  ",
+                  ""}),
+            section());
+}
+
+TEST_F(LocalLandUseSection, BuildWritesTheOneBlankFormWhenNoLocalLandUseIsNamed) {
+  WriteFileBytes(s.TempFile[kCurveNum], "LOCAL LAND USE:\r\n          old\r\n");
+  BuildLocalLandUseSection(s);  // no local file, no sub-areas
+  EXPECT_EQ(" \r\n\r\n", section());
+
+  WriteLocalLandUseFile(s.LocalLandUseFile, {{"Lawn", {"61", "71", "80", "85"}}});
+  WriteFileBytes(s.TempFile[kSubArea], Crlf({"SUB-AREA:", LandAreaLine("Open Space (Good)")}));
+  BuildLocalLandUseSection(s);
+  EXPECT_EQ(" \r\n\r\n", section());
+}
+
+TEST_F(LocalLandUseSection, MergeAddsOnlyLandUsesThatAreNeitherLocalNorStandard) {
+  const std::string local = Crlf({R"("lawn ","39","61","74","80")", R"("")"});
+  WriteFileBytes(s.LocalLandUseFile, local);
+
+  // Files without the section, or with its one-blank form, leave the local file untouched.
+  MergeLocalLandUse(s);
+  WriteFileBytes(s.TempFile[kCurveNum], " \r\n\r\n");
+  MergeLocalLandUse(s);
+  EXPECT_EQ(local, ReadFileBytes(s.LocalLandUseFile));
+
+  WriteFileBytes(s.TempFile[kCurveNum],
+                 Crlf({"LOCAL LAND USE:", SectionLine("LAWN", {"61.", "71.5", "", "80."}),
+                       SectionLine("Open Space (Poor)", {"68.", "79.", "86.", "89."}),
+                       SectionLine("  open space (POOR)", {"68.", "79.", "86.", "89."}),
+                       SectionLine("New Pasture", {"61.", "70.", "75.", "80."}), "",
+                       SectionLine("new pasture", {"62.", "71.", "76.", "81."}),
+                       SectionLine("", {"50.", "60.", "70.", "80."}), SectionLine("Wetland", {"", "78."}), ""}));
+  MergeLocalLandUse(s);
+  const std::string merged = Crlf({R"("lawn ",39,61,74,80)", R"("New Pasture",61.,70.,75.,80.)", R"("Wetland",,78.,,)"});
+  EXPECT_EQ(merged, ReadFileBytes(s.LocalLandUseFile));
+
+  // Opening the same file again adds nothing and leaves the file as it is.
+  WriteFileBytes(s.LocalLandUseFile, merged + "\"\"\r\n");
+  MergeLocalLandUse(s);
+  EXPECT_EQ(merged + "\"\"\r\n", ReadFileBytes(s.LocalLandUseFile));
+}
+
+}  // namespace

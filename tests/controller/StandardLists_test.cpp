@@ -1,0 +1,241 @@
+#include "controller/StandardLists.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "controller/RainfallData.h"
+#include "controller/Session.h"
+#include "support/TempFolder.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Numbers.h"
+
+using namespace syl;
+using syltest::Fixture;
+
+namespace {
+
+// A session whose temporary files live in a fresh folder, reading shared data from `shared`.
+struct StandardSession {
+  syltest::TempFolder dir;
+  explicit StandardSession(const std::string& shared) {
+    session() = Session{};
+    session().setFolders(dir.path() + "profile", dir.path() + "bin");
+    session().createUserFolders();
+    session().SharedDataDir = shared;
+  }
+  ~StandardSession() { session() = Session{}; }
+  std::string temp(int section) const { return session().TempFile[section]; }
+};
+
+std::string ShippedData() { return Fixture("../../data/shared/Ostrel/Shared Engineering Data/"); }
+
+}  // namespace
+
+TEST(StandardLists, ListsStopAtTheFirstBlankEntry) {
+  syltest::TempFolder shared;
+  MakeFolder(shared / "Sylvanor");
+  WriteFileBytes(shared / "Sylvanor/rftype.txt",
+                 "Type I , TypeI.tbl\r\n\"Type II, wet\",\"Wet II.tbl\"\r\nCustom,\r\nType III,TypeIII.tbl\r\n");
+  WriteFileBytes(shared / "Sylvanor/duh.txt", "<standard>\r\n  Coastal  \r\n\r\nAfter\r\n");
+  StandardSession s(shared.path());
+
+  LoadRainTypes();
+  ASSERT_EQ(2, RainTypeCount);
+  EXPECT_EQ("Type I", RainTypeName[0]);
+  EXPECT_EQ("TypeI.tbl", RainTypeFile[0]);
+  EXPECT_EQ("Type II, wet", RainTypeName[1]);
+  EXPECT_EQ("Wet II.tbl", RainTypeFile[1]);
+  EXPECT_EQ("Type II, wet", RainTypeNameOfFile("Wet II.tbl"));
+  EXPECT_EQ("", RainTypeNameOfFile("wet II.tbl"));
+  EXPECT_EQ("", RainTypeNameOfFile("TypeIII.tbl"));
+
+  LoadDuhList();
+  ASSERT_EQ(2, DuhCount);
+  EXPECT_EQ("standard.duh", DuhFile[0]);
+  EXPECT_EQ("Coastal", DuhName[1]);
+  EXPECT_EQ("Coastal.duh", DuhFile[1]);
+
+  // A missing list file keeps what the lists hold.
+  DeleteFile(shared / "Sylvanor/rftype.txt");
+  DeleteFile(shared / "Sylvanor/duh.txt");
+  LoadRainTypes();
+  LoadDuhList();
+  EXPECT_EQ(2, RainTypeCount);
+  EXPECT_EQ(2, DuhCount);
+}
+
+TEST(StandardLists, RainTableListsGatherTheSectionsAndTheStandardNames) {
+  syltest::TempFolder shared;
+  MakeFolder(shared / "Sylvanor");
+  // The third entry has no file: the start-up list ends there, the storm window's list reads on.
+  WriteFileBytes(shared / "Sylvanor/rftype.txt", "Type I,TypeI.tbl\r\nType II,TypeII.tbl\r\nCustom,\r\ntype i,x.tbl\r\nLast,L.tbl\r\n");
+  StandardSession s(shared.path());
+  WriteFileBytes(s.temp(kRainDist),
+                 "RAINFALL DISTRIBUTION:\r\n"
+                 "          Mine                2.\r\n"
+                 "                    0.        .5        1.\r\n"
+                 "          CUSTOM              1.\r\n"
+                 "          Second              1.\r\n");
+  WriteFileBytes(s.temp(kStorm),
+                 "STORM ANALYSIS:\r\n"
+                 "          100-yr              0.        5.        type ii   2         3.\r\n"
+                 "          Local                         5.        Gage Tbl  2         3.\r\n"
+                 "          2-yr                          3.                  2         3.\r\n");
+  EXPECT_EQ((std::vector<std::string>{"Type I", "Type II", "Custom", "Last", "Mine", "Second", "Gage Tbl"}),
+            RainTableListNames());
+  EXPECT_EQ((std::vector<std::string>{"Mine", "CUSTOM", "Second"}), RainTableComboNames());
+
+  DeleteFile(s.temp(kRainDist));
+  DeleteFile(shared / "Sylvanor/rftype.txt");
+  EXPECT_EQ((std::vector<std::string>{"Gage Tbl"}), RainTableListNames());
+  EXPECT_TRUE(RainTableComboNames().empty());
+}
+
+TEST(StandardLists, AddRainfallDistributionAppendsAStandardTableOnce) {
+  StandardSession s(Fixture("standard/"));
+  const std::string golden = ReadFileBytes(Fixture("identifier/add_type2.tmp"));
+
+  AddRainfallDistribution("II");
+  EXPECT_EQ(golden, ReadFileBytes(s.temp(kRainDist)));
+  AddRainfallDistribution("II");
+  AddRainfallDistribution("Type II");
+  EXPECT_EQ(golden, ReadFileBytes(s.temp(kRainDist)));
+  EXPECT_EQ(4, RainTypeCount);  // the list was reread
+
+  // After other tables, without a second header; blank lines of the section go.
+  const std::string own =
+      "RAINFALL DISTRIBUTION:\r\n"
+      "\r\n"
+      "          Mine                2.\r\n"
+      "   \r\n"
+      "                    0.        1.\r\n";
+  WriteFileBytes(s.temp(kRainDist), own);
+  AddRainfallDistribution("Type II");
+  EXPECT_EQ(
+      "RAINFALL DISTRIBUTION:\r\n"
+      "          Mine                2.\r\n"
+      "                    0.        1.\r\n" +
+          golden.substr(golden.find("\r\n") + 2),
+      ReadFileBytes(s.temp(kRainDist)));
+
+  // Names that rftype.txt does not list, or lists with the wrong case, add nothing.
+  DeleteFile(s.temp(kRainDist));
+  AddRainfallDistribution("IV");
+  AddRainfallDistribution("type ii");
+  EXPECT_FALSE(FileExists(s.temp(kRainDist)));
+  // A listed name whose file is missing or not a ".tbl" gives the header alone.
+  AddRainfallDistribution("IA");
+  AddRainfallDistribution("Type III");
+  EXPECT_EQ("RAINFALL DISTRIBUTION:\r\n", ReadFileBytes(s.temp(kRainDist)));
+}
+
+TEST(StandardLists, StandardNamesCompareInCapitals) {
+  EXPECT_TRUE(IsStandardRainTableName("type ia"));
+  EXPECT_TRUE(IsStandardRainTableName("TYPEII(48)"));
+  EXPECT_TRUE(IsStandardRainTableName("Type_B_6hr"));
+  EXPECT_FALSE(IsStandardRainTableName("TYPE II(48)"));
+  EXPECT_FALSE(IsStandardRainTableName("TYPE IV"));
+}
+
+// The shipped tables: the four standard 24-hour distributions, 0.1 hour apart.
+TEST(ShippedData, RainTablesMatchThePublishedOrdinates) {
+  StandardSession s(ShippedData());
+  LoadRainTypes();
+  ASSERT_EQ(4, RainTypeCount);
+
+  // Published cumulative fractions at the tabulated hours.
+  const std::vector<double> hours = {0,    2,  4,    6,    7,     8,  8.5,  9,  9.5, 10, 10.5, 11,
+                                     11.5, 12, 12.5, 13, 13.5, 14, 16, 20, 24};
+  const std::map<std::string, std::vector<double>> published = {
+      {"Type I", {0, .035, .076, .125, .156, .194, .219, .254, .303, .515, .583, .624, .654, .682, .706, .727, .748,
+                  .767, .830, .926, 1}},
+      {"Type IA", {0, .050, .116, .206, .268, .425, .480, .520, .550, .577, .601, .624, .645, .664, .683, .701, .719,
+                   .736, .800, .906, 1}},
+      {"Type II", {0, .022, .048, .080, .098, .120, .133, .147, .163, .181, .204, .235, .283, .663, .735, .772, .799,
+                   .820, .880, .952, 1}},
+      {"Type III", {0, .020, .043, .072, .089, .115, .130, .148, .167, .189, .216, .250, .298, .500, .702, .751, .785,
+                    .811, .886, .957, 1}},
+  };
+
+  for (int i = 0; i < RainTypeCount; ++i) {
+    SCOPED_TRACE(RainTypeName[i]);
+    auto p = published.find(RainTypeName[i]);
+    ASSERT_NE(published.end(), p);
+    const std::string path = RainTableFolder() + RainTypeFile[i];
+    ASSERT_TRUE(FileExists(path));
+
+    LineReader in(path);
+    std::string line, record;
+    std::vector<double> ordinates;
+    while (in.next(line)) {
+      if (Trim(line).empty()) continue;
+      if (record.empty()) {
+        record = line;
+        continue;
+      }
+      ASSERT_TRUE(Trim(line.substr(0, 20)).empty()) << line;
+      for (size_t col = 20; col < line.size(); col += 10) ordinates.push_back(ParseNumber(line.substr(col, 10)).value());
+    }
+    // The record names the table as rftype.txt does and gives the 0.1-hour increment.
+    EXPECT_EQ(RainTypeName[i], Trim(record.substr(10, 10)));
+    EXPECT_EQ("0.1", Trim(record.substr(30, 10)));
+
+    ASSERT_EQ(241u, ordinates.size());
+    EXPECT_EQ(0.0, ordinates.front());
+    EXPECT_EQ(1.0, ordinates.back());
+    for (size_t k = 1; k < ordinates.size(); ++k) EXPECT_LE(ordinates[k - 1], ordinates[k]) << "hour " << k / 10.0;
+    for (size_t h = 0; h < hours.size(); ++h)
+      EXPECT_NEAR(p->second[h], ordinates[static_cast<size_t>(std::lround(hours[h] * 10))], 5e-5) << "hour " << hours[h];
+  }
+}
+
+TEST(ShippedData, AddRainfallDistributionFindsEveryShippedTable) {
+  StandardSession s(ShippedData());
+  for (const char* name : {"I", "IA", "II", "III"}) AddRainfallDistribution(name);
+  EXPECT_EQ((std::vector<std::string>{"Type I", "Type IA", "Type II", "Type III"}), RainTableComboNames());
+}
+
+TEST(ShippedData, StandardUnitHydrograph) {
+  StandardSession s(ShippedData());
+  EXPECT_EQ((std::vector<std::string>{"<standard>"}), UnitHydrographComboNames());
+  LineReader in(DuhCurveFolder() + DuhFile[0]);
+  std::string header, line;
+  ASSERT_TRUE(in.next(header));
+  EXPECT_EQ(80u, header.size());
+  EXPECT_EQ("DIMENSIONLESS UNIT HYDROGRAPH:", header.substr(0, 30));
+  EXPECT_FALSE(Trim(header.substr(40)).empty());
+  std::vector<double> q;
+  while (in.next(line) && !Trim(line).empty())
+    for (size_t col = 20; col < line.size(); col += 10) q.push_back(ParseNumber(line.substr(col, 10)).value());
+
+  // Ratios every 0.1 of the time to peak: 0 at the start and the end, 1 at the peak.
+  ASSERT_EQ(51u, q.size());
+  EXPECT_EQ(0.0, q.front());
+  EXPECT_EQ(1.0, q[10]);
+  EXPECT_EQ(0.0, q.back());
+  EXPECT_DOUBLE_EQ(.47, q[5]);
+  EXPECT_DOUBLE_EQ(.28, q[20]);
+  EXPECT_DOUBLE_EQ(.055, q[30]);
+  // Peak rate factor: 645.33 over the area under the curve in units of the time to peak.
+  double area = 0;
+  for (size_t k = 1; k < q.size(); ++k) area += 0.1 * (q[k - 1] + q[k]) / 2;
+  EXPECT_NEAR(484, 645.33 / area, 2);
+}
+
+TEST(ShippedData, SampleRainfallTableLoadsWithListedDistributions) {
+  StandardSession s(ShippedData());
+  LoadRainTypes();
+  RainfallTable t;
+  ASSERT_TRUE(ReadRainfallData(RainfallDataFile(), t));
+  EXPECT_GE(t.stations.size(), 10u);
+  for (const auto& g : t.groups) EXPECT_FALSE(g.name.empty()) << g.code;
+  for (const auto& st : t.stations) {
+    std::string type = st.rainType;
+    if (type == "I" || type == "IA" || type == "II" || type == "III") type = "Type " + type;
+    EXPECT_NE("", RainTableFileOf(type)) << st.county;
+    for (const auto& d : st.depth) EXPECT_TRUE(IsNumeric(d)) << st.county;
+  }
+}

@@ -1,0 +1,207 @@
+#include "controller/frmGlobal.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include "controller/Session.h"
+#include "controller/frmMain.h"
+#include "platform/Forms.h"
+#include "platform/Text.h"
+#include "support/EditorFixture.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Globsubs.h"
+#include "toolkit/HelpList.h"
+
+using namespace syl;
+using syltest::EditorFixture;
+
+namespace {
+
+const std::string kHeaderLine = std::string("GLOBAL OUTPUT:") + std::string(26, ' ');
+
+frmGlobal* FindGlobal() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* g = qobject_cast<frmGlobal*>(w); g && g->isVisible()) return g;
+  return nullptr;
+}
+
+}  // namespace
+
+class GlobalOutputWindow : public EditorFixture {
+ protected:
+  void SetUp() override {
+    EditorFixture::SetUp();
+    ASSERT_TRUE(startEditor());
+  }
+  // Opens the window from its row of the section list, as the user does.
+  frmGlobal* open() {
+    syltest::ProcessEvents();  // a window closed before is gone
+    if (!main->OpenSectionRow(kGlobal - 1)) return nullptr;
+    frmGlobal* w = FindGlobal();
+    if (w) syltest::ShowAndExpose(w);
+    return w;
+  }
+  void confirm(frmGlobal* w, int i, const char* text, bool tab = false) {
+    w->txtInp[i]->clear();
+    syltest::TypeInto(w->txtInp[i], text);
+    tab ? syltest::PressTab(w->txtInp[i]) : syltest::PressEnter(w->txtInp[i]);
+  }
+};
+
+TEST_F(GlobalOutputWindow, EntriesAreColouredByTheirRangesAndFocusFollowsTheCheck) {
+  session().UnitLabels.FlowUnit = "cfs";
+  frmGlobal* w = open();
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("Global Output   Current File - > Untitled <", FromQ(w->windowTitle()));
+  EXPECT_EQ("cfs", FromQ(w->lblInUnit[2]->text()));
+  EXPECT_EQ("hr", FromQ(w->lblInUnit[3]->text()));
+
+  struct Case {
+    int box;
+    const char* text;
+    int colour;
+    int focusAfter;
+  } cases[] = {
+      {1, "0", Colour::Cyan, 2},      {1, "3", Colour::Cyan, 2},      {1, "2.5", Colour::Red, 1},
+      {1, "4", Colour::Red, 1},       {1, "70000", Colour::Red, 1},   {1, "", Colour::Cyan, 2},
+      {2, "0.001", Colour::Cyan, 3},  {2, "0.0009", Colour::Red, 2},  {2, "5", Colour::Cyan, 3},
+      {2, "8", Colour::Yellow, 3},    {2, "flow", Colour::Red, 2},    {3, "0.01", Colour::Cyan, 1},
+      {3, "0.005", Colour::Red, 3},   {3, "2", Colour::Cyan, 1},      {3, "3", Colour::Yellow, 1},
+  };
+  for (bool tab : {false, true}) {
+    for (const Case& c : cases) {
+      confirm(w, c.box, c.text, tab);
+      EXPECT_EQ(c.colour, BackColor(w->txtInp[c.box])) << c.box << " \"" << c.text << "\" tab " << tab;
+      EXPECT_EQ(w->txtInp[c.focusAfter], QApplication::focusWidget()) << c.box << " \"" << c.text << "\" tab " << tab;
+      EXPECT_EQ(c.text, FromQ(w->txtInp[c.box]->text()));  // the key itself is dropped
+    }
+  }
+
+  // Leaving a box by the mouse does not check it.
+  syltest::TypeInto(w->txtInp[2], "0");
+  QTest::mouseClick(w->txtInp[3], Qt::LeftButton);
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[2]));  // still the colour of "flow"
+  EXPECT_EQ(w->txtInp[3], QApplication::focusWidget());
+}
+
+TEST_F(GlobalOutputWindow, AcceptWritesTheRecordAndTheWindowLoadsItBack) {
+  frmGlobal* w = open();
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("", FromQ(w->lblInUnit[2]->text()));  // no unit before the identifier window has set one
+  // Every code starts at No, the hidden peak summary pair included.
+  for (int i : {1, 3, 5, 9}) {
+    EXPECT_TRUE(w->Opt1[i]->isChecked()) << i;
+    EXPECT_TRUE(w->Opt2[i]->isChecked()) << i;
+  }
+  EXPECT_FALSE(w->Opt1[4]->isVisible());
+  EXPECT_FALSE(w->txtHelp->isVisible());
+
+  confirm(w, 1, "2");
+  confirm(w, 2, "0.5");
+  confirm(w, 3, "1");
+  // A click on a sub-area option chooses it and hands the focus to the first box.
+  syltest::Click(w->Opt1[2]);
+  EXPECT_TRUE(w->Opt1[2]->isChecked());
+  EXPECT_EQ(w->txtInp[1], QApplication::focusWidget());
+  syltest::Click(w->Opt2[8]);
+  syltest::Click(w->Opt2[0]);
+  EXPECT_TRUE(w->Opt2[8]->isChecked());
+  EXPECT_TRUE(w->Opt2[0]->isChecked());
+  EXPECT_TRUE(w->Opt1[2]->isChecked());  // each pair is its own group
+  EXPECT_EQ(w->Opt2[0], QApplication::focusWidget());
+
+  syltest::Click(w->cmdFinished);
+  syltest::ProcessEvents();
+  EXPECT_EQ(nullptr, FindGlobal());
+  EXPECT_TRUE(session().DataChanged);
+  std::string record = std::string(10, ' ') + "2         0.5       1.        NY  N     YN  Y ";
+  ASSERT_EQ(56u, record.size());
+  EXPECT_EQ(kHeaderLine + "\r\n" + record + "\r\n", ReadFileBytes(temp(kGlobal)));
+  main->RefreshSectionList();
+  EXPECT_EQ("X   Global Output:", FromQ(main->CurrentLst->item(kGlobal - 1)->text()));
+
+  w = open();
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("2", FromQ(w->txtInp[1]->text()));
+  EXPECT_EQ("0.5", FromQ(w->txtInp[2]->text()));
+  EXPECT_EQ("1.", FromQ(w->txtInp[3]->text()));
+  for (int i : {1, 2, 5, 9}) EXPECT_TRUE(w->Opt1[i]->isChecked()) << i;
+  for (int i : {0, 3, 5, 8}) EXPECT_TRUE(w->Opt2[i]->isChecked()) << i;
+}
+
+TEST_F(GlobalOutputWindow, AcceptWithNothingEnteredEmptiesTheFile) {
+  WriteFileBytes(temp(kGlobal), kHeaderLine + "\r\n" + std::string(10, ' ') + "2" + std::string(39, ' ') + "YN  N\r\n");
+  frmGlobal* w = open();
+  ASSERT_NE(nullptr, w);
+  EXPECT_TRUE(w->Opt2[0]->isChecked());
+  syltest::TypeInto(w->txtInp[1], "  ");
+  syltest::Click(w->Opt2[1]);
+  syltest::Click(w->cmdFinished);
+  EXPECT_TRUE(FileExists(temp(kGlobal)));
+  EXPECT_EQ(0, FileLength(temp(kGlobal)));
+  EXPECT_TRUE(session().DataChanged);
+  main->RefreshSectionList();
+  EXPECT_EQ("     Global Output:", FromQ(main->CurrentLst->item(kGlobal - 1)->text()));
+}
+
+TEST_F(GlobalOutputWindow, CancelDiscardsTheEdits) {
+  const std::string before = kHeaderLine + "\r\n" + std::string(30, ' ') + "0.5       NN  N     NN  N \r\n";
+  WriteFileBytes(temp(kGlobal), before);
+  frmGlobal* w = open();
+  ASSERT_NE(nullptr, w);
+  confirm(w, 3, "9");
+  syltest::Click(w->Opt1[0]);
+  syltest::Click(w->cmdCancel);
+  syltest::ProcessEvents();
+  EXPECT_EQ(nullptr, FindGlobal());
+  EXPECT_FALSE(session().DataChanged);
+  EXPECT_EQ(before, ReadFileBytes(temp(kGlobal)));
+}
+
+TEST_F(GlobalOutputWindow, AnUnwritableFileIsReportedAndTheEditsStay) {
+  frmGlobal* w = open();
+  ASSERT_NE(nullptr, w);
+  confirm(w, 2, "0.5");
+  DeleteFile(temp(kGlobal));
+  MakeFolder(temp(kGlobal));  // a folder in its place cannot be written
+  prompter->expect("Unable to write file: " + temp(kGlobal), MsgResult::OK, "Sylvanor System");
+  syltest::Click(w->cmdFinished);
+  syltest::ProcessEvents();
+  EXPECT_EQ(w, FindGlobal());
+  EXPECT_EQ("0.5", FromQ(w->txtInp[2]->text()));
+  EXPECT_FALSE(session().DataChanged);
+}
+
+TEST_F(GlobalOutputWindow, LabelsToggleTheirHelpTopics) {
+  frmGlobal* w = open();
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("GO", HelpKey);
+  EXPECT_EQ(kNoHelpTopic, HelpTopic);
+
+  HelpKey = "XS";  // another window had the help last
+  QTest::mouseClick(w->lblInput[2], Qt::LeftButton);
+  EXPECT_EQ("GO", HelpKey);
+  EXPECT_TRUE(w->txtHelp->isVisible());
+  std::string shown = FromQ(w->txtHelp->toPlainText());
+  EXPECT_EQ(0u, shown.find("          Minimum Hydrograph Display Flow \n")) << shown;
+  EXPECT_NE(std::string::npos, shown.find("Range - 0.001 or more; usually 0.001 - 5.0 cfs")) << shown;
+
+  QTest::mouseClick(w->lblInput[2], Qt::LeftButton);
+  EXPECT_FALSE(w->txtHelp->isVisible());
+  EXPECT_EQ(kNoHelpTopic, HelpTopic);
+
+  for (int i : {1, 3, 4, 5, 8}) {
+    QTest::mouseClick(w->lblInput[i], Qt::LeftButton);
+    EXPECT_EQ(i, HelpTopic);
+    EXPECT_FALSE(w->txtHelp->toPlainText().isEmpty()) << "no help for label " << i;
+  }
+  QTest::mouseClick(w->lblHeader, Qt::LeftButton);
+  EXPECT_EQ(0, HelpTopic);
+  EXPECT_EQ(0, w->txtHelp->toPlainText().indexOf("          Global Output \n"));
+}

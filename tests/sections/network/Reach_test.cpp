@@ -1,0 +1,131 @@
+#include "sections/network/Reach.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TempFolder.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Globsubs.h"
+
+using namespace syl;
+using syltest::Fixture;
+using syltest::TempFolder;
+
+TEST(ReachSection, ReadsSubRecordsAndWritesTheFixedLayout) {
+  RecordStore s;
+  ReadReachSection(Fixture("reach/edge.tmp"), s);
+  // The first line is the header whatever it holds; a base flow before the first reach is
+  // passed over; reading goes on after the blank line inside the section.
+  ASSERT_EQ(2, s.RecCount);
+  EXPECT_EQ("R1", s.Field(ReachField::Identifier, 1));
+  EXPECT_EQ("2.5", s.Field(ReachField::BaseFlow, 1));  // the later line of a kind counts
+  EXPECT_EQ("y", s.Field(ReachField::PeakCode, 1));
+  EXPECT_EQ("", s.Field(ReachField::HydrographCode, 1));
+  EXPECT_EQ("n", s.Field(ReachField::PeakSummaryCode, 1));
+  EXPECT_EQ("", s.Field(ReachField::SixthCode, 1));  // the line ends before column 76
+  EXPECT_EQ("R5", s.Field(ReachField::SplitReach, 1));
+  EXPECT_EQ("  0.5     ", s.Field(ReachField::LossConductivity, 1));
+  EXPECT_EQ("OUTLET", s.Field(ReachField::Receiving, 2));
+
+  TempFolder dir;
+  ASSERT_TRUE(WriteReachSection(dir / "out.tmp", s));
+  EXPECT_EQ(ReadFileBytes(Fixture("reach/edge.expected.tmp")), ReadFileBytes(dir / "out.tmp"));
+
+  // A section written here reads back to the same bytes.
+  RecordStore again;
+  ReadReachSection(dir / "out.tmp", again);
+  ASSERT_TRUE(WriteReachSection(dir / "again.tmp", again));
+  EXPECT_EQ(ReadFileBytes(dir / "out.tmp"), ReadFileBytes(dir / "again.tmp"));
+}
+
+TEST(ReachSection, RecordLinesHaveTheirFixedLengths) {
+  RecordStore s;
+  s.Reset(kReachFields, 1);
+  int k = s.AddRecord();
+  s.Field(ReachField::Identifier, k) = " R1";  // written as it stands
+  s.Field(ReachField::ChannelLength, k) = "1234567890";
+  s.Field(ReachField::ValleyLength, k) = "abc";
+  s.Field(ReachField::PeakCode, k) = "Y";
+  s.Field(ReachField::HydrographFileCode, k) = " ";
+  s.Field(ReachField::SplitCrossSection, k) = " X9 ";
+  s.Field(ReachField::SplitDrainageArea, k) = "1";
+  EXPECT_EQ(std::string(10, ' ') + " R1       " + std::string(30, ' ') + "1234567890" + "abc.      " + "Y     ",
+            ReachRecordLine(s, k));
+  EXPECT_EQ(std::string(20, ' ') + "BASE FLOW " + std::string(10, ' '), BaseFlowLine(s, k));
+  EXPECT_EQ(std::string(20, ' ') + "SPLIT FLOW" + std::string(10, ' ') + "X9        " + std::string(20, ' ') +
+                "1.        ",
+            SplitFlowLine(s, k));
+  EXPECT_EQ(std::string(20, ' ') + "REACH LOSS" + std::string(20, ' '), ReachLossLine(s, k));
+  EXPECT_FALSE(HasBaseFlow(s, k));
+  EXPECT_TRUE(HasSplitFlow(s, k));
+  EXPECT_FALSE(HasReachLoss(s, k));
+}
+
+TEST(ReachSection, NothingToWriteLeavesTheFileEmpty) {
+  TempFolder dir;
+  std::string path = dir / "~Reach.tmp";
+  WriteFileBytes(path, "old contents\r\n");
+  RecordStore s;
+  s.Reset(kReachFields, 1);
+  s.AddRecord();  // a reach without a name counts as deleted
+  ASSERT_TRUE(WriteReachSection(path, s));
+  EXPECT_EQ(0, FileLength(path));
+
+  RecordStore none;
+  ReadReachSection(dir / "missing.tmp", none);
+  EXPECT_EQ(0, none.RecCount);
+  EXPECT_FALSE(WriteReachSection(dir / "no/such/folder/~Reach.tmp", s));
+}
+
+TEST(ReachChecks, LengthsAndFlowsByTheirRanges) {
+  struct Case {
+    int field;
+    bool english;
+    std::string text;
+    int colour;
+  } cases[] = {
+      {5, true, "5", Colour::Yellow},       {5, true, "0.5", Colour::Red},
+      {5, true, "abc", Colour::Red},        {5, true, "", Colour::Cyan},
+      {5, true, "100", Colour::Cyan},       {6, true, "1", Colour::Yellow},
+      {6, true, "10", Colour::Cyan},        {6, true, "50000", Colour::Cyan},
+      {6, true, "50000.5", Colour::Yellow}, {6, true, "100000", Colour::Yellow},
+      {6, true, "100001", Colour::Red},     {5, false, "0.3", Colour::Red},
+      {5, false, "0.3048", Colour::Yellow}, {5, false, "3", Colour::Yellow},
+      {5, false, "3.048", Colour::Cyan},    {5, false, "3.1", Colour::Cyan},
+      {6, false, "15240", Colour::Cyan},    {6, false, "30480", Colour::Yellow},
+      {6, false, "30481", Colour::Red},     {7, true, "0", Colour::Cyan},
+      {7, false, "-0.1", Colour::Red},      {7, true, "", Colour::Cyan},
+      {16, true, "12", Colour::Cyan},       {17, true, "x", Colour::Red},
+      {18, true, "", Colour::Red},          {18, true, "0.0001", Colour::Cyan},
+      {18, false, "1", Colour::Cyan},       {18, true, "0.00001", Colour::Cyan},
+      {18, true, "1.01", Colour::Red},      {1, true, "R1", Colour::Cyan},
+      {2, true, "", Colour::Cyan},
+  };
+  for (const auto& c : cases) {
+    ReachCheckContext ctx;
+    ctx.englishUnits = c.english;
+    EXPECT_EQ(c.colour, ReachEntryColour(c.field, c.text, ctx))
+        << "field " << c.field << (c.english ? " English " : " metric ") << "[" << c.text << "]";
+  }
+}
+
+TEST(ReachChecks, ASplitFlowIsACrossSectionOrFlowsNotBoth) {
+  ReachCheckContext both;
+  both.splitCrossSection = "XS9";
+  both.startSplitFlow = "10";
+  EXPECT_EQ(Colour::Red, ReachEntryColour(15, "XS9", both));
+  EXPECT_EQ(Colour::Red, ReachEntryColour(16, "10", both));
+  EXPECT_EQ(Colour::Cyan, ReachEntryColour(17, "", both));
+
+  ReachCheckContext crossSectionOnly;
+  crossSectionOnly.splitCrossSection = "XS9";
+  EXPECT_EQ(Colour::Cyan, ReachEntryColour(15, "XS9", crossSectionOnly));
+}
+
+TEST(ReachChecks, WithoutAReachOnlyTheReachBoxMayHoldText) {
+  ReachCheckContext ctx;
+  ctx.noReach = true;
+  EXPECT_EQ(Colour::Red, ReachEntryColour(2, "R9", ctx));
+  EXPECT_EQ(Colour::Red, ReachEntryColour(5, "100", ctx));
+  EXPECT_EQ(Colour::Cyan, ReachEntryColour(5, "", ctx));
+  EXPECT_EQ(Colour::Cyan, ReachEntryColour(1, "R9", ctx));
+}

@@ -1,0 +1,327 @@
+#include "sections/network/frmReaches.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include "controller/Session.h"
+#include "controller/frmMain.h"
+#include "platform/Forms.h"
+#include "platform/Text.h"
+#include "support/EditorFixture.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Globsubs.h"
+#include "toolkit/RecordStore.h"
+
+using namespace syl;
+using syltest::Fixture;
+using syltest::ProcessEvents;
+
+namespace {
+
+class ReachWindow : public syltest::EditorFixture {
+ protected:
+  // Starts the editor with the fixture as "~Reach.tmp" and opens the window from the
+  // section list.
+  frmReaches* Open(const std::string& fixture = "reach/start.tmp") {
+    Start(fixture);
+    return OpenWindow();
+  }
+  void Start(const std::string& fixture = "reach/start.tmp") {
+    EXPECT_TRUE(startEditor());
+    CopyFile(Fixture(fixture), temp(kReach));
+    main->Form_Activate();
+  }
+  frmReaches* OpenWindow() {
+    EXPECT_TRUE(main->OpenSectionRow(kReach - 1));
+    frmReaches* w = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<frmReaches*>(top)) w = f;
+    if (w) syltest::ShowAndExpose(w);
+    return w;
+  }
+
+  // Types a name into an identifier box and presses Enter.
+  static void Choose(QComboBox* box, const QString& text) {
+    box->setFocus();
+    ProcessEvents();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    ProcessEvents();
+  }
+  // Types into a text box and presses Enter.
+  static void Enter(QLineEdit* box, const QString& text) {
+    syltest::TypeInto(box, text);
+    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+    syltest::PressEnter(box);
+    ProcessEvents();
+  }
+  static std::string Text(const QComboBox* box) { return FromQ(box->currentText()); }
+  static std::string Text(const QLineEdit* box) { return FromQ(box->text()); }
+  static std::vector<std::string> Items(const QComboBox* box) {
+    std::vector<std::string> v;
+    for (int i = 0; i < box->count(); ++i) v.push_back(FromQ(box->itemText(i)));
+    return v;
+  }
+  static QWidget* Focus() { return QApplication::focusWidget(); }
+};
+
+}  // namespace
+
+TEST_F(ReachWindow, CreateAReachEditAnotherAndAccept) {
+  Start();
+  session().InputFileName = "/data/basin.inp";
+  session().UnitLabels.LengthUnit = "ft";
+  session().UnitLabels.FlowUnit = "cfs";
+  session().UnitLabels.UnitPeakUnit = "csm";
+  QPointer<frmReaches> w = OpenWindow();
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("Stream Reach   Current File - /data/basin.inp", FromQ(w->windowTitle()));
+  EXPECT_EQ("ft", FromQ(w->lblInUnit[6]->text()));
+  EXPECT_EQ("csm", FromQ(w->lblInUnit[7]->text()));
+  EXPECT_EQ("cfs", FromQ(w->lblInUnit[17]->text()));
+  EXPECT_EQ("", Text(w->cmbInp[1]));  // no reach is shown until one is named
+  EXPECT_FALSE(w->txtHelp->isVisible());
+  EXPECT_EQ((std::vector<std::string>{"R1", "R2", "R3", "R9"}), Items(w->cmbInp[1]));
+  EXPECT_EQ((std::vector<std::string>{"OUTLET", "R1", "R2", "R3", "R9"}), Items(w->cmbInp[2]));
+  EXPECT_EQ((std::vector<std::string>{"XS1", "XS9"}), Items(w->cmbInp[15]));
+  EXPECT_EQ((std::vector<std::string>{"ST1"}), Items(w->cmbInp[4]));
+
+  Choose(w->cmbInp[1], "R1");
+  EXPECT_EQ(w->cmbInp[2], Focus());
+  EXPECT_EQ("R2", Text(w->cmbInp[2]));
+  EXPECT_EQ("XS1", Text(w->cmbInp[3]));
+  EXPECT_EQ("1200.", Text(w->txtInp[5]));
+  EXPECT_TRUE(w->Opt1[1]->isChecked());  // "y" shows as Yes
+  EXPECT_TRUE(w->Opt1[5]->isChecked());
+  EXPECT_TRUE(w->Opt1[15]->isChecked());
+  EXPECT_EQ(Colour::White, BackColor(w->txtInp[5]));
+
+  Enter(w->txtInp[5], "1500");
+  EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[5]));
+  EXPECT_EQ(w->txtInp[6], Focus());
+
+  // A new name creates a reach with empty boxes; R1 keeps its edit.
+  Choose(w->cmbInp[1], "R4");
+  EXPECT_EQ("", Text(w->cmbInp[2]));
+  EXPECT_EQ("", Text(w->txtInp[5]));
+  EXPECT_TRUE(w->Opt1[3]->isChecked());
+  Choose(w->cmbInp[2], "R1");
+  Choose(w->cmbInp[3], "XS4");
+  Choose(w->cmbInp[4], "");
+  Enter(w->txtInp[5], "2500");
+  Enter(w->txtInp[6], "2000");
+  Enter(w->txtInp[7], "1.5");
+  EXPECT_EQ(w->cmbInp[14], Focus());  // the code groups are skipped
+  Choose(w->cmbInp[14], "R5");
+  Choose(w->cmbInp[15], "");
+  Enter(w->txtInp[16], "10");
+  Enter(w->txtInp[17], "20");
+  Enter(w->txtInp[18], "0.25");
+  EXPECT_EQ(w->cmbInp[1], Focus());
+  EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[18]));
+  // A new receiving reach joins the split-flow reach list as well, never the reach list.
+  EXPECT_EQ((std::vector<std::string>{"OUTLET", "R1", "R2", "R3", "R5", "R9"}), Items(w->cmbInp[14]));
+  EXPECT_EQ((std::vector<std::string>{"R1", "R2", "R3", "R4", "R9"}), Items(w->cmbInp[1]));
+  EXPECT_EQ((std::vector<std::string>{"XS1", "XS4", "XS9"}), Items(w->cmbInp[15]));
+
+  QTest::mouseClick(w->Opt1[1], Qt::LeftButton);
+  ProcessEvents();
+  EXPECT_EQ(w->cmbInp[14], Focus());  // the choices pass the focus on
+  QTest::mouseClick(w->Opt1[14], Qt::LeftButton);
+  ProcessEvents();
+  EXPECT_TRUE(w->Opt1[1]->isChecked());
+  EXPECT_TRUE(w->Opt1[14]->isChecked());
+
+  syltest::Click(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_EQ(ReadFileBytes(Fixture("reach/accepted.tmp")), ReadFileBytes(temp(kReach)));
+  EXPECT_TRUE(session().DataChanged);
+  EXPECT_TRUE(w.isNull());  // the window closed
+  main->Form_Activate();
+  EXPECT_EQ("X   Stream Reach:", FromQ(main->CurrentLst->item(kReach - 1)->text()));
+}
+
+TEST_F(ReachWindow, LengthsAreColouredByTheirEnglishAndMetricRanges) {
+  frmReaches* w = Open();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "R1");
+  struct Case {
+    bool english;
+    const char* text;
+    int colour;
+  } cases[] = {
+      {true, "5", Colour::Yellow},     {true, "0.5", Colour::Red},     {true, "abc", Colour::Red},
+      {true, "", Colour::Cyan},        {true, "100", Colour::Cyan},    {true, "1", Colour::Yellow},
+      {true, "10", Colour::Cyan},      {false, "0.3", Colour::Red},    {false, "3", Colour::Yellow},
+      {false, "3.1", Colour::Cyan},    {false, "0.3048", Colour::Yellow}, {false, "3.048", Colour::Cyan},
+  };
+  for (const auto& c : cases) {
+    session().EnglishUnits = c.english;
+    Enter(w->txtInp[5], c.text);
+    EXPECT_EQ(c.colour, BackColor(w->txtInp[5])) << (c.english ? "English " : "metric ") << c.text;
+  }
+  Enter(w->txtInp[18], "");
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[18]));
+  Enter(w->txtInp[18], "0.0001");
+  EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[18]));
+
+  // A split flow by cross section and by flows at once: the box left last turns red.
+  Choose(w->cmbInp[15], "XS9");
+  EXPECT_EQ(Colour::Cyan, BackColor(w->cmbInp[15]));
+  Enter(w->txtInp[16], "12");
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[16]));
+}
+
+TEST_F(ReachWindow, OutletIsNoReachAndNamesAreMatchedWithoutCase) {
+  frmReaches* w = Open();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "r1");
+  EXPECT_EQ("r1", Text(w->cmbInp[1]));
+  EXPECT_EQ("1200.", Text(w->txtInp[5]));
+  EXPECT_EQ(1, w->CurrentReach());
+
+  Choose(w->cmbInp[1], "outlet");
+  EXPECT_EQ("", Text(w->cmbInp[1]));
+  EXPECT_EQ(frmReaches::kNoReach, w->CurrentReach());
+  EXPECT_EQ(3, w->Reaches().RecCount);
+  // The boxes keep the values shown before; without a reach they are refused when left.
+  EXPECT_EQ("1200.", Text(w->txtInp[5]));
+  Enter(w->txtInp[5], "1200.");
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[5]));
+  Choose(w->cmbInp[2], "R2");
+  EXPECT_EQ(Colour::Red, BackColor(w->cmbInp[2]));
+  EXPECT_EQ(w->cmbInp[2], Focus());  // Enter in a refused identifier box stays there
+
+  Choose(w->cmbInp[1], "ABCDEFGHIJKL");
+  EXPECT_EQ("ABCDEFGHIJ", Text(w->cmbInp[1]));
+  EXPECT_EQ("ABCDEFGHIJ", w->Reaches().Field(1, 4));
+}
+
+TEST_F(ReachWindow, DeleteAsksAndRemovesTheReach) {
+  frmReaches* w = Open();
+  ASSERT_NE(nullptr, w);
+  // With an empty reach box nothing is asked.
+  w->cmbInp[1]->setFocus();
+  ProcessEvents();
+  syltest::Click(w->cmdDelCur);
+  ProcessEvents();
+
+  Choose(w->cmbInp[1], "R2");
+  prompter->expect("Delete Current Reach ?", MsgResult::No, "Stream Reach", MsgIcon::Question);
+  syltest::Click(w->cmdDelCur);
+  ProcessEvents();
+  EXPECT_EQ(3, w->Reaches().RecCount);
+  EXPECT_EQ("R2", Text(w->cmbInp[1]));
+
+  prompter->expect("Delete Current Reach ?", MsgResult::Yes, "Stream Reach", MsgIcon::Question);
+  syltest::Click(w->cmdDelCur);
+  ProcessEvents();
+  EXPECT_EQ(2, w->Reaches().RecCount);
+  EXPECT_EQ(frmReaches::kNoReach, w->CurrentReach());
+  EXPECT_EQ((std::vector<std::string>{"R1", "R3", "R9"}), Items(w->cmbInp[1]));
+  EXPECT_EQ("", Text(w->cmbInp[2]));
+  EXPECT_EQ("", Text(w->txtInp[5]));
+  EXPECT_EQ(w->cmbInp[1], Focus());
+  // The name stays a receiving reach.
+  EXPECT_EQ((std::vector<std::string>{"OUTLET", "R1", "R2", "R3", "R9"}), Items(w->cmbInp[2]));
+
+  syltest::Click(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_EQ(ReadFileBytes(Fixture("reach/deleted.tmp")), ReadFileBytes(temp(kReach)));
+}
+
+TEST_F(ReachWindow, AnotherRecordWindowLeavesTheReachesAlone) {
+  frmReaches* w = Open();
+  ASSERT_NE(nullptr, w);
+  // A second record-and-table window that loads a store of its own.
+  frmMain::RegisterSectionWindow(kXsect, [] {
+    struct Other : QWidget {
+      RecordStore store;
+      Other() {
+        store.Reset(5, 5);
+        store.Field(1, store.AddRecord()) = "XS1";
+        store.AppendEntry(1, {"100", "0", "0", "0", "0.001"});
+      }
+    };
+    return new Other;
+  });
+  Choose(w->cmbInp[1], "R1");
+  Enter(w->txtInp[5], "1500");
+  Choose(w->cmbInp[1], "R3");  // R1 is stored
+
+  EXPECT_TRUE(main->OpenSectionRow(kXsect - 1));
+  ProcessEvents();
+  syltest::ShowAndExpose(w);
+  EXPECT_EQ(3, w->Reaches().RecCount);
+  EXPECT_EQ("1500", w->Reaches().Field(5, 1));
+
+  syltest::Click(w->cmdFinished);
+  ProcessEvents();
+  std::string bytes = ReadFileBytes(temp(kReach));
+  EXPECT_NE(std::string::npos, bytes.find("          R1        R2        XS1                 1500.     900."));
+  EXPECT_NE(std::string::npos, bytes.find("          R3        R2"));
+  frmMain::RegisterSectionWindow(kXsect, nullptr);
+}
+
+TEST_F(ReachWindow, LabelsShowTheirHelpAndASecondClickClosesIt) {
+  frmReaches* w = Open();
+  ASSERT_NE(nullptr, w);
+  QTest::mouseClick(w->lblInput[5], Qt::LeftButton);
+  EXPECT_TRUE(w->txtHelp->isVisible());
+  std::string text = FromQ(w->txtHelp->toPlainText());
+  EXPECT_EQ(0u, text.find("          Reach Channel Length \n"));
+  EXPECT_NE(std::string::npos, text.find("Range - 1 - 100000 ft"));
+  QTest::mouseClick(w->lblInput[5], Qt::LeftButton);
+  EXPECT_FALSE(w->txtHelp->isVisible());
+
+  session().EnglishUnits = false;
+  QTest::mouseClick(w->lblInput[6], Qt::LeftButton);
+  EXPECT_NE(std::string::npos, FromQ(w->txtHelp->toPlainText()).find("Range - 0.3048 - 30480 m"));
+  QTest::mouseClick(w->lblHeader, Qt::LeftButton);
+  EXPECT_EQ(0u, FromQ(w->txtHelp->toPlainText()).find("          Stream Reach \n"));
+  // Every label that gives help has an entry.
+  for (int i : {1, 2, 3, 4, 7, 8, 9, 12, 14, 15, 16, 17, 18}) {
+    QTest::mouseClick(w->lblInput[i], Qt::LeftButton);
+    EXPECT_FALSE(w->txtHelp->toPlainText().isEmpty()) << "label " << i;
+  }
+}
+
+TEST_F(ReachWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen) {
+  QPointer<frmReaches> w = Open();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "R1");
+  Enter(w->txtInp[5], "1500");
+  DeleteFile(temp(kReach));
+  MakeFolder(temp(kReach));
+  prompter->expect("Unable to write file: " + temp(kReach), MsgResult::OK, "Sylvanor System", MsgIcon::Warning);
+  syltest::Click(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(session().DataChanged);
+  EXPECT_EQ("1500", Text(w->txtInp[5]));
+
+  syltest::Click(w->cmdCancel);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+  EXPECT_FALSE(session().DataChanged);
+}
+
+TEST_F(ReachWindow, CancelDropsTheEdits) {
+  QPointer<frmReaches> w = Open();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "R9");
+  syltest::Click(w->cmdCancel);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(ReadFileBytes(Fixture("reach/start.tmp")), ReadFileBytes(temp(kReach)));
+  EXPECT_FALSE(session().DataChanged);
+}

@@ -1,0 +1,58 @@
+#include "support/PdfPrinter.h"
+
+#include <QPrinter>
+#include <cstdio>
+
+#include <gtest/gtest.h>
+
+#include "toolkit/FileOps.h"
+
+namespace syltest {
+
+PdfPrinter::PdfPrinter(const std::string& pdfPath) : path_(pdfPath) {
+  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer_->setOutputFormat(QPrinter::PdfFormat);
+  printer_->setOutputFileName(QString::fromStdString(pdfPath));
+  printer_->setPageSize(QPageSize(QPageSize::Letter));
+  syl::SetPrinterService(this);
+}
+
+PdfPrinter::~PdfPrinter() {
+  syl::SetPrinterService(nullptr);
+  for (size_t i = 0; i < script_.size(); ++i) ADD_FAILURE() << "expected printer dialog not shown";
+}
+
+QPrinter& PdfPrinter::printer() { return *printer_; }
+
+std::optional<syl::PrinterDialogResult> PdfPrinter::showPrinter(const syl::PrinterDialogRequest& request) {
+  requests_.push_back(request);
+  if (script_.empty()) {
+    ADD_FAILURE() << "unexpected printer dialog: \"" << request.title << "\"";
+    return std::nullopt;
+  }
+  auto flags = script_.front();
+  script_.pop_front();
+  if (!flags) return std::nullopt;
+  syl::PrinterDialogResult r;
+  r.flags = *flags;
+  return r;
+}
+
+std::vector<std::string> PdfPrinter::pages() const {
+  std::vector<std::string> out;
+  if (!syl::FileExists(path_)) return out;
+  std::string txt = path_ + ".txt";
+  std::string cmd = "pdftotext -layout '" + path_ + "' '" + txt + "'";
+  if (std::system(cmd.c_str()) != 0) {
+    ADD_FAILURE() << "pdftotext failed on " << path_;
+    return out;
+  }
+  std::string all = syl::ReadFileBytes(txt);
+  // pdftotext ends every page with a form feed.
+  size_t start = 0;
+  for (size_t ff; (ff = all.find('\f', start)) != std::string::npos; start = ff + 1)
+    out.push_back(all.substr(start, ff - start));
+  return out;
+}
+
+}  // namespace syltest

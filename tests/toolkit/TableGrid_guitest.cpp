@@ -1,0 +1,77 @@
+#include "toolkit/TableGrid_qt.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "platform/Forms.h"
+#include "platform/Text.h"
+#include "support/GuiTest.h"
+#include "toolkit/GridControl_qt.h"
+#include "toolkit/Globsubs.h"
+
+using namespace syl;
+
+namespace {
+
+std::string Cell(QTableWidget& t, int row, int col) {
+  QTableWidgetItem* item = t.item(row, col);
+  return item ? FromQ(item->text()) : std::string();
+}
+
+int CellColour(QTableWidget& t, int row, int col) { return QtGrid(&t, 1).CellColour(row + 1, col); }
+
+}  // namespace
+
+// A rating grid as the record windows have it: the heading row is the table's header, grid
+// row r is table row r - 1, and column c is edited through box c + 3.
+TEST(TableGridWidget, KeysAreSortedIntoRowsAndShownInTheBoxes) {
+  QTableWidget t(4, 3);
+  SetUpGridWidget(&t);
+  t.setHorizontalHeaderLabels({"Elevation", "Discharge", "Storage"});
+  QLineEdit b3, b4, b5;
+  ControlArray<QLineEdit> boxes{{3, &b3}, {4, &b4}, {5, &b5}};
+  SetBackColor(&b4, Colour::Red);
+  GridState g;
+  g.GridBoxOffset = 3;
+
+  for (const char* key : {"100", "102", "101"}) {
+    g.GridKeyValue = key;
+    FindOrInsertRow(&t, g);
+    SelectTableRow(&t, g, boxes, true);
+  }
+  EXPECT_EQ(3, g.GridRowCount);
+  EXPECT_EQ(2, g.GridRow);
+  EXPECT_EQ((std::vector<std::string>{"100", "101", "102"}),
+            (std::vector<std::string>{Cell(t, 0, 0), Cell(t, 1, 0), Cell(t, 2, 0)}));
+  EXPECT_EQ("Elevation", FromQ(t.horizontalHeaderItem(0)->text()));
+  EXPECT_EQ(Colour::Green, CellColour(t, 1, 2));
+  EXPECT_EQ(Colour::White, CellColour(t, 0, 0));
+  EXPECT_EQ(Colour::White, CellColour(t, 2, 0));
+  EXPECT_EQ(1, t.currentRow());
+  EXPECT_EQ("101", FromQ(b3.text()));
+  EXPECT_EQ(Colour::White, BackColor(&b4));
+
+  t.item(1, 1)->setText(" 55 ");
+  GridRowToBoxes(boxes, &t, g);
+  EXPECT_EQ("55", FromQ(b4.text()));
+
+  RecordStore store;
+  store.Reset(2, 3);
+  store.RecCurrent = store.RecSelected = store.AddRecord();
+  StoreTableRows(&t, g, store);
+  EXPECT_EQ(3, store.RecLastRow[1]);
+  EXPECT_EQ(" 55 ", store.EntryAt(2, 2));
+
+  DeleteTableRow(&t, g, boxes);
+  EXPECT_EQ(2, g.GridRowCount);
+  EXPECT_EQ("102", Cell(t, 1, 0));
+  EXPECT_EQ("", Cell(t, 2, 0));
+  EXPECT_EQ("102", FromQ(b3.text()));
+
+  ClearTableGrid(&t, g);
+  EXPECT_EQ(0, g.GridRowCount);
+  EXPECT_EQ("", Cell(t, 0, 0));
+  EXPECT_EQ(Colour::White, CellColour(t, 1, 0));
+  EXPECT_EQ(6, t.rowCount());  // the grid keeps the rows it grew
+}

@@ -1,0 +1,102 @@
+// The records of a record-and-table window and the grid-editing state of its grid.
+// Each window owns one RecordStore and one GridState, so two open windows never touch
+// each other's records.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace syl {
+
+// "No row" / "no cell" in the grid state.
+constexpr int kNoRow = -999;
+
+class RecordStore {
+ public:
+  // Empties the store: no records, no entries. Records get `fields` header fields; table
+  // entries have `columns` columns (1 for a series).
+  void Reset(int fields, int columns);
+
+  int Fields() const { return fields_; }
+  int Columns() const { return columns_; }
+
+  // Appends a record with empty fields and no entries (first and last 0); returns its number.
+  int AddRecord();
+  // Removes record k from the records; the records after it move down one place. Its entries
+  // are left as they are (see DeleteRecordRange).
+  void RemoveRecord(int k);
+
+  // Header field f (1..Fields) of record k (1..RecCount).
+  std::string& Field(int f, int k);
+  const std::string& Field(int f, int k) const;
+
+  // Entry (column c, index i) of TableRows, 1-based; the store grows to reach it.
+  std::string& Entry(int c, int i);
+  std::string EntryAt(int c, int i) const;  // empty when outside the store
+  int EntryCapacity() const { return static_cast<int>(rows_.size()) - 1; }
+
+  // Appends one entry (a table row or a series value) to record k while a section is read:
+  // it takes index TableRowCount + 1, the record's first is set when 0 and its last follows.
+  void AppendEntry(int k, const std::vector<std::string>& columns);
+
+  // Stores rows as the entries of record k (StoreTableRows): a record without entries gets a
+  // range after TableRowCount (an empty one for no rows); a record that grows moves the entries
+  // and ranges of the records stored after it toward the end; a record that shrinks keeps its
+  // range and its surplus rows are blanked.
+  void StoreRows(int k, const std::vector<std::vector<std::string>>& rows);
+
+  // Stores a series of values as the entries of record k (StoreSeries). A last value that is
+  // blank after trimming is not part of the range (the cell being entered).
+  void StoreSeries(int k, const std::vector<std::string>& values);
+
+  // Deletes record k's range: the entries after its first entry move down over the rest of the
+  // range, the ranges stored after it and TableRowCount are lowered by the same amount, and its
+  // first and last become 0; its first entry stays behind as a free entry. TableRows is cut to
+  // TableRowCount.
+  void DeleteRecordRange(int k);
+  // Takes record k's entries (first..last, none for an empty range) out of TableRows: the
+  // entries after them move up by their count, TableRowCount and the ranges of the records whose
+  // first lies after k's first go down by it, and k's first and last become 0.
+  void RemoveRecordEntries(int k);
+
+  int RecCount = 0;
+  int RecCurrent = 0;
+  int RecSelected = 0;
+  int TableRowCount = 0;
+  // Per record (1..RecCount; index 0 unused): the first and last entry index, 0 = none.
+  std::vector<int> RecFirstRow{0};
+  std::vector<int> RecLastRow{0};
+
+ private:
+  // Makes record k's range hold at least n entries, moving later ranges when it grows.
+  void MakeRoom(int k, int n);
+  void EnsureEntries(int n);
+  // Moves the ranges of every record other than k whose first lies after `after` by d.
+  void ShiftRangesAfter(int k, int after, int d);
+
+  int fields_ = 0;
+  int columns_ = 1;
+  std::vector<std::vector<std::string>> data_{{}};  // [record][field], both from 1
+  std::vector<std::vector<std::string>> rows_{{}};  // [entry][column], both from 1
+};
+
+// The grid-editing state of a window's grid.
+struct GridState {
+  int GridRow = 0;           // current row of a table grid; row of the selected cell of a series grid
+  int GridCol = 0;           // column of the selected cell of a series grid
+  int GridRowCount = 0;      // data rows of a table grid (the index of its last data row)
+  int GridFirstRow = 1;      // first data row of a table grid (row 0 is the heading)
+  int GridFirstCol = 0;      // first data column of a table grid
+  int GridKeyCol = 0;        // column whose numbers keep the rows in ascending order
+  int GridKey2Col = kNoRow;  // second key column; below 0 = none
+  std::string GridKeyValue;  // the key just entered
+  std::string GridKey2Value; // the second key just entered
+  int GridBoxOffset = 0;     // text-box index = grid column + offset
+  int GridSelRow = kNoRow;   // the row (or the cell's row) painted as selected
+  int GridSelCol = kNoRow;   // the column of the selected cell of a series grid
+  bool GridBusy = false;     // set while a routine moves the current cell
+  int GridVisibleRows = 9;   // rows a series grid shows, for scrolling
+  bool SeriesAscending = false;
+  double SeriesMax = -999;   // above 0: series values lie in 0..SeriesMax
+};
+
+}  // namespace syl

@@ -1,0 +1,113 @@
+// The fixed columns of the section record lines, shared by the section readers and writers
+// and by the identifier list builders. Columns are counted from 1.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "toolkit/Numbers.h"
+
+namespace syl {
+
+struct Columns {
+  int first;
+  int last;
+  constexpr int width() const { return last - first + 1; }
+};
+
+// The text of the columns as the line holds them: shorter when the line ends inside them,
+// empty when it ends before them.
+inline std::string ColumnText(std::string_view line, Columns c) {
+  size_t start = static_cast<size_t>(c.first - 1);
+  if (start >= line.size()) return std::string();
+  return std::string(line.substr(start, static_cast<size_t>(c.width())));
+}
+
+// The text of the columns with leading and trailing blanks removed.
+inline std::string ColumnValue(std::string_view line, Columns c) { return Trim(ColumnText(line, c)); }
+
+// Record lines keep columns 1-10 blank; the record's identifier stands in columns 11-20 and a
+// sub-record line leaves them blank and carries its keyword in columns 21-30.
+constexpr Columns kIdentifierCols{11, 20};
+constexpr Columns kKeywordCols{21, 30};
+
+// A main line: a record line whose identifier columns are not blank.
+inline bool IsMainLine(std::string_view line) { return !ColumnValue(line, kIdentifierCols).empty(); }
+
+// The keyword of a sub-record line (blank identifier columns), trimmed and in capitals;
+// empty for a main line.
+inline std::string SubRecordKeyword(std::string_view line) {
+  if (IsMainLine(line)) return std::string();
+  return ToUpper(ColumnValue(line, kKeywordCols));
+}
+
+// STREAM REACH: the reach record and its sub-record lines.
+namespace ReachCols {
+constexpr Columns Identifier{11, 20};
+constexpr Columns Receiving{21, 30};
+constexpr Columns CrossSection{31, 40};
+constexpr Columns Structure{41, 50};
+constexpr Columns ChannelLength{51, 60};
+constexpr Columns ValleyLength{61, 70};
+constexpr int FirstCode = 71;  // six one-column output codes, 71-76
+constexpr int CodeCount = 6;
+}  // namespace ReachCols
+
+constexpr const char* kBaseFlowKeyword = "BASE FLOW";
+constexpr const char* kSplitFlowKeyword = "SPLIT FLOW";
+constexpr const char* kReachLossKeyword = "REACH LOSS";
+
+namespace BaseFlowCols {
+constexpr Columns Flow{31, 40};
+}
+namespace SplitFlowCols {
+constexpr Columns Reach{31, 40};
+constexpr Columns CrossSection{41, 50};
+constexpr Columns StartFlow{51, 60};
+constexpr Columns EndFlow{61, 70};
+constexpr Columns DrainageArea{71, 80};
+}  // namespace SplitFlowCols
+namespace ReachLossCols {
+constexpr Columns Conductivity{31, 40};
+constexpr Columns Storage{41, 50};
+}  // namespace ReachLossCols
+
+// INPUT HYDROGRAPH record.
+namespace InputHydrographCols {
+constexpr Columns Identifier{11, 20};
+constexpr Columns Reach{21, 30};
+constexpr Columns Storm{31, 40};
+}  // namespace InputHydrographCols
+
+// STREAM CROSS SECTION and STRUCTURE RATING records.
+namespace CrossSectionCols {
+constexpr Columns Identifier{11, 20};
+}
+namespace StructureCols {
+constexpr Columns Identifier{11, 20};
+}
+
+// STORM ANALYSIS record.
+namespace StormCols {
+constexpr Columns Identifier{11, 20};
+constexpr Columns RainGage{21, 30};
+constexpr Columns Rain2yr24hr{71, 80};
+}  // namespace StormCols
+
+// SUB-AREA record.
+namespace SubAreaCols {
+constexpr Columns Identifier{11, 20};
+constexpr Columns Receiving{21, 30};
+constexpr Columns RainGage{31, 40};
+}  // namespace SubAreaCols
+
+// The 2-year 24-hour rainfall on line 4 of the two dam-design sections.
+namespace PshRainfallCols {
+constexpr int Line = 4;
+constexpr Columns Rain2yr24hr{61, 70};
+}  // namespace PshRainfallCols
+namespace SdhRainfallCols {
+constexpr int Line = 4;
+constexpr Columns Rain2yr24hr{71, 80};
+}  // namespace SdhRainfallCols
+
+}  // namespace syl

@@ -1,0 +1,41 @@
+// Series grids: the values of one record typed straight into the cells, five a row, value
+// after value. Value k (from 1) stands at position k - 1: row (k - 1) / columns, column
+// (k - 1) % columns. The first cell holds the series' first value and is never selected.
+// count is the window's number of cells in use (the values and at most one blank cell after
+// them); typing says whether the next digit typed is appended to the selected cell's text.
+// The routines work on any GridControl; SeriesGrid_qt.h applies them to a QTableWidget.
+#pragma once
+#include <string>
+
+#include "toolkit/GridControl.h"
+#include "toolkit/RecordStore.h"
+
+namespace syl {
+
+// Key codes the series grid handles.
+constexpr int kKeyBackspace = 8;
+constexpr int kKeyTab = 9;
+constexpr int kKeyEnter = 13;
+constexpr int kKeyApostrophe = 39;
+
+// Handles one typed key in the selected cell; a key that finishes the cell is consumed
+// (keyAscii becomes 0) and the selection moves on.
+void SeriesGridKeyPress(int& keyAscii, GridControl& grid, GridState& g, int& row, int& col, int& count,
+                        bool& typing, int wrapCol, int skip);
+// Checks and unpaints the cell left, selects the target cell (kept within the cells in use)
+// and scrolls. A newly selected cell is typed over: typing starts afresh.
+void SelectSeriesCell(GridControl& grid, GridState& g, int& row, int& col, int& count, bool& ok, bool& typing);
+// Checks one cell and paints it red when it fails.
+void ValidateSeriesCell(GridControl& grid, GridState& g, int row, int col, int count, bool& ok);
+// Selects the cell and deletes its value; later values move back one cell.
+void DeleteSeriesValue(GridControl& grid, GridState& g, int& row, int& col, int& count, bool& ok, bool& typing);
+// Selects the cell and makes room at it; later values move forward one cell.
+void InsertSeriesValue(GridControl& grid, GridState& g, int& row, int& col, int& count, bool& ok, bool& typing);
+// Stores the first count cells as the entries of RecCurrent.
+void StoreSeries(GridControl& grid, GridState& g, RecordStore& store, int count);
+
+// The check of one series value: within 0..seriesMax when seriesMax > 0, else at least 0;
+// a blank value passes.
+bool SeriesValueInRange(const std::string& text, double seriesMax);
+
+}  // namespace syl

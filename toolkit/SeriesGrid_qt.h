@@ -1,0 +1,17 @@
+// The series-grid routines on a QTableWidget of five columns without a heading row.
+#pragma once
+#include "toolkit/RecordStore.h"
+
+class QTableWidget;
+
+namespace syl {
+
+void SeriesGridKeyPress(int& keyAscii, QTableWidget* grid, GridState& g, int& row, int& col, int& count,
+                        bool& typing, int wrapCol, int skip);
+void SelectSeriesCell(QTableWidget* grid, GridState& g, int& row, int& col, int& count, bool& ok, bool& typing);
+void ValidateSeriesCell(QTableWidget* grid, GridState& g, int row, int col, int count, bool& ok);
+void DeleteSeriesValue(QTableWidget* grid, GridState& g, int& row, int& col, int& count, bool& ok, bool& typing);
+void InsertSeriesValue(QTableWidget* grid, GridState& g, int& row, int& col, int& count, bool& ok, bool& typing);
+void StoreSeries(QTableWidget* grid, GridState& g, RecordStore& store, int count);
+
+}  // namespace syl
