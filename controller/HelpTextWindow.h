@@ -20,16 +20,19 @@ std::string JoinParagraphs(const std::vector<std::string>& paragraphs);
 class HelpTextWindow : public QWidget {
   Q_OBJECT
  public:
-  HelpTextWindow(const QString& caption, const QString& title, QWidget* parent = nullptr,
-                 Qt::WindowFlags flags = Qt::Window);
+  // A window named `name` that shows the text `fixedText` gives, from the moment it is made.
+  HelpTextWindow(const char* name, const QString& caption, const QString& title, std::string (*fixedText)(),
+                 QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Window);
+
+  // Puts the window's fixed text into the box.
+  void Form_Load();
 
   QLineEdit* txtTitle = nullptr;
   QTextEdit* RichTextBox1 = nullptr;
   QPushButton* cmdClose = nullptr;
 
- protected:
-  // Puts the window's fixed text into the box.
-  void setText(const std::string& text);
+ private:
+  std::string (*fixedText_)();
 };
 
 }  // namespace syl

@@ -38,9 +38,9 @@ std::string JoinParagraphs(const std::vector<std::string>& paragraphs) {
   return text;
 }
 
-HelpTextWindow::HelpTextWindow(const QString& caption, const QString& title, QWidget* parent,
-                               Qt::WindowFlags flags)
-    : QWidget(parent, flags) {
+HelpTextWindow::HelpTextWindow(const char* name, const QString& caption, const QString& title,
+                               std::string (*fixedText)(), QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), fixedText_(fixedText) {
   setWindowTitle(caption);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 10, 12, 12);
@@ -65,9 +65,11 @@ HelpTextWindow::HelpTextWindow(const QString& caption, const QString& title, QWi
   layout->addLayout(row);
   connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
   resize(640, 520);
+  setObjectName(name);
+  Form_Load();
 }
 
-void HelpTextWindow::setText(const std::string& text) { RichTextBox1->setPlainText(ToQ(text)); }
+void HelpTextWindow::Form_Load() { RichTextBox1->setPlainText(ToQ(fixedText_())); }
 
 }  // namespace syl
 

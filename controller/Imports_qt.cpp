@@ -1,9 +1,6 @@
 // The three imports of the File menu: settle the session, choose the source, run the
 // converter, read its error file back and open the converted file.
 #include <QAction>
-#include <QFrame>
-#include <QPushButton>
-#include <unistd.h>
 
 #include "controller/Imports.h"
 #include "controller/PathOps.h"
@@ -15,17 +12,11 @@
 #include "platform/Folders.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
-#include "platform/Text.h"
 #include "toolkit/FileOps.h"
 
 namespace syl {
 
 namespace {
-
-void GoToProgramFolder() {
-  const std::string& app = session().AppDir;
-  if (!app.empty()) (void)::chdir(app.c_str());
-}
 
 // The import ends without its converted file: the session stays untitled.
 void EndUntitled(frmMain& main) {
@@ -54,7 +45,7 @@ bool RunImport(frmMain& main, int item) {
   std::optional<std::string> source = ChooseFile(request);
   if (!source) return true;
   s.LastDir = FolderOf(*source);
-  GoToProgramFolder();
+  frmMain::GoToProgramFolder();
 
   bool smoothed = false;
   if (item == kImportNoaa) {
@@ -81,7 +72,7 @@ bool RunImport(frmMain& main, int item) {
     // earlier run and is not opened.
     if (item == kImportNoaa) {
       MsgBox(s.RunTitle + " - NOT FOUND");
-      GoToProgramFolder();
+      frmMain::GoToProgramFolder();
       s.InputFileName = kUntitled;
       return false;
     }
@@ -90,7 +81,7 @@ bool RunImport(frmMain& main, int item) {
   }
   if (item == kImportNoaa && !DropTrailingRainHeader(base + "inp")) {
     MsgBox(s.RunTitle + " - NOT FOUND");
-    GoToProgramFolder();
+    frmMain::GoToProgramFolder();
     s.InputFileName = kUntitled;
     return false;
   }
@@ -131,12 +122,8 @@ void ConnectImports(frmMain& main) {
 }
 
 void ImportData(frmMain& main, int item) {
-  // The steps around every File command.
-  main.fraDisclaimer->setVisible(false);
-  main.cmdHelp->setVisible(false);
-  if (!RunImport(main, item)) return;
-  if (!session().InputFileName.empty()) main.setWindowTitle(ToQ(frmMain::SessionCaption()));
-  main.fraSections->setVisible(true);
+  main.BeginFileCommand();
+  if (RunImport(main, item)) main.EndFileCommand();
 }
 
 }  // namespace syl

@@ -7,11 +7,19 @@
 
 namespace syl {
 
+namespace {
+
+// Replaces the combo's entries by `names`, none of them chosen.
+void Refill(QComboBox* combo, const std::vector<std::string>& names) {
+  combo->clear();
+  for (const std::string& name : names) combo->addItem(ToQ(name));
+  combo->setCurrentIndex(-1);
+}
+
+}  // namespace
+
 void loadRainTableList(QComboBox* list) {
-  if (!list) return;
-  list->clear();
-  for (const std::string& name : RainTableListNames()) list->addItem(ToQ(name));
-  list->setCurrentIndex(-1);
+  if (list) Refill(list, RainTableListNames());
 }
 
 void loadRainTableList(QListWidget* list) {
@@ -21,18 +29,11 @@ void loadRainTableList(QListWidget* list) {
 }
 
 void loadRainTableCombo(QComboBox* combo) {
-  if (!combo) return;
-  combo->clear();
-  for (const std::string& name : RainTableComboNames()) combo->addItem(ToQ(name));
-  combo->setCurrentIndex(-1);
+  if (combo) Refill(combo, RainTableComboNames());
 }
 
 void loadUnitHydrographCombo(QComboBox* combo) {
-  if (!combo) return;
-  std::vector<std::string> names = UnitHydrographComboNames();
-  combo->clear();
-  for (const std::string& name : names) combo->addItem(ToQ(name));
-  combo->setCurrentIndex(-1);
+  if (combo) Refill(combo, UnitHydrographComboNames());
 }
 
 }  // namespace syl

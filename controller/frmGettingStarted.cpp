@@ -3,13 +3,9 @@
 namespace syl {
 
 frmGettingStarted::frmGettingStarted(QWidget* parent)
-    : HelpTextWindow("Getting Started Help", "Getting Started", parent) {
-  setObjectName("frmGettingStarted");
-  Form_Load();
+    : HelpTextWindow("frmGettingStarted", "Getting Started Help", "Getting Started", &FixedText, parent) {
   resize(660, 640);
 }
-
-void frmGettingStarted::Form_Load() { setText(FixedText()); }
 
 std::string frmGettingStarted::FixedText() {
   return JoinParagraphs({

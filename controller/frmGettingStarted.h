@@ -8,7 +8,6 @@ class frmGettingStarted : public HelpTextWindow {
   Q_OBJECT
  public:
   explicit frmGettingStarted(QWidget* parent = nullptr);
-  void Form_Load();
   static std::string FixedText();
 };
 

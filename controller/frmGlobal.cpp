@@ -9,16 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "controller/GlobalOutput.h"
 #include "controller/Session.h"
 #include "platform/Forms.h"
-#include "platform/MsgBox.h"
 #include "platform/Text.h"
-#include "toolkit/HelpBox.h"
-#include "toolkit/HelpList.h"
+#include "toolkit/EntryWindow.h"
 
 namespace syl {
 
@@ -37,48 +34,23 @@ frmGlobal::frmGlobal(QWidget* parent) : QWidget(parent) {
 }
 
 void frmGlobal::buildControls() {
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(14, 10, 14, 12);
-  outer->setSpacing(10);
-
-  lblHeader = new QLabel("Global Output:", this);
-  lblHeader->setObjectName("lblHeader");
-  QFont hf = lblHeader->font();
-  hf.setPointSize(hf.pointSize() + 4);
-  hf.setBold(true);
-  lblHeader->setFont(hf);
-  lblHeader->setStyleSheet("color: #0000c0;");
-  lblHeader->installEventFilter(this);
-  outer->addWidget(lblHeader);
+  QVBoxLayout* outer = MakeEntryLayout(this, kCompactLook);
+  lblHeader = AddHeader(this, outer, "Global Output:", kCompactLook);
 
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(12);
   grid->setVerticalSpacing(6);
-  auto addLabel = [&](int index, const char* caption) {
-    auto* l = new QLabel(caption, this);
-    l->setObjectName(QString("lblInput_%1").arg(index));
-    l->installEventFilter(this);
-    lblInput[index] = l;
-    return l;
-  };
+  auto addLabel = [&](int index, const char* caption) { return AddInputLabel(this, lblInput, index, caption); };
 
   const char* boxCaptions[] = {nullptr, "Hydrograph Print Precision:", "Minimum Hydrograph Display Flow:",
                                "Print Time Increment:"};
   for (int i = 1; i <= 3; ++i) {
     grid->addWidget(addLabel(i, boxCaptions[i]), i - 1, 0);
-    auto* box = new QLineEdit(this);
-    box->setObjectName(QString("txtInp_%1").arg(i));
+    QLineEdit* box = AddEntryBox(this, txtInp, i);
     box->setAlignment(Qt::AlignCenter);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance('0') * 10 + 16);
-    box->installEventFilter(this);
-    txtInp[i] = box;
+    box->setFixedWidth(DigitsWidth(box, 10, 16));
     grid->addWidget(box, i - 1, 1, 1, 2, Qt::AlignLeft);
-    if (i >= 2) {
-      auto* unit = new QLabel(this);
-      unit->setObjectName(QString("lblInUnit_%1").arg(i));
-      lblInUnit[i] = unit;
-      grid->addWidget(unit, i - 1, 3, 1, 2, Qt::AlignLeft);
-    }
+    if (i >= 2) grid->addWidget(AddUnitLabel(this, lblInUnit, i), i - 1, 3, 1, 2, Qt::AlignLeft);
   }
   lblInUnit[3]->setText("hr");
 
@@ -133,33 +105,9 @@ void frmGlobal::buildControls() {
   outer->addLayout(grid);
 
   // Help box at the bottom left, the buttons beside it on the right.
-  auto* bottom = new QHBoxLayout;
-  auto* helpArea = new QWidget(this);
-  helpArea->setFixedSize(340, 130);
-  txtHelp = new QTextEdit(helpArea);
-  txtHelp->setObjectName("txtHelp");
-  txtHelp->setReadOnly(true);
-  txtHelp->setGeometry(0, 0, 340, 130);
-  QPalette hp = txtHelp->palette();
-  hp.setColor(QPalette::Base, QColor(255, 255, 192));
-  txtHelp->setPalette(hp);
-  txtHelp->setVisible(false);
-  bottom->addWidget(helpArea, 0, Qt::AlignBottom);
-  bottom->addStretch();
-
-  auto* buttons = new QVBoxLayout;
-  buttons->addStretch();
-  cmdCancel = new QPushButton("  No Changes  (Close)", this);
-  cmdCancel->setObjectName("cmdCancel");
-  cmdFinished = new QPushButton("Accept Changes   (Close)", this);
-  cmdFinished->setObjectName("cmdFinished");
-  for (QPushButton* b : {cmdCancel, cmdFinished}) {
-    b->setAutoDefault(false);
-    b->setMinimumWidth(190);
-    buttons->addWidget(b);
-  }
-  bottom->addLayout(buttons);
-  outer->addLayout(bottom);
+  QWidget* helpArea = MakeHelpArea(this, 340, 130, txtHelp);
+  outer->addLayout(HelpAndButtonsRow(this, helpArea, "  No Changes  (Close)", "Accept Changes   (Close)",
+                                     kCompactLook, cmdCancel, cmdFinished));
 
   connect(cmdFinished, &QPushButton::clicked, this, &frmGlobal::cmdFinished_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &frmGlobal::cmdCancel_Click);
@@ -169,9 +117,8 @@ void frmGlobal::buildControls() {
 void frmGlobal::Form_Load() {
   const Session& s = session();
   lblInUnit[2]->setText(ToQ(s.UnitLabels.FlowUnit));
-  setWindowTitle(ToQ("Global Output   Current File - " + s.InputFileName));
-  HelpKey = kHelpCode;
-  HelpTopic = kNoHelpTopic;
+  SetEntryCaption(this, "Global Output");
+  ResetEntryHelp(kHelpCode, txtHelp);
 
   GlobalOutput g = ReadGlobalOutput(s.TempFile[kGlobal]);
   txtInp[1]->setText(ToQ(g.precision));
@@ -182,7 +129,6 @@ void frmGlobal::Form_Load() {
     (g.subArea[c] ? Opt1[yes] : Opt1[yes + 1])->setChecked(true);
     (g.reach[c] ? Opt2[yes] : Opt2[yes + 1])->setChecked(true);
   }
-  HideHelp(txtHelp);
 }
 
 void frmGlobal::ValidateGlobalField(int& index) {
@@ -207,24 +153,11 @@ bool frmGlobal::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::FocusIn) {
     for (auto& [i, o] : Opt1)
       if (o == watched) txtInp[1]->setFocus();
-  } else if (event->type() == QEvent::MouseButtonPress) {
-    if (watched == lblHeader) {
-      labelClicked(0);
-      return true;
-    }
-    for (auto& [i, l] : lblInput) {
-      if (l == watched) {
-        labelClicked(i);
-        return true;
-      }
-    }
+  } else if (int i = ClickedCaption(watched, event, lblHeader, lblInput); i >= 0) {
+    ToggleEntryHelp(kHelpCode, i, txtHelp);
+    return true;
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void frmGlobal::labelClicked(int index) {
-  HelpKey = kHelpCode;  // another open window may have changed it
-  ToggleHelp(index, txtHelp, HelpKey);
 }
 
 void frmGlobal::cmdFinished_Click() {
@@ -236,14 +169,8 @@ void frmGlobal::cmdFinished_Click() {
     g.subArea[c] = Opt1[kYesOption[c]]->isChecked();
     g.reach[c] = Opt2[kYesOption[c]]->isChecked();
   }
-  Session& s = session();
-  if (!WriteGlobalOutput(s.TempFile[kGlobal], g)) {
-    // The edits stay in the window, and the session is not marked changed.
-    MsgBox("Unable to write file: " + s.TempFile[kGlobal], MsgButtons::OK, MsgIcon::Warning, "Sylvanor System");
-    return;
-  }
-  s.DataChanged = true;
-  close();
+  const std::string& file = session().TempFile[kGlobal];
+  if (SectionWritten(WriteGlobalOutput(file, g), file)) close();
 }
 
 void frmGlobal::cmdCancel_Click() { close(); }

@@ -3,13 +3,9 @@
 #pragma once
 #include <QWidget>
 
-#include "toolkit/ListControls.h"
+#include "toolkit/EntryWindow.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QTextEdit;
 
 namespace syl {
 
@@ -43,7 +39,6 @@ class frmGlobal : public QWidget {
   void buildControls();
   void cmdFinished_Click();
   void cmdCancel_Click();
-  void labelClicked(int index);
 };
 
 }  // namespace syl

@@ -2,12 +2,8 @@
 
 namespace syl {
 
-frmHelpFac::frmHelpFac(QWidget* parent) : HelpTextWindow("Help Facilities Help", "Help Facilities", parent) {
-  setObjectName("frmHelpFac");
-  Form_Load();
-}
-
-void frmHelpFac::Form_Load() { setText(FixedText()); }
+frmHelpFac::frmHelpFac(QWidget* parent)
+    : HelpTextWindow("frmHelpFac", "Help Facilities Help", "Help Facilities", &FixedText, parent) {}
 
 std::string frmHelpFac::FixedText() {
   return JoinParagraphs({

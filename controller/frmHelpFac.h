@@ -8,7 +8,6 @@ class frmHelpFac : public HelpTextWindow {
   Q_OBJECT
  public:
   explicit frmHelpFac(QWidget* parent = nullptr);
-  void Form_Load();
   static std::string FixedText();
 };
 

@@ -60,12 +60,6 @@ std::string DialogFolder(const std::string& folder) {
   return f == session().UserDir ? UserProfile() : folder;
 }
 
-// Commands that have chosen a file go back to the program folder.
-void GoToProgramFolder() {
-  std::error_code ec;
-  std::filesystem::current_path(session().AppDir, ec);
-}
-
 bool CanOpenForReading(const std::string& path) {
   if (!FileExists(path)) return false;
   std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -309,13 +303,18 @@ void frmMain::CloseEntryWindows() {
   openForms_.clear();
 }
 
+void frmMain::GoToProgramFolder() {
+  std::error_code ec;
+  std::filesystem::current_path(session().AppDir, ec);
+}
+
 std::string frmMain::SessionCaption() {
   const Session& s = session();
   return s.IdentifierCaption + "   Current File - " + s.InputFileName;
 }
 
 void frmMain::mnuFileItem_Click(int index) {
-  beginFileCommand();
+  BeginFileCommand();
   bool endStep = true;
   switch (index) {
     case 1: fileNew(); break;
@@ -328,17 +327,17 @@ void frmMain::mnuFileItem_Click(int index) {
       return;
     default: break;
   }
-  if (endStep) endFileCommand();
+  if (endStep) EndFileCommand();
 }
 
-void frmMain::beginFileCommand() {
+void frmMain::BeginFileCommand() {
   fraDisclaimer->setVisible(false);
   cmdHelp->setVisible(false);
   std::error_code ec;
   dialogFolder_ = std::filesystem::current_path(ec).string();
 }
 
-void frmMain::endFileCommand() {
+void frmMain::EndFileCommand() {
   if (!session().InputFileName.empty()) setWindowTitle(ToQ(SessionCaption()));
   fraSections->setVisible(true);
 }

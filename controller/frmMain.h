@@ -44,6 +44,10 @@ class frmMain : public QMainWindow {
 
   // A File menu item: the command of that index between the steps every File command shares.
   void mnuFileItem_Click(int index);
+  // The steps every File command shares: the one before it, and the end step after a command
+  // that has run to its end.
+  void BeginFileCommand();
+  void EndFileCommand();
   // Settles the current session before another file is loaded: asks `question` when it has
   // unsaved changes, saves or resets it. cancelled tells the calling command to stop.
   void ConfirmCloseCurrent(const std::string& question, bool& cancelled);
@@ -60,6 +64,8 @@ class frmMain : public QMainWindow {
   static void RefreshViewMenu(std::map<int, QAction*>& viewItems, QAction* viewMenu);
   // The caption every File command leaves.
   static std::string SessionCaption();
+  // Commands that have chosen a file go back to the program folder AppDir.
+  static void GoToProgramFolder();
 
   bool ProgramEnded = false;  // set when Exit has ended the program
 
@@ -87,8 +93,6 @@ class frmMain : public QMainWindow {
   void buildMenus();
   void buildBody();
   void onCurrentLstClicked(QListWidgetItem* item);
-  void beginFileCommand();
-  void endFileCommand();
   void fileNew();
   bool fileOpen();  // false when the command ended without its end step
   void fileReOpen();

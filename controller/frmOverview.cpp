@@ -4,14 +4,10 @@ namespace syl {
 
 frmOverview::frmOverview(QWidget* parent)
     // A fixed-border window without minimise and maximise buttons, kept out of the task bar.
-    : HelpTextWindow("Overview Help", "Overview", parent,
+    : HelpTextWindow("frmOverview", "Overview Help", "Overview", &FixedText, parent,
                      Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
-  setObjectName("frmOverview");
-  Form_Load();
   setFixedSize(620, 330);
 }
-
-void frmOverview::Form_Load() { setText(FixedText()); }
 
 std::string frmOverview::FixedText() {
   return JoinParagraphs({

@@ -8,7 +8,6 @@ class frmOverview : public HelpTextWindow {
   Q_OBJECT
  public:
   explicit frmOverview(QWidget* parent = nullptr);
-  void Form_Load();
   static std::string FixedText();
 };
 

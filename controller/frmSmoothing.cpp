@@ -2,12 +2,8 @@
 
 namespace syl {
 
-frmSmoothing::frmSmoothing(QWidget* parent) : HelpTextWindow("Smoothed NOAA File", "Smoothed NOAA File", parent) {
-  setObjectName("frmSmoothing");
-  Form_Load();
-}
-
-void frmSmoothing::Form_Load() { setText(FixedText()); }
+frmSmoothing::frmSmoothing(QWidget* parent)
+    : HelpTextWindow("frmSmoothing", "Smoothed NOAA File", "Smoothed NOAA File", &FixedText, parent) {}
 
 std::string frmSmoothing::FixedText() {
   return JoinParagraphs({

@@ -8,7 +8,6 @@ class frmSmoothing : public HelpTextWindow {
   Q_OBJECT
  public:
   explicit frmSmoothing(QWidget* parent = nullptr);
-  void Form_Load();
   static std::string FixedText();
 };
 

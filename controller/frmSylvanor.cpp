@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -25,9 +24,8 @@
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "toolkit/FileOps.h"
+#include "toolkit/EntryWindow.h"
 #include "toolkit/Globsubs.h"
-#include "toolkit/HelpBox.h"
-#include "toolkit/HelpList.h"
 
 namespace syl {
 
@@ -74,28 +72,20 @@ bool LoadRainfallData(QWidget* /*form*/) {
 
 bool IsAsciiLetter(QChar c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// What the state and county boxes do with a key other than Enter and Esc: moving and deleting
+// keys pass, letters are typed, anything else is refused.
+enum class PlaceKey { Pass, Letter, Refused };
+
+PlaceKey KindOfPlaceKey(const QKeyEvent* key) {
+  const int k = key->key();
+  if (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Backspace || k == Qt::Key_Delete) return PlaceKey::Pass;
+  const QString t = key->text();
+  if (t.isEmpty()) return PlaceKey::Pass;  // moving keys
+  if (t.size() == 1 && IsAsciiLetter(t[0])) return PlaceKey::Letter;
+  return PlaceKey::Refused;
+}
+
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-// Focus changes that the window's own handlers answer: not those of popups or of the
-// window being activated or left.
-bool UserFocusChange(QEvent* e) {
-  auto reason = static_cast<QFocusEvent*>(e)->reason();
-  return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
-
-QComboBox* MakeListBox(QWidget* parent, const char* name) {
-  auto* box = new QComboBox(parent);
-  box->setObjectName(name);
-  box->setEditable(true);
-  box->setInsertPolicy(QComboBox::NoInsert);
-  box->setCompleter(nullptr);
-  box->setMaxVisibleItems(12);
-  // Enter and leaving the box are answered by the window: the box itself neither completes
-  // nor selects a typed text.
-  QObject::disconnect(box->lineEdit(), SIGNAL(returnPressed()), box, nullptr);
-  QObject::disconnect(box->lineEdit(), SIGNAL(editingFinished()), box, nullptr);
-  return box;
-}
 
 int FindExact(QComboBox* box, const std::string& text) {
   for (int i = 0; i < box->count(); ++i)
@@ -112,35 +102,14 @@ frmSylvanor::frmSylvanor(QWidget* parent) : QWidget(parent) {
 }
 
 void frmSylvanor::buildControls() {
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(16, 10, 16, 12);
-  outer->setSpacing(10);
+  const EntryLook look;
+  QVBoxLayout* outer = MakeEntryLayout(this, look);
+  lblHeader = AddHeader(this, outer, "Sylvanor Identifier:", look);
 
-  lblHeader = new QLabel("Sylvanor Identifier:", this);
-  lblHeader->setObjectName("lblHeader");
-  QFont hf = lblHeader->font();
-  hf.setPointSize(hf.pointSize() + 6);
-  hf.setBold(true);
-  hf.setItalic(true);
-  lblHeader->setFont(hf);
-  lblHeader->setStyleSheet("color: #0000c0;");
-  lblHeader->installEventFilter(this);
-  outer->addWidget(lblHeader);
-
-  auto addLabel = [&](int index, const char* caption) {
-    auto* l = new QLabel(caption, this);
-    l->setObjectName(QString("lblInput_%1").arg(index));
-    l->installEventFilter(this);
-    lblInput[index] = l;
-    return l;
-  };
+  auto addLabel = [&](int index, const char* caption) { return AddInputLabel(this, lblInput, index, caption); };
   auto addBox = [&](int index, int maxLength) {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(QString("txtInp_%1").arg(index));
-    box->setMaxLength(maxLength);
-    box->installEventFilter(this);
+    QLineEdit* box = AddEntryBox(this, txtInp, index, maxLength);
     SetBackColor(box, Colour::White);
-    txtInp[index] = box;
     return box;
   };
   auto addOptions = [&](ControlArray<QRadioButton>& opts, const char* name, const char* first, const char* second) {
@@ -169,10 +138,8 @@ void frmSylvanor::buildControls() {
   grid->addWidget(addLabel(3, "Minimum Hydrograph Value:  "), 2, 0);
   QLineEdit* value = addBox(3, 10);
   value->setAlignment(Qt::AlignCenter);
-  value->setFixedWidth(value->fontMetrics().horizontalAdvance('0') * 10 + 18);
-  lblInUnit[3] = new QLabel("cfs", this);
-  lblInUnit[3]->setObjectName("lblInUnit_3");
-  lblInUnit[3]->setMinimumWidth(lblInUnit[3]->fontMetrics().horizontalAdvance("cu m/sec") + 4);
+  value->setFixedWidth(DigitsWidth(value, 10));
+  AddUnitLabel(this, lblInUnit, 3, "cu m/sec")->setText("cfs");
   auto* valueRow = new QHBoxLayout;
   valueRow->setSpacing(8);
   valueRow->addWidget(value);
@@ -192,8 +159,8 @@ void frmSylvanor::buildControls() {
   // State and county side by side.
   auto* place = new QHBoxLayout;
   place->setSpacing(8);
-  State = MakeListBox(this, "State");
-  County = MakeListBox(this, "County");
+  State = MakeEntryCombo(this, "State");
+  County = MakeEntryCombo(this, "County");
   const int listWidth = State->fontMetrics().horizontalAdvance("Washington D.C.MMMM") + 30;
   State->setMinimumWidth(listWidth);
   County->setMinimumWidth(listWidth);
@@ -225,35 +192,9 @@ void frmSylvanor::buildControls() {
   }
 
   // Help box at the bottom left, the buttons beside it on the right.
-  auto* bottom = new QHBoxLayout;
-  txtHelp = new QTextEdit(this);
-  txtHelp->setObjectName("txtHelp");
-  txtHelp->setReadOnly(true);
-  txtHelp->setFixedHeight(120);
-  QPalette hp = txtHelp->palette();
-  hp.setColor(QPalette::Base, QColor(255, 255, 192));
-  txtHelp->setPalette(hp);
-  QSizePolicy sp = txtHelp->sizePolicy();
-  sp.setRetainSizeWhenHidden(true);
-  txtHelp->setSizePolicy(sp);
-  txtHelp->setVisible(false);
-  bottom->addWidget(txtHelp, 1, Qt::AlignBottom);
-  bottom->addSpacing(16);
-
-  auto* buttons = new QVBoxLayout;
-  buttons->addStretch();
-  cmdCancel = new QPushButton("    No Changes   (Close)", this);
-  cmdCancel->setObjectName("cmdCancel");
-  cmdFinished = new QPushButton(" Accept Changes   (Close)", this);
-  cmdFinished->setObjectName("cmdFinished");
-  for (QPushButton* b : {cmdCancel, cmdFinished}) {
-    b->setAutoDefault(false);
-    b->setMinimumWidth(200);
-    b->setMinimumHeight(32);
-    buttons->addWidget(b);
-  }
-  bottom->addLayout(buttons);
-  outer->addLayout(bottom);
+  txtHelp = MakeHelpBox(this, 120);
+  outer->addLayout(HelpAndButtonsRow(this, txtHelp, "    No Changes   (Close)", " Accept Changes   (Close)", look,
+                                     cmdCancel, cmdFinished));
 
   connect(cmdFinished, &QPushButton::clicked, this, &frmSylvanor::cmdFinished_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &frmSylvanor::cmdCancel_Click);
@@ -267,9 +208,8 @@ void frmSylvanor::buildControls() {
 void frmSylvanor::Form_Load() {
   Session& s = session();
   closing_ = false;
-  setWindowTitle(ToQ(std::string(kCaption) + "   Current File - " + s.InputFileName));
-  HelpKey = kHelpCode;
-  HelpTopic = kNoHelpTopic;
+  SetEntryCaption(this, kCaption);
+  ResetEntryHelp(kHelpCode, txtHelp);
 
   if (!LoadRainfallData(this)) return;
   State->clear();
@@ -307,7 +247,6 @@ void frmSylvanor::Form_Load() {
                      static_cast<QWidget*>(lblInput[5]), static_cast<QWidget*>(County)})
     w->setVisible(showPlace);
 
-  HideHelp(txtHelp);
   SetUnitLabels();
   txtInp[3]->setFocus();
 }
@@ -378,11 +317,6 @@ void frmSylvanor::clearDescriptions() {
   txtInp[6]->clear();
 }
 
-void frmSylvanor::labelClicked(int index) {
-  HelpKey = kHelpCode;
-  ToggleHelp(index, txtHelp, HelpKey);
-}
-
 bool frmSylvanor::textBoxKey(int index, QKeyEvent* key) {
   if (!IsEnter(key->key()) && key->key() != Qt::Key_Tab) return false;
   int checked = index;
@@ -410,10 +344,7 @@ bool frmSylvanor::stateKey(QKeyEvent* key) {
     setStateText(stateAtFocus_);
     return true;
   }
-  if (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Backspace || k == Qt::Key_Delete) return false;
-  const QString t = key->text();
-  if (t.isEmpty()) return false;  // moving keys
-  if (t.size() == 1 && IsAsciiLetter(t[0])) return false;
+  if (KindOfPlaceKey(key) != PlaceKey::Refused) return false;
   QApplication::beep();
   return true;
 }
@@ -429,13 +360,16 @@ bool frmSylvanor::countyKey(QKeyEvent* key) {
     setCountyText(countyAtFocus_);
     return true;
   }
-  if (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Backspace || k == Qt::Key_Delete) return false;
-  const QString t = key->text();
-  if (t.isEmpty()) return false;
-  if (t.size() == 1 && IsAsciiLetter(t[0])) {
-    if (t[0].isUpper()) return false;
-    County->lineEdit()->insert(t.toUpper());
-    return true;
+  switch (KindOfPlaceKey(key)) {
+    case PlaceKey::Pass:
+      return false;
+    case PlaceKey::Letter:
+      // A small letter is typed as its capital.
+      if (key->text()[0].isUpper()) return false;
+      County->lineEdit()->insert(key->text().toUpper());
+      return true;
+    case PlaceKey::Refused:
+      break;
   }
   QApplication::beep();
   return true;
@@ -464,16 +398,9 @@ void frmSylvanor::countyLostFocus() {
 bool frmSylvanor::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::MouseButtonPress) {
-    if (watched == lblHeader) {
-      labelClicked(0);
-      return false;
-    }
-    for (auto& [i, l] : lblInput) {
-      if (l == watched && i >= 1 && i <= 6) {
-        labelClicked(i);
-        return false;
-      }
-    }
+    // The screen output caption (7) is never shown and has no help.
+    if (int i = ClickedCaption(watched, event, lblHeader, lblInput); i >= 0 && i <= 6)
+      ToggleEntryHelp(kHelpCode, i, txtHelp);
     return false;
   }
 
@@ -522,8 +449,11 @@ void frmSylvanor::cmdFinished_Click() {
   const std::string record =
       BuildIdentifierRecord(opt1[1]->isChecked(), opt2[1]->isChecked(), FromQ(txtInp[3]->text()),
                             opt4[1]->isChecked(), FromQ(State->currentText()), FromQ(County->currentText()));
-  WriteIdentifierSection(s.TempFile[kIdentifier], record, FromQ(txtInp[5]->text()), FromQ(txtInp[6]->text()));
-  s.DataChanged = true;
+  // A file that cannot be written is reported and the window stays open with its edits.
+  if (!SectionWritten(WriteIdentifierSection(s.TempFile[kIdentifier], record, FromQ(txtInp[5]->text()),
+                                             FromQ(txtInp[6]->text())),
+                      s.TempFile[kIdentifier]))
+    return;
   closing_ = true;
   close();
 }

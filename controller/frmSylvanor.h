@@ -4,14 +4,9 @@
 #include <QWidget>
 #include <string>
 
-#include "toolkit/ListControls.h"
+#include "toolkit/EntryWindow.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QTextEdit;
 
 namespace syl {
 
@@ -54,7 +49,6 @@ class frmSylvanor : public QWidget {
   void buildControls();
   void cmdFinished_Click();
   void cmdCancel_Click();
-  void labelClicked(int index);
   bool textBoxKey(int index, QKeyEvent* key);
   bool stateKey(QKeyEvent* key);
   bool countyKey(QKeyEvent* key);

@@ -6,15 +6,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "controller/Session.h"
 #include "controller/Verification.h"
-#include "platform/MsgBox.h"
 #include "platform/Text.h"
-#include "toolkit/HelpBox.h"
-#include "toolkit/HelpList.h"
+#include "toolkit/EntryWindow.h"
 
 namespace syl {
 
@@ -68,19 +65,8 @@ frmVerification::frmVerification(QWidget* parent) : QWidget(parent) {
 }
 
 void frmVerification::buildControls() {
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(14, 10, 14, 12);
-  outer->setSpacing(10);
-
-  lblHeader = new QLabel("Verification:", this);
-  lblHeader->setObjectName("lblHeader");
-  QFont hf = lblHeader->font();
-  hf.setPointSize(hf.pointSize() + 4);
-  hf.setBold(true);
-  lblHeader->setFont(hf);
-  lblHeader->setStyleSheet("color: #0000c0;");
-  lblHeader->installEventFilter(this);
-  outer->addWidget(lblHeader);
+  QVBoxLayout* outer = MakeEntryLayout(this, kCompactLook);
+  lblHeader = AddHeader(this, outer, "Verification:", kCompactLook);
 
   auto* columns = new QHBoxLayout;
   columns->setSpacing(28);
@@ -95,10 +81,7 @@ void frmVerification::buildControls() {
     grid->addWidget(yes, 0, 1, Qt::AlignHCenter);
     int row = 1;
     for (const Item& item : column) {
-      auto* label = new QLabel(item.caption, this);
-      label->setObjectName(QString("lblInput_%1").arg(item.flag));
-      label->installEventFilter(this);
-      lblInput[item.flag] = label;
+      QLabel* label = AddInputLabel(this, lblInput, item.flag, item.caption);
       auto* box = new QCheckBox(this);
       box->setObjectName(QString("Check1_%1").arg(item.flag));
       Check1[item.flag] = box;
@@ -121,33 +104,9 @@ void frmVerification::buildControls() {
     Check1[i] = box;
   }
 
-  auto* bottom = new QHBoxLayout;
-  auto* helpArea = new QWidget(this);
-  helpArea->setFixedSize(440, 130);
-  txtHelp = new QTextEdit(helpArea);
-  txtHelp->setObjectName("txtHelp");
-  txtHelp->setReadOnly(true);
-  txtHelp->setGeometry(0, 0, 440, 130);
-  QPalette hp = txtHelp->palette();
-  hp.setColor(QPalette::Base, QColor(255, 255, 192));
-  txtHelp->setPalette(hp);
-  txtHelp->setVisible(false);
-  bottom->addWidget(helpArea, 0, Qt::AlignBottom);
-  bottom->addStretch();
-
-  auto* buttons = new QVBoxLayout;
-  buttons->addStretch();
-  cmdCancel = new QPushButton("     No Changes   (Close)", this);
-  cmdCancel->setObjectName("cmdCancel");
-  cmdFinished = new QPushButton("Accept Changes  (Close)", this);
-  cmdFinished->setObjectName("cmdFinished");
-  for (QPushButton* b : {cmdCancel, cmdFinished}) {
-    b->setAutoDefault(false);
-    b->setMinimumWidth(190);
-    buttons->addWidget(b);
-  }
-  bottom->addLayout(buttons);
-  outer->addLayout(bottom);
+  QWidget* helpArea = MakeHelpArea(this, 440, 130, txtHelp);
+  outer->addLayout(HelpAndButtonsRow(this, helpArea, "     No Changes   (Close)", "Accept Changes  (Close)",
+                                     kCompactLook, cmdCancel, cmdFinished));
 
   connect(cmdFinished, &QPushButton::clicked, this, &frmVerification::cmdFinished_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &frmVerification::cmdCancel_Click);
@@ -156,46 +115,25 @@ void frmVerification::buildControls() {
 
 void frmVerification::Form_Load() {
   const Session& s = session();
-  setWindowTitle(ToQ(std::string("Verification").substr(0, 12) + "   Current File - " + s.InputFileName));
-  HelpKey = kHelpCode;
-  HelpTopic = kNoHelpTopic;
+  SetEntryCaption(this, "Verification");
+  ResetEntryHelp(kHelpCode, txtHelp);
   VerificationFlags v = ReadVerification(s.TempFile[kVerif]);
   for (auto& [i, box] : Check1) box->setChecked(v.flag[i]);
-  HideHelp(txtHelp);
 }
 
 bool frmVerification::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress) {
-    if (watched == lblHeader) {
-      labelClicked(0);
-      return true;
-    }
-    for (auto& [i, l] : lblInput) {
-      if (l == watched) {
-        labelClicked(i);
-        return true;
-      }
-    }
+  if (int i = ClickedCaption(watched, event, lblHeader, lblInput); i >= 0) {
+    ToggleEntryHelp(kHelpCode, i, txtHelp);
+    return true;
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void frmVerification::labelClicked(int index) {
-  HelpKey = kHelpCode;  // another open window may have changed it
-  ToggleHelp(index, txtHelp, HelpKey);
 }
 
 void frmVerification::cmdFinished_Click() {
   VerificationFlags v;
   for (auto& [i, box] : Check1) v.flag[i] = box->isChecked();
-  Session& s = session();
-  if (!WriteVerification(s.TempFile[kVerif], v)) {
-    // The choices stay in the window, and the session is not marked changed.
-    MsgBox("Unable to write file: " + s.TempFile[kVerif], MsgButtons::OK, MsgIcon::Warning, "Sylvanor System");
-    return;
-  }
-  s.DataChanged = true;
-  close();
+  const std::string& file = session().TempFile[kVerif];
+  if (SectionWritten(WriteVerification(file, v), file)) close();
 }
 
 void frmVerification::cmdCancel_Click() { close(); }

@@ -2,12 +2,9 @@
 #pragma once
 #include <QWidget>
 
-#include "toolkit/ListControls.h"
+#include "toolkit/EntryWindow.h"
 
 class QCheckBox;
-class QLabel;
-class QPushButton;
-class QTextEdit;
 
 namespace syl {
 
@@ -33,7 +30,6 @@ class frmVerification : public QWidget {
   void buildControls();
   void cmdFinished_Click();
   void cmdCancel_Click();
-  void labelClicked(int index);
 };
 
 }  // namespace syl

@@ -139,27 +139,16 @@ void RecordStore::StoreSeries(int k, const std::vector<std::string>& values) {
   RecLastRow[k] = last;
 }
 
-void RecordStore::DeleteRecordRange(int k) {
-  if (k < 1 || k > RecCount) return;
-  int first = RecFirstRow[k];
-  int q = RecLastRow[k] - first;
-  if (first > 0 && q > 0) {
-    for (int i = first + 1; i <= TableRowCount - q; ++i)
-      std::swap(rows_[static_cast<size_t>(i)], rows_[static_cast<size_t>(i + q)]);
-    ShiftRangesAfter(k, first, -q);
-    TableRowCount -= q;
-  }
-  RecFirstRow[k] = 0;
-  RecLastRow[k] = 0;
-  if (TableRowCount >= 0 && TableRowCount < EntryCapacity()) rows_.resize(static_cast<size_t>(TableRowCount) + 1);
-}
+void RecordStore::DeleteRecordRange(int k) { DropEntries(k, 1); }
 
-void RecordStore::RemoveRecordEntries(int k) {
+void RecordStore::RemoveRecordEntries(int k) { DropEntries(k, 0); }
+
+void RecordStore::DropEntries(int k, int keep) {
   if (k < 1 || k > RecCount) return;
   int first = RecFirstRow[k];
-  int n = RecLastRow[k] - first + 1;
+  int n = RecLastRow[k] - first + 1 - keep;
   if (first > 0 && n > 0) {
-    for (int i = first; i <= TableRowCount - n; ++i)
+    for (int i = first + keep; i <= TableRowCount - n; ++i)
       std::swap(rows_[static_cast<size_t>(i)], rows_[static_cast<size_t>(i + n)]);
     ShiftRangesAfter(k, first, -n);
     TableRowCount -= n;

@@ -72,6 +72,9 @@ class RecordStore {
   void EnsureEntries(int n);
   // Moves the ranges of every record other than k whose first lies after `after` by d.
   void ShiftRangesAfter(int k, int after, int d);
+  // Takes record k's entries after its first `keep` ones out of TableRows and leaves k without
+  // a range.
+  void DropEntries(int k, int keep);
 
   int fields_ = 0;
   int columns_ = 1;

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,9 +22,8 @@
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "sections/network/Reach.h"
+#include "toolkit/EntryWindow.h"
 #include "toolkit/Globsubs.h"
-#include "toolkit/HelpBox.h"
-#include "toolkit/HelpList.h"
 #include "toolkit/IdentifierLists_qt.h"
 #include "toolkit/Numbers.h"
 
@@ -49,12 +47,6 @@ bool IsIdentifierBox(int index) {
   return false;
 }
 
-// Focus changes the window answers: not those of popups or of the window being activated or left.
-bool UserFocusChange(QEvent* e) {
-  auto reason = static_cast<QFocusEvent*>(e)->reason();
-  return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
-
 // The character code of a key press: 13 for Enter, 9 for Tab, else the typed character.
 int KeyAscii(const QKeyEvent* key) {
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return 13;
@@ -62,8 +54,6 @@ int KeyAscii(const QKeyEvent* key) {
   QString t = key->text();
   return t.isEmpty() ? -1 : t.at(0).toLatin1();
 }
-
-int BoxWidth(const QWidget* w, int chars) { return w->fontMetrics().horizontalAdvance('0') * chars + 18; }
 
 }  // namespace
 
@@ -77,56 +67,21 @@ frmReaches::frmReaches(QWidget* parent) : QWidget(parent) {
 frmReaches::~frmReaches() { closing_ = true; }
 
 void frmReaches::buildControls() {
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(16, 10, 16, 12);
-  outer->setSpacing(10);
+  const EntryLook look;
+  QVBoxLayout* outer = MakeEntryLayout(this, look);
+  lblHeader = AddHeader(this, outer, "Stream Reach:", look);
 
-  lblHeader = new QLabel("Stream Reach:", this);
-  lblHeader->setObjectName("lblHeader");
-  QFont hf = lblHeader->font();
-  hf.setPointSize(hf.pointSize() + 6);
-  hf.setBold(true);
-  hf.setItalic(true);
-  lblHeader->setFont(hf);
-  lblHeader->setStyleSheet("color: #0000c0;");
-  lblHeader->installEventFilter(this);
-  outer->addWidget(lblHeader);
-
-  auto addLabel = [&](int index, const char* caption) {
-    auto* l = new QLabel(caption, this);
-    l->setObjectName(QString("lblInput_%1").arg(index));
-    l->installEventFilter(this);
-    lblInput[index] = l;
-    return l;
-  };
-  auto addUnit = [&](int index) {
-    auto* l = new QLabel(this);
-    l->setObjectName(QString("lblInUnit_%1").arg(index));
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance("cu m/sec/sq km") + 4);
-    lblInUnit[index] = l;
-    return l;
-  };
+  auto addLabel = [&](int index, const char* caption) { return AddInputLabel(this, lblInput, index, caption); };
+  auto addUnit = [&](int index) { return AddUnitLabel(this, lblInUnit, index, "cu m/sec/sq km"); };
   auto addBox = [&](int index) {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(QString("txtInp_%1").arg(index));
-    box->setMaxLength(kMaxName);
-    box->setFixedWidth(BoxWidth(box, 10));
-    box->installEventFilter(this);
+    QLineEdit* box = AddEntryBox(this, txtInp, index, kMaxName);
+    box->setFixedWidth(DigitsWidth(box, 10));
     SetBackColor(box, Colour::White);
-    txtInp[index] = box;
     return box;
   };
   auto addCombo = [&](int index) {
-    auto* box = new QComboBox(this);
-    box->setObjectName(QString("cmbInp_%1").arg(index));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr);
-    box->setMaxVisibleItems(12);
-    box->setFixedWidth(BoxWidth(box, 10) + 24);
-    // Enter and leaving the box are answered by the window.
-    QObject::disconnect(box->lineEdit(), SIGNAL(returnPressed()), box, nullptr);
-    QObject::disconnect(box->lineEdit(), SIGNAL(editingFinished()), box, nullptr);
+    QComboBox* box = MakeEntryCombo(this, QString("cmbInp_%1").arg(index));
+    box->setFixedWidth(DigitsWidth(box, 10) + 24);
     box->installEventFilter(this);
     box->lineEdit()->installEventFilter(this);
     SetBackColor(box, Colour::White);
@@ -158,17 +113,7 @@ void frmReaches::buildControls() {
   left->addLayout(leftGrid);
   left->addSpacing(6);
 
-  txtHelp = new QTextEdit(this);
-  txtHelp->setObjectName("txtHelp");
-  txtHelp->setReadOnly(true);
-  txtHelp->setFixedHeight(150);
-  QPalette hp = txtHelp->palette();
-  hp.setColor(QPalette::Base, QColor(255, 255, 192));
-  txtHelp->setPalette(hp);
-  QSizePolicy sp = txtHelp->sizePolicy();
-  sp.setRetainSizeWhenHidden(true);
-  txtHelp->setSizePolicy(sp);
-  txtHelp->setVisible(false);
+  txtHelp = MakeHelpBox(this, 150);
   left->addWidget(txtHelp);
   left->addStretch();
   body->addLayout(left);
@@ -259,16 +204,7 @@ void frmReaches::buildControls() {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  cmdCancel = new QPushButton("     No Changes   (Close)", this);
-  cmdCancel->setObjectName("cmdCancel");
-  cmdFinished = new QPushButton("Accept Changes   (Close)", this);
-  cmdFinished->setObjectName("cmdFinished");
-  for (QPushButton* b : {cmdCancel, cmdFinished}) {
-    b->setAutoDefault(false);
-    b->setMinimumWidth(200);
-    b->setMinimumHeight(32);
-    buttons->addWidget(b);
-  }
+  AddCloseButtons(this, buttons, "     No Changes   (Close)", "Accept Changes   (Close)", look, cmdCancel, cmdFinished);
   right->addLayout(buttons);
   body->addLayout(right);
   outer->addLayout(body);
@@ -287,7 +223,7 @@ void frmReaches::buildControls() {
 void frmReaches::Form_Load() {
   Session& s = session();
   closing_ = false;
-  setWindowTitle(ToQ(std::string(kCaption) + "   Current File - " + s.InputFileName));
+  SetEntryCaption(this, kCaption);
   lblInUnit[5]->setText(ToQ(s.UnitLabels.LengthUnit));
   lblInUnit[6]->setText(ToQ(s.UnitLabels.LengthUnit));
   lblInUnit[7]->setText(ToQ(s.UnitLabels.UnitPeakUnit));
@@ -296,9 +232,7 @@ void frmReaches::Form_Load() {
 
   ReadReachSection(s.TempFile[kReach], store_);
   current_ = kNotChosen;
-  HelpKey = kHelpCode;
-  HelpTopic = kNoHelpTopic;
-  HideHelp(txtHelp);
+  ResetEntryHelp(kHelpCode, txtHelp);
 
   loadReachList(cmbInp[1], true);
   loadReachList(cmbInp[2], false);
@@ -463,14 +397,10 @@ void frmReaches::opt1_GotFocus(int) {
 
 void frmReaches::opt1_MouseDown(int index) { Opt1[index]->setChecked(true); }
 
-void frmReaches::lblHeader_MouseDown() {
-  HelpKey = kHelpCode;
-  ToggleHelp(0, txtHelp, HelpKey);
-}
+void frmReaches::lblHeader_MouseDown() { ToggleEntryHelp(kHelpCode, 0, txtHelp); }
 
 void frmReaches::lblInput_MouseDown(int index) {
-  HelpKey = kHelpCode;
-  if (index <= 18) ToggleHelp(index, txtHelp, HelpKey);
+  if (index <= 18) ToggleEntryHelp(kHelpCode, index, txtHelp);
 }
 
 void frmReaches::cmdDelCur_Click() {
@@ -493,14 +423,9 @@ void frmReaches::cmdCancel_Click() {
 }
 
 void frmReaches::cmdFinished_Click() {
-  Session& s = session();
   StoreReach();
-  if (!WriteReachSection(s.TempFile[kReach], store_)) {
-    // The edits stay in the window, so that nothing is lost.
-    MsgBox("Unable to write file: " + s.TempFile[kReach], MsgButtons::OK, MsgIcon::Warning, "Sylvanor System");
-    return;
-  }
-  s.DataChanged = true;
+  const std::string& file = session().TempFile[kReach];
+  if (!SectionWritten(WriteReachSection(file, store_), file)) return;
   closing_ = true;
   close();
 }
@@ -515,15 +440,13 @@ bool frmReaches::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
 
   if (type == QEvent::MouseButtonPress) {
-    if (watched == lblHeader) {
-      lblHeader_MouseDown();
+    if (int i = ClickedCaption(watched, event, lblHeader, lblInput); i >= 0) {
+      if (i == 0)
+        lblHeader_MouseDown();
+      else
+        lblInput_MouseDown(i);
       return false;
     }
-    for (auto& [i, l] : lblInput)
-      if (l == watched) {
-        lblInput_MouseDown(i);
-        return false;
-      }
     for (auto& [i, o] : Opt1)
       if (o == watched) {
         opt1_MouseDown(i);

@@ -4,17 +4,12 @@
 #include <QWidget>
 #include <string>
 
-#include "toolkit/ListControls.h"
+#include "toolkit/EntryWindow.h"
 #include "toolkit/RecordStore.h"
 
 class QButtonGroup;
-class QComboBox;
 class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QTextEdit;
 
 namespace syl {
 

@@ -25,12 +25,6 @@ namespace {
 
 const std::string kHeaderLine = std::string("GLOBAL OUTPUT:") + std::string(26, ' ');
 
-frmGlobal* FindGlobal() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* g = qobject_cast<frmGlobal*>(w); g && g->isVisible()) return g;
-  return nullptr;
-}
-
 }  // namespace
 
 class GlobalOutputWindow : public EditorFixture {
@@ -39,14 +33,7 @@ class GlobalOutputWindow : public EditorFixture {
     EditorFixture::SetUp();
     ASSERT_TRUE(startEditor());
   }
-  // Opens the window from its row of the section list, as the user does.
-  frmGlobal* open() {
-    syltest::ProcessEvents();  // a window closed before is gone
-    if (!main->OpenSectionRow(kGlobal - 1)) return nullptr;
-    frmGlobal* w = FindGlobal();
-    if (w) syltest::ShowAndExpose(w);
-    return w;
-  }
+  frmGlobal* open() { return openSection<frmGlobal>(kGlobal); }
   void confirm(frmGlobal* w, int i, const char* text, bool tab = false) {
     w->txtInp[i]->clear();
     syltest::TypeInto(w->txtInp[i], text);
@@ -118,7 +105,7 @@ TEST_F(GlobalOutputWindow, AcceptWritesTheRecordAndTheWindowLoadsItBack) {
 
   syltest::Click(w->cmdFinished);
   syltest::ProcessEvents();
-  EXPECT_EQ(nullptr, FindGlobal());
+  EXPECT_EQ(nullptr, syltest::VisibleWindow<frmGlobal>());
   EXPECT_TRUE(session().DataChanged);
   std::string record = std::string(10, ' ') + "2         0.5       1.        NY  N     YN  Y ";
   ASSERT_EQ(56u, record.size());
@@ -159,7 +146,7 @@ TEST_F(GlobalOutputWindow, CancelDiscardsTheEdits) {
   syltest::Click(w->Opt1[0]);
   syltest::Click(w->cmdCancel);
   syltest::ProcessEvents();
-  EXPECT_EQ(nullptr, FindGlobal());
+  EXPECT_EQ(nullptr, syltest::VisibleWindow<frmGlobal>());
   EXPECT_FALSE(session().DataChanged);
   EXPECT_EQ(before, ReadFileBytes(temp(kGlobal)));
 }
@@ -173,7 +160,7 @@ TEST_F(GlobalOutputWindow, AnUnwritableFileIsReportedAndTheEditsStay) {
   prompter->expect("Unable to write file: " + temp(kGlobal), MsgResult::OK, "Sylvanor System");
   syltest::Click(w->cmdFinished);
   syltest::ProcessEvents();
-  EXPECT_EQ(w, FindGlobal());
+  EXPECT_EQ(w, syltest::VisibleWindow<frmGlobal>());
   EXPECT_EQ("0.5", FromQ(w->txtInp[2]->text()));
   EXPECT_FALSE(session().DataChanged);
 }

@@ -83,13 +83,9 @@ class IdentifierWindow : public syltest::EditorFixture {
   }
 
   frmSylvanor* shown() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* f = qobject_cast<frmSylvanor*>(w); f && f->isVisible()) {
-        syltest::ShowAndExpose(f);
-        return f;
-      }
-    ADD_FAILURE() << "the identifier window is not shown";
-    return nullptr;
+    frmSylvanor* f = syltest::ShownWindow<frmSylvanor>();
+    if (!f) ADD_FAILURE() << "the identifier window is not shown";
+    return f;
   }
 
   void accept(frmSylvanor* f) {
@@ -166,6 +162,20 @@ TEST_F(IdentifierWindow, CancelWritesNothing) {
   syltest::Click(f->cmdCancel);
   syltest::ProcessEvents();
   EXPECT_EQ("Sylvanor: Version 3.30\r\n", ReadFileBytes(temp(kIdentifier)));
+  EXPECT_FALSE(session().DataChanged);
+}
+
+TEST_F(IdentifierWindow, AnUnwritableFileIsReportedAndTheEditsStay) {
+  frmSylvanor* f = openSection("Sylvanor: Version 3.30\r\nBasin\r\n");
+  ASSERT_TRUE(f);
+  syltest::TypeInto(f->txtInp[5], "Upper basin");
+  DeleteFile(temp(kIdentifier));
+  MakeFolder(temp(kIdentifier));  // a folder in its place cannot be written
+  prompter->expect("Unable to write file: " + temp(kIdentifier), MsgResult::OK, "Sylvanor System");
+  syltest::Click(f->cmdFinished);
+  syltest::ProcessEvents();
+  EXPECT_EQ(f, syltest::VisibleWindow<frmSylvanor>());
+  EXPECT_EQ("Upper basin", FromQ(f->txtInp[5]->text()));
   EXPECT_FALSE(session().DataChanged);
 }
 
@@ -481,8 +491,11 @@ TEST_F(IdentifierWindow, LayoutIsTidy) {
       EXPECT_GE(w->width(), w->sizeHint().width()) << name;
       EXPECT_GE(w->height(), w->sizeHint().height()) << name;
     }
-    for (QWidget* other : shown)
-      if (other != w) EXPECT_FALSE(w->geometry().intersects(other->geometry())) << name << " / " << FromQ(other->objectName());
+    for (QWidget* other : shown) {
+      if (other != w) {
+        EXPECT_FALSE(w->geometry().intersects(other->geometry())) << name << " / " << FromQ(other->objectName());
+      }
+    }
   }
   if (const char* folder = std::getenv("SYLVANOR_SCREENSHOTS")) {
     f->grab().save(QString::fromUtf8(folder) + "/frmSylvanor_help.png");

@@ -23,12 +23,6 @@ const std::string kHeaderLine = std::string("VERIFICATION:") + std::string(27, '
 const std::string kDataPrep = std::string(10, ' ') + "DATA PREP ";
 const std::string kProcessing = std::string(10, ' ') + "PROCESSING";
 
-frmVerification* FindVerification() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* v = qobject_cast<frmVerification*>(w); v && v->isVisible()) return v;
-  return nullptr;
-}
-
 }  // namespace
 
 class VerificationWindow : public EditorFixture {
@@ -37,13 +31,7 @@ class VerificationWindow : public EditorFixture {
     EditorFixture::SetUp();
     ASSERT_TRUE(startEditor());
   }
-  frmVerification* open() {
-    syltest::ProcessEvents();  // a window closed before is gone
-    if (!main->OpenSectionRow(kVerif - 1)) return nullptr;
-    frmVerification* w = FindVerification();
-    if (w) syltest::ShowAndExpose(w);
-    return w;
-  }
+  frmVerification* open() { return openSection<frmVerification>(kVerif); }
   std::vector<int> checked(frmVerification* w) {
     std::vector<int> on;
     for (auto& [i, box] : w->Check1)
@@ -65,7 +53,7 @@ TEST_F(VerificationWindow, AcceptWritesTheCheckedFlagsAndTheWindowLoadsThemBack)
   for (int i : {4, 29, 36, 40}) syltest::Click(w->Check1[i]);
   syltest::Click(w->cmdFinished);
   syltest::ProcessEvents();
-  EXPECT_EQ(nullptr, FindVerification());
+  EXPECT_EQ(nullptr, syltest::VisibleWindow<frmVerification>());
   EXPECT_TRUE(session().DataChanged);
   std::string dataPrep = kDataPrep + std::string(6, ' ') + "Y " + std::string(48, ' ') + "Y   ";
   std::string processing = kProcessing + std::string(10, ' ') + "Y       Y   ";
@@ -109,7 +97,7 @@ TEST_F(VerificationWindow, CancelKeepsTheFileAndAWriteFailureKeepsTheWindow) {
   syltest::Click(w->Check1[32]);
   syltest::Click(w->cmdCancel);
   syltest::ProcessEvents();
-  EXPECT_EQ(nullptr, FindVerification());
+  EXPECT_EQ(nullptr, syltest::VisibleWindow<frmVerification>());
   EXPECT_EQ(before, ReadFileBytes(temp(kVerif)));
   EXPECT_FALSE(session().DataChanged);
 
@@ -121,7 +109,7 @@ TEST_F(VerificationWindow, CancelKeepsTheFileAndAWriteFailureKeepsTheWindow) {
   prompter->expect("Unable to write file: " + temp(kVerif), MsgResult::OK, "Sylvanor System");
   syltest::Click(w->cmdFinished);
   syltest::ProcessEvents();
-  EXPECT_EQ(w, FindVerification());
+  EXPECT_EQ(w, syltest::VisibleWindow<frmVerification>());
   EXPECT_EQ((std::vector<int>{31, 32}), checked(w));
   EXPECT_FALSE(session().DataChanged);
 }

@@ -19,6 +19,14 @@ class EditorFixture : public ::testing::Test {
   // Starts the main window (its load and first activation); false when start-up ended it.
   bool startEditor();
   std::string temp(int section) const;
+  // Opens the window of `section` from its row of the section list, as the user does; the
+  // window shown, or nullptr when the row opens none.
+  template <typename Form>
+  Form* openSection(int section) {
+    ProcessEvents();  // a window closed before is gone
+    if (!openSectionRow(section)) return nullptr;
+    return ShownWindow<Form>();
+  }
 
   TempFolder dir;
   std::string profile;  // the user profile folder
@@ -27,6 +35,9 @@ class EditorFixture : public ::testing::Test {
   // Declared last so they are checked and removed before the windows go.
   std::unique_ptr<ScriptedPrompter> prompter;
   std::unique_ptr<ScriptedFileDialogs> dialogs;
+
+ private:
+  bool openSectionRow(int section);
 };
 
 }  // namespace syltest

@@ -1,6 +1,8 @@
 // Window-test harness: scripted message boxes and file dialogs, and helpers that drive widgets.
 #pragma once
+#include <QApplication>
 #include <QString>
+#include <QWidget>
 #include <deque>
 #include <optional>
 #include <string>
@@ -17,7 +19,6 @@ class QAction;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
-class QWidget;
 
 namespace syltest {
 
@@ -74,5 +75,20 @@ void ClickListRow(QListWidget* list, int row);
 void Trigger(QAction* action);
 // Lets pending events run.
 void ProcessEvents();
+
+// The visible top-level window of type Form; nullptr when none is visible.
+template <typename Form>
+Form* VisibleWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* f = qobject_cast<Form*>(w); f && f->isVisible()) return f;
+  return nullptr;
+}
+// The same, exposed and made the active window.
+template <typename Form>
+Form* ShownWindow() {
+  Form* f = VisibleWindow<Form>();
+  if (f) ShowAndExpose(f);
+  return f;
+}
 
 }  // namespace syltest

@@ -41,11 +41,7 @@ class ReachWindow : public syltest::EditorFixture {
   }
   frmReaches* OpenWindow() {
     EXPECT_TRUE(main->OpenSectionRow(kReach - 1));
-    frmReaches* w = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (auto* f = qobject_cast<frmReaches*>(top)) w = f;
-    if (w) syltest::ShowAndExpose(w);
-    return w;
+    return syltest::ShownWindow<frmReaches>();
   }
 
   // Types a name into an identifier box and presses Enter.
