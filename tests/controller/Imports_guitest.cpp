@@ -305,6 +305,12 @@ TEST_F(Import, TablesThroughTheRealConverters) {
     EXPECT_EQ(c.smooth == MsgResult::Yes, main->mnuViewItem[9]->isEnabled());
     if (c.smooth == MsgResult::Yes) {
       EXPECT_GT(FileLength(base + "dff"), 0);
+      // View > Smoothed NOAA File shows the smoothing report.
+      closeDisplay();
+      syltest::Trigger(main->mnuViewItem[9]);
+      ASSERT_NE(nullptr, display());
+      EXPECT_EQ("File Display   Current File - " + base + "dff", FromQ(display()->windowTitle()));
+      EXPECT_EQ(ReadFileBytes(base + "dff").substr(0, 40), FromQ(display()->RichTextBox1->toPlainText()).substr(0, 40));
     }
   }
 }
