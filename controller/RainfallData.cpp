@@ -1,5 +1,7 @@
 #include "controller/RainfallData.h"
 
+#include <algorithm>
+
 #include "controller/Session.h"
 #include "controller/StandardLists.h"
 #include "toolkit/FileOps.h"
@@ -78,6 +80,8 @@ std::string RainfallDataFile() { return session().SharedDataDir + "Rainfall_Data
 
 std::vector<std::string> SplitCsvLine(const std::string& line) {
   std::vector<std::string> fields(1);
+  // Semicolons part fields only on a line with a quoted field; elsewhere they are text.
+  const bool semicolons = std::count(line.begin(), line.end(), '"') >= 2;
   bool quoted = false;
   for (size_t i = 0; i < line.size(); ++i) {
     char c = line[i];
@@ -87,7 +91,7 @@ std::vector<std::string> SplitCsvLine(const std::string& line) {
         quoted = false;
       else if (line.find('"', i + 1) != std::string::npos)
         quoted = true;
-    } else if ((c == ',' || c == ';') && !quoted) {
+    } else if ((c == ',' || (c == ';' && semicolons)) && !quoted) {
       fields.emplace_back();
       continue;
     }

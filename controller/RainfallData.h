@@ -46,9 +46,9 @@ RainfallTable& rainfallTable();
 // "Rainfall_Data.csv" in the session's shared data folder.
 std::string RainfallDataFile();
 
-// Splits a line of the rainfall table into fields at commas and semicolons. A field in double
-// quotes may hold either; the quotes stay in the field. A double quote without a partner is
-// kept as an ordinary character.
+// Splits a line of the rainfall table into fields at commas, and on a line that holds a quoted
+// field also at semicolons. A field in double quotes may hold either; the quotes stay in the
+// field. A double quote without a partner is kept as an ordinary character.
 std::vector<std::string> SplitCsvLine(const std::string& line);
 
 // Empties the table and reads the file into it. Heading lines (first field "ID" in any case)

@@ -46,7 +46,8 @@ void frmGlobal::buildControls() {
                                "Print Time Increment:"};
   for (int i = 1; i <= 3; ++i) {
     grid->addWidget(addLabel(i, boxCaptions[i]), i - 1, 0);
-    QLineEdit* box = AddEntryBox(this, txtInp, i);
+    // At most 10 characters: a longer value would push the codes out of their columns.
+    QLineEdit* box = AddEntryBox(this, txtInp, i, 10);
     box->setAlignment(Qt::AlignCenter);
     box->setFixedWidth(DigitsWidth(box, 10, 16));
     grid->addWidget(box, i - 1, 1, 1, 2, Qt::AlignLeft);

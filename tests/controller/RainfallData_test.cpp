@@ -57,6 +57,9 @@ TEST(RainfallData, SplitCsvLine) {
       {"4,AL,\"BROKEN,III,5", {"4", "AL", "\"BROKEN", "III", "5"}},
       // Semicolons separate fields too, except inside quotes.
       {"5;AL;\"X; Y\",6", {"5", "AL", "\"X; Y\"", "6"}},
+      // On a line without a quoted field only commas separate.
+      {"6,AL,ST. X; Y,III", {"6", "AL", "ST. X; Y", "III"}},
+      {"7,AL,\"ST. X; Y,III", {"7", "AL", "\"ST. X; Y", "III"}},
   };
   for (const Case& c : cases) EXPECT_EQ(c.fields, SplitCsvLine(c.line)) << c.line;
 }

@@ -70,6 +70,12 @@ TEST_F(GlobalOutputWindow, EntriesAreColouredByTheirRangesAndFocusFollowsTheChec
     }
   }
 
+  // A value fills its 10 columns and no more.
+  for (int i = 1; i <= 3; ++i) {
+    syltest::TypeInto(w->txtInp[i], "0.0000012345");
+    EXPECT_EQ("0.00000123", FromQ(w->txtInp[i]->text())) << i;
+  }
+
   // Leaving a box by the mouse does not check it.
   syltest::TypeInto(w->txtInp[2], "0");
   QTest::mouseClick(w->txtInp[3], Qt::LeftButton);
