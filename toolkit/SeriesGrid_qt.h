@@ -1,4 +1,6 @@
-// The series-grid routines on a QTableWidget of five columns without a heading row.
+// The series-grid routines on a QTableWidget of five columns without a heading row. A series
+// window hides the table's horizontal header, so that UnhighlightRow (TableGrid_qt.h) clears
+// its selected row when the grid loses the focus.
 #pragma once
 #include "toolkit/RecordStore.h"
 

@@ -1,5 +1,6 @@
 // The table-grid routines on a QTableWidget whose horizontal header is the heading row
-// (grid row 0) and the window's text boxes.
+// (grid row 0) and the window's text boxes. A table whose horizontal header is hidden has no
+// heading row: grid row r is table row r, as in a series grid.
 #pragma once
 #include "toolkit/ListControls.h"
 #include "toolkit/RecordStore.h"

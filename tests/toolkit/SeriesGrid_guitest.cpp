@@ -1,5 +1,6 @@
 #include "toolkit/SeriesGrid_qt.h"
 
+#include <QHeaderView>
 #include <QTableWidget>
 
 #include "platform/Text.h"
@@ -7,6 +8,7 @@
 #include "toolkit/GridControl_qt.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/SeriesGrid.h"
+#include "toolkit/TableGrid_qt.h"
 
 using namespace syl;
 
@@ -77,4 +79,26 @@ TEST(SeriesGridWidget, SelectingFarDownScrollsTheGrid) {
   EXPECT_EQ(11, t.rowAt(0));
   EXPECT_EQ(20, t.currentRow());
   EXPECT_EQ(2, t.currentColumn());
+}
+
+// Leaving the grid, a series window clears the selected row with the table-grid routine.
+TEST(SeriesGridWidget, UnhighlightRowClearsTheSelectedRowOfTheSeries) {
+  QTableWidget t(3, 5);
+  SetUpGridWidget(&t);
+  t.horizontalHeader()->hide();
+  t.verticalHeader()->hide();
+  QtGrid grid(&t, 0);
+  for (int i = 0; i < 12; ++i) grid.SetText(i / 5, i % 5, "1");
+  grid.SetCellColour(0, 3, Colour::Red);
+  GridState g;
+  int row = 1, col = 2, count = 13;
+  bool typing = false, ok = true;
+  SelectSeriesCell(&t, g, row, col, count, ok, typing);
+  ASSERT_EQ(Colour::Green, Paint(t, 1, 2));
+
+  g.GridBusy = true;
+  UnhighlightRow(&t, g);
+  EXPECT_EQ(Colour::White, Paint(t, 1, 2));
+  EXPECT_EQ(Colour::Red, Paint(t, 0, 3));  // the row above keeps its marks
+  EXPECT_EQ(kNoRow, g.GridSelRow);
 }
