@@ -77,11 +77,11 @@ void Err_No_Pass(int number) {
       issue("Unexpected end of file encountered after record " + rec() + " of " + group());
       break;
     case 2:
-      if (river())
-        issue(
-            "Number of profiles is less than 2.  Rerun HEC-RAS with more than 1 profile or "
-            "select more than one for the HEC-RAS output table.  Sylvanor XSECTN table has a "
-            "minimum limit of 2.");
+      // Held by every converter's catalogue; only the river-table converter issues it.
+      issue(
+          "Number of profiles is less than 2.  Rerun HEC-RAS with more than 1 profile or "
+          "select more than one for the HEC-RAS output table.  Sylvanor XSECTN table has a "
+          "minimum limit of 2.");
       break;
     case 3:
       if (!river())

@@ -10,8 +10,8 @@
 
 namespace conv {
 
-// 1 unexpected end of file; 2 fewer than 2 profiles (river table);
-// 3 altered precipitation table (precipitation converters).
+// 1 unexpected end of file; 2 fewer than 2 profiles (issued by the river table);
+// 3 altered precipitation table (precipitation converters only).
 void Err_No_Pass(int number);
 
 // 3 blank numeric field (a = name); 4 blank text field (a = name);

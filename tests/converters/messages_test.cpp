@@ -72,7 +72,10 @@ TEST_F(ConverterMessages, ComposesTheCatalogueTexts) {
       {R, [] { conv::Err_No_Pass(1); },
        {"Unexpected end of file encountered after record 5 of HEC-RAS Data"}},
       {R, [] { conv::Err_No_Pass(3); }, {}},
-      {P, [] { conv::Err_No_Pass(2); }, {}},
+      {P, [] { conv::Err_No_Pass(2); },
+       {"Number of profiles is less than 2.  Rerun HEC-RAS with more than 1 profile or select "
+        "more than one for the HEC-RAS output table.  Sylvanor XSECTN table has a minimum "
+        "limit of 2."}},
       {P, [] { conv::Err_No_Pass(3); },
        {"NOAA 14 data file has been altered.  Please import a NOAA 14 data file with the "
         "original format."}},
