@@ -115,10 +115,17 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
           warn("The input file opened is for " + head + ". Save the file before running in VERSION 3.30.",
                "Entry Error");
         head = kVersionText;
-        if (line.size() > kVersionLength)
-          line.replace(0, kVersionLength, kVersionText);
-        else
+        if (line.size() > kVersionLength) {
+          // Columns 1-40 hold nothing but the version text; it goes to column 1 even when
+          // blanks stood before it, so that the line is recognised again at the next open.
+          // The record's fields after column 40 stay where they are.
+          const size_t span = std::min<size_t>(40, line.size());
+          std::string version = kVersionText;
+          version.resize(span, ' ');
+          line.replace(0, span, version);
+        } else {
           line = kVersionText;
+        }
       }
       if (int section = SectionOfHead(s, ToUpper(head)); section != 0) {
         bool atEnd = false;

@@ -505,13 +505,16 @@ bool frmMain::SaveInputFileAs(const std::string& dialogTitle) {
   if (MsgBox("Save: " + *path, MsgButtons::YesNo, MsgIcon::Question, "Sylvanor System") == MsgResult::Yes) {
     const std::string oldName = s.InputFileName;
     const QString oldCaption = windowTitle();
+    // Whether the session came from a smoothed import is read before saving: the activation that
+    // follows the save's message rebuilds the View menu for the new name, which has no report yet.
+    const bool smoothedImport = mnuViewItem[9]->isEnabled();
     s.InputFileName = *path;
     setWindowTitle(ToQ(SessionCaption()));
     if (SaveInputFile()) {
       saved = true;
       s.DataChanged = false;
       // The smoothing report of a smoothed import goes with the file.
-      if (mnuViewItem[9]->isEnabled() && !oldReport.empty() && FileExists(oldReport))
+      if (smoothedImport && !oldReport.empty() && FileExists(oldReport))
         CopyFile(oldReport, FileBase(s.InputFileName) + "dff");
     } else {
       s.InputFileName = oldName;

@@ -234,6 +234,8 @@ TEST_F(FileCommands, SaveAsAnsweredYes) {
   dialogs->expect(next);
   prompter->expect("Save: " + next, MsgResult::Yes, "Sylvanor System", MsgIcon::Question);
   prompter->expect("Data Saved in file: " + next, MsgResult::OK, "Sylvanor System", MsgIcon::None);
+  // Closing the message makes the main window active again before the report is copied.
+  prompter->whenAnswered([this] { main->Form_Activate(); });
   file(15);
   const auto& request = dialogs->requests().back();
   EXPECT_TRUE(request.save);

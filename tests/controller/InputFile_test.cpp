@@ -185,6 +185,10 @@ TEST_F(InputFileTest, VersionLines) {
        {entry("SYLVANOR: VERSION 3.10")}},
       {"Sylvanor: Version 3.20", "Sylvanor: Version 3.30", {entry("SYLVANOR: VERSION 3.20")}},
       {record("Sylvanor: Version 2.00", "1"), "", {{"Section Header(s): SYLVANOR: VERSION 2.00 not found! ", ""}}},
+      // Blanks before the version text: it moves to column 1, or the saved file's identifier
+      // would not be recognised at its next open.
+      {record("  Sylvanor: Version 3.30", "1"), record("Sylvanor: Version 3.30", "1"), {}},
+      {record("\t Sylvanor: Version 3.10", "1"), record("Sylvanor: Version 3.30", "1"), {entry("SYLVANOR: VERSION 3.10")}},
   };
   for (const auto& c : cases) {
     std::string input = dir / "version.inp";

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ class ScriptedPrompter : public syl::Prompter {
   // Expects a message with exactly this text (and, when given, title and icon); answers it.
   void expect(const std::string& text, syl::MsgResult answer = syl::MsgResult::OK,
               std::optional<std::string> title = std::nullopt, std::optional<syl::MsgIcon> icon = std::nullopt);
+  // Runs the action when the last expected message is answered (what the user's answer sets off,
+  // such as the main window becoming active again).
+  void whenAnswered(std::function<void()> action);
   syl::MsgResult ask(const syl::MsgRequest& request) override;
 
   const std::vector<syl::MsgRequest>& shown() const { return shown_; }
@@ -44,6 +48,7 @@ class ScriptedPrompter : public syl::Prompter {
     syl::MsgResult answer;
     std::optional<std::string> title;
     std::optional<syl::MsgIcon> icon;
+    std::function<void()> action;
   };
   std::deque<Expectation> script_;
   std::vector<syl::MsgRequest> shown_;

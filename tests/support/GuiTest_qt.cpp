@@ -32,7 +32,15 @@ ScriptedPrompter::~ScriptedPrompter() {
 
 void ScriptedPrompter::expect(const std::string& text, syl::MsgResult answer, std::optional<std::string> title,
                               std::optional<syl::MsgIcon> icon) {
-  script_.push_back({text, answer, std::move(title), icon});
+  script_.push_back({text, answer, std::move(title), icon, nullptr});
+}
+
+void ScriptedPrompter::whenAnswered(std::function<void()> action) {
+  if (script_.empty()) {
+    ADD_FAILURE() << "whenAnswered without an expected message";
+    return;
+  }
+  script_.back().action = std::move(action);
 }
 
 syl::MsgResult ScriptedPrompter::ask(const syl::MsgRequest& r) {
@@ -51,6 +59,7 @@ syl::MsgResult ScriptedPrompter::ask(const syl::MsgRequest& r) {
   if (e.icon) {
     EXPECT_EQ(IconName(*e.icon), std::string(IconName(r.icon))) << "icon of \"" << r.text << "\"";
   }
+  if (e.action) e.action();
   return e.answer;
 }
 
