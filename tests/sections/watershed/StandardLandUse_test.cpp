@@ -5,6 +5,9 @@
 #include <set>
 #include <string>
 
+#include "support/TempFolder.h"
+#include "toolkit/FileOps.h"
+
 using namespace syl;
 
 namespace {
@@ -65,6 +68,22 @@ TEST(StandardLandUse, TableAsStored) {
   StandardLandUse[1][1] = "changed";
   LoadStandardLandUse();
   EXPECT_EQ("Open Space (Poor)|68|79|86|89", Row(1));
+}
+
+// Every row and column against the table written out by hand from the land-use reference:
+// one line a row, "name|A|B|C|D", an empty field where the soil group has no curve number.
+TEST(StandardLandUse, EveryRowAndColumnAsPublished) {
+  LoadStandardLandUse();
+  LineReader in(syltest::Fixture("standard/StandardLandUse.txt"));
+  ASSERT_TRUE(in.isOpen());
+  std::string line;
+  int row = 0;
+  while (in.next(line)) {
+    ++row;
+    ASSERT_LE(row, kStandardLandUseRows) << line;
+    EXPECT_EQ(line, Row(row)) << "row " << row;
+  }
+  EXPECT_EQ(kStandardLandUseRows, row);
 }
 
 }  // namespace
