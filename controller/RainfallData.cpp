@@ -157,11 +157,16 @@ bool WriteCountyStorms(const RainfallTable& table, int stateIndex, int countyInd
       bool recordSeen = false;
       while (in.isOpen() && in.next(line)) {
         if (Trim(line).empty()) continue;
-        rain.line(line);
         if (!recordSeen && line.size() > 20) {
           recordSeen = true;
           tableId = Trim(line.substr(10, 10));
+          // The record line as the storm window's copy of the same table writes it.
+          if (line.size() > 30) {
+            rain.line(StandardTableRecord(line.substr(10, 10), line));
+            continue;
+          }
         }
+        rain.line(line);
       }
     }
     rain.close();

@@ -162,6 +162,12 @@ std::string RainTypeNameOfFile(const std::string& file) {
   return std::string();
 }
 
+std::string StandardTableRecord(const std::string& identifier, const std::string& tableRecord) {
+  std::string id = identifier.substr(0, 10);
+  PadRight(10, id);
+  return std::string(10, ' ') + id + std::string(10, ' ') + Mid(tableRecord, 31, 10);
+}
+
 void AddRainfallDistribution(const std::string& name) {
   const std::string mapped = (name == "I" || name == "IA" || name == "II" || name == "III") ? "Type " + name : name;
 
@@ -195,11 +201,8 @@ void AddRainfallDistribution(const std::string& name) {
     if (!recordSeen && line.size() > 30) {
       recordSeen = true;
       std::string id = Mid(line, 11, 10);
-      if (Trim(id) != mapped) {
-        id = Trim(mapped);
-        PadRight(10, id);
-      }
-      out.line(std::string(10, ' ') + id + std::string(10, ' ') + Mid(line, 31, 10));
+      if (Trim(id) != mapped) id = Trim(mapped);
+      out.line(StandardTableRecord(id, line));
       continue;
     }
     out.line(line);

@@ -44,6 +44,11 @@ std::string RainTableFileOf(const std::string& name);
 // The name of the first distribution whose table file is exactly `file`; "" when none.
 std::string RainTypeNameOfFile(const std::string& file);
 
+// The record line a standard table brings into the RAINFALL DISTRIBUTION section: 10 blanks,
+// the identifier in columns 11-20, 10 blanks and the time increment of the table file's record
+// line (its columns 31-40). Whatever that line holds after column 40 stays behind.
+std::string StandardTableRecord(const std::string& identifier, const std::string& tableRecord);
+
 // Appends the standard table of the distribution `name` ("II" stands for "Type II") to the
 // RAINFALL DISTRIBUTION temporary file, unless the file already holds a table of that name.
 void AddRainfallDistribution(const std::string& name);

@@ -140,24 +140,26 @@ TEST(StandardLists, StandardNamesCompareInCapitals) {
   EXPECT_FALSE(IsStandardRainTableName("TYPE IV"));
 }
 
-// The shipped tables: the four standard 24-hour distributions, 0.1 hour apart.
+// The shipped tables: the four standard 24-hour distributions, 0.1 hour apart. Each published
+// point, the quarter hours included, lies on the straight line between the two neighbouring
+// ordinates, as the model reads the table.
 TEST(ShippedData, RainTablesMatchThePublishedOrdinates) {
   StandardSession s(ShippedData());
   LoadRainTypes();
   ASSERT_EQ(4, RainTypeCount);
 
   // Published cumulative fractions at the tabulated hours.
-  const std::vector<double> hours = {0,    2,  4,    6,    7,     8,  8.5,  9,  9.5, 10, 10.5, 11,
-                                     11.5, 12, 12.5, 13, 13.5, 14, 16, 20, 24};
+  const std::vector<double> hours = {0,  2,    4,  6,     7,  8,    8.5, 9,  9.5, 9.75, 10, 10.5,
+                                     11, 11.5, 11.75, 12, 12.5, 13, 13.5, 14, 16, 20,  24};
   const std::map<std::string, std::vector<double>> published = {
-      {"Type I", {0, .035, .076, .125, .156, .194, .219, .254, .303, .515, .583, .624, .654, .682, .706, .727, .748,
-                  .767, .830, .926, 1}},
-      {"Type IA", {0, .050, .116, .206, .268, .425, .480, .520, .550, .577, .601, .624, .645, .664, .683, .701, .719,
-                   .736, .800, .906, 1}},
-      {"Type II", {0, .022, .048, .080, .098, .120, .133, .147, .163, .181, .204, .235, .283, .663, .735, .772, .799,
-                   .820, .880, .952, 1}},
-      {"Type III", {0, .020, .043, .072, .089, .115, .130, .148, .167, .189, .216, .250, .298, .500, .702, .751, .785,
-                    .811, .886, .957, 1}},
+      {"Type I", {0, .035, .076, .125, .156, .194, .219, .254, .303, .362, .515, .583, .624, .654, .669, .682, .706,
+                  .727, .748, .767, .830, .926, 1}},
+      {"Type IA", {0, .050, .116, .206, .268, .425, .480, .520, .550, .564, .577, .601, .624, .645, .655, .664, .683,
+                   .701, .719, .736, .800, .906, 1}},
+      {"Type II", {0, .022, .048, .080, .098, .120, .133, .147, .163, .172, .181, .204, .235, .283, .357, .663, .735,
+                   .772, .799, .820, .880, .952, 1}},
+      {"Type III", {0, .020, .043, .072, .089, .115, .130, .148, .167, .178, .189, .216, .250, .298, .339, .500, .702,
+                    .751, .785, .811, .886, .957, 1}},
   };
 
   for (int i = 0; i < RainTypeCount; ++i) {
@@ -176,19 +178,35 @@ TEST(ShippedData, RainTablesMatchThePublishedOrdinates) {
         record = line;
         continue;
       }
+      // A value line ends with its last 10-column field.
       ASSERT_TRUE(Trim(line.substr(0, 20)).empty()) << line;
+      ASSERT_TRUE(line.size() == 30 || line.size() == 40 || line.size() == 50 || line.size() == 60 ||
+                  line.size() == 70)
+          << line;
       for (size_t col = 20; col < line.size(); col += 10) ordinates.push_back(ParseNumber(line.substr(col, 10)).value());
     }
-    // The record names the table as rftype.txt does and gives the 0.1-hour increment.
+    // The record names the table as rftype.txt does, gives the 0.1-hour increment and ends
+    // with that field: nothing after column 40.
+    EXPECT_EQ(std::string(10, ' ') + RainTypeName[i], record.substr(0, 10 + RainTypeName[i].size()));
     EXPECT_EQ(RainTypeName[i], Trim(record.substr(10, 10)));
-    EXPECT_EQ("0.1", Trim(record.substr(30, 10)));
+    EXPECT_TRUE(Trim(record.substr(20, 10)).empty()) << record;
+    EXPECT_EQ("0.1       ", record.substr(30));
 
     ASSERT_EQ(241u, ordinates.size());
     EXPECT_EQ(0.0, ordinates.front());
     EXPECT_EQ(1.0, ordinates.back());
     for (size_t k = 1; k < ordinates.size(); ++k) EXPECT_LE(ordinates[k - 1], ordinates[k]) << "hour " << k / 10.0;
-    for (size_t h = 0; h < hours.size(); ++h)
-      EXPECT_NEAR(p->second[h], ordinates[static_cast<size_t>(std::lround(hours[h] * 10))], 5e-5) << "hour " << hours[h];
+    for (size_t h = 0; h < hours.size(); ++h) {
+      const double step = hours[h] * 10;
+      const size_t below = static_cast<size_t>(std::floor(step + 1e-9));
+      const double frac = step - below;
+      if (frac < 1e-9) {
+        EXPECT_NEAR(p->second[h], ordinates[below], 5e-5) << "hour " << hours[h];
+      } else {
+        const double between = ordinates[below] + frac * (ordinates[below + 1] - ordinates[below]);
+        EXPECT_NEAR(p->second[h], between, 0.002) << "hour " << hours[h];
+      }
+    }
   }
 }
 
@@ -196,6 +214,28 @@ TEST(ShippedData, AddRainfallDistributionFindsEveryShippedTable) {
   StandardSession s(ShippedData());
   for (const char* name : {"I", "IA", "II", "III"}) AddRainfallDistribution(name);
   EXPECT_EQ((std::vector<std::string>{"Type I", "Type IA", "Type II", "Type III"}), RainTableComboNames());
+}
+
+// A county's storms and the storm window bring in the same table: the same lines, the
+// record line ending with its time increment.
+TEST(ShippedData, CountyStormsAndAddRainfallDistributionWriteTheSameTable) {
+  StandardSession s(ShippedData());
+  RainfallTable county;
+  county.groups.push_back(StateGroup{"KS", "Kansas", 0, 1});
+  county.stations.push_back(RainfallStation{"Douglas", "", {"2.9", "3.5", "4.4", "5.1", "6.1", "6.9", "7.7"}});
+  const int kansas = StateIndexOfCode("KS");
+  for (const char* type : {"I", "IA", "II", "III"}) {
+    SCOPED_TRACE(type);
+    county.stations[0].rainType = type;
+    ASSERT_TRUE(WriteCountyStorms(county, kansas, 0));
+    const std::string fromCounty = ReadFileBytes(s.temp(kRainDist));
+    DeleteFile(s.temp(kRainDist));
+    AddRainfallDistribution(type);
+    const std::string added = ReadFileBytes(s.temp(kRainDist));
+    EXPECT_EQ(added, fromCounty);
+    const size_t record = added.find("\r\n") + 2;
+    EXPECT_EQ(42u, added.find("\r\n", record) - record + 2) << added.substr(record, 60);
+  }
 }
 
 TEST(ShippedData, StandardUnitHydrograph) {
