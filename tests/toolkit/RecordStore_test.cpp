@@ -201,3 +201,35 @@ TEST(StoreSeries, TheGridRoutineStoresCountCellsOfTheCurrentRecord) {
   EXPECT_EQ("3", s.EntryAt(1, 4));
   EXPECT_FALSE(g.GridBusy);
 }
+
+TEST(RecordStore, FindsARecordByItsKeyField) {
+  RecordStore s;
+  s.Reset(2, 1);
+  for (const char* id : {"R1", "Reach2", "reach2"}) s.Field(1, s.AddRecord()) = id;
+  struct Case {
+    const char* key;
+    int exact;
+    int noCase;
+  };
+  const Case cases[] = {{"R1", 1, 1}, {"r1", 0, 1}, {"reach2", 3, 2}, {"REACH2", 0, 2}, {"R9", 0, 0}, {"", 0, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.exact, s.FindRecord(1, c.key)) << c.key;
+    EXPECT_EQ(c.noCase, s.FindRecordNoCase(1, c.key)) << c.key;
+  }
+}
+
+TEST(RecordStore, EntriesGoOnlyToRecordsThatExist) {
+  RecordStore s;
+  s.Reset(1, 1);
+  int a = s.AddRecord();
+  for (int k : {0, -1, a + 1}) {
+    EXPECT_FALSE(s.AppendEntry(k, {"x"})) << k;
+    EXPECT_EQ(0, s.TableRowCount()) << k;
+    EXPECT_EQ(0, s.RecFirstRow(k)) << k;  // not a record: no range
+  }
+  EXPECT_TRUE(s.AppendEntry(a, {"1"}));
+  EXPECT_TRUE(s.AppendEntry(a, {"2"}));
+  EXPECT_EQ(1, s.RecFirstRow(a));
+  EXPECT_EQ(2, s.RecLastRow(a));
+  EXPECT_EQ(2, s.TableRowCount());
+}
