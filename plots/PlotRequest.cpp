@@ -21,7 +21,7 @@ PlotRequest NewPlotRequest(int plotType, const Session& session) {
 
 PlotRequest RecordPlotRequest(int plotType, const RecordStore& store, int record, const Session& session) {
   PlotRequest r = NewPlotRequest(plotType, session);
-  if (record < 1 || record > store.RecCount) return r;
+  if (record < 1 || record > store.RecCount()) return r;
   auto field = [&](int f) { return f <= store.Fields() ? store.Field(f, record) : std::string(); };
   switch (plotType) {
     case kPlotInputHydrograph:
@@ -40,8 +40,8 @@ PlotRequest RecordPlotRequest(int plotType, const RecordStore& store, int record
     default:
       break;
   }
-  const int first = store.RecFirstRow[record];
-  const int last = store.RecLastRow[record];
+  const int first = store.RecFirstRow(record);
+  const int last = store.RecLastRow(record);
   if (first < 1) return r;
   for (int e = first; e <= last; ++e) {
     std::vector<std::string> row;
