@@ -345,6 +345,7 @@ void frmMain::fileNew() {
   bool cancelled = false;
   ConfirmCloseCurrent(kNewQuestion, cancelled);
   if (cancelled) return;
+  NewSession();  // after No the changes are dropped only now
   session().DataChanged = false;
   showIdentifierWindow();
 }
