@@ -1,5 +1,7 @@
 #include "controller/frmSylvanor.h"
 
+#include "controller/frmMain.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -42,17 +44,11 @@ std::string UserDataDir;
 // Reloads the state rainfall table with the folders it lives in. False when the program must end.
 bool LoadRainfallData(QWidget* /*form*/) {
   rainfallTable().clear();
-  std::string common = GetSpecialFolder(kFolderCommonAppData, 0);
-  if (common.empty()) {
-    MsgBox("The Common AppData directory on this machine cannot be located! Sylvanor is aborting!", MsgButtons::OK,
-           MsgIcon::Critical, kFatalTitle);
+  if (!frmMain::LocateSharedData()) {
     QApplication::closeAllWindows();
     QCoreApplication::exit(1);
     return false;
   }
-  if (common.back() != '/') common += '/';
-  Session& s = session();
-  s.SharedDataDir = common + "Ostrel/Shared Engineering Data/";
 
   UserAppData = GetSpecialFolder(kFolderAppData, 0);
   if (!UserAppData.empty()) {

@@ -144,7 +144,7 @@ QHBoxLayout* HelpAndButtonsRow(QWidget* form, QWidget* help, const char* cancelC
 }
 
 void SetEntryCaption(QWidget* form, const std::string& title) {
-  form->setWindowTitle(ToQ(title + "   Current File - " + session().InputFileName));
+  form->setWindowTitle(ToQ(title + "   Current File - ") + PathToQ(session().InputFileName));
 }
 
 void ResetEntryHelp(const char* code, QTextEdit* txtHelp) {
