@@ -38,8 +38,6 @@ constexpr int kMaxName = 10;
 // The identifier boxes and the visible text boxes, by field.
 constexpr int kIdentifierBoxes[] = {1, 2, 3, 4, 14, 15};
 constexpr int kTextBoxes[] = {5, 6, 7, 16, 17, 18};
-// The code groups the window shows; groups 3, 4 and 6 are kept hidden.
-constexpr int kShownGroups[] = {1, 2, 5};
 
 bool IsIdentifierBox(int index) {
   for (int i : kIdentifierBoxes)
@@ -275,8 +273,9 @@ void frmReaches::StoreReach() {
   if (current_ <= 0) return;
   int k = current_;
   for (int f = ReachField::Receiving; f <= ReachField::BaseFlow; ++f) store_.Field(f, k) = FromQ(txtInp[f]->text());
-  // Only the codes the window shows are taken from it: the hidden ones pass through as read.
-  for (int g : kShownGroups)
+  // Every code group with a choice gives its code, the hidden ones included; a group without
+  // one (group 4 once group 6 has a choice) leaves its code as read.
+  for (int g = 1; g <= 6; ++g)
     if (char c = GroupCode(g)) store_.Field(ReachField::PeakCode + g - 1, k) = std::string(1, c);
   for (int f = ReachField::SplitReach; f <= ReachField::LossStorage; ++f)
     store_.Field(f, k) = FromQ(txtInp[f]->text());

@@ -321,3 +321,24 @@ TEST_F(ReachWindow, CancelDropsTheEdits) {
   EXPECT_EQ(ReadFileBytes(Fixture("reach/start.tmp")), ReadFileBytes(temp(kReach)));
   EXPECT_FALSE(session().DataChanged);
 }
+
+// The six output codes: shown groups take the choice, the hidden ones follow the choices the
+// window keeps for them. Column 73 behaves as a shown code, column 74 is written as read, column
+// 76 upper-cased, and a new reach takes column 76 of the reach shown last.
+TEST_F(ReachWindow, EveryCodeGroupIsStored) {
+  Start();
+  WriteFileBytes(temp(kReach), "STREAM REACH:                           \r\n"
+                               "          R1        OUTLET                        100.      50.       yyxY n\r\n"
+                               "\r\n");
+  frmReaches* w = OpenWindow();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "R1");
+  Choose(w->cmbInp[1], "R2");
+  syltest::Click(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_EQ("STREAM REACH:                           \r\n"
+            "          R1        OUTLET                        100.      50.       YY Y N\r\n"
+            "          R2" + std::string(58, ' ') + "     N\r\n"
+            "\r\n",
+            ReadFileBytes(temp(kReach)));
+}
