@@ -213,6 +213,11 @@ bool frmMain::Form_Load() {
   s.DataChanged = false;
   s.setFolders(UserProfile(), ProgramFolder());
   s.createUserFolders();
+  // The per-user application-data folder and its Sylvanor folder.
+  if (const std::string appData = GetSpecialFolder(kFolderAppData, 0); !appData.empty()) {
+    if (!FolderExists(appData)) MakeFolder(appData);
+    if (!FolderExists(appData + "/Sylvanor")) MakeFolder(appData + "/Sylvanor");
+  }
 
   std::string common = GetSpecialFolder(kFolderCommonAppData, 0);
   if (common.empty()) {

@@ -8,15 +8,12 @@
 #include <string>
 
 #include "toolkit/GridControl.h"
+#include "toolkit/KeyCodes.h"
 #include "toolkit/RecordStore.h"
 
 namespace syl {
 
-// Key codes the series grid handles.
-constexpr int kKeyBackspace = 8;
-constexpr int kKeyTab = 9;
-constexpr int kKeyEnter = 13;
-constexpr int kKeyApostrophe = 39;
+// The series grid handles Backspace, Tab, Enter and the apostrophe (toolkit/KeyCodes.h).
 
 // Handles one typed key in the selected cell; a key that finishes the cell is consumed
 // (keyAscii becomes 0) and the selection moves on.

@@ -21,10 +21,10 @@ int HeadingRows(const QTableWidget* grid) { return grid->horizontalHeader()->isH
 
 BoxSetter Boxes(const ControlArray<QLineEdit>& boxes) {
   return [&boxes](int index, const std::string& text) {
-    auto it = boxes.find(index);
-    if (it == boxes.end() || !it->second) return;
-    it->second->setText(ToQ(text));
-    SetBackColor(it->second, Colour::White);
+    QLineEdit* box = boxes.find(index);
+    if (!box) return;
+    box->setText(ToQ(text));
+    SetBackColor(box, Colour::White);
   };
 }
 

@@ -16,6 +16,7 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "support/EditorFixture.h"
+#include "support/HandInput.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/RecordStore.h"
@@ -129,11 +130,9 @@ TEST_F(ReachWindow, CreateAReachEditAnotherAndAccept) {
   EXPECT_EQ((std::vector<std::string>{"R1", "R2", "R3", "R4", "R9"}), Items(w->cmbInp[1]));
   EXPECT_EQ((std::vector<std::string>{"XS1", "XS4", "XS9"}), Items(w->cmbInp[15]));
 
-  QTest::mouseClick(w->Opt1[1], Qt::LeftButton);
-  ProcessEvents();
+  syltest::HandClick(w->Opt1[1]);
   EXPECT_EQ(w->cmbInp[14], Focus());  // the choices pass the focus on
-  QTest::mouseClick(w->Opt1[14], Qt::LeftButton);
-  ProcessEvents();
+  syltest::HandClick(w->Opt1[14]);
   EXPECT_TRUE(w->Opt1[1]->isChecked());
   EXPECT_TRUE(w->Opt1[14]->isChecked());
 
