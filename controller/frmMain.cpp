@@ -214,6 +214,11 @@ bool frmMain::Form_Load() {
   s.DataChanged = false;
   s.setFolders(UserProfile(), ProgramFolder());
   s.createUserFolders();
+  // The per-user application-data folder and its Sylvanor folder.
+  if (const std::string appData = GetSpecialFolder(kFolderAppData, 0); !appData.empty()) {
+    if (!FolderExists(appData)) MakeFolder(appData);
+    if (!FolderExists(appData + "/Sylvanor")) MakeFolder(appData + "/Sylvanor");
+  }
 
   if (!LocateSharedData()) return false;
   LoadRainTypes();
