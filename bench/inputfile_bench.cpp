@@ -10,7 +10,7 @@
 
 #include "controller/InputFile.h"
 #include "controller/LocalLandUse.h"
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "sections/watershed/StandardLandUse.h"
 #include "toolkit/FileOps.h"
 

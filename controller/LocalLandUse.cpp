@@ -3,7 +3,7 @@
 #include <unordered_set>
 
 #include "controller/InputFile.h"
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "sections/watershed/StandardLandUse.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"

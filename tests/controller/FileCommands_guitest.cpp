@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/WindowRegistry.h"
 #include "controller/frmMain.h"
 #include "platform/Text.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/frmMain.h"
 #include "toolkit/FileOps.h"
 
