@@ -1,8 +1,11 @@
 // Reading the watershed network from a saved input file: the reaches with their split flows and
 // the sub-areas, the outlet ahead of them, and the link from each element to the one receiving
 // its flow.
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
-#include <unordered_map>
 
 #include "schematic/Schematic.h"
 #include "toolkit/FileOps.h"
@@ -88,10 +91,71 @@ void ClearNetwork(SchematicModel& m) {
   m.ElementCount = m.ReachElementCount = m.SubAreaElementCount = m.SplitFlowCount = 0;
 }
 
-// Names compare upper-cased; each map holds the first row bearing a name.
-struct NameIndex {
-  int first = 0;
-  bool repeated = false;
+// Names compare upper-cased. A name is at most one ten-column field, so its upper-cased bytes and
+// its length make a 16-byte key that hashes and compares as two whole numbers.
+struct NameKey {
+  std::uint64_t lo = 0;
+  std::uint64_t hi = 0;
+  bool operator==(const NameKey&) const = default;
+};
+
+NameKey KeyOf(std::string_view name) {
+  unsigned char bytes[16] = {};
+  const size_t n = std::min<size_t>(name.size(), 15);
+  for (size_t k = 0; k < n; ++k) bytes[k] = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(name[k])));
+  bytes[15] = static_cast<unsigned char>(name.size());
+  NameKey key;
+  std::memcpy(&key.lo, bytes, 8);
+  std::memcpy(&key.hi, bytes + 8, 8);
+  return key;
+}
+
+// The rows bearing each name: the first of all rows (split-flow targets) and the first of the
+// rows that can receive flow (the outlet and the reaches), with whether another such row follows.
+struct NameRows {
+  NameKey key;
+  int firstRow = 0;
+  int firstReceiver = 0;
+  bool repeatedReceiver = false;
+};
+
+// An open-addressed table over the names of the element table, sized once for all rows.
+class NameTable {
+ public:
+  explicit NameTable(size_t rows) {
+    size_t capacity = 16;
+    while (capacity < rows * 2) capacity *= 2;
+    slots_.assign(capacity, -1);
+    entries_.reserve(rows);
+  }
+  NameRows& add(const NameKey& key) {
+    size_t at = slot(key);
+    if (slots_[at] < 0) {
+      slots_[at] = static_cast<int>(entries_.size());
+      entries_.push_back(NameRows{key});
+    }
+    return entries_[static_cast<size_t>(slots_[at])];
+  }
+  const NameRows* find(const NameKey& key) const {
+    int e = slots_[slot(key)];
+    return e < 0 ? nullptr : &entries_[static_cast<size_t>(e)];
+  }
+
+ private:
+  size_t slot(const NameKey& key) const {
+    const size_t mask = slots_.size() - 1;
+    std::uint64_t h = key.lo * 0x9E3779B97F4A7C15ull + key.hi;
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+    size_t at = static_cast<size_t>(h);
+    for (;; at = at + 1) {
+      int e = slots_[at & mask];
+      if (e < 0 || entries_[static_cast<size_t>(e)].key == key) return at & mask;
+    }
+  }
+  std::vector<int> slots_;
+  std::vector<NameRows> entries_;
 };
 
 }  // namespace
@@ -157,38 +221,34 @@ LoadResult LoadNetwork(SchematicModel& m, const std::string& path, IconSize icon
     lb.y = ic.y;
   }
 
-  // Upper-cased names: every row for split-flow targets, reaches and outlet alone for receiving.
-  std::vector<std::string> upper(static_cast<size_t>(m.ElementCount) + 1);
-  std::unordered_map<std::string, NameIndex> receivers, anyRow;
-  receivers.reserve(static_cast<size_t>(m.ElementCount));
-  anyRow.reserve(static_cast<size_t>(m.ElementCount));
+  NameTable names(static_cast<size_t>(m.ElementCount));
   for (int i = 1; i <= m.ElementCount; ++i) {
-    upper[static_cast<size_t>(i)] = ToUpper(m.Element(i).ElementName);
-    const std::string& name = upper[static_cast<size_t>(i)];
-    anyRow.try_emplace(name, NameIndex{i, false});
+    NameRows& rows = names.add(KeyOf(m.Element(i).ElementName));
+    if (rows.firstRow == 0) rows.firstRow = i;
     if (m.Element(i).ElementType == kSubAreaElement) continue;  // sub-areas never receive flow
-    auto [at, added] = receivers.try_emplace(name, NameIndex{i, false});
-    if (!added) at->second.repeated = true;
+    if (rows.firstReceiver == 0)
+      rows.firstReceiver = i;
+    else
+      rows.repeatedReceiver = true;
   }
 
   for (int e = 1; e <= m.ElementCount; ++e) {
     SchematicElement& el = m.Element(e);
     if (el.ReceivingName.empty()) continue;  // no element bears an empty name
-    auto at = receivers.find(ToUpper(el.ReceivingName));
-    if (at == receivers.end()) continue;
-    if (at->second.repeated) {
+    const NameRows* rows = names.find(KeyOf(el.ReceivingName));
+    if (rows == nullptr || rows->firstReceiver == 0) continue;
+    if (rows->repeatedReceiver) {
       SchematicMessage msg{DuplicateNameText(el.ReceivingName), kDuplicateTitle, SchematicMessageIcon::Critical};
       ClearNetwork(m);
       return {LoadOutcome::DuplicateName, std::move(msg)};
     }
-    el.DownstreamIndex = at->second.first;
+    el.DownstreamIndex = rows->firstReceiver;
   }
 
   for (int k = 1; k <= m.SplitFlowCount; ++k) {
     SplitFlowLink& f = m.SplitFlows[static_cast<size_t>(k)];
     if (f.TargetName.empty()) continue;
-    auto at = anyRow.find(ToUpper(f.TargetName));
-    if (at != anyRow.end()) f.TargetIndex = at->second.first;
+    if (const NameRows* rows = names.find(KeyOf(f.TargetName))) f.TargetIndex = rows->firstRow;
   }
   return {LoadOutcome::Loaded, std::nullopt};
 }

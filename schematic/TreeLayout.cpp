@@ -6,6 +6,7 @@
 // Every pass is linear in the number of elements and walks with an explicit stack, so a chain of
 // tens of thousands of reaches lays out without deep recursion.
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <vector>
 
@@ -22,6 +23,14 @@ constexpr double kBaseY = 800;
 constexpr double kLevelHeight = 200;
 constexpr int kLeafColumns = 10;
 constexpr int kParkingRows = 10;
+
+bool NamedOutlet(const std::string& name) {
+  static constexpr char kOutlet[] = "OUTLET";
+  if (name.size() != sizeof kOutlet - 1) return false;
+  for (size_t k = 0; k < name.size(); ++k)
+    if (std::toupper(static_cast<unsigned char>(name[k])) != kOutlet[k]) return false;
+  return true;
+}
 
 bool InRange(const SchematicModel& m, int row) { return row >= 1 && row <= m.ElementCount; }
 
@@ -183,14 +192,15 @@ BuildResult BuildSchematic(SchematicModel& m, IconSize icon) {
     e.Column = kRootColumn;
     SchematicIcon& ic = m.Icons[static_cast<size_t>(i)];
     ic.picture = e.ElementType - '0';
-    ic.toolTip = e.ElementName + " ";
+    if (ic.toolTip.size() != e.ElementName.size() + 1 || ic.toolTip.compare(0, e.ElementName.size(), e.ElementName) != 0)
+      ic.toolTip = e.ElementName + " ";
     ic.visible = true;
     if (m.ShowLabels) {
       SchematicLabel& lb = m.Labels[static_cast<size_t>(i)];
-      lb.caption = e.ElementName;
+      if (lb.caption != e.ElementName) lb.caption = e.ElementName;
       lb.visible = true;
     }
-    if (ToUpper(e.ElementName) == "OUTLET") m.RootElement = i;
+    if (NamedOutlet(e.ElementName)) m.RootElement = i;
   }
   if (m.ElementCount == 0) return {BuildOutcome::NothingToDraw, std::nullopt};
 
