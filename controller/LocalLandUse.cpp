@@ -74,6 +74,20 @@ class ItemReader {
   bool afterComma_ = false;
 };
 
+// Trimmed as Trim trims, without making a string.
+std::string_view TrimmedView(std::string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && IsBlankChar(text[b])) ++b;
+  while (e > b && IsBlankChar(text[e - 1])) --e;
+  return text.substr(b, e - b);
+}
+
+// Lets a table keyed by strings be searched with a view of a line.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string Columns(const std::string& line, size_t from, size_t count) {
@@ -129,7 +143,7 @@ void BuildLocalLandUseSection(const Session& s) {
   std::vector<LocalLandUseEntry> entries = ReadLocalLandUseFile(s.LocalLandUseFile);
   // Trimmed name -> the first entry of that name, so each LAND AREA line is one look-up and a
   // long sub-area section with a long local file stays linear.
-  std::unordered_map<std::string, size_t> index;
+  std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> index;
   index.reserve(entries.size());
   for (size_t i = 0; i < entries.size(); ++i) index.emplace(Trim(entries[i].Name), i);
   std::vector<bool> marked(entries.size(), false);
@@ -139,7 +153,8 @@ void BuildLocalLandUseSection(const Session& s) {
   std::string line;
   while (sub.next(line)) {
     if (line.size() < 29 || line.compare(20, 9, "LAND AREA") != 0) continue;
-    auto found = index.find(Trim(Columns(line, 30, 35)));
+    std::string_view name = line.size() > 30 ? std::string_view(line).substr(30, 35) : std::string_view();
+    auto found = index.find(TrimmedView(name));
     if (found == index.end()) continue;
     marked[found->second] = true;
     any = true;
