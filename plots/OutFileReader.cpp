@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -64,14 +65,15 @@ class LineSource {
   }
 
   // The next line into `line`; false, leaving `line` as it was, when every line has been read.
-  bool next(std::string& line) {
+  // The line stays valid until the next call of next() or eof() that reads on.
+  bool next(std::string_view& line) {
     for (;;) {
       const char* start = buf_.data() + pos_;
       if (const void* nl = std::memchr(start, '\n', end_ - pos_)) {
         size_t len = static_cast<const char*>(nl) - start;
         pos_ += len + 1;
         if (len > 0 && start[len - 1] == '\r') --len;
-        line.assign(start, len);
+        line = std::string_view(start, len);
         return true;
       }
       if (!fill()) {
@@ -80,14 +82,14 @@ class LineSource {
         const char* s = buf_.data() + pos_;
         pos_ = end_;
         if (len > 0 && s[len - 1] == '\r') --len;
-        line.assign(s, len);
+        line = std::string_view(s, len);
         return true;
       }
     }
   }
 
  private:
-  static constexpr size_t kBlock = 1 << 20;
+  static constexpr size_t kBlock = 64 * 1024;
 
   // Keeps the unread bytes and reads more after them; false when nothing more could be read.
   bool fill() {
@@ -122,15 +124,38 @@ constexpr std::string_view kPeakFlowByStorm = "----------- Peak Flow by Storm --
 constexpr std::string_view kDurationStage = "Flow Duration @ stage above base elev.";
 constexpr std::string_view kDurationPeak = "Flow Duration @ selected Peak Flow %";
 
-bool IsPeakFlowByStorm(std::string_view l) { return Mid(l, 35, 42) == kPeakFlowByStorm; }
+// Each marker is first told by one character, so that most lines cost no comparison.
+bool IsPeakFlowByStorm(std::string_view l) { return l.size() > 75 && l[34] == '-' && Mid(l, 35, 42) == kPeakFlowByStorm; }
 bool IsDurationMarker(std::string_view l) {
-  return Mid(l, 43, 38) == kDurationStage || Mid(l, 43, 36) == kDurationPeak;
+  return l.size() > 77 && l[42] == 'F' && (Mid(l, 43, 38) == kDurationStage || Mid(l, 43, 36) == kDurationPeak);
 }
+bool IsLocationPeakFlow(std::string_view l) { return l.size() > 78 && l[44] == '-' && Mid(l, 45, 35) == kLocationPeakFlow; }
 bool IsEndMarker(std::string_view l) { return IsDurationMarker(l) || IsPeakFlowByStorm(l); }
 
-bool StartsWithThereIs(std::string_view l) {
-  std::string_view t = TrimView(l);
-  return t.substr(0, 8) == "There is";
+constexpr size_t npos = std::string_view::npos;
+
+// The column (from 0) of the first character that is not a blank; npos for a blank line.
+size_t FirstNonBlank(std::string_view l) {
+  if (!l.empty() && l[0] != ' ') return 0;
+  size_t i = 0;
+  // Eight columns at a time across the leading blanks.
+  constexpr uint64_t kBlanks = 0x2020202020202020ull;
+  for (uint64_t word; i + 8 <= l.size(); i += 8) {
+    std::memcpy(&word, l.data() + i, 8);
+    if (word != kBlanks) break;
+  }
+  for (; i < l.size(); ++i)
+    if (l[i] != ' ') return i;
+  return npos;
+}
+
+// "Line" alone: the heading of a location's hydrograph.
+bool IsHeading(std::string_view l, size_t first) {
+  return first != npos && l[first] == 'L' && TrimView(Mid(l, 1, 80)) == "Line";
+}
+
+bool IsPageHeader(std::string_view l) {
+  return l.size() > 39 && l[0] == 'S' && Mid(l, 1, 8) == "Sylvanor" && Mid(l, 37, 4) == "Page";
 }
 
 class Reader {
@@ -160,6 +185,7 @@ class Reader {
   // Reads `count` lines without looking at them; the current line is the last of them.
   void SkipLines(int count) {
     for (int i = 0; i < count; ++i) src_.next(line_);
+    first_ = FirstNonBlank(line_);
   }
 
   // Makes the next line that matters the current line: page headers and "There is" notes are
@@ -167,19 +193,21 @@ class Reader {
   void ReadDataLine() {
     for (;;) {
       src_.next(line_);
-      if (Mid(line_, 1, 8) == "Sylvanor" && Mid(line_, 37, 4) == "Page") {
+      first_ = FirstNonBlank(line_);
+      if (first_ == 0 && IsPageHeader(line_)) {
         SkipLines(3);
-        if (!IsBlankText(line_)) SkipLines(1);
+        if (first_ != npos) SkipLines(1);
       }
       for (int note = 0; note < 2; ++note) {
-        if (StartsWithThereIs(line_)) {
+        if (first_ != npos && line_[first_] == 'T' && line_.compare(first_, 8, "There is") == 0) {
           SkipLines(2);
-          if (!IsBlankText(line_)) SkipLines(1);
+          if (first_ != npos) SkipLines(1);
         }
       }
-      if (src_.eof() || !IsBlankText(line_)) return;
+      if (first_ != npos || src_.eof()) return;
     }
   }
+  bool blank() const { return first_ == npos; }
 
   PlotSelectionRow& row(int series) { return sel_[static_cast<size_t>(series) - 1]; }
   int rows() const { return static_cast<int>(sel_.size()); }
@@ -198,7 +226,7 @@ class Reader {
       if (src_.eof()) return false;
       ReadDataLine();
       // Storm header.
-      if (type_ != kPlotPeakFlow) {
+      if (type_ != kPlotPeakFlow && line_.size() > 44 && std::strchr("STORM", line_[44])) {
         const std::string_view word = TrimView(Mid(line_, 41, 9));
         const std::string_view damWord = TrimView(Mid(line_, 44, 9));
         if (word == "STORM" || damWord == "STORM PSH" || damWord == "STORM SDH" || damWord == "STORM FBH") {
@@ -214,14 +242,15 @@ class Reader {
         }
       }
       if (IsEndMarker(line_)) return true;
-      if (Mid(line_, 45, 35) == kLocationPeakFlow) {
+      if (IsLocationPeakFlow(line_)) {
         SkipLines(4);
         series_ = 0;
         count_ = 0;
         span_ = 1;
       }
-      if (TrimView(Mid(line_, 1, 80)) == kQuickReturnNote) SkipLines(3);
-      if (TrimView(Mid(line_, 1, 80)) == "Line") {
+      if (!blank() && line_[first_] == 'T' && TrimView(Mid(line_, 1, 80)) == kQuickReturnNote)
+        SkipLines(3);
+      if (IsHeading(line_, first_)) {
         ReadDataLine();
         if (series_ > 0) {
           if (Mid(line_, 27, 12) == "Flow Values ") {
@@ -233,9 +262,9 @@ class Reader {
           SkipLines(3);
         }
       }
-      if (series_ > 0 && flowValues_ && !IsBlankText(line_) && LeadingNumber(row(series_).TimeStep) > 0) {
+      if (series_ > 0 && flowValues_ && !blank() && LeadingNumber(row(series_).TimeStep) > 0) {
         FlowLine();
-      } else if (inStorm_ && !IsBlankText(line_)) {
+      } else if (inStorm_ && !blank()) {
         LocationLine();
       }
     }
@@ -272,10 +301,11 @@ class Reader {
     flowValues_ = false;
     series_ = 0;
     count_ = 0;
-    const std::string location = ToUpper(TrimView(Mid(line_, 1, 10)));
-    const std::string key = ToUpper(TrimView(Mid(line_, 21, 10)));
+    const std::string_view location = TrimView(Mid(line_, 1, 10));
+    const std::string_view key = TrimView(Mid(line_, 21, 10));
     for (int i = 1; i <= rows(); ++i) {
-      if (matched_[i] && locationUpper_[i - 1] == location && keyUpper_[i - 1] == key) {
+      if (matched_[i] && EqualIgnoringCase(location, locationUpper_[i - 1]) &&
+          EqualIgnoringCase(key, keyUpper_[i - 1])) {
         series_ = i;
         // Each series measures its time step from its own printed times.
         if (span_ > 1) span_ = 1;
@@ -306,7 +336,7 @@ class Reader {
     const std::string_view storm = TrimView(row(1).Storm);
     const std::string_view alternate = TrimView(row(1).Alternate);
     for (;;) {
-      if (!IsBlankText(line_)) {
+      if (!blank()) {
         if (IsDurationMarker(line_)) return;
         if (IsPeakFlowByStorm(line_)) {
           ReadDataLine();
@@ -378,9 +408,10 @@ class Reader {
   std::vector<std::string> locationUpper_, keyUpper_;
 
   LineSource src_;
-  std::string line_;  // the current line
+  std::string_view line_;  // the current line, in the source's block
+  size_t first_ = npos;  // the column (from 0) of its first character that is not a blank
   bool found_ = false;
-  std::vector<bool> matched_;  // by selection row, from 1
+  std::vector<char> matched_;  // by selection row, from 1
   bool inStorm_ = false;
   bool flowValues_ = false;
   int series_ = 0;
