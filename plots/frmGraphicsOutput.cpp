@@ -200,13 +200,19 @@ frmGraphicsOutput::frmGraphicsOutput(QWidget* parent) : QWidget(parent, Qt::Wind
                          .LostFocus = [this](int i) { cmbInp_LostFocus(i); }});
   for (const auto& [i, box] : cmbInp) box->installEventFilter(this);
 
+  // Every control keeps its place while hidden, so the window is sized with all of them once.
+  const std::initializer_list<QWidget*> toggled = {fraMultiple, rowStorm,   fraUnits, fraLocations, rowSubArea,
+                                                   rowReach,    rowOutlet,  fraReachEnd, CmdPlot, lblInput[0],
+                                                   List1,       ListLabel};
+  for (QWidget* w : toggled) {
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+  }
+  setFixedSize(sizeHint().expandedTo(QSize(760, 0)));
   // The design: only the kind choice and Close show; neither kind is set, "None" is chosen.
   Opt2[kNone]->setChecked(true);
-  for (QWidget* w : std::initializer_list<QWidget*>{fraMultiple, rowStorm, fraUnits, fraLocations, rowSubArea,
-                                                    rowReach, rowOutlet, fraReachEnd, CmdPlot})
-    w->hide();
-  ShowList(false);
-  setFixedSize(sizeHint().expandedTo(QSize(760, 0)));
+  for (QWidget* w : toggled) w->hide();
 }
 
 frmGraphicsOutput::~frmGraphicsOutput() { router_.setClosing(true); }

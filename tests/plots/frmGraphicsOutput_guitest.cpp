@@ -73,6 +73,12 @@ class GraphicsOutput : public syltest::RunnerFixture {
     return out;
   }
 
+  // With SYLVANOR_SCREENSHOTS naming a folder, a picture of the window is saved there.
+  static void Picture(QWidget* w, const char* name) {
+    if (const char* folder = std::getenv("SYLVANOR_SCREENSHOTS"))
+      w->grab().save(QString("%1/%2.png").arg(folder, name));
+  }
+
   std::string input;
 };
 
@@ -96,6 +102,7 @@ TEST_F(GraphicsOutput, RunThenPlotsThenDisplay) {
   EXPECT_FALSE(w->CmdPlot->isVisible());  // no location yet
   Pick(w->cmbInp[5], "SA1");
   ASSERT_TRUE(w->CmdPlot->isVisible());
+  Picture(w, "frmGraphicsOutput_hydrograph");
   syltest::HandClick(w->CmdPlot);
   frmIO_Plots* plot = w->PlotWindow();
   ASSERT_NE(nullptr, plot);
@@ -149,6 +156,7 @@ TEST_F(GraphicsOutput, ChoicesReadinessAndTheMultipleList) {
   syltest::ProcessEvents();
   EXPECT_TRUE(w->Chk7->isChecked());
   EXPECT_EQ((std::vector<std::string>{"SA1", "R1 - Upstream", "Outlet"}), Entries(w->List1));
+  Picture(w, "frmGraphicsOutput_locations");
   ASSERT_TRUE(w->CmdPlot->isVisible());
   syltest::HandClick(w->CmdPlot);
   EXPECT_EQ((std::vector<std::vector<std::string>>{{"", "100YR", "SA1", "GAGE1", "17"},
@@ -199,7 +207,9 @@ TEST_F(GraphicsOutput, PeakFlowSelectionAndHelp) {
   syltest::HandClick(w->Chk4[2]);
   syltest::HandClick(w->Chk4[3]);
   ASSERT_TRUE(w->CmdPlot->isVisible());
+  Picture(w, "frmGraphicsOutput_peakflow");
   syltest::HandClick(w->CmdPlot);
+  Picture(w->PlotWindow(), "frmGraphicsOutput_peakplot");
   const PlotRequest& r = w->LastRequest();
   EXPECT_EQ(kPlotPeakFlow, r.PlotType);
   EXPECT_EQ("csm", r.PeakFlowUnits);
