@@ -26,8 +26,8 @@ void ReadRatingSection(const std::string& path, const RatingLayout& layout, Reco
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
       int k = store.AddRecord();
-      for (size_t s = 0; s < layout.slots.size(); ++s)
-        if (layout.slots[s].field > 0) store.Field(layout.slots[s].field, k) = ColumnValue(line, SlotColumns(s));
+      for (size_t s = 0; s < layout.recordSlots.size(); ++s)
+        if (layout.recordSlots[s].field > 0) store.Field(layout.recordSlots[s].field, k) = ColumnValue(line, SlotColumns(s));
       return;
     }
     if (ColumnValue(line, layout.rowTest).empty()) return;
@@ -38,7 +38,7 @@ void ReadRatingSection(const std::string& path, const RatingLayout& layout, Reco
 
 std::string RatingRecordLine(const RatingLayout& layout, const RecordStore& store, int k) {
   std::string line(kWidth, ' ');
-  for (const RecordSlot& slot : layout.slots)
+  for (const RecordSlot& slot : layout.recordSlots)
     AddField(line, slot.field > 0 ? std::string_view(store.Field(slot.field, k)) : std::string_view(), kWidth,
              slot.isReal);
   return line;

@@ -29,7 +29,7 @@ struct RecordSlot {
 struct RatingLayout {
   std::string_view header;            // "STREAM CROSS SECTION:"
   int fields;                         // record fields in the store
-  std::span<const RecordSlot> slots;  // the record line's slots, columns 11-20 first
+  std::span<const RecordSlot> recordSlots;  // the record line's slots, columns 11-20 first
   int columns;                        // table columns of a rating line, from column 21
   // A line that is no record line is a rating row when these columns are not blank.
   Columns rowTest;
