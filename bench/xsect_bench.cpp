@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "sections/network/frmXsect.h"
 #include "toolkit/FileOps.h"
 

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <iterator>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"

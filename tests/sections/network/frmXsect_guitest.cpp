@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
