@@ -3,6 +3,8 @@
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/SectionColumns.h"
+#include "toolkit/SectionFile.h"
 
 namespace syl {
 
@@ -13,31 +15,14 @@ constexpr std::array<int, kGlobalCodes> kCodeOffset = {0, 1, 2, 4};
 constexpr int kSubAreaColumn = 41;
 constexpr int kReachColumn = 51;
 
-// Columns first..last (counted from 1) of a line; what lies beyond its end reads blank.
-std::string_view Columns(std::string_view line, int first, int last) {
-  size_t from = static_cast<size_t>(first - 1);
-  if (from >= line.size()) return {};
-  return line.substr(from, static_cast<size_t>(last - first + 1));
-}
+constexpr Columns kPrecisionCols{11, 20};
+constexpr Columns kMinimumFlowCols{21, 30};
+constexpr Columns kTimeIncrementCols{31, 40};
 
 bool IsYes(std::string_view line, int column) {
-  std::string_view c = Columns(line, column, column);
-  return !c.empty() && (c[0] == 'Y' || c[0] == 'y');
+  std::string c = ColumnText(line, Columns{column, column});
+  return c == "Y" || c == "y";
 }
-
-// Limits of the three value boxes. The hard check refuses, the usual range colours yellow.
-struct GlobalLimits {
-  bool wholeNumber;
-  double hardMin, hardMax;  // hardMax only for the whole number
-  bool hasUsual;
-  double usualMin, usualMax;
-};
-constexpr std::array<GlobalLimits, 4> kLimits = {{
-    {},                                   // unused
-    {true, 0, 3, false, 0, 0},            // hydrograph print precision
-    {false, 0.001, 0, true, 0.001, 5.0},  // minimum hydrograph display flow
-    {false, 0.01, 0, true, 0.01, 2.0},    // print time increment, hours
-}};
 
 }  // namespace
 
@@ -71,9 +56,9 @@ std::string GlobalOutputRecord(const GlobalOutput& g) {
 
 GlobalOutput ParseGlobalOutputRecord(std::string_view record) {
   GlobalOutput g;
-  g.precision = Trim(Columns(record, 11, 20));
-  g.minimumFlow = Trim(Columns(record, 21, 30));
-  g.timeIncrement = Trim(Columns(record, 31, 40));
+  g.precision = ColumnValue(record, kPrecisionCols);
+  g.minimumFlow = ColumnValue(record, kMinimumFlowCols);
+  g.timeIncrement = ColumnValue(record, kTimeIncrementCols);
   for (int c = 0; c < kGlobalCodes; ++c) {
     g.subArea[c] = IsYes(record, kSubAreaColumn + kCodeOffset[c]);
     g.reach[c] = IsYes(record, kReachColumn + kCodeOffset[c]);
@@ -82,14 +67,18 @@ GlobalOutput ParseGlobalOutputRecord(std::string_view record) {
 }
 
 GlobalOutput ReadGlobalOutput(const std::string& path) {
-  LineReader in(path);
-  std::string header, record;
-  if (!in.isOpen() || !in.next(header) || !in.next(record)) return GlobalOutput{};
-  return ParseGlobalOutputRecord(record);
+  // The first record line holds the options; a blank line before it is passed over.
+  GlobalOutput g;
+  bool seen = false;
+  ForEachRecordLine(path, [&](const std::string& line) {
+    if (!seen) g = ParseGlobalOutputRecord(line);
+    seen = true;
+  });
+  return g;
 }
 
 bool WriteGlobalOutput(const std::string& path, const GlobalOutput& g) {
-  LineWriter out(path);
+  ReplacingWriter out(path);
   if (!out.isOpen()) return false;
   if (g.entered()) {
     std::string header;
@@ -97,24 +86,23 @@ bool WriteGlobalOutput(const std::string& path, const GlobalOutput& g) {
     out.line(header);
     out.line(GlobalOutputRecord(g));
   }
-  return out.close();
+  return out.commit();
+}
+
+const FieldLimits& GlobalLimits(int index) {
+  // The ranges are the same in both unit systems.
+  static constexpr std::array<FieldLimits, 4> kLimits = {{
+      {},                                                            // no such box
+      {.kind = CheckKind::Integer, .hard = Same(0, 3)},              // hydrograph print precision
+      {.kind = CheckKind::Minimum, .hard = Same(0.001), .hasUsual = true, .usual = Same(0.001, 5.0)},
+      {.kind = CheckKind::Minimum, .hard = Same(0.01), .hasUsual = true, .usual = Same(0.01, 2.0)},
+  }};
+  return kLimits[index >= 1 && index <= 3 ? index : 0];
 }
 
 GlobalFieldCheck CheckGlobalField(int index, std::string_view text) {
-  if (index < 1 || index > 3) return {true, Colour::Cyan};
-  const GlobalLimits& l = kLimits[index];
-  bool ok = true;
-  if (l.wholeNumber) {
-    int value = 0;
-    CheckInteger(true, static_cast<int>(l.hardMin), static_cast<int>(l.hardMax), text, ok, value);
-  } else {
-    CheckMinimum(true, l.hardMin, text, ok);
-  }
-  if (!ok) return {false, Colour::Red};
-  if (!l.hasUsual || Trim(text).empty()) return {true, Colour::Cyan};
-  bool usual = true;
-  CheckRange(false, l.usualMin, l.usualMax, text, usual);
-  return {true, usual ? Colour::Cyan : Colour::Yellow};
+  FieldCheck r = CheckField(GlobalLimits(index), text);
+  return {r.accepted, r.colour};
 }
 
 }  // namespace syl

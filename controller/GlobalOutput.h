@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/FieldCheck.h"
+
 namespace syl {
 
 constexpr const char* kGlobalOutputHeader = "GLOBAL OUTPUT:";
@@ -41,9 +43,13 @@ GlobalOutput ParseGlobalOutputRecord(std::string_view record);
 // entered, else an empty file. False when the file could not be written.
 bool WriteGlobalOutput(const std::string& path, const GlobalOutput& g);
 
-// The check of the value box 1 (precision), 2 (minimum display flow) or 3 (time increment):
-// whether the entry is accepted, and the colour of the box (red refused, yellow outside the
-// usual range, cyan accepted, also when blank). The ranges are the same in both unit systems.
+// The limits of the value box 1 (precision: a whole number 0-3), 2 (minimum display flow) or
+// 3 (time increment); any other index accepts anything. The ranges are the same in both unit
+// systems.
+const FieldLimits& GlobalLimits(int index);
+
+// The check of a value box: whether the entry is accepted, and the colour of the box (red
+// refused, yellow outside the usual range, cyan accepted, also when blank).
 struct GlobalFieldCheck {
   bool ok;
   int colour;

@@ -4,16 +4,17 @@
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/SectionColumns.h"
 
 namespace syl {
 
 namespace {
 
-// Columns first..first+width-1 (from 1), trimmed; blank when the line ends before them.
-std::string ColumnValue(const std::string& line, size_t first, size_t width) {
-  if (first - 1 >= line.size()) return std::string();
-  return Trim(line.substr(first - 1, width));
-}
+// The unit codes, minimum value and screen code of the identifier record.
+constexpr Columns kInputUnitCols{41, 50};
+constexpr Columns kOutputUnitCols{51, 60};
+constexpr Columns kMinimumValueCols{61, 70};
+constexpr Columns kScreenCodeCols{71, 80};
 
 }  // namespace
 
@@ -46,10 +47,10 @@ IdentifierSection ReadIdentifierSection(const std::string& path) {
   LineReader in(path);
   std::string record;
   if (!in.isOpen() || !in.next(record)) return sec;
-  sec.inputMetric = ColumnValue(record, 41, 10) == "1";
-  sec.outputMetric = ColumnValue(record, 51, 10) == "1";
-  sec.minimumValue = ColumnValue(record, 61, 10);
-  sec.noScreenOutput = ColumnValue(record, 71, 10) == "1";
+  sec.inputMetric = ColumnValue(record, kInputUnitCols) == "1";
+  sec.outputMetric = ColumnValue(record, kOutputUnitCols) == "1";
+  sec.minimumValue = ColumnValue(record, kMinimumValueCols);
+  sec.noScreenOutput = ColumnValue(record, kScreenCodeCols) == "1";
   sec.place = ParseStateCounty(record);
   std::string line;
   for (auto& d : sec.descriptions) {
@@ -77,12 +78,12 @@ std::string BuildIdentifierRecord(bool inputMetric, bool outputMetric, const std
 
 bool WriteIdentifierSection(const std::string& path, const std::string& record, const std::string& description1,
                             const std::string& description2) {
-  LineWriter out(path);
+  ReplacingWriter out(path);
   if (!out.isOpen()) return false;
   out.line(record);
   for (const std::string* d : {&description1, &description2})
     if (!Trim(*d).empty()) out.line(*d);
-  return out.close();
+  return out.commit();
 }
 
 UnitLabelSet UnitLabelsFor(bool inputEnglish, bool outputEnglish) {

@@ -59,10 +59,6 @@ bool InputLines::next(std::string& line) {
   return true;
 }
 
-bool IsBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
-}
-
 std::string HeadOf(std::string_view line) { return ToUpper(Trim(line.substr(0, std::min<size_t>(40, line.size())))); }
 
 bool CopySectionToTemp(InputLines& in, const std::string& header, std::string& line, const std::string& path,
@@ -79,11 +75,11 @@ bool CopySectionToTemp(InputLines& in, const std::string& header, std::string& l
       break;
     }
     in.next(line);
-    if (!identifier && !IsBlank(std::string_view(line).substr(0, std::min<size_t>(10, line.size())))) {
+    if (!identifier && !IsBlankLine(std::string_view(line).substr(0, std::min<size_t>(10, line.size())))) {
       held = true;
       break;
     }
-    if (IsBlank(line) && ++blanks == 2) break;
+    if (IsBlankLine(line) && ++blanks == 2) break;
     if (identifier && blanks == 1) break;
   }
   return out.close();
@@ -108,7 +104,7 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
     while (!writeFailed && !in.failed() && !in.atEnd()) {
       if (!held) in.next(line);
       held = false;
-      if (IsBlank(line)) continue;
+      if (IsBlankLine(line)) continue;
       std::string head = HeadOf(line);
       if (IsVersionHead(head)) {
         if (head != kCurrentVersionHead)
@@ -139,7 +135,7 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
       // well, so that its section is not lost.
       while (!in.atEnd()) {
         in.next(line);
-        if (IsBlank(line)) break;
+        if (IsBlankLine(line)) break;
         if (IsRecognisedHead(s, HeadOf(line))) {
           held = true;
           break;
@@ -165,41 +161,8 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
   return outcome;
 }
 
-ReplacingWriter::ReplacingWriter(const std::string& target) : target_(target) {
-  std::error_code ec;
-  if (fs::is_symlink(fs::symlink_status(target_, ec))) {
-    fs::path real = fs::weakly_canonical(target_, ec);
-    if (!ec) target_ = real.string();
-  }
-  if (FolderExists(target_)) return;
-  if (FileExists(target_) && ::access(target_.c_str(), W_OK) != 0) return;
-  work_ = target_ + "~new";
-  out_ = std::make_unique<LineWriter>(work_);
-  if (!out_->isOpen()) out_.reset();
-}
-
-ReplacingWriter::~ReplacingWriter() {
-  if (out_ && !done_) {
-    out_->close();
-    DeleteFile(work_);
-  }
-}
-
-bool ReplacingWriter::commit() {
-  if (!out_ || done_) return false;
-  done_ = true;
-  bool ok = out_->close();
-  if (ok && FileExists(target_)) {
-    std::error_code ec;
-    fs::permissions(work_, fs::status(target_, ec).permissions(), ec);
-  }
-  if (ok) ok = RenameFile(work_, target_);
-  if (!ok) DeleteFile(work_);
-  return ok;
-}
-
 bool SaveInputFile(Session& s) {
-  BuildLocalLandUseSection(s);
+  if (!BuildLocalLandUseSection(s)) return false;
   ReplacingWriter out(s.InputFileName);
   if (!out.isOpen()) return false;
   std::string line;

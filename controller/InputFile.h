@@ -2,11 +2,11 @@
 // section, saving joins the temporary files again in the fixed section order.
 #pragma once
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "toolkit/FileOps.h"
+#include "toolkit/SectionFile.h"
 
 namespace syl {
 
@@ -34,8 +34,6 @@ class InputLines {
   bool ahead_ = false;
 };
 
-// True when the text holds nothing but blanks.
-bool IsBlank(std::string_view text);
 // The head of a line: columns 1-40 trimmed and upper-cased.
 std::string HeadOf(std::string_view line);
 
@@ -59,36 +57,12 @@ struct OpenOutcome {
 // leaves the session untitled. Messages go through `warn`.
 OpenOutcome OpenInputFile(Session& s, const WarningFn& warn);
 
-// Writes a text file beside its target and puts it in the target's place only once it is
-// complete, so that a failed write leaves the old file as it was. A symbolic link is followed
-// and its target replaced; the old file's permissions are kept.
-class ReplacingWriter {
- public:
-  explicit ReplacingWriter(const std::string& target);
-  ~ReplacingWriter();
-  ReplacingWriter(const ReplacingWriter&) = delete;
-  ReplacingWriter& operator=(const ReplacingWriter&) = delete;
-
-  bool isOpen() const { return out_ && out_->isOpen(); }
-  void line(std::string_view text) {
-    if (out_) out_->line(text);
-  }
-  // Closes the new file and renames it over the target; false when anything failed, the
-  // target then being untouched.
-  bool commit();
-
- private:
-  std::string target_;
-  std::string work_;
-  std::unique_ptr<LineWriter> out_;
-  bool done_ = false;
-};
-
 // Joins the section temporary files into s.InputFileName in the fixed order, each followed by
 // one empty line, after rebuilding the LOCAL LAND USE section; then records the name in
 // "~filename.tmp", clears DataChanged and deletes the model's old output files (the smoothing
-// report stays). False when the input file could not be written: the old file, "~filename.tmp",
-// DataChanged and the output files are then left as they were.
+// report stays). False when the LOCAL LAND USE section or the input file could not be
+// written: the old file, "~filename.tmp", DataChanged and the output files are then left as
+// they were.
 bool SaveInputFile(Session& s);
 
 // Writes "~filename.tmp" with the one line name; failures are ignored.

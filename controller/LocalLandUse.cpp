@@ -8,6 +8,7 @@
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/SectionColumns.h"
 
 namespace syl {
 
@@ -75,10 +76,10 @@ class ItemReader {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-std::string Columns(const std::string& line, size_t from, size_t count) {
-  if (from >= line.size()) return {};
-  return line.substr(from, count);
-}
+// The land-use name a SUB-AREA "LAND AREA" line gives, and the columns of a section record.
+constexpr Columns kSubAreaLandUseCols{31, 65};
+constexpr Columns kLandUseNameCols{11, 50};
+constexpr Columns CurveNumberCols(int group) { return {51 + 5 * group, 55 + 5 * group}; }
 
 }  // namespace
 
@@ -124,7 +125,7 @@ bool WriteLocalLandUseFile(const std::string& path, const std::vector<LocalLandU
   return out.commit();
 }
 
-void BuildLocalLandUseSection(const Session& s) {
+bool BuildLocalLandUseSection(const Session& s) {
   std::vector<LocalLandUseEntry> entries = ReadLocalLandUseFile(s.LocalLandUseFile);
   std::vector<std::string> names;
   names.reserve(entries.size());
@@ -136,7 +137,7 @@ void BuildLocalLandUseSection(const Session& s) {
   std::string line;
   while (sub.next(line)) {
     if (line.size() < 29 || line.compare(20, 9, "LAND AREA") != 0) continue;
-    std::string name = Trim(Columns(line, 30, 35));
+    std::string name = ColumnValue(line, kSubAreaLandUseCols);
     for (size_t i = 0; i < names.size(); ++i) {
       if (names[i] == name) {
         marked[i] = true;
@@ -146,11 +147,12 @@ void BuildLocalLandUseSection(const Session& s) {
     }
   }
 
-  LineWriter out(s.TempFile[kCurveNum]);
+  ReplacingWriter out(s.TempFile[kCurveNum]);
+  if (!out.isOpen()) return false;
   if (!any) {
     out.line(" ");
     out.line("");
-    return;
+    return out.commit();
   }
   out.line("LOCAL LAND USE:");
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -161,6 +163,7 @@ void BuildLocalLandUseSection(const Session& s) {
     out.line(record);
   }
   out.line("");
+  return out.commit();
 }
 
 void MergeLocalLandUse(const Session& s) {
@@ -180,11 +183,11 @@ void MergeLocalLandUse(const Session& s) {
       first = false;
       continue;
     }
-    if (IsBlank(line)) continue;
+    if (IsBlankLine(line)) continue;
     LocalLandUseEntry e;
-    e.Name = Trim(Columns(line, 10, 40));
+    e.Name = ColumnValue(line, kLandUseNameCols);
     if (e.Name.empty()) continue;
-    for (int g = 0; g < 4; ++g) e.CN[g] = Trim(Columns(line, 50 + 5 * g, 5));
+    for (int g = 0; g < 4; ++g) e.CN[g] = ColumnValue(line, CurveNumberCols(g));
     if (!known.insert(ToUpper(e.Name)).second) continue;
     entries.push_back(std::move(e));
     added = true;

@@ -38,8 +38,9 @@ bool IsKeptLocalLandUse(const LocalLandUseEntry& entry);
 bool WriteLocalLandUseFile(const std::string& path, const std::vector<LocalLandUseEntry>& entries);
 
 // Rewrites the LOCAL LAND USE temporary file from the local land uses that the SUB-AREA
-// temporary file names. File failures are ignored.
-void BuildLocalLandUseSection(const Session& s);
+// temporary file names. False when the temporary file could not be written; it is then left
+// as it was.
+bool BuildLocalLandUseSection(const Session& s);
 
 // Adds to the local land-use file the land uses of the LOCAL LAND USE temporary file that are
 // neither local nor standard land uses (names compared trimmed, without regard to case).

@@ -138,8 +138,7 @@ bool WriteCountyStorms(const RainfallTable& table, int stateIndex, int countyInd
   const RainfallStation& station = table.stations[group->first + countyIndex];
   const Session& s = session();
 
-  DeleteFile(s.TempFile[kStorm]);
-  LineWriter storms(s.TempFile[kStorm]);
+  ReplacingWriter storms(s.TempFile[kStorm]);
   storms.line("STORM ANALYSIS:");
 
   std::string type = station.rainType;
@@ -147,8 +146,9 @@ bool WriteCountyStorms(const RainfallTable& table, int stateIndex, int countyInd
   const std::string tableFile = RainTableFileOf(type);
 
   std::string tableId;
+  bool rainWritten = false;
   {
-    LineWriter rain(s.TempFile[kRainDist]);
+    ReplacingWriter rain(s.TempFile[kRainDist]);
     rain.line("RAINFALL DISTRIBUTION:");
     if (tableFile.size() >= 4 && tableFile.compare(tableFile.size() - 4, 4, ".tbl") == 0) {
       tableId = RainTypeNameOfFile(tableFile);
@@ -169,7 +169,7 @@ bool WriteCountyStorms(const RainfallTable& table, int stateIndex, int countyInd
         rain.line(line);
       }
     }
-    rain.close();
+    rainWritten = rain.commit();
   }
 
   static const char* const kStormIds[7] = {"1-yr", "2-yr", "5-yr", "10-yr", "25-yr", "50-yr", "100-yr"};
@@ -178,7 +178,7 @@ bool WriteCountyStorms(const RainfallTable& table, int stateIndex, int countyInd
     storms.line(std::string(10, ' ') + Field10(kStormIds[slot]) + std::string(20, ' ') +
                 Field10(station.depth[slot]) + Field10(tableId) + Field10("2") + Field10(station.depth[1]));
   }
-  return storms.close();
+  return storms.commit() && rainWritten;
 }
 
 }  // namespace syl

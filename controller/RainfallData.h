@@ -59,7 +59,8 @@ bool ReadRainfallData(const std::string& path, RainfallTable& table);
 // Rewrites the STORM ANALYSIS and RAINFALL DISTRIBUTION temporary files for a county: one
 // storm a return period with a depth, and the county's standard rain table. stateIndex is the
 // position in kStateNames, countyIndex the position in that state's county list. False (and
-// nothing written) when they name no county of the table.
+// nothing written) when they name no county of the table, or when either section file could
+// not be written (each is replaced whole or left as it was).
 bool WriteCountyStorms(const RainfallTable& table, int stateIndex, int countyIndex);
 
 }  // namespace syl

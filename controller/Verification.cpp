@@ -5,18 +5,14 @@
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/SectionFile.h"
 
 namespace syl {
 
 namespace {
 
 constexpr int kFlagColumn = 21;  // the first flag's field; each flag is 2 columns wide
-
-std::string_view Columns(std::string_view line, int first, int last) {
-  size_t from = static_cast<size_t>(first - 1);
-  if (from >= line.size()) return {};
-  return line.substr(from, static_cast<size_t>(last - first + 1));
-}
+constexpr Columns kKindCols{11, 20};
 
 std::string FlagLine(const VerificationFlags& v, const char* keyword, int first, int last, bool& anySet) {
   std::string line;
@@ -33,7 +29,7 @@ std::string FlagLine(const VerificationFlags& v, const char* keyword, int first,
 void ReadFlags(std::string_view line, VerificationFlags& v, int first, int last) {
   for (int i = first; i <= last; ++i) {
     int column = kFlagColumn + 2 * (i - first);
-    v.flag[i] = ToUpper(Trim(Columns(line, column, column + 1))) == "Y";
+    v.flag[i] = ToUpper(ColumnValue(line, Columns{column, column + 1})) == "Y";
   }
 }
 
@@ -62,24 +58,21 @@ std::vector<std::string> VerificationLines(const VerificationFlags& v) {
 
 VerificationFlags ReadVerification(const std::string& path) {
   VerificationFlags v;
-  LineReader in(path);
-  std::string line;
-  if (!in.isOpen() || !in.next(line)) return v;  // the header
-  while (in.next(line)) {
-    std::string kind = ToUpper(Trim(Columns(line, 11, 20)));
+  ForEachRecordLine(path, [&](const std::string& line) {
+    std::string kind = ToUpper(ColumnValue(line, kKindCols));
     if (kind == "DATA PREP")
       ReadFlags(line, v, 1, kDataPrepFlags);
     else if (kind == "PROCESSING")
       ReadFlags(line, v, kDataPrepFlags + 1, kVerificationFlagCount);
-  }
+  });
   return v;
 }
 
 bool WriteVerification(const std::string& path, const VerificationFlags& v) {
-  LineWriter out(path);
+  ReplacingWriter out(path);
   if (!out.isOpen()) return false;
   for (const auto& l : VerificationLines(v)) out.line(l);
-  return out.close();
+  return out.commit();
 }
 
 }  // namespace syl

@@ -26,6 +26,7 @@
 #include "platform/Text.h"
 #include "sections/watershed/StandardLandUse.h"
 #include "toolkit/FileOps.h"
+#include "toolkit/SectionFile.h"
 
 namespace syl {
 
@@ -45,13 +46,6 @@ const char* const kDisclaimer =
     "responsibility is assumed by the developers in connection therewith.";
 
 const char* const kSaveFilter = "Input File (*.inp)|*.inp|All files (*.*)|*.*";
-
-// True when the file holds a line and something after it.
-bool HasSecondLine(const std::string& path) {
-  LineReader in(path);
-  std::string line;
-  return in.next(line) && in.next(line);
-}
 
 // The initial folder of a file dialog: the home folder in place of the per-user folder.
 std::string DialogFolder(const std::string& folder) {

@@ -1,6 +1,7 @@
 #include "toolkit/FileOps.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -115,6 +116,39 @@ bool LineWriter::close() {
   if (std::fclose(f_) != 0) error_ = true;
   f_ = nullptr;
   return !error_;
+}
+
+ReplacingWriter::ReplacingWriter(const std::string& target) : target_(target) {
+  std::error_code ec;
+  if (fs::is_symlink(fs::symlink_status(target_, ec))) {
+    fs::path real = fs::weakly_canonical(target_, ec);
+    if (!ec) target_ = real.string();
+  }
+  if (FolderExists(target_)) return;
+  if (FileExists(target_) && ::access(target_.c_str(), W_OK) != 0) return;
+  work_ = target_ + "~new";
+  out_ = std::make_unique<LineWriter>(work_);
+  if (!out_->isOpen()) out_.reset();
+}
+
+ReplacingWriter::~ReplacingWriter() {
+  if (out_ && !done_) {
+    out_->close();
+    DeleteFile(work_);
+  }
+}
+
+bool ReplacingWriter::commit() {
+  if (!out_ || done_) return false;
+  done_ = true;
+  bool ok = out_->close();
+  if (ok && FileExists(target_)) {
+    std::error_code ec;
+    fs::permissions(work_, fs::status(target_, ec).permissions(), ec);
+  }
+  if (ok) ok = RenameFile(work_, target_);
+  if (!ok) DeleteFile(work_);
+  return ok;
 }
 
 std::string ReadFileBytes(const std::string& path) {

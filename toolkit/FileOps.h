@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,37 @@ class LineWriter {
  private:
   std::FILE* f_ = nullptr;
   bool error_ = false;
+};
+
+// Writes a text file beside its target (target + "~new") and puts it in the target's place
+// only once it is complete, so that a failed write leaves the old file as it was. Every
+// writer of a section or data file goes through it:
+//     ReplacingWriter out(path);
+//     if (!out.isOpen()) return false;
+//     out.line(...); ...
+//     return out.commit();
+// Lines not committed (an early return) are thrown away with the new file. A symbolic link is followed
+// and its target replaced; the old file's permissions are kept.
+class ReplacingWriter {
+ public:
+  explicit ReplacingWriter(const std::string& target);
+  ~ReplacingWriter();
+  ReplacingWriter(const ReplacingWriter&) = delete;
+  ReplacingWriter& operator=(const ReplacingWriter&) = delete;
+
+  bool isOpen() const { return out_ && out_->isOpen(); }
+  void line(std::string_view text) {
+    if (out_) out_->line(text);
+  }
+  // Closes the new file and renames it over the target; false when anything failed, the
+  // target then being untouched.
+  bool commit();
+
+ private:
+  std::string target_;
+  std::string work_;
+  std::unique_ptr<LineWriter> out_;
+  bool done_ = false;
 };
 
 // Reads a whole file as bytes (tests and small files); empty when it cannot be read.

@@ -104,9 +104,9 @@ void CheckRange(bool allowBlank, double min, double max, std::string_view text, 
   RealCheck(allowBlank, text, ok, [&](double x) { return x < min || x > max; });
 }
 
-int FieldColour(std::string_view text, bool hardOk, bool usualOk) {
+int FieldColour(std::string_view text, bool hardOk, bool usualOk, int blankColour) {
   if (!hardOk) return Colour::Red;
-  if (Trim(text).empty()) return Colour::White;
+  if (Trim(text).empty()) return blankColour;
   return usualOk ? Colour::Cyan : Colour::Yellow;
 }
 
@@ -115,6 +115,30 @@ void AddUniqueItem(std::vector<std::string>& list, std::string_view item) {
   for (const auto& e : list)
     if (ToUpper(Trim(e)) == key) return;
   if (!key.empty()) list.push_back(Trim(item));
+}
+
+UniqueNames::UniqueNames(std::vector<std::string>& list) : list_(list) {
+  keys_.reserve(list.size() * 2);
+  for (const auto& e : list) keys_.insert(ToUpper(Trim(e)));
+}
+
+bool UniqueNames::add(std::string_view item) {
+  std::string name = Trim(item);
+  if (name.empty() || !keys_.insert(ToUpper(name)).second) return false;
+  list_.push_back(std::move(name));
+  return true;
+}
+
+bool UniqueNames::removeKey(std::string_view key) {
+  const std::string wanted = ToUpper(Trim(key));
+  for (auto it = list_.begin(); it != list_.end(); ++it) {
+    if (ToUpper(Trim(*it)) == wanted) {
+      list_.erase(it);
+      keys_.erase(wanted);
+      return true;
+    }
+  }
+  return false;
 }
 
 bool RemoveListItem(std::vector<std::string>& list, std::string_view text) {

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace syl {
@@ -31,12 +32,32 @@ void CheckAboveMinimum(bool allowBlank, double min, std::string_view text, bool&
 void CheckNumeric(bool allowBlank, std::string_view text, bool& ok);
 void CheckRange(bool allowBlank, double min, double max, std::string_view text, bool& ok);
 
-// The colour an entry box takes after its hard check and, when that passes, its usual-range
-// check: white for a blank text, red when refused, yellow outside the usual range, cyan inside.
-int FieldColour(std::string_view text, bool hardOk, bool usualOk);
+// The one colour rule of entry boxes (CheckField in toolkit/FieldCheck.h applies it): red when
+// the hard check refused the text, else blankColour for a blank text, yellow outside the usual
+// range, cyan inside.
+int FieldColour(std::string_view text, bool hardOk, bool usualOk, int blankColour = Colour::White);
 
 // Lists of names kept free of duplicates (compared trimmed and without regard to case).
+// Adds the trimmed item unless it is blank or already listed. One look through the list: to add
+// many names, use UniqueNames.
 void AddUniqueItem(std::vector<std::string>& list, std::string_view item);
+
+// Adds names to a list as AddUniqueItem does, keeping a hash set of the listed names (trimmed,
+// upper-cased) so that building a list of n names takes time in proportion to n. The set is
+// built from what the list holds when the UniqueNames is made; add to the list only through it
+// while it lives.
+class UniqueNames {
+ public:
+  explicit UniqueNames(std::vector<std::string>& list);
+  // AddUniqueItem; true when the item was added.
+  bool add(std::string_view item);
+  // Removes the first entry whose key (trimmed, upper-cased) is key's; false when none is.
+  bool removeKey(std::string_view key);
+
+ private:
+  std::vector<std::string>& list_;
+  std::unordered_set<std::string> keys_;
+};
 // Removes the first entry equal to text exactly; false when none is equal.
 bool RemoveListItem(std::vector<std::string>& list, std::string_view text);
 

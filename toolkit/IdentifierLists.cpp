@@ -1,12 +1,15 @@
 #include "toolkit/IdentifierLists.h"
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "controller/Session.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/SectionColumns.h"
+#include "toolkit/SectionFile.h"
 
 namespace syl {
 
@@ -17,23 +20,15 @@ std::vector<RainGage>& Gages() {
   return table;
 }
 
-// Reads a section's temporary file and hands every line after the header to the rule.
+// Hands every record line of a section's temporary file to the rule (ForEachRecordLine).
 // A file that is missing, cannot be opened or is empty contributes nothing.
-void ForEachRecordLine(int section, const std::function<void(const std::string&)>& rule) {
-  LineReader in(session().TempFile[section]);
-  std::string line;
-  if (!in.isOpen() || !in.next(line)) return;
-  while (in.next(line)) rule(line);
+void ForEachSectionLine(int section, const std::function<void(const std::string&)>& rule) {
+  ForEachRecordLine(session().TempFile[section], rule);
 }
 
-// True when the file has a line after its first.
-bool HasSecondLine(int section) {
-  LineReader in(session().TempFile[section]);
-  std::string line;
-  return in.isOpen() && in.next(line) && in.next(line);
-}
+bool SectionHasData(int section) { return HasSecondLine(session().TempFile[section]); }
 
-void Offer(NameList& list, const std::string& line, Columns c) { AddUniqueItem(list, ColumnValue(line, c)); }
+void Offer(UniqueNames& list, const std::string& line, Columns c) { list.add(ColumnValue(line, c)); }
 
 bool IsSplitFlowLine(const std::string& line) { return SubRecordKeyword(line) == kSplitFlowKeyword; }
 
@@ -41,48 +36,53 @@ bool IsSplitFlowLine(const std::string& line) { return SubRecordKeyword(line) ==
 
 const std::vector<RainGage>& RainGageTable() { return Gages(); }
 
+void SortNames(NameList& list) {
+  // Each key is made once; the order of names equal but for case stays as listed.
+  std::vector<std::pair<std::string, std::string>> keyed;
+  keyed.reserve(list.size());
+  for (auto& name : list) keyed.emplace_back(ToUpper(name), std::move(name));
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < keyed.size(); ++i) list[i] = std::move(keyed[i].second);
+}
+
 void loadInputHydrographList(NameList& list) {
-  ForEachRecordLine(kInpHyd, [&](const std::string& line) {
-    if (IsMainLine(line)) Offer(list, line, InputHydrographCols::Identifier);
+  UniqueNames names(list);
+  ForEachSectionLine(kInpHyd, [&](const std::string& line) {
+    if (IsMainLine(line)) Offer(names, line, InputHydrographCols::Identifier);
   });
 }
 
 void loadReachList(NameList& list, bool dropOutlet) {
-  ForEachRecordLine(kInpHyd, [&](const std::string& line) {
-    if (IsMainLine(line)) Offer(list, line, InputHydrographCols::Reach);
+  UniqueNames names(list);
+  ForEachSectionLine(kInpHyd, [&](const std::string& line) {
+    if (IsMainLine(line)) Offer(names, line, InputHydrographCols::Reach);
   });
-  ForEachRecordLine(kReach, [&](const std::string& line) {
+  ForEachSectionLine(kReach, [&](const std::string& line) {
     if (IsMainLine(line)) {
-      Offer(list, line, ReachCols::Identifier);
-      Offer(list, line, ReachCols::Receiving);
+      Offer(names, line, ReachCols::Identifier);
+      Offer(names, line, ReachCols::Receiving);
     } else if (IsSplitFlowLine(line)) {
-      Offer(list, line, SplitFlowCols::Reach);
+      Offer(names, line, SplitFlowCols::Reach);
     }
   });
-  ForEachRecordLine(kSubArea, [&](const std::string& line) {
-    if (IsMainLine(line)) Offer(list, line, SubAreaCols::Receiving);
+  ForEachSectionLine(kSubArea, [&](const std::string& line) {
+    if (IsMainLine(line)) Offer(names, line, SubAreaCols::Receiving);
   });
-  if (dropOutlet) {
-    for (auto it = list.begin(); it != list.end(); ++it) {
-      if (ToUpper(*it) == "OUTLET") {
-        list.erase(it);
-        break;
-      }
-    }
-  }
+  if (dropOutlet) names.removeKey("OUTLET");
 }
 
 void loadStormList(NameList& list) {
-  ForEachRecordLine(kInpHyd, [&](const std::string& line) {
-    if (IsMainLine(line)) Offer(list, line, InputHydrographCols::Storm);
+  UniqueNames names(list);
+  ForEachSectionLine(kInpHyd, [&](const std::string& line) {
+    if (IsMainLine(line)) Offer(names, line, InputHydrographCols::Storm);
   });
-  ForEachRecordLine(kStorm, [&](const std::string& line) {
-    if (IsMainLine(line)) Offer(list, line, StormCols::Identifier);
+  ForEachSectionLine(kStorm, [&](const std::string& line) {
+    if (IsMainLine(line)) Offer(names, line, StormCols::Identifier);
   });
-  if (HasSecondLine(kPSH)) AddUniqueItem(list, "PSH");
-  if (HasSecondLine(kSDH)) {
-    AddUniqueItem(list, "SDH");
-    AddUniqueItem(list, "FBH");
+  if (SectionHasData(kPSH)) names.add("PSH");
+  if (SectionHasData(kSDH)) {
+    names.add("SDH");
+    names.add("FBH");
   }
 }
 
@@ -106,20 +106,21 @@ void ReadRainfall(const std::string& text, float& value) {
 }  // namespace
 
 void loadRainGageList(NameList& list) {
+  UniqueNames names(list);
   // The table always describes the current temporary files.
   std::vector<RainGage>& table = Gages();
   table.clear();
 
   std::string psh = DamDesignRainfall(kPSH, PshRainfallCols::Line, PshRainfallCols::Rain2yr24hr);
   if (!psh.empty()) {
-    AddUniqueItem(list, "PSH");
+    names.add("PSH");
     RainGage g{"PSH", 0};
     ReadRainfall(psh, g.Gage2yrRain);
     table.push_back(g);
   }
   std::string sdh = DamDesignRainfall(kSDH, SdhRainfallCols::Line, SdhRainfallCols::Rain2yr24hr);
   if (!sdh.empty()) {
-    AddUniqueItem(list, "SDH/FBH");
+    names.add("SDH/FBH");
     RainGage g{"SDH/FBH", 0};
     ReadRainfall(sdh, g.Gage2yrRain);
     table.push_back(g);
@@ -127,10 +128,10 @@ void loadRainGageList(NameList& list) {
 
   // A STORM ANALYSIS section replaces the dam-design gages.
   if (FileLength(session().TempFile[kStorm]) > 0) table.clear();
-  ForEachRecordLine(kStorm, [&](const std::string& line) {
+  ForEachSectionLine(kStorm, [&](const std::string& line) {
     std::string gage = ColumnValue(line, StormCols::RainGage);
     std::string rain = ColumnValue(line, StormCols::Rain2yr24hr);
-    if (!gage.empty()) AddUniqueItem(list, gage);
+    if (!gage.empty()) names.add(gage);
     for (RainGage& g : table) {
       if (g.GageName == gage) {
         if (!rain.empty()) ReadRainfall(rain, g.Gage2yrRain);
@@ -142,48 +143,49 @@ void loadRainGageList(NameList& list) {
     table.push_back(g);
   });
 
-  ForEachRecordLine(kSubArea, [&](const std::string& line) {
-    if (IsMainLine(line)) Offer(list, line, SubAreaCols::RainGage);
+  ForEachSectionLine(kSubArea, [&](const std::string& line) {
+    if (IsMainLine(line)) Offer(names, line, SubAreaCols::RainGage);
   });
 }
 
 void loadStructureList(NameList& list) {
-  ForEachRecordLine(kStruct, [&](const std::string& line) {
-    if (IsMainLine(line)) Offer(list, line, StructureCols::Identifier);
+  UniqueNames names(list);
+  ForEachSectionLine(kStruct, [&](const std::string& line) {
+    if (IsMainLine(line)) Offer(names, line, StructureCols::Identifier);
   });
-  ForEachRecordLine(kReach, [&](const std::string& line) {
-    if (IsMainLine(line)) Offer(list, line, ReachCols::Structure);
+  ForEachSectionLine(kReach, [&](const std::string& line) {
+    if (IsMainLine(line)) Offer(names, line, ReachCols::Structure);
   });
 }
 
 void loadSubAreaList(NameList& list) {
-  ForEachRecordLine(kSubArea, [&](const std::string& line) {
-    if (IsMainLine(line)) Offer(list, line, SubAreaCols::Identifier);
+  UniqueNames names(list);
+  ForEachSectionLine(kSubArea, [&](const std::string& line) {
+    if (IsMainLine(line)) Offer(names, line, SubAreaCols::Identifier);
   });
 }
 
 void loadCrossSectionList(NameList& list) {
-  ForEachRecordLine(kXsect, [&](const std::string& line) {
-    if (IsMainLine(line)) Offer(list, line, CrossSectionCols::Identifier);
+  UniqueNames names(list);
+  ForEachSectionLine(kXsect, [&](const std::string& line) {
+    if (IsMainLine(line)) Offer(names, line, CrossSectionCols::Identifier);
   });
-  ForEachRecordLine(kReach, [&](const std::string& line) {
+  ForEachSectionLine(kReach, [&](const std::string& line) {
     if (IsMainLine(line))
-      Offer(list, line, ReachCols::CrossSection);
+      Offer(names, line, ReachCols::CrossSection);
     else if (IsSplitFlowLine(line))
-      Offer(list, line, SplitFlowCols::CrossSection);
+      Offer(names, line, SplitFlowCols::CrossSection);
   });
 }
 
 void GetSubAreaGage(const std::string& subAreaId, std::string& gage) {
-  LineReader in(session().TempFile[kSubArea]);
-  std::string line;
-  if (!in.isOpen() || !in.next(line)) return;
-  while (in.next(line)) {
-    if (ColumnValue(line, SubAreaCols::Identifier) == subAreaId) {
+  bool found = false;
+  ForEachSectionLine(kSubArea, [&](const std::string& line) {
+    if (!found && ColumnValue(line, SubAreaCols::Identifier) == subAreaId) {
       gage = ColumnValue(line, SubAreaCols::RainGage);
-      return;
+      found = true;
     }
-  }
+  });
 }
 
 }  // namespace syl

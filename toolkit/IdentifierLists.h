@@ -1,7 +1,9 @@
 // The identifier list builders: the names the session already uses, read from the section
 // temporary files (session().TempFile) at their fixed columns. Each builder adds to the list
-// it is given, through AddUniqueItem, so blanks and repeats (compared without regard to case)
-// never appear. IdentifierLists_qt.h fills combo and list boxes with them.
+// it is given, through UniqueNames (a hash set of the trimmed, upper-cased names), so blanks
+// and repeats (compared without regard to case) never appear and a list of n names is built in
+// time proportional to n. A list shown sorted is sorted once with SortNames and handed to its
+// box in one call (IdentifierLists_qt.h fills combo and list boxes with them).
 #pragma once
 #include <string>
 #include <vector>
@@ -9,6 +11,9 @@
 namespace syl {
 
 using NameList = std::vector<std::string>;
+
+// Sorts the names without regard to letter case (names equal but for case keep their order).
+void SortNames(NameList& list);
 
 // INPUT HYDROGRAPH identifiers.
 void loadInputHydrographList(NameList& list);

@@ -28,30 +28,39 @@ NameList Entries(QListWidget* box) {
   return v;
 }
 
-// Runs the builder on the box's entries and makes the box show the result.
-void Fill(QComboBox* box, const Builder& build) {
-  if (!box) return;
-  NameList before = Entries(box);
-  NameList after = before;
-  build(after);
+QStringList ToQList(const NameList& names, size_t from) {
+  QStringList q;
+  q.reserve(static_cast<qsizetype>(names.size() - from));
+  for (size_t i = from; i < names.size(); ++i) q.append(ToQ(names[i]));
+  return q;
+}
+
+// Makes the box show `after`, given that it shows `before`: the new names are appended in one
+// call when `after` only extends `before`, else the box is refilled in one call.
+template <typename Box>
+void Show(Box* box, const NameList& before, const NameList& after) {
+  if (after == before) return;
+  bool extended = after.size() >= before.size() && std::equal(before.begin(), before.end(), after.begin());
+  if (!extended) box->clear();
+  box->addItems(ToQList(after, extended ? before.size() : 0));
+}
+
+void Show(QComboBox* box, const NameList& before, const NameList& after) {
   if (after == before) return;
   QSignalBlocker block(box);
   QString text = box->currentText();
-  bool extended = after.size() >= before.size() && std::equal(before.begin(), before.end(), after.begin());
-  if (!extended) box->clear();
-  for (size_t i = extended ? before.size() : 0; i < after.size(); ++i) box->addItem(ToQ(after[i]));
+  Show<QComboBox>(box, before, after);
   if (box->isEditable()) box->setEditText(text);
 }
 
-void Fill(QListWidget* box, const Builder& build) {
+// Runs the builder on the box's entries and makes the box show the result.
+template <typename Box>
+void Fill(Box* box, const Builder& build) {
   if (!box) return;
   NameList before = Entries(box);
   NameList after = before;
   build(after);
-  if (after == before) return;
-  bool extended = after.size() >= before.size() && std::equal(before.begin(), before.end(), after.begin());
-  if (!extended) box->clear();
-  for (size_t i = extended ? before.size() : 0; i < after.size(); ++i) box->addItem(ToQ(after[i]));
+  Show(box, before, after);
 }
 
 }  // namespace
@@ -80,14 +89,22 @@ void SortListItems(QComboBox* box) {
   if (!box) return;
   NameList items = Entries(box);
   NameList sorted = items;
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const std::string& a, const std::string& b) { return ToUpper(a) < ToUpper(b); });
-  if (sorted == items) return;
-  QSignalBlocker block(box);
-  QString text = box->currentText();
-  box->clear();
-  for (const auto& s : sorted) box->addItem(ToQ(s));
-  if (box->isEditable()) box->setEditText(text);
+  SortNames(sorted);
+  Show(box, items, sorted);
+}
+
+void FillSorted(QComboBox* box, const std::function<void(NameList&)>& build) {
+  if (!box) return;
+  NameList before = Entries(box);
+  NameList after = before;
+  build(after);
+  SortNames(after);
+  Show(box, before, after);
+}
+
+void SetListItems(QComboBox* box, const NameList& names) {
+  if (!box) return;
+  Show(box, Entries(box), names);
 }
 
 }  // namespace syl

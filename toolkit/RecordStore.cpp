@@ -9,30 +9,30 @@ namespace syl {
 void RecordStore::Reset(int fields, int columns) {
   fields_ = std::max(fields, 0);
   columns_ = std::max(columns, 1);
-  RecCount = 0;
+  recCount_ = 0;
   RecCurrent = 0;
   RecSelected = 0;
-  TableRowCount = 0;
-  RecFirstRow.assign(1, 0);
-  RecLastRow.assign(1, 0);
+  tableRowCount_ = 0;
+  recFirstRow_.assign(1, 0);
+  recLastRow_.assign(1, 0);
   data_.assign(1, {});
   rows_.assign(1, {});
 }
 
 int RecordStore::AddRecord() {
-  ++RecCount;
+  ++recCount_;
   data_.emplace_back(static_cast<size_t>(fields_) + 1);
-  RecFirstRow.push_back(0);
-  RecLastRow.push_back(0);
-  return RecCount;
+  recFirstRow_.push_back(0);
+  recLastRow_.push_back(0);
+  return recCount_;
 }
 
 void RecordStore::RemoveRecord(int k) {
-  if (k < 1 || k > RecCount) return;
+  if (k < 1 || k > recCount_) return;
   data_.erase(data_.begin() + k);
-  RecFirstRow.erase(RecFirstRow.begin() + k);
-  RecLastRow.erase(RecLastRow.begin() + k);
-  --RecCount;
+  recFirstRow_.erase(recFirstRow_.begin() + k);
+  recLastRow_.erase(recLastRow_.begin() + k);
+  --recCount_;
   if (RecCurrent == k) RecCurrent = 0;
   else if (RecCurrent > k) --RecCurrent;
   if (RecSelected == k) RecSelected = 0;
@@ -50,6 +50,22 @@ const std::string& RecordStore::Field(int f, int k) const {
   const auto& rec = data_.at(static_cast<size_t>(k));
   if (f < 0 || f >= static_cast<int>(rec.size())) return empty;
   return rec[static_cast<size_t>(f)];
+}
+
+int RecordStore::RecFirstRow(int k) const { return k >= 1 && k <= recCount_ ? recFirstRow_[k] : 0; }
+int RecordStore::RecLastRow(int k) const { return k >= 1 && k <= recCount_ ? recLastRow_[k] : 0; }
+
+int RecordStore::FindRecord(int f, std::string_view key) const {
+  for (int k = 1; k <= recCount_; ++k)
+    if (Field(f, k) == key) return k;
+  return 0;
+}
+
+int RecordStore::FindRecordNoCase(int f, std::string_view key) const {
+  const std::string wanted = ToUpper(key);
+  for (int k = 1; k <= recCount_; ++k)
+    if (ToUpper(Field(f, k)) == wanted) return k;
+  return 0;
 }
 
 void RecordStore::EnsureEntries(int n) {
@@ -71,49 +87,51 @@ std::string RecordStore::EntryAt(int c, int i) const {
   return row[static_cast<size_t>(c)];
 }
 
-void RecordStore::AppendEntry(int k, const std::vector<std::string>& columns) {
-  ++TableRowCount;
-  EnsureEntries(TableRowCount);
-  for (size_t c = 0; c < columns.size(); ++c) Entry(static_cast<int>(c) + 1, TableRowCount) = columns[c];
-  if (RecFirstRow[k] == 0) RecFirstRow[k] = TableRowCount;
-  RecLastRow[k] = TableRowCount;
+bool RecordStore::AppendEntry(int k, const std::vector<std::string>& columns) {
+  if (k < 1 || k > recCount_) return false;
+  ++tableRowCount_;
+  EnsureEntries(tableRowCount_);
+  for (size_t c = 0; c < columns.size(); ++c) Entry(static_cast<int>(c) + 1, tableRowCount_) = columns[c];
+  if (recFirstRow_[k] == 0) recFirstRow_[k] = tableRowCount_;
+  recLastRow_[k] = tableRowCount_;
+  return true;
 }
 
 void RecordStore::ShiftRangesAfter(int k, int after, int d) {
-  for (int j = 1; j <= RecCount; ++j) {
-    if (j == k || RecFirstRow[j] <= after) continue;
-    RecFirstRow[j] += d;
-    RecLastRow[j] += d;
+  for (int j = 1; j <= recCount_; ++j) {
+    if (j == k || recFirstRow_[j] <= after) continue;
+    recFirstRow_[j] += d;
+    recLastRow_[j] += d;
   }
 }
 
 void RecordStore::MakeRoom(int k, int n) {
-  int& first = RecFirstRow[k];
-  int& last = RecLastRow[k];
+  int& first = recFirstRow_[k];
+  int& last = recLastRow_[k];
   if (first == 0) {
-    first = TableRowCount + 1;
-    last = TableRowCount + n;
-    TableRowCount = last;
-    EnsureEntries(TableRowCount);
+    first = tableRowCount_ + 1;
+    last = tableRowCount_ + n;
+    tableRowCount_ = last;
+    EnsureEntries(tableRowCount_);
     return;
   }
   int d = n - (last - first + 1);
   if (d <= 0) return;
   int oldLast = last;
-  TableRowCount += d;
-  EnsureEntries(TableRowCount);
+  tableRowCount_ += d;
+  EnsureEntries(tableRowCount_);
   // Working from the end down, every entry after the old last moves d places toward the end.
-  for (int i = TableRowCount - d; i > oldLast; --i) std::swap(rows_[static_cast<size_t>(i + d)], rows_[static_cast<size_t>(i)]);
+  for (int i = tableRowCount_ - d; i > oldLast; --i) std::swap(rows_[static_cast<size_t>(i + d)], rows_[static_cast<size_t>(i)]);
   last += d;
   ShiftRangesAfter(k, oldLast, d);
 }
 
 void RecordStore::StoreRows(int k, const std::vector<std::vector<std::string>>& rows) {
-  if (k < 1 || k > RecCount) return;
+  if (k < 1 || k > recCount_) return;
   int n = static_cast<int>(rows.size());
   MakeRoom(k, n);
-  int first = RecFirstRow[k];
-  int last = RecLastRow[k];
+  int first = recFirstRow_[k];
+  int last = recLastRow_[k];
   int copied = 1;
   for (int r = 0; r < n; ++r) {
     for (size_t c = 0; c < rows[r].size(); ++c) Entry(static_cast<int>(c) + 1, first + r) = rows[r][c];
@@ -125,18 +143,18 @@ void RecordStore::StoreRows(int k, const std::vector<std::vector<std::string>>& 
 }
 
 void RecordStore::StoreSeries(int k, const std::vector<std::string>& values) {
-  if (k < 1 || k > RecCount) return;
+  if (k < 1 || k > recCount_) return;
   int count = static_cast<int>(values.size());
   if (count == 0) {
-    if (RecFirstRow[k] > 0) RecLastRow[k] = RecFirstRow[k] - 1;
+    if (recFirstRow_[k] > 0) recLastRow_[k] = recFirstRow_[k] - 1;
     return;
   }
   MakeRoom(k, count);
-  int first = RecFirstRow[k];
+  int first = recFirstRow_[k];
   for (int i = 0; i < count; ++i) Entry(1, first + i) = values[static_cast<size_t>(i)];
   int last = first + count - 1;
   if (Trim(values.back()).empty()) --last;
-  RecLastRow[k] = last;
+  recLastRow_[k] = last;
 }
 
 void RecordStore::DeleteRecordRange(int k) { DropEntries(k, 1); }
@@ -144,18 +162,18 @@ void RecordStore::DeleteRecordRange(int k) { DropEntries(k, 1); }
 void RecordStore::RemoveRecordEntries(int k) { DropEntries(k, 0); }
 
 void RecordStore::DropEntries(int k, int keep) {
-  if (k < 1 || k > RecCount) return;
-  int first = RecFirstRow[k];
-  int n = RecLastRow[k] - first + 1 - keep;
+  if (k < 1 || k > recCount_) return;
+  int first = recFirstRow_[k];
+  int n = recLastRow_[k] - first + 1 - keep;
   if (first > 0 && n > 0) {
-    for (int i = first + keep; i <= TableRowCount - n; ++i)
+    for (int i = first + keep; i <= tableRowCount_ - n; ++i)
       std::swap(rows_[static_cast<size_t>(i)], rows_[static_cast<size_t>(i + n)]);
     ShiftRangesAfter(k, first, -n);
-    TableRowCount -= n;
+    tableRowCount_ -= n;
   }
-  RecFirstRow[k] = 0;
-  RecLastRow[k] = 0;
-  if (TableRowCount >= 0 && TableRowCount < EntryCapacity()) rows_.resize(static_cast<size_t>(TableRowCount) + 1);
+  recFirstRow_[k] = 0;
+  recLastRow_[k] = 0;
+  if (tableRowCount_ >= 0 && tableRowCount_ < EntryCapacity()) rows_.resize(static_cast<size_t>(tableRowCount_) + 1);
 }
 
 }  // namespace syl

@@ -3,6 +3,7 @@
 // each other's records.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace syl {
@@ -36,7 +37,8 @@ class RecordStore {
 
   // Appends one entry (a table row or a series value) to record k while a section is read:
   // it takes index TableRowCount + 1, the record's first is set when 0 and its last follows.
-  void AppendEntry(int k, const std::vector<std::string>& columns);
+  // Refused (false, nothing changed) when k is not a record (0 or past RecCount).
+  bool AppendEntry(int k, const std::vector<std::string>& columns);
 
   // Stores rows as the entries of record k (StoreTableRows): a record without entries gets a
   // range after TableRowCount (an empty one for no rows); a record that grows moves the entries
@@ -58,13 +60,23 @@ class RecordStore {
   // first lies after k's first go down by it, and k's first and last become 0.
   void RemoveRecordEntries(int k);
 
-  int RecCount = 0;
+  // The number of records (1..RecCount) and of entries in use (1..TableRowCount). They change
+  // only through the store's own functions.
+  int RecCount() const { return recCount_; }
+  int TableRowCount() const { return tableRowCount_; }
+  // Record k's first and last entry index; 0 = none (also for a k that is not a record).
+  int RecFirstRow(int k) const;
+  int RecLastRow(int k) const;
+
+  // The first record whose field f equals key exactly / without regard to letter case; 0 when
+  // none does. Windows look up the record of a typed identifier with these.
+  int FindRecord(int f, std::string_view key) const;
+  int FindRecordNoCase(int f, std::string_view key) const;
+
+  // The window's choice: the record shown (RecCurrent) and the one picked in its list
+  // (RecSelected), 0 = none. RemoveRecord keeps them pointing at the same records.
   int RecCurrent = 0;
   int RecSelected = 0;
-  int TableRowCount = 0;
-  // Per record (1..RecCount; index 0 unused): the first and last entry index, 0 = none.
-  std::vector<int> RecFirstRow{0};
-  std::vector<int> RecLastRow{0};
 
  private:
   // Makes record k's range hold at least n entries, moving later ranges when it grows.
@@ -76,6 +88,11 @@ class RecordStore {
   // a range.
   void DropEntries(int k, int keep);
 
+  int recCount_ = 0;
+  int tableRowCount_ = 0;
+  // Per record (1..recCount_; index 0 unused): the first and last entry index, 0 = none.
+  std::vector<int> recFirstRow_{0};
+  std::vector<int> recLastRow_{0};
   int fields_ = 0;
   int columns_ = 1;
   std::vector<std::vector<std::string>> data_{{}};  // [record][field], both from 1

@@ -4,6 +4,7 @@
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/SectionColumns.h"
+#include "toolkit/SectionFile.h"
 
 namespace syl {
 
@@ -27,10 +28,7 @@ std::string SubRecordStart(const char* keyword) {
 
 void ReadReachSection(const std::string& path, RecordStore& store) {
   store.Reset(kReachFields, 1);
-  LineReader in(path);
-  std::string line;
-  if (!in.isOpen() || !in.next(line)) return;
-  while (in.next(line)) {
+  ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
       int k = store.AddRecord();
       store.Field(ReachField::Identifier, k) = ColumnValue(line, ReachCols::Identifier);
@@ -43,10 +41,10 @@ void ReadReachSection(const std::string& path, RecordStore& store) {
         int col = ReachCols::FirstCode + i;
         store.Field(ReachField::PeakCode + i, k) = ColumnValue(line, Columns{col, col});
       }
-      continue;
+      return;
     }
-    int k = store.RecCount;
-    if (k == 0) continue;  // a sub-record line before the first reach
+    int k = store.RecCount();
+    if (k == 0) return;  // a sub-record line before the first reach
     std::string keyword = SubRecordKeyword(line);
     if (keyword == kBaseFlowKeyword) {
       store.Field(ReachField::BaseFlow, k) = ColumnValue(line, BaseFlowCols::Flow);
@@ -61,7 +59,7 @@ void ReadReachSection(const std::string& path, RecordStore& store) {
       store.Field(ReachField::LossConductivity, k) = ColumnText(line, ReachLossCols::Conductivity);
       store.Field(ReachField::LossStorage, k) = ColumnText(line, ReachLossCols::Storage);
     }
-  }
+  });
 }
 
 std::string ReachRecordLine(const RecordStore& s, int k) {
@@ -108,10 +106,10 @@ bool HasReachLoss(const RecordStore& s, int k) {
 }
 
 bool WriteReachSection(const std::string& path, const RecordStore& s) {
-  LineWriter out(path);
+  ReplacingWriter out(path);
   if (!out.isOpen()) return false;
   bool any = false;
-  for (int k = 1; k <= s.RecCount; ++k) {
+  for (int k = 1; k <= s.RecCount(); ++k) {
     // A reach without a name counts as deleted.
     if (Blank(s.Field(ReachField::Identifier, k))) continue;
     if (!any) {
@@ -126,44 +124,47 @@ bool WriteReachSection(const std::string& path, const RecordStore& s) {
     if (HasReachLoss(s, k)) out.line(ReachLossLine(s, k));
   }
   if (any) out.line("");
-  return out.close();
+  return out.commit();
 }
 
-int ReachEntryColour(int field, const std::string& text, const ReachCheckContext& ctx) {
-  bool blank = Blank(text);
-  bool hard = true;
-  bool usual = true;
+const FieldLimits& ReachLimits(int field) {
+  static constexpr FieldLimits kNone{};
+  static constexpr FieldLimits kLength =
+      RangeLimits({{1.0, 100000.0}, {0.3048, 30480.0}}, {{10.0, 50000.0}, {3.048, 15240.0}});
+  static constexpr FieldLimits kFlow{.kind = CheckKind::Minimum, .hard = Same(0.0)};
+  static constexpr FieldLimits kDrainageArea{
+      .kind = CheckKind::Range, .hard = Same(0.00001, 1.0), .blankAccepted = false};
   switch (field) {
     case ReachField::ChannelLength:
     case ReachField::ValleyLength:
-      if (ctx.englishUnits) {
-        CheckRange(true, 1.0, 100000.0, text, hard);
-        if (hard && !blank) CheckRange(false, 10.0, 50000.0, text, usual);
-      } else {
-        CheckRange(true, 0.3048, 30480.0, text, hard);
-        if (hard && !blank) CheckRange(false, 3.048, 15240.0, text, usual);
-      }
-      break;
+      return kLength;
     case ReachField::BaseFlow:
-      CheckMinimum(true, 0.0, text, hard);
-      break;
     case ReachField::StartSplitFlow:
     case ReachField::EndSplitFlow:
-      CheckMinimum(true, 0.0, text, hard);
-      if (!blank && !Blank(ctx.splitCrossSection)) hard = false;
-      break;
-    case ReachField::SplitCrossSection:
-      if (!blank && (!Blank(ctx.startSplitFlow) || !Blank(ctx.endSplitFlow))) hard = false;
-      break;
+      return kFlow;
     case ReachField::SplitDrainageArea:
-      CheckRange(false, 0.00001, 1.0, text, hard);
-      break;
+      return kDrainageArea;
     default:
-      break;
+      return kNone;
   }
-  if (field != ReachField::Identifier && ctx.noReach && !blank) hard = false;
-  if (!hard) return Colour::Red;
-  return usual ? Colour::Cyan : Colour::Yellow;
+}
+
+FieldCheck CheckReachField(int field, const std::string& text, const ReachCheckContext& ctx) {
+  const bool blank = Blank(text);
+  // Without a reach only the reach box may hold text.
+  if (field != ReachField::Identifier && ctx.noReach && !blank) return Refused();
+  // A split flow goes either to a cross section or by its start and end flows, not both.
+  if (!blank && (field == ReachField::StartSplitFlow || field == ReachField::EndSplitFlow) &&
+      !Blank(ctx.splitCrossSection))
+    return Refused();
+  if (!blank && field == ReachField::SplitCrossSection &&
+      (!Blank(ctx.startSplitFlow) || !Blank(ctx.endSplitFlow)))
+    return Refused();
+  return CheckField(ReachLimits(field), text, ctx.englishUnits);
+}
+
+int ReachEntryColour(int field, const std::string& text, const ReachCheckContext& ctx) {
+  return CheckReachField(field, text, ctx).colour;
 }
 
 }  // namespace syl

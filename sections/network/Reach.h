@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "toolkit/FieldCheck.h"
 #include "toolkit/RecordStore.h"
 
 namespace syl {
@@ -66,8 +67,16 @@ struct ReachCheckContext {
   std::string endSplitFlow;       // box 17
 };
 
-// The colour an entry of field 1-18 takes: red refused, yellow outside the usual range,
-// cyan accepted (an accepted blank included).
+// The limits of field 1-20 on their own (lengths, flows, the drainage-area fraction); fields
+// without a check accept anything.
+const FieldLimits& ReachLimits(int field);
+
+// The check of an entry of field 1-18: its limits, and on top the rules between boxes: without
+// a reach only the reach box may hold text, and a split flow names a cross section or gives
+// start and end flows, not both. Red refused, yellow outside the usual range, cyan accepted
+// (an accepted blank included).
+FieldCheck CheckReachField(int field, const std::string& text, const ReachCheckContext& ctx);
+// The colour of CheckReachField, for the reach window.
 int ReachEntryColour(int field, const std::string& text, const ReachCheckContext& ctx);
 
 }  // namespace syl

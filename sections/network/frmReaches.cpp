@@ -363,7 +363,7 @@ void frmReaches::cmbInp_LostFocus(int& index) {
     StoreReach();
     std::string key = ToUpper(Trim(text));
     int found = 0;
-    for (int k = 1; k <= store_.RecCount; ++k)
+    for (int k = 1; k <= store_.RecCount(); ++k)
       if (ToUpper(Trim(store_.Field(ReachField::Identifier, k))) == key) found = k;
     if (found > 0) {
       ShowReach(found);

@@ -84,6 +84,9 @@ TEST(GlobalOutput, ReadsWhatWasWrittenAndHandwrittenCodes) {
   GlobalOutput shortRecord = ReadGlobalOutput(path);
   EXPECT_EQ("3", shortRecord.precision);
   EXPECT_EQ("", shortRecord.timeIncrement);
+  // A blank line before the record is passed over, not taken for an empty record.
+  WriteFileBytes(path, kHeaderLine + "\r\n   \r\n          3\r\n");
+  EXPECT_EQ("3", ReadGlobalOutput(path).precision);
 }
 
 TEST(GlobalOutput, FieldChecksColourByTheirRanges) {

@@ -61,7 +61,7 @@ TEST(SeriesGridWidget, TypingPaintsTheSelectedAndRefusedCells) {
   store.Reset(1, 1);
   store.RecCurrent = store.AddRecord();
   StoreSeries(&t, g, store, count);
-  EXPECT_EQ(5, store.RecLastRow[1] - store.RecFirstRow[1] + 1);
+  EXPECT_EQ(5, store.RecLastRow(1) - store.RecFirstRow(1) + 1);
   EXPECT_EQ("0.05", store.EntryAt(1, 5));
 }
 

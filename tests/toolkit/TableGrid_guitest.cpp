@@ -60,7 +60,7 @@ TEST(TableGridWidget, KeysAreSortedIntoRowsAndShownInTheBoxes) {
   store.Reset(2, 3);
   store.RecCurrent = store.RecSelected = store.AddRecord();
   StoreTableRows(&t, g, store);
-  EXPECT_EQ(3, store.RecLastRow[1]);
+  EXPECT_EQ(3, store.RecLastRow(1));
   EXPECT_EQ(" 55 ", store.EntryAt(2, 2));
 
   DeleteTableRow(&t, g, boxes);

@@ -15,7 +15,7 @@ TEST(ReachSection, ReadsSubRecordsAndWritesTheFixedLayout) {
   ReadReachSection(Fixture("reach/edge.tmp"), s);
   // The first line is the header whatever it holds; a base flow before the first reach is
   // passed over; reading goes on after the blank line inside the section.
-  ASSERT_EQ(2, s.RecCount);
+  ASSERT_EQ(2, s.RecCount());
   EXPECT_EQ("R1", s.Field(ReachField::Identifier, 1));
   EXPECT_EQ("2.5", s.Field(ReachField::BaseFlow, 1));  // the later line of a kind counts
   EXPECT_EQ("y", s.Field(ReachField::PeakCode, 1));
@@ -72,7 +72,7 @@ TEST(ReachSection, NothingToWriteLeavesTheFileEmpty) {
 
   RecordStore none;
   ReadReachSection(dir / "missing.tmp", none);
-  EXPECT_EQ(0, none.RecCount);
+  EXPECT_EQ(0, none.RecCount());
   EXPECT_FALSE(WriteReachSection(dir / "no/such/folder/~Reach.tmp", s));
 }
 

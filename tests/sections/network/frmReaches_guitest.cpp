@@ -188,7 +188,7 @@ TEST_F(ReachWindow, OutletIsNoReachAndNamesAreMatchedWithoutCase) {
   Choose(w->cmbInp[1], "outlet");
   EXPECT_EQ("", Text(w->cmbInp[1]));
   EXPECT_EQ(frmReaches::kNoReach, w->CurrentReach());
-  EXPECT_EQ(3, w->Reaches().RecCount);
+  EXPECT_EQ(3, w->Reaches().RecCount());
   // The boxes keep the values shown before; without a reach they are refused when left.
   EXPECT_EQ("1200.", Text(w->txtInp[5]));
   Enter(w->txtInp[5], "1200.");
@@ -215,13 +215,13 @@ TEST_F(ReachWindow, DeleteAsksAndRemovesTheReach) {
   prompter->expect("Delete Current Reach ?", MsgResult::No, "Stream Reach", MsgIcon::Question);
   syltest::Click(w->cmdDelCur);
   ProcessEvents();
-  EXPECT_EQ(3, w->Reaches().RecCount);
+  EXPECT_EQ(3, w->Reaches().RecCount());
   EXPECT_EQ("R2", Text(w->cmbInp[1]));
 
   prompter->expect("Delete Current Reach ?", MsgResult::Yes, "Stream Reach", MsgIcon::Question);
   syltest::Click(w->cmdDelCur);
   ProcessEvents();
-  EXPECT_EQ(2, w->Reaches().RecCount);
+  EXPECT_EQ(2, w->Reaches().RecCount());
   EXPECT_EQ(frmReaches::kNoReach, w->CurrentReach());
   EXPECT_EQ((std::vector<std::string>{"R1", "R3", "R9"}), Items(w->cmbInp[1]));
   EXPECT_EQ("", Text(w->cmbInp[2]));
@@ -257,7 +257,7 @@ TEST_F(ReachWindow, AnotherRecordWindowLeavesTheReachesAlone) {
   EXPECT_TRUE(main->OpenSectionRow(kXsect - 1));
   ProcessEvents();
   syltest::ShowAndExpose(w);
-  EXPECT_EQ(3, w->Reaches().RecCount);
+  EXPECT_EQ(3, w->Reaches().RecCount());
   EXPECT_EQ("1500", w->Reaches().Field(5, 1));
 
   syltest::Click(w->cmdFinished);

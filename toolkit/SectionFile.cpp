@@ -1,0 +1,36 @@
+#include "toolkit/SectionFile.h"
+
+#include <algorithm>
+
+#include "toolkit/FileOps.h"
+
+namespace syl {
+
+bool IsBlankLine(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+bool ForEachRecordLine(const std::string& path, const std::function<void(const std::string&)>& fn) {
+  LineReader in(path);
+  if (!in.isOpen()) return false;
+  std::string line;
+  if (!in.next(line)) return !in.failed();  // the header
+  while (in.next(line))
+    if (!IsBlankLine(line)) fn(line);
+  return !in.failed();
+}
+
+bool HasSecondLine(const std::string& path) {
+  LineReader in(path);
+  std::string line;
+  return in.isOpen() && in.next(line) && in.next(line);
+}
+
+std::string FirstLine(const std::string& path) {
+  LineReader in(path);
+  std::string line;
+  if (in.isOpen()) in.next(line);
+  return line;
+}
+
+}  // namespace syl
