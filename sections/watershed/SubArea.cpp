@@ -7,6 +7,7 @@
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/SectionColumns.h"
+#include "toolkit/SectionFile.h"
 
 namespace syl {
 
@@ -199,12 +200,9 @@ void SubAreaTable::AppendLandUseRow(int i, LandUseRow row) {
 
 void SubAreaTable::Read(const std::string& path) {
   Clear();
-  LineReader in(path);
-  std::string line;
-  if (!in.isOpen() || !in.next(line)) return;  // the first line is the header
   bool shallowFree = true;
   bool channelFree = true;
-  while (in.next(line)) {
+  ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
       int i = Append(ColumnValue(line, kRecordCols[0]));
       SubArea& a = At(i);
@@ -214,9 +212,9 @@ void SubAreaTable::Read(const std::string& path) {
         a.field[static_cast<size_t>(kFirstCodeField + c)] = ColumnValue(line, Columns{col, col});
       }
       shallowFree = channelFree = true;
-      continue;
+      return;
     }
-    if (areas_.empty()) continue;  // blank lines, and sub-records before the first sub-area
+    if (areas_.empty()) return;  // a sub-record before the first sub-area
     SubArea& a = areas_.back();
     auto set = [&](int f, Columns c) { a.field[static_cast<size_t>(f)] = ColumnValue(line, c); };
     std::string keyword = SubRecordKeyword(line);
@@ -255,56 +253,45 @@ void SubAreaTable::Read(const std::string& path) {
       set(F::ContourLength, kData3);
       set(F::ContourInterval, kData4);
     }
-  }
+  });
 }
 
 bool SubAreaTable::Write(const std::string& path) {
-  std::string temp = path + "~new";
-  {
-    LineWriter out(temp);
-    if (!out.isOpen()) return false;
-    if (!areas_.empty()) {
-      std::string header;
-      AddField(header, kSubAreaHeader, 40, false);
-      out.line(header);
-    }
-    for (SubArea& a : areas_) {
-      // A time of concentration does not stand beside velocity-method segments.
-      if (AnyPresent(a, F::SheetLength, F::Channel1Velocity) || AnyPresent(a, F::Shallow2Length, F::Channel2Velocity))
-        a.field[F::Tc].clear();
-      LineBuilder b(a);
-      out.line(b.Record());
-      if (AnyPresent(a, F::SheetLength, F::SheetSurface)) out.line(b.Sheet());
-      if (AnyPresent(a, F::Shallow1Length, F::Shallow1Surface)) {
-        out.line(b.Shallow(F::Shallow1Length, F::Shallow1Slope, F::Shallow1Surface));
-        if (AnyPresent(a, F::Shallow2Length, F::Shallow2Surface))
-          out.line(b.Shallow(F::Shallow2Length, F::Shallow2Slope, F::Shallow2Surface));
-      }
-      if (AnyPresent(a, F::Channel1Length, F::Channel1Velocity)) {
-        out.line(b.Channel(kChannel1));
-        if (AnyPresent(a, F::Channel2Length, F::Channel2Velocity)) out.line(b.Channel(kChannel2));
-      }
-      if (a.firstLandUse > 0) {
-        int last = std::min(a.lastLandUse, LandUseRowCount());
-        for (int r = a.firstLandUse; r <= last; ++r)
-          if (LeadingNumber(Row(r).area) > 0) out.line(LineBuilder::LandArea(Row(r)));
-      }
-      if (Present(a, F::CnAdjustArc) || Present(a, F::CnReduction)) out.line(b.CnAdjust());
-      if ((Present(a, F::LagLength) && Present(a, F::LagSlope)) || Present(a, F::ContourLength) ||
-          Present(a, F::ContourInterval))
-        out.line(b.LagTc());
-    }
-    if (!areas_.empty()) out.line("");
-    if (!out.close()) {
-      DeleteFile(temp);
-      return false;
-    }
+  ReplacingWriter out(path);
+  if (!out.isOpen()) return false;
+  if (!areas_.empty()) {
+    std::string header;
+    AddField(header, kSubAreaHeader, 40, false);
+    out.line(header);
   }
-  if (!RenameFile(temp, path)) {
-    DeleteFile(temp);
-    return false;
+  for (SubArea& a : areas_) {
+    // A time of concentration does not stand beside velocity-method segments.
+    if (AnyPresent(a, F::SheetLength, F::Channel1Velocity) || AnyPresent(a, F::Shallow2Length, F::Channel2Velocity))
+      a.field[F::Tc].clear();
+    LineBuilder b(a);
+    out.line(b.Record());
+    if (AnyPresent(a, F::SheetLength, F::SheetSurface)) out.line(b.Sheet());
+    if (AnyPresent(a, F::Shallow1Length, F::Shallow1Surface)) {
+      out.line(b.Shallow(F::Shallow1Length, F::Shallow1Slope, F::Shallow1Surface));
+      if (AnyPresent(a, F::Shallow2Length, F::Shallow2Surface))
+        out.line(b.Shallow(F::Shallow2Length, F::Shallow2Slope, F::Shallow2Surface));
+    }
+    if (AnyPresent(a, F::Channel1Length, F::Channel1Velocity)) {
+      out.line(b.Channel(kChannel1));
+      if (AnyPresent(a, F::Channel2Length, F::Channel2Velocity)) out.line(b.Channel(kChannel2));
+    }
+    if (a.firstLandUse > 0) {
+      int last = std::min(a.lastLandUse, LandUseRowCount());
+      for (int r = a.firstLandUse; r <= last; ++r)
+        if (LeadingNumber(Row(r).area) > 0) out.line(LineBuilder::LandArea(Row(r)));
+    }
+    if (Present(a, F::CnAdjustArc) || Present(a, F::CnReduction)) out.line(b.CnAdjust());
+    if ((Present(a, F::LagLength) && Present(a, F::LagSlope)) || Present(a, F::ContourLength) ||
+        Present(a, F::ContourInterval))
+      out.line(b.LagTc());
   }
-  return true;
+  if (!areas_.empty()) out.line("");
+  return out.commit();
 }
 
 SubAreaTable& SubAreaData() {

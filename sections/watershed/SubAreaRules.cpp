@@ -1,5 +1,6 @@
 #include "sections/watershed/SubAreaRules.h"
 
+#include "toolkit/FieldCheck.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
 
@@ -12,19 +13,24 @@ namespace F = SubAreaField;
 bool HoldsText(const std::string& s) { return !Trim(s).empty(); }
 bool Present(const SubArea& a, int f) { return HoldsText(a.field[static_cast<size_t>(f)]); }
 
-struct BoxLimits {
-  int box;
-  double min, max;            // refused outside
-  double usualMin, usualMax;  // yellow outside
-};
-// The same in English and metric units.
-constexpr BoxLimits kLimits[] = {
-    {F::DrainageArea, 0.00015, 1000000, 0.00015, 25},
-    {F::CurveNumber, 30, 100, 30, 100},
-    {F::Tc, 0.01, 50, 0.01, 24},
-    {F::CnAdjustArc, 1, 3, 1, 3},
-    {F::CnReduction, 1, 14, 1, 14},
-};
+// The limits of the boxes, the same in English and metric units.
+constexpr FieldLimits kAreaLimits = RangeLimits(Same(0.00015, 1000000), Same(0.00015, 25));
+constexpr FieldLimits kCurveNumberLimits = RangeLimits(Same(30, 100));
+constexpr FieldLimits kTcLimits = RangeLimits(Same(0.01, 50), Same(0.01, 24));
+constexpr FieldLimits kArcLimits = RangeLimits(Same(1, 3));
+constexpr FieldLimits kReductionLimits = RangeLimits(Same(1, 14));
+constexpr FieldLimits kNoLimits{};
+
+const FieldLimits& LimitsOf(int box) {
+  switch (box) {
+    case F::DrainageArea: return kAreaLimits;
+    case F::CurveNumber: return kCurveNumberLimits;
+    case F::Tc: return kTcLimits;
+    case F::CnAdjustArc: return kArcLimits;
+    case F::CnReduction: return kReductionLimits;
+    default: return kNoLimits;
+  }
+}
 
 }  // namespace
 
@@ -37,16 +43,10 @@ SubAreaEntry CheckSubAreaBox(int box, const std::string& text, bool hasCurrent) 
   }
   if (box == F::CnAdjustArc) r.emptiesBox = F::CnReduction;
   if (box == F::CnReduction) r.emptiesBox = F::CnAdjustArc;
-  bool hard = true;
-  bool usual = true;
-  for (const BoxLimits& l : kLimits) {
-    if (l.box != box) continue;
-    CheckRange(false, l.min, l.max, text, hard);
-    if (hard) CheckRange(false, l.usualMin, l.usualMax, text, usual);
-  }
-  if (box != F::Identifier && !hasCurrent) hard = false;
-  r.accepted = hard;
-  r.colour = !hard ? Colour::Red : usual ? Colour::Cyan : Colour::Yellow;
+  FieldCheck c = CheckField(LimitsOf(box), text);
+  if (box != F::Identifier && !hasCurrent) c = Refused();
+  r.accepted = c.accepted;
+  r.colour = c.colour;
   return r;
 }
 
