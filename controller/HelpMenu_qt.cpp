@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "controller/MainMenu.h"
 #include "controller/frmAbout.h"
 #include "controller/frmDiagram.h"
 #include "controller/frmGettingStarted.h"
@@ -38,12 +39,12 @@ void Connect(QAction* item, frmMain* main, std::function<void()> show) {
 void ConnectHelpMenu(frmMain& main) {
   frmMain* m = &main;
   // Overview and About stay with the main window and out of the task bar.
-  Connect(main.mnuHelpItem[1], m, [m] { ShowHelpWindow<frmDiagram>(m, false); });
-  Connect(main.mnuHelpItem[3], m, [m] { ShowHelpWindow<frmOverview>(m, true); });
-  Connect(main.mnuHelpItem[4], m, [m] { ShowHelpWindow<frmHelpFac>(m, false); });
-  Connect(main.mnuHelpItem[5], m, [m] { ShowHelpWindow<frmGettingStarted>(m, false); });
-  Connect(main.mnuHelpItem[8], m, [m] { ShowHelpWindow<frmAbout>(m, true); });
-  Connect(main.mnuHelpItem[12], m, [m] { ShowHelpWindow<frmSmoothing>(m, false); });
+  Connect(main.mnuHelpItem[kHelpDiagram], m, [m] { ShowHelpWindow<frmDiagram>(m, false); });
+  Connect(main.mnuHelpItem[kHelpOverview], m, [m] { ShowHelpWindow<frmOverview>(m, true); });
+  Connect(main.mnuHelpItem[kHelpFacilities], m, [m] { ShowHelpWindow<frmHelpFac>(m, false); });
+  Connect(main.mnuHelpItem[kHelpGettingStarted], m, [m] { ShowHelpWindow<frmGettingStarted>(m, false); });
+  Connect(main.mnuHelpItem[kHelpAbout], m, [m] { ShowHelpWindow<frmAbout>(m, true); });
+  Connect(main.mnuHelpItem[kHelpSmoothing], m, [m] { ShowHelpWindow<frmSmoothing>(m, false); });
   // "New User": three windows, the last one shown lying on top.
   QObject::connect(main.cmdHelp, &QPushButton::clicked, m, [m] {
     ShowHelpWindow<frmGettingStarted>(m, false);

@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "controller/Imports.h"
+#include "controller/MainMenu.h"
 #include "controller/PathOps.h"
 #include "controller/ProgramRunner.h"
 #include "controller/Session.h"
@@ -12,6 +13,7 @@
 #include "platform/Folders.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
+#include "platform/ProcessRunner.h"
 #include "toolkit/FileOps.h"
 
 namespace syl {
@@ -23,8 +25,8 @@ void EndUntitled(frmMain& main) {
   Session& s = session();
   s.InputFileName = kUntitled;
   s.DataChanged = false;
-  main.mnuFileItem[14]->setEnabled(false);
-  main.mnuViewItem[9]->setEnabled(false);
+  main.mnuFileItem[kFileSave]->setEnabled(false);
+  main.mnuViewItem[kViewSmoothedNoaa]->setEnabled(false);
 }
 
 // Returns false when the command ends without the end step every File command shares.
@@ -50,7 +52,7 @@ bool RunImport(frmMain& main, int item) {
   bool smoothed = false;
   if (item == kImportNoaa) {
     MsgResult answer = MsgBox(kSmoothQuestion, MsgButtons::YesNoCancel, MsgIcon::Question, "Sylvanor System");
-    main.mnuViewItem[9]->setEnabled(false);
+    main.mnuViewItem[kViewSmoothedNoaa]->setEnabled(false);
     if (answer == MsgResult::Cancel) {
       ShowFormTopLeft(&main);
       return true;
@@ -71,7 +73,9 @@ bool RunImport(frmMain& main, int item) {
     // The runner has said so. Whatever converted file lies beside the source is from an
     // earlier run and is not opened.
     if (item == kImportNoaa) {
-      MsgBox(s.RunTitle + " - NOT FOUND");
+      // "NOT FOUND" only for a converter that could not be started; one that ran and failed
+      // has been reported by the runner.
+      if (code == kNotStarted) MsgBox(s.RunTitle + " - NOT FOUND");
       frmMain::GoToProgramFolder();
       s.InputFileName = kUntitled;
       return false;
@@ -80,7 +84,8 @@ bool RunImport(frmMain& main, int item) {
     return true;
   }
   if (item == kImportNoaa && !DropTrailingRainHeader(base + "inp")) {
-    MsgBox(s.RunTitle + " - NOT FOUND");
+    // The converter ran but its converted file cannot be read.
+    MsgBox("Error --- File " + base + "inp Not Found", MsgButtons::OK, MsgIcon::Warning);
     frmMain::GoToProgramFolder();
     s.InputFileName = kUntitled;
     return false;
@@ -100,9 +105,9 @@ bool RunImport(frmMain& main, int item) {
 
   s.InputFileName = base + "inp";
   main.OpenInputFile();
-  main.mnuFileItem[14]->setEnabled(s.isNamed());
-  main.mnuFileItem[15]->setEnabled(true);
-  main.mnuViewItem[9]->setEnabled(item == kImportNoaa && smoothed);
+  main.mnuFileItem[kFileSave]->setEnabled(s.isNamed());
+  main.mnuFileItem[kFileSaveAs]->setEnabled(true);
+  main.mnuViewItem[kViewSmoothedNoaa]->setEnabled(item == kImportNoaa && smoothed);
   s.DataChanged = false;
   main.OpenSectionRow(kIdentifier - 1);
   if (item == kImportNoaa) {

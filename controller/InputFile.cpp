@@ -45,6 +45,20 @@ bool IsRecognisedHead(const Session& s, const std::string& head) {
   return IsVersionHead(head) || SectionOfHead(s, head) != 0;
 }
 
+// The report names this many unrecognised heads at most.
+constexpr size_t kReportedHeads = 20;
+
+// A head as the report shows it: a byte that is no printable character becomes "?", so that
+// a file of another kind gives a readable message.
+std::string Printable(const std::string& head) {
+  std::string out = head;
+  for (char& c : out) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || (b >= 0x7F && b < 0xA0)) c = '?';
+  }
+  return out;
+}
+
 }  // namespace
 
 InputLines::InputLines(const std::string& path) : in_(path) { ahead_ = in_.next(next_); }
@@ -92,6 +106,8 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
   s.deleteTempFiles();
 
   std::string unknown;  // heads of the unrecognised sections, joined by ", "
+  size_t unknownCount = 0;
+  bool recognised = false;  // a version line or a section title was found
   bool incomplete = false;
   if (!FileExists(s.InputFileName)) {
     warn("Error --- File " + s.InputFileName + " Not Found", "");
@@ -124,13 +140,21 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
         }
       }
       if (int section = SectionOfHead(s, ToUpper(head)); section != 0) {
+        recognised = true;
         bool atEnd = false;
         if (!CopySectionToTemp(in, head, line, s.TempFile[section], atEnd, held)) writeFailed = true;
         if (atEnd) break;
         continue;
       }
-      if (!unknown.empty()) unknown += ", ";
-      unknown += head;
+      // An empty head adds nothing to the report while the report is still empty.
+      if (!unknown.empty() || !head.empty()) {
+        if (++unknownCount <= kReportedHeads) {
+          if (!unknown.empty()) unknown += ", ";
+          unknown += Printable(head);
+        } else if (unknownCount == kReportedHeads + 1) {
+          unknown += ", ...";
+        }
+      }
       // Skip the section up to its first blank line. A recognised header ends the skip as
       // well, so that its section is not lost.
       while (!in.atEnd()) {
@@ -152,6 +176,11 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
   }
   if (!unknown.empty()) warn("Section Header(s): " + unknown + " not found! ", "");
   s.UnknownSections = !unknown.empty();
+  if (!recognised && s.isNamed()) {
+    // Nothing in the file is an input file's: a later Save must not write the session over it.
+    s.InputFileName = kUntitled;
+    s.UnknownSections = false;
+  }
 
   if (s.isNamed()) {
     WriteFileNameTemp(s);

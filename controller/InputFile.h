@@ -53,8 +53,10 @@ struct OpenOutcome {
 
 // Splits the input file s.InputFileName into the section temporary files (deleting those of
 // the previous session first), sets UnknownSections, records the name in "~filename.tmp" and
-// merges the file's local land uses. A missing file, or one that cannot be read to its end,
-// leaves the session untitled. Messages go through `warn`.
+// merges the file's local land uses. A missing file, one that cannot be read to its end, or
+// one in which no version line and no section title is found leaves the session untitled.
+// The report of unrecognised heads names the first 20 with their unprintable bytes as "?".
+// Messages go through `warn`.
 OpenOutcome OpenInputFile(Session& s, const WarningFn& warn);
 
 // Joins the section temporary files into s.InputFileName in the fixed order, each followed by

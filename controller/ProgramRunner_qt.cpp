@@ -22,7 +22,7 @@ int RunProgram(const std::string& mode, std::string& program) {
   }
   program = QuotedCommand(program, s.InputFileName);
 
-  int code = -1;
+  int code = kNotStarted;
   if (!folderOk) {
     MsgBox("Unable to write to " + mode + ".", MsgButtons::OK, MsgIcon::Warning, "Program Error");
   } else {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "controller/Imports.h"
+#include "controller/MainMenu.h"
 #include "controller/ProgramRunner.h"
 #include "controller/RunViewMenu.h"
 #include "controller/Session.h"
@@ -38,13 +39,13 @@ void ConnectRunAndView(frmMain& main) {
 }
 
 void mnuRun_Click(frmMain&) {
-  session().DisplayTitle = kDisplayTitles[4];
+  session().DisplayTitle = kDisplayTitles[kViewPrintedPage];
   std::string program = "Sylvacore";
   RunProgram("", program);
 }
 
 void mnuViewItem_Click(frmMain&, int index) {
-  if (index == 0) {
+  if (index == kViewSchematic) {
     QPointer<QWidget>& w = SchematicWindow();
     if (!w && SchematicFactory()) {
       w = SchematicFactory()();

@@ -11,11 +11,11 @@
 namespace syl {
 
 void RegisterStandardWindows() {
-  // One line a section window: frmMain::RegisterSectionWindow(kSection, [] { return new frmX; });
-  frmMain::RegisterSectionWindow(kGlobal, [] { return new frmGlobal; });
-  frmMain::RegisterSectionWindow(kVerif, [] { return new frmVerification; });
-  frmMain::RegisterSectionWindow(kIdentifier, [] { return new frmSylvanor; });
-  frmMain::RegisterSectionWindow(kReach, [] { return new frmReaches; });
+  // One line a section window: frmMain::RegisterSectionWindow(kSection, [] { return LoadedWindow<frmX>(); });
+  frmMain::RegisterSectionWindow(kGlobal, [] { return LoadedWindow<frmGlobal>(); });
+  frmMain::RegisterSectionWindow(kVerif, [] { return LoadedWindow<frmVerification>(); });
+  frmMain::RegisterSectionWindow(kIdentifier, [] { return LoadedWindow<frmSylvanor>(); });
+  frmMain::RegisterSectionWindow(kReach, [] { return LoadedWindow<frmReaches>(); });
 }
 
 }  // namespace syl

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "controller/FileDisp.h"
+#include "controller/MainMenu.h"
 #include "controller/ProgramRunner.h"
 #include "controller/Session.h"
 #include "controller/frmMain.h"
@@ -81,14 +82,15 @@ frmFileDisp::frmFileDisp(QWidget* parent) : QMainWindow(parent) {
   QMenu* view = bar->addMenu("View");
   mnuView = view->menuAction();
   for (auto [index, caption] : std::initializer_list<std::pair<int, const char*>>{
-           {0, "Schematic"}, {1, "Input File"}, {3, "-"}, {4, "Printed Page File"}, {5, "Error File"},
-           {6, "Debug File"}, {7, "Hydrograph File"}, {9, "Smoothed NOAA File"}}) {
+           {kViewSchematic, "Schematic"}, {kViewInputFile, "Input File"}, {3, "-"},
+           {kViewPrintedPage, "Printed Page File"}, {kViewErrorFile, "Error File"}, {kViewDebugFile, "Debug File"},
+           {kViewHydrograph, "Hydrograph File"}, {kViewSmoothedNoaa, "Smoothed NOAA File"}}) {
     QAction* a = std::string(caption) == "-" ? view->addSeparator() : view->addAction(caption);
     mnuViewItem[index] = a;
     if (index != 3) connect(a, &QAction::triggered, this, [this, i = index] { mnuViewItem_Click(i); });
   }
-  mnuViewItem[0]->setVisible(false);
-  mnuViewItem[0]->setEnabled(false);
+  mnuViewItem[kViewSchematic]->setVisible(false);
+  mnuViewItem[kViewSchematic]->setEnabled(false);
   connect(mnuPrint, &QAction::triggered, this, &frmFileDisp::mnuPrint_Click);
 
   auto* central = new QWidget(this);
@@ -158,7 +160,7 @@ void frmFileDisp::Form_Load() {
   }
   RichTextBox1->setPlainText(text);
   frmMain::RefreshViewMenu(mnuViewItem, mnuView);
-  setWindowTitle(windowTitle().left(12) + "   Current File - " + ToQ(s.DisplayFile));
+  setWindowTitle(windowTitle().left(12) + "   Current File - " + PathToQ(s.DisplayFile));
   int index = s.DisplayIndex >= 0 && s.DisplayIndex <= 9 ? s.DisplayIndex : 0;
   lblWindow->setText(kDisplayTitles[index]);
 }

@@ -1,10 +1,8 @@
 #include "controller/frmGlobal.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +14,7 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "toolkit/EntryWindow.h"
+#include "toolkit/KeyCodes.h"
 
 namespace syl {
 
@@ -27,37 +26,34 @@ constexpr int kYesOption[kGlobalCodes] = {0, 2, 4, 8};
 
 }  // namespace
 
-frmGlobal::frmGlobal(QWidget* parent) : QWidget(parent) {
-  setObjectName("frmGlobal");
+frmGlobal::frmGlobal(QWidget* parent) : EntryWindow("frmGlobal", kGlobal, "Global Output", kHelpCode, parent) {
   buildControls();
-  Form_Load();
 }
 
 void frmGlobal::buildControls() {
-  QVBoxLayout* outer = MakeEntryLayout(this, kCompactLook);
-  lblHeader = AddHeader(this, outer, "Global Output:", kCompactLook);
+  QVBoxLayout* outer = beginFrame("Global Output:", kCompactLook);
 
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(12);
   grid->setVerticalSpacing(6);
-  auto addLabel = [&](int index, const char* caption) { return AddInputLabel(this, lblInput, index, caption); };
+  auto addLabel = [&](int index, const char* caption) { return addInputLabel(index, caption); };
 
   const char* boxCaptions[] = {nullptr, "Hydrograph Print Precision:", "Minimum Hydrograph Display Flow:",
                                "Print Time Increment:"};
   for (int i = 1; i <= 3; ++i) {
     grid->addWidget(addLabel(i, boxCaptions[i]), i - 1, 0);
     // At most 10 characters: a longer value would push the codes out of their columns.
-    QLineEdit* box = AddEntryBox(this, txtInp, i, 10);
+    QLineEdit* box = addEntryBox(txtInp, i, 10);
     box->setAlignment(Qt::AlignCenter);
     box->setFixedWidth(DigitsWidth(box, 10, 16));
     grid->addWidget(box, i - 1, 1, 1, 2, Qt::AlignLeft);
-    if (i >= 2) grid->addWidget(AddUnitLabel(this, lblInUnit, i), i - 1, 3, 1, 2, Qt::AlignLeft);
+    if (i >= 2) grid->addWidget(addUnitLabel(i), i - 1, 3, 1, 2, Qt::AlignLeft);
   }
   lblInUnit[3]->setText("hr");
 
   grid->setRowMinimumHeight(3, 10);
-  lblStatic[1] = new QLabel("Sub-Area", this);
-  lblStatic[2] = new QLabel("Reach", this);
+  lblStatic.add(1, new QLabel("Sub-Area", this));
+  lblStatic.add(2, new QLabel("Reach", this));
   for (auto& [i, l] : lblStatic) {
     QFont f = l->font();
     f.setBold(true);
@@ -87,9 +83,8 @@ void frmGlobal::buildControls() {
         auto* o = new QRadioButton(k == 0 ? "Yes" : "No", this);
         o->setObjectName(QString("Opt%1_%2").arg(side).arg(yes + k));
         group->addButton(o);
-        opts[yes + k] = o;
+        opts.add(yes + k, o);
         grid->addWidget(o, row, 2 * side - 1 + k);
-        if (side == 1) o->installEventFilter(this);
       }
     }
     if (r.code == kPeakSummaryCode) {
@@ -107,19 +102,17 @@ void frmGlobal::buildControls() {
 
   // Help box at the bottom left, the buttons beside it on the right.
   QWidget* helpArea = MakeHelpArea(this, 340, 130, txtHelp);
-  outer->addLayout(HelpAndButtonsRow(this, helpArea, "  No Changes  (Close)", "Accept Changes   (Close)",
-                                     kCompactLook, cmdCancel, cmdFinished));
+  outer->addLayout(helpAndButtons(helpArea, "  No Changes  (Close)", "Accept Changes   (Close)"));
 
-  connect(cmdFinished, &QPushButton::clicked, this, &frmGlobal::cmdFinished_Click);
-  connect(cmdCancel, &QPushButton::clicked, this, &frmGlobal::cmdCancel_Click);
-  setFixedSize(sizeHint());
+  router().route(txtInp, {.KeyPress = [this](int i, int& key) { txtInp_KeyPress(i, key); }});
+  router().route(Opt1, {.GotFocus = [this](int i) { Opt1_GotFocus(i); }});
+  finishFrame();
 }
 
 void frmGlobal::Form_Load() {
   const Session& s = session();
   lblInUnit[2]->setText(ToQ(s.UnitLabels.FlowUnit));
-  SetEntryCaption(this, "Global Output");
-  ResetEntryHelp(kHelpCode, txtHelp);
+  loadFrame();
 
   GlobalOutput g = ReadGlobalOutput(s.TempFile[kGlobal]);
   txtInp[1]->setText(ToQ(g.precision));
@@ -133,35 +126,25 @@ void frmGlobal::Form_Load() {
 }
 
 void frmGlobal::ValidateGlobalField(int& index) {
-  auto it = txtInp.find(index);
-  if (it == txtInp.end()) return;
-  GlobalFieldCheck r = CheckGlobalField(index, FromQ(it->second->text()));
-  SetBackColor(it->second, r.colour);
+  QLineEdit* box = txtInp.find(index);
+  if (!box) return;
+  GlobalFieldCheck r = CheckGlobalField(index, FromQ(box->text()));
+  SetBackColor(box, r.colour);
   if (!r.ok) --index;
 }
 
-bool frmGlobal::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    bool confirm = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab;
-    for (auto& [i, box] : txtInp) {
-      if (box != watched || !confirm) continue;
-      int index = i;
-      ValidateGlobalField(index);
-      txtInp[index % 3 + 1]->setFocus();  // refused: the same box; accepted: the next
-      return true;                        // the key itself is dropped
-    }
-  } else if (event->type() == QEvent::FocusIn) {
-    for (auto& [i, o] : Opt1)
-      if (o == watched) txtInp[1]->setFocus();
-  } else if (int i = ClickedCaption(watched, event, lblHeader, lblInput); i >= 0) {
-    ToggleEntryHelp(kHelpCode, i, txtHelp);
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
+void frmGlobal::txtInp_KeyPress(int index, int& keyAscii) {
+  if (keyAscii != kKeyEnter && keyAscii != kKeyTab) return;
+  int checked = index;
+  ValidateGlobalField(checked);
+  txtInp[checked % 3 + 1]->setFocus();  // refused: the same box; accepted: the next
+  keyAscii = 0;                         // the key itself is dropped
 }
 
-void frmGlobal::cmdFinished_Click() {
+// The sub-area options pass the focus on to the first box.
+void frmGlobal::Opt1_GotFocus(int) { router().handOffFocus(txtInp[1]); }
+
+bool frmGlobal::writeSection(const std::string& file) {
   GlobalOutput g;
   g.precision = FromQ(txtInp[1]->text());
   g.minimumFlow = FromQ(txtInp[2]->text());
@@ -170,10 +153,7 @@ void frmGlobal::cmdFinished_Click() {
     g.subArea[c] = Opt1[kYesOption[c]]->isChecked();
     g.reach[c] = Opt2[kYesOption[c]]->isChecked();
   }
-  const std::string& file = session().TempFile[kGlobal];
-  if (SectionWritten(WriteGlobalOutput(file, g), file)) close();
+  return WriteGlobalOutput(file, g);
 }
-
-void frmGlobal::cmdCancel_Click() { close(); }
 
 }  // namespace syl

@@ -13,7 +13,9 @@
 #include <filesystem>
 
 #include "controller/HelpMenu.h"
+#include "controller/Imports.h"
 #include "controller/InputFile.h"
+#include "controller/MainMenu.h"
 #include "controller/PathOps.h"
 #include "controller/RunViewMenu.h"
 #include "controller/Session.h"
@@ -46,6 +48,8 @@ const char* const kDisclaimer =
     "responsibility is assumed by the developers in connection therewith.";
 
 const char* const kSaveFilter = "Input File (*.inp)|*.inp|All files (*.*)|*.*";
+const char* const kOpenQuestion = "another Sylvanor input data file ?";
+const char* const kNewQuestion = "a new Sylvanor input data file ?";
 
 // The initial folder of a file dialog: the home folder in place of the per-user folder.
 std::string DialogFolder(const std::string& folder) {
@@ -73,7 +77,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   buildBody();
   ConnectHelpMenu(*this);
   ConnectRunAndView(*this);
-  for (int index : {1, 2, 3, 14, 15, 18})
+  for (int index : {kFileNew, kFileOpen, kFileReOpen, kFileSave, kFileSaveAs, kFileExit})
     connect(mnuFileItem[index], &QAction::triggered, this, [this, index] { mnuFileItem_Click(index); });
 }
 
@@ -97,19 +101,22 @@ void frmMain::buildMenus() {
 
   QMenu* file = bar->addMenu("&File");
   mnuFile = file->menuAction();
+  // Separators keep their own indexes between the items.
   addItems(file, mnuFileItem,
-           {{1, "New Sylvanor File"}, {2, "Open Existing Sylvanor File"}, {3, "ReOpen Last Session"},
-            {5, "-"}, {6, "Convert Old Data"}, {7, "Import HEC-RAS"}, {8, "Import NOAA Atlas Data"},
-            {10, "-"}, {11, "Local Land Use"}, {12, "Local Soil / HSG"}, {13, "-"}, {14, "Save"},
-            {15, "Save As"}, {17, "-"}, {18, "Exit"}});
-  mnuFileItem[14]->setEnabled(false);
-  mnuFileItem[15]->setEnabled(false);
+           {{kFileNew, "New Sylvanor File"}, {kFileOpen, "Open Existing Sylvanor File"},
+            {kFileReOpen, "ReOpen Last Session"}, {5, "-"}, {kConvertOldData, "Convert Old Data"},
+            {kImportHecRas, "Import HEC-RAS"}, {kImportNoaa, "Import NOAA Atlas Data"}, {10, "-"},
+            {kFileLocalLandUse, "Local Land Use"}, {kFileLocalSoil, "Local Soil / HSG"}, {13, "-"},
+            {kFileSave, "Save"}, {kFileSaveAs, "Save As"}, {17, "-"}, {kFileExit, "Exit"}});
+  mnuFileItem[kFileSave]->setEnabled(false);
+  mnuFileItem[kFileSaveAs]->setEnabled(false);
 
   QMenu* view = bar->addMenu("&View");
   mnuView = view->menuAction();
   addItems(view, mnuViewItem,
-           {{0, "Schematic"}, {1, "Input File"}, {3, "-"}, {4, "Printed Page File"}, {5, "Error File"},
-            {6, "Debug File"}, {7, "Hydrograph File"}, {9, "Smoothed NOAA File"}});
+           {{kViewSchematic, "Schematic"}, {kViewInputFile, "Input File"}, {3, "-"},
+            {kViewPrintedPage, "Printed Page File"}, {kViewErrorFile, "Error File"}, {kViewDebugFile, "Debug File"},
+            {kViewHydrograph, "Hydrograph File"}, {kViewSmoothedNoaa, "Smoothed NOAA File"}});
   mnuView->setVisible(false);
 
   auto spacer = [&] {
@@ -127,9 +134,9 @@ void frmMain::buildMenus() {
   QMenu* help = bar->addMenu("&Help");
   mnuHelp = help->menuAction();
   addItems(help, mnuHelpItem,
-           {{1, "Sylvanor System Diagram"}, {2, "-"}, {3, "Overview"}, {4, "Help Facilities"},
-            {5, "Getting Started"}, {6, "-"}, {8, "About Controller /  Editor"}, {10, "-"},
-            {12, "Smoothing NOAA Data"}});
+           {{kHelpDiagram, "Sylvanor System Diagram"}, {2, "-"}, {kHelpOverview, "Overview"},
+            {kHelpFacilities, "Help Facilities"}, {kHelpGettingStarted, "Getting Started"}, {6, "-"},
+            {kHelpAbout, "About Controller /  Editor"}, {10, "-"}, {kHelpSmoothing, "Smoothing NOAA Data"}});
 }
 
 void frmMain::buildBody() {
@@ -207,23 +214,27 @@ bool frmMain::Form_Load() {
   s.DataChanged = false;
   s.setFolders(UserProfile(), ProgramFolder());
   s.createUserFolders();
-
-  std::string common = GetSpecialFolder(kFolderCommonAppData, 0);
-  if (common.empty()) {
-    MsgBox("The Common AppData directory on this machine cannot be located! Sylvanor is aborting!",
-           MsgButtons::OK, MsgIcon::Critical, "Fatal error, unable to locate Almora Rainfall Data on this machine");
-    return false;
+  // The per-user application-data folder and its Sylvanor folder.
+  if (const std::string appData = GetSpecialFolder(kFolderAppData, 0); !appData.empty()) {
+    if (!FolderExists(appData)) MakeFolder(appData);
+    if (!FolderExists(appData + "/Sylvanor")) MakeFolder(appData + "/Sylvanor");
   }
-  if (common.back() != '/') common += '/';
-  s.SharedDataDir = common + "Ostrel/Shared Engineering Data/";
+
+  if (!LocateSharedData()) return false;
   LoadRainTypes();
   LoadDuhList();
   LoadStandardLandUse();
 
   loaded_ = true;
   Form_Activate();
-  mnuViewItem[9]->setEnabled(false);
+  mnuViewItem[kViewSmoothedNoaa]->setEnabled(false);
   return true;
+}
+
+bool frmMain::LocateSharedData() {
+  if (SetSharedDataDir(session(), GetSpecialFolder(kFolderCommonAppData, 0))) return true;
+  MsgBox(kNoSharedDataText, MsgButtons::OK, MsgIcon::Critical, kNoSharedDataTitle);
+  return false;
 }
 
 void frmMain::Form_Activate() {
@@ -239,7 +250,7 @@ void frmMain::Form_Activate() {
     mnuRun->setVisible(false);
     mnuView->setVisible(false);
   }
-  mnuFileItem[15]->setEnabled(true);
+  mnuFileItem[kFileSaveAs]->setEnabled(true);
   RefreshSectionList();
 }
 
@@ -278,11 +289,9 @@ void frmMain::onCurrentLstClicked(QListWidgetItem* item) {
 }
 
 void frmMain::NewSession() {
-  Session& s = session();
-  s.InputFileName = kUntitled;
-  mnuFileItem[14]->setEnabled(false);
-  mnuFileItem[15]->setEnabled(true);
-  s.deleteTempFiles();
+  ResetSession(session());
+  mnuFileItem[kFileSave]->setEnabled(false);
+  mnuFileItem[kFileSaveAs]->setEnabled(true);
   CloseEntryWindows();
 }
 
@@ -302,21 +311,21 @@ void frmMain::GoToProgramFolder() {
   std::filesystem::current_path(session().AppDir, ec);
 }
 
-std::string frmMain::SessionCaption() {
+QString frmMain::SessionCaption() {
   const Session& s = session();
-  return s.IdentifierCaption + "   Current File - " + s.InputFileName;
+  return ToQ(s.IdentifierCaption + "   Current File - ") + PathToQ(s.InputFileName);
 }
 
 void frmMain::mnuFileItem_Click(int index) {
   BeginFileCommand();
   bool endStep = true;
   switch (index) {
-    case 1: fileNew(); break;
-    case 2: endStep = fileOpen(); break;
-    case 3: fileReOpen(); break;
-    case 14: fileSave(); break;
-    case 15: fileSaveAs(); break;
-    case 18:
+    case kFileNew: fileNew(); break;
+    case kFileOpen: endStep = fileOpen(); break;
+    case kFileReOpen: fileReOpen(); break;
+    case kFileSave: fileSave(); break;
+    case kFileSaveAs: fileSaveAs(); break;
+    case kFileExit:
       fileExit();
       return;
     default: break;
@@ -332,21 +341,25 @@ void frmMain::BeginFileCommand() {
 }
 
 void frmMain::EndFileCommand() {
-  if (!session().InputFileName.empty()) setWindowTitle(ToQ(SessionCaption()));
+  if (!session().InputFileName.empty()) setWindowTitle(SessionCaption());
   fraSections->setVisible(true);
 }
 
 void frmMain::showIdentifierWindow() { OpenSectionRow(kIdentifier - 1); }
 
 void frmMain::fileNew() {
-  NewSession();
+  bool cancelled = false;
+  ConfirmCloseCurrent(kNewQuestion, cancelled);
+  if (cancelled) return;
+  NewSession();  // after No the changes are dropped only now
+  session().DataChanged = false;
   showIdentifierWindow();
 }
 
 bool frmMain::fileOpen() {
   Session& s = session();
   bool cancelled = false;
-  ConfirmCloseCurrent("another Sylvanor input data file ?", cancelled);
+  ConfirmCloseCurrent(kOpenQuestion, cancelled);
   if (cancelled) return true;
 
   FileDialogRequest r;
@@ -363,9 +376,9 @@ bool frmMain::fileOpen() {
   GoToProgramFolder();
   CloseEntryWindows();  // after No the old session is replaced only now
   OpenInputFile();
-  mnuFileItem[14]->setEnabled(s.isNamed());
-  mnuFileItem[15]->setEnabled(true);
-  mnuViewItem[9]->setEnabled(false);
+  mnuFileItem[kFileSave]->setEnabled(s.isNamed());
+  mnuFileItem[kFileSaveAs]->setEnabled(true);
+  mnuViewItem[kViewSmoothedNoaa]->setEnabled(false);
   s.DataChanged = false;
   showIdentifierWindow();
   return true;
@@ -374,16 +387,12 @@ bool frmMain::fileOpen() {
 void frmMain::fileReOpen() {
   Session& s = session();
   CloseEntryWindows();
-  {
-    LineReader in(s.TempFile[kFileName]);
-    std::string line;
-    if (in.next(line)) s.InputFileName = line;
-  }
+  if (std::optional<std::string> last = LastSessionFileName(s)) s.InputFileName = *last;
   if (s.InputFileName.empty()) s.InputFileName = kUntitled;
   // Save stays off for an untitled session: it would write a file named "> Untitled <".
-  mnuFileItem[14]->setEnabled(s.isNamed());
+  mnuFileItem[kFileSave]->setEnabled(s.isNamed());
   if (s.isNamed()) s.OutFileName = FileBase(s.InputFileName) + "out";
-  mnuFileItem[15]->setEnabled(true);
+  mnuFileItem[kFileSaveAs]->setEnabled(true);
   s.DataChanged = false;
   showIdentifierWindow();
 }
@@ -398,7 +407,7 @@ void frmMain::fileSaveAs() {
   SaveInputFileAs("Save Sylvanor file");
   // Run only for a named session: an untitled one has no file to run.
   if (!s.DataChanged && s.isNamed()) mnuRun->setVisible(true);
-  mnuFileItem[14]->setEnabled(s.isNamed());
+  mnuFileItem[kFileSave]->setEnabled(s.isNamed());
   RefreshViewMenu();
 }
 
@@ -414,16 +423,19 @@ void frmMain::fileExit() {
       r.filter = kSaveFilter;
       if (s.isNamed()) r.fileName = FileNameOf(s.InputFileName);
       r.initialDir = DialogFolder(dialogFolder_);
-      if (std::optional<std::string> path = ChooseFile(r)) {
-        s.LastDir = FolderOf(*path);
-        const std::string oldName = s.InputFileName;
-        s.InputFileName = *path;
-        if (!SaveInputFile()) s.InputFileName = oldName;
+      std::optional<std::string> path = ChooseFile(r);
+      if (!path) return;  // Cancel in the dialog cancels the Exit: the changes stay
+      s.LastDir = FolderOf(*path);
+      const std::string oldName = s.InputFileName;
+      s.InputFileName = *path;
+      if (!SaveInputFile()) {
+        // Nothing was written (the message said so): the program stays with the changes.
+        s.InputFileName = oldName;
+        return;
       }
     } else {
       // The next "ReOpen Last Session" finds no file name; the section files stay.
-      WriteFileBytes(s.TempFile[kFileName], "");
-      DeleteFile(s.TempFile[kFileName]);
+      ClearLastSessionFileName(s);
     }
   }
   endProgram();
@@ -501,9 +513,9 @@ bool frmMain::SaveInputFileAs(const std::string& dialogTitle) {
     const QString oldCaption = windowTitle();
     // Whether the session came from a smoothed import is read before saving: the activation that
     // follows the save's message rebuilds the View menu for the new name, which has no report yet.
-    const bool smoothedImport = mnuViewItem[9]->isEnabled();
+    const bool smoothedImport = mnuViewItem[kViewSmoothedNoaa]->isEnabled();
     s.InputFileName = *path;
-    setWindowTitle(ToQ(SessionCaption()));
+    setWindowTitle(SessionCaption());
     if (SaveInputFile()) {
       saved = true;
       s.DataChanged = false;
@@ -515,7 +527,7 @@ bool frmMain::SaveInputFileAs(const std::string& dialogTitle) {
       setWindowTitle(oldCaption);
     }
   }
-  mnuFileItem[14]->setEnabled(s.isNamed());
+  mnuFileItem[kFileSave]->setEnabled(s.isNamed());
   WriteFileNameTemp(s);
   return saved;
 }
@@ -523,30 +535,12 @@ bool frmMain::SaveInputFileAs(const std::string& dialogTitle) {
 void frmMain::RefreshViewMenu() { RefreshViewMenu(mnuViewItem, mnuView); }
 
 void frmMain::RefreshViewMenu(std::map<int, QAction*>& viewItems, QAction* viewMenu) {
-  const Session& s = session();
-  auto enable = [&](int index, bool on) {
+  const ViewOffer offer = OfferedViewItems(session());
+  for (int index : kViewItems) {
     auto it = viewItems.find(index);
-    if (it != viewItems.end() && it->second) it->second->setEnabled(on);
-  };
-  for (int index : {0, 1, 4, 5, 6, 7, 9}) enable(index, false);
-  bool any = false;
-  if (HasSecondLine(s.TempFile[kReach])) {
-    enable(0, true);
-    any = true;
+    if (it != viewItems.end() && it->second) it->second->setEnabled(offer.enabled[index]);
   }
-  if (s.DataChanged) return;
-  if (s.InputFileName != kUntitled) {
-    enable(1, true);
-    any = true;
-  }
-  const std::string base = FileBase(s.InputFileName);
-  for (auto [index, ext] : {std::pair{4, "out"}, {5, "err"}, {6, "dbg"}, {7, "hyd"}, {9, "dff"}}) {
-    if (HasSecondLine(base + ext)) {
-      enable(index, true);
-      any = true;
-    }
-  }
-  if (viewMenu) viewMenu->setVisible(any);
+  if (offer.decidesMenu && viewMenu) viewMenu->setVisible(offer.showMenu);
 }
 
 void frmMain::changeEvent(QEvent* e) {

@@ -63,13 +63,16 @@ class frmMain : public QMainWindow {
   void RefreshViewMenu();
   static void RefreshViewMenu(std::map<int, QAction*>& viewItems, QAction* viewMenu);
   // The caption every File command leaves.
-  static std::string SessionCaption();
+  static QString SessionCaption();
+  // Points the session at the shared engineering data; false after the fatal message when
+  // the common application-data folder cannot be found.
+  static bool LocateSharedData();
   // Commands that have chosen a file go back to the program folder AppDir.
   static void GoToProgramFolder();
 
   bool ProgramEnded = false;  // set when Exit has ended the program
 
-  // Menu items by their fixed indexes.
+  // Menu items by their fixed indexes (FileItem, ViewItem, HelpItem, ImportItem).
   std::map<int, QAction*> mnuFileItem, mnuViewItem, mnuHelpItem;
   QAction* mnuFile = nullptr;
   QAction* mnuView = nullptr;

@@ -2,30 +2,26 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "controller/Identifier.h"
 #include "controller/RainfallData.h"
 #include "controller/Session.h"
-#include "platform/Folders.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/EntryWindow.h"
 #include "toolkit/Globsubs.h"
+#include "toolkit/KeyCodes.h"
 
 namespace syl {
 
@@ -35,57 +31,22 @@ constexpr const char* kHelpCode = "ID";
 constexpr const char* kCaption = "Sylvanor Identifier";
 constexpr const char* kFatalTitle = "Fatal error, unable to locate Almora Rainfall Data on this machine";
 
-// The per-user application-data folder and its Sylvanor folder, made when missing.
-std::string UserAppData;
-std::string UserDataDir;
-
-// Reloads the state rainfall table with the folders it lives in. False when the program must end.
-bool LoadRainfallData(QWidget* /*form*/) {
+// Reloads the state rainfall table from the shared data folder found at start-up.
+void LoadRainfallData() {
   rainfallTable().clear();
-  std::string common = GetSpecialFolder(kFolderCommonAppData, 0);
-  if (common.empty()) {
-    MsgBox("The Common AppData directory on this machine cannot be located! Sylvanor is aborting!", MsgButtons::OK,
-           MsgIcon::Critical, kFatalTitle);
-    QApplication::closeAllWindows();
-    QCoreApplication::exit(1);
-    return false;
-  }
-  if (common.back() != '/') common += '/';
-  Session& s = session();
-  s.SharedDataDir = common + "Ostrel/Shared Engineering Data/";
-
-  UserAppData = GetSpecialFolder(kFolderAppData, 0);
-  if (!UserAppData.empty()) {
-    UserDataDir = UserAppData + "/Sylvanor";
-    if (!FolderExists(UserAppData)) MakeFolder(UserAppData);
-    if (!FolderExists(UserDataDir)) MakeFolder(UserDataDir);
-  }
-
   const std::string file = RainfallDataFile();
   if (!FileExists(file)) {
     MsgBox("The Almora Rainfall_Data.csv file cannot be found!", MsgButtons::OK, MsgIcon::Critical, kFatalTitle);
-    return true;
+    return;
   }
   ReadRainfallData(file, rainfallTable());
-  return true;
 }
 
-bool IsAsciiLetter(QChar c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAsciiLetter(int key) { return (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z'); }
 
-// What the state and county boxes do with a key other than Enter and Esc: moving and deleting
-// keys pass, letters are typed, anything else is refused.
-enum class PlaceKey { Pass, Letter, Refused };
-
-PlaceKey KindOfPlaceKey(const QKeyEvent* key) {
-  const int k = key->key();
-  if (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Backspace || k == Qt::Key_Delete) return PlaceKey::Pass;
-  const QString t = key->text();
-  if (t.isEmpty()) return PlaceKey::Pass;  // moving keys
-  if (t.size() == 1 && IsAsciiLetter(t[0])) return PlaceKey::Letter;
-  return PlaceKey::Refused;
-}
-
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+// The keys the state and county boxes type as they come: Backspace and the moving keys (Tab;
+// the arrows and Delete type nothing and never reach the handlers).
+bool PassingPlaceKey(int key) { return key == kKeyBackspace || key == kKeyTab; }
 
 int FindExact(QComboBox* box, const std::string& text) {
   for (int i = 0; i < box->count(); ++i)
@@ -95,20 +56,17 @@ int FindExact(QComboBox* box, const std::string& text) {
 
 }  // namespace
 
-frmSylvanor::frmSylvanor(QWidget* parent) : QWidget(parent) {
-  setObjectName("frmSylvanor");
+frmSylvanor::frmSylvanor(QWidget* parent)
+    : EntryWindow("frmSylvanor", kIdentifier, kCaption, kHelpCode, parent) {
   buildControls();
-  Form_Load();
 }
 
 void frmSylvanor::buildControls() {
-  const EntryLook look;
-  QVBoxLayout* outer = MakeEntryLayout(this, look);
-  lblHeader = AddHeader(this, outer, "Sylvanor Identifier:", look);
+  QVBoxLayout* outer = beginFrame("Sylvanor Identifier:");
 
-  auto addLabel = [&](int index, const char* caption) { return AddInputLabel(this, lblInput, index, caption); };
+  auto addLabel = [&](int index, const char* caption) { return addInputLabel(index, caption); };
   auto addBox = [&](int index, int maxLength) {
-    QLineEdit* box = AddEntryBox(this, txtInp, index, maxLength);
+    QLineEdit* box = addEntryBox(txtInp, index, maxLength);
     SetBackColor(box, Colour::White);
     return box;
   };
@@ -118,7 +76,7 @@ void frmSylvanor::buildControls() {
       auto* o = new QRadioButton(k == 0 ? first : second, this);
       o->setObjectName(QString("%1_%2").arg(name).arg(k));
       group->addButton(o);
-      opts[k] = o;
+      opts.add(k, o);
     }
     opts[0]->setChecked(true);
   };
@@ -139,14 +97,13 @@ void frmSylvanor::buildControls() {
   QLineEdit* value = addBox(3, 10);
   value->setAlignment(Qt::AlignCenter);
   value->setFixedWidth(DigitsWidth(value, 10));
-  AddUnitLabel(this, lblInUnit, 3, "cu m/sec")->setText("cfs");
+  addUnitLabel(3, "cu m/sec")->setText("cfs");
   auto* valueRow = new QHBoxLayout;
   valueRow->setSpacing(8);
   valueRow->addWidget(value);
   valueRow->addWidget(lblInUnit[3]);
   valueRow->addStretch();
   grid->addLayout(valueRow, 2, 1, 1, 3);
-  for (auto& [k, o] : opt1) o->installEventFilter(this);
   grid->setColumnStretch(4, 1);
   outer->addLayout(grid);
 
@@ -171,10 +128,6 @@ void frmSylvanor::buildControls() {
   place->addWidget(County);
   place->addStretch();
   outer->addLayout(place);
-  for (QComboBox* box : {State, County}) {
-    box->installEventFilter(this);
-    box->lineEdit()->installEventFilter(this);
-  }
   connect(State, &QComboBox::editTextChanged, this, [this] { stateTextChanged(); });
   connect(County, &QComboBox::editTextChanged, this, [this] { countyTextChanged(); });
   connect(State, &QComboBox::activated, this, [this](int index) { stateIndex_ = index; });
@@ -193,25 +146,30 @@ void frmSylvanor::buildControls() {
 
   // Help box at the bottom left, the buttons beside it on the right.
   txtHelp = MakeHelpBox(this, 120);
-  outer->addLayout(HelpAndButtonsRow(this, txtHelp, "    No Changes   (Close)", " Accept Changes   (Close)", look,
-                                     cmdCancel, cmdFinished));
+  outer->addLayout(helpAndButtons(txtHelp, "    No Changes   (Close)", " Accept Changes   (Close)"));
 
-  connect(cmdFinished, &QPushButton::clicked, this, &frmSylvanor::cmdFinished_Click);
-  connect(cmdCancel, &QPushButton::clicked, this, &frmSylvanor::cmdCancel_Click);
   for (int k = 0; k < 2; ++k) {
     connect(opt1[k], &QRadioButton::clicked, this,
             [this, k] { lblInUnit[3]->setText(k == 0 ? "cfs" : "cu m/sec"); });
   }
-  setFixedSize(sizeHint());
+  ControlRouter& r = router();
+  r.route(txtInp, {.KeyPress = [this](int i, int& key) { txtInp_KeyPress(i, key); }});
+  r.route(opt1, {.GotFocus = [this](int i) { opt1_GotFocus(i); }});
+  r.route(State, 0,
+          {.KeyPress = [this](int, int& key) { State_KeyPress(key); },
+           .GotFocus = [this](int) { State_GotFocus(); },
+           .LostFocus = [this](int) { State_LostFocus(); }});
+  r.route(County, 0,
+          {.KeyPress = [this](int, int& key) { County_KeyPress(key); },
+           .GotFocus = [this](int) { County_GotFocus(); },
+           .LostFocus = [this](int) { County_LostFocus(); }});
+  finishFrame();
 }
 
 void frmSylvanor::Form_Load() {
   Session& s = session();
-  closing_ = false;
-  SetEntryCaption(this, kCaption);
-  ResetEntryHelp(kHelpCode, txtHelp);
-
-  if (!LoadRainfallData(this)) return;
+  loadFrame();
+  LoadRainfallData();
   State->clear();
   for (const char* name : kStateNames) State->addItem(name);
   State->setCurrentIndex(-1);
@@ -258,9 +216,8 @@ void frmSylvanor::SetUnitLabels() {
 }
 
 void frmSylvanor::ValidateIdentifierField(int& index) {
-  auto it = txtInp.find(index);
-  if (it == txtInp.end()) return;
-  QLineEdit* box = it->second;
+  QLineEdit* box = txtInp.find(index);
+  if (!box) return;
   IdentifierFieldCheck r = CheckIdentifierField(index, FromQ(box->text()));
   if (r.replaceText) box->setText(ToQ(r.text));
   if (r.recolour) SetBackColor(box, r.colour);
@@ -317,72 +274,68 @@ void frmSylvanor::clearDescriptions() {
   txtInp[6]->clear();
 }
 
-bool frmSylvanor::textBoxKey(int index, QKeyEvent* key) {
-  if (!IsEnter(key->key()) && key->key() != Qt::Key_Tab) return false;
+void frmSylvanor::txtInp_KeyPress(int index, int& keyAscii) {
+  if (keyAscii != kKeyEnter && keyAscii != kKeyTab) return;
+  keyAscii = 0;
   int checked = index;
   ValidateIdentifierField(checked);
-  if (checked != index) return true;  // refused: the box keeps the focus
+  if (checked != index) return;  // refused: the box keeps the focus
   if (index == 3)
     (placeVisible() ? static_cast<QWidget*>(State) : static_cast<QWidget*>(txtInp[5]))->setFocus();
   else if (index == 5)
     txtInp[6]->setFocus();
   else
     txtInp[3]->setFocus();
-  return true;
 }
 
-bool frmSylvanor::stateKey(QKeyEvent* key) {
-  const int k = key->key();
-  if (IsEnter(k)) {
+// The unit options pass the focus on to the value box, once the click or key that chose
+// one of them is done.
+void frmSylvanor::opt1_GotFocus(int) { router().handOffFocus(txtInp[3]); }
+
+void frmSylvanor::State_GotFocus() { stateAtFocus_ = FromQ(State->currentText()); }
+
+void frmSylvanor::State_KeyPress(int& keyAscii) {
+  if (keyAscii == kKeyEnter) {
+    keyAscii = 0;
     const std::string text = FromQ(State->currentText());
     if (int i = FindExact(State, text); i >= 0) selectState(i);
     if (text != stateAtFocus_) clearDescriptions();
     County->setFocus();
-    return true;
-  }
-  if (k == Qt::Key_Escape) {
+  } else if (keyAscii == kKeyEscape) {
+    keyAscii = 0;
     setStateText(stateAtFocus_);
-    return true;
+  } else if (!PassingPlaceKey(keyAscii) && !IsAsciiLetter(keyAscii)) {
+    keyAscii = 0;
+    QApplication::beep();
   }
-  if (KindOfPlaceKey(key) != PlaceKey::Refused) return false;
-  QApplication::beep();
-  return true;
 }
 
-bool frmSylvanor::countyKey(QKeyEvent* key) {
-  const int k = key->key();
-  if (IsEnter(k)) {
-    if (FromQ(County->currentText()) != countyAtFocus_) clearDescriptions();
-    txtInp[5]->setFocus();
-    return true;
-  }
-  if (k == Qt::Key_Escape) {
-    setCountyText(countyAtFocus_);
-    return true;
-  }
-  switch (KindOfPlaceKey(key)) {
-    case PlaceKey::Pass:
-      return false;
-    case PlaceKey::Letter:
-      // A small letter is typed as its capital.
-      if (key->text()[0].isUpper()) return false;
-      County->lineEdit()->insert(key->text().toUpper());
-      return true;
-    case PlaceKey::Refused:
-      break;
-  }
-  QApplication::beep();
-  return true;
-}
-
-void frmSylvanor::stateLostFocus() {
+void frmSylvanor::State_LostFocus() {
   const std::string text = FromQ(State->currentText());
   if (text == stateAtFocus_) return;
   setCountyText("");
   FillCountyCombo(text);
 }
 
-void frmSylvanor::countyLostFocus() {
+void frmSylvanor::County_GotFocus() { countyAtFocus_ = FromQ(County->currentText()); }
+
+void frmSylvanor::County_KeyPress(int& keyAscii) {
+  if (keyAscii == kKeyEnter) {
+    keyAscii = 0;
+    if (FromQ(County->currentText()) != countyAtFocus_) clearDescriptions();
+    txtInp[5]->setFocus();
+  } else if (keyAscii == kKeyEscape) {
+    keyAscii = 0;
+    setCountyText(countyAtFocus_);
+  } else if (keyAscii >= 'a' && keyAscii <= 'z') {
+    keyAscii -= 'a' - 'A';  // a small letter is typed as its capital
+  } else if (!PassingPlaceKey(keyAscii) && !IsAsciiLetter(keyAscii)) {
+    keyAscii = 0;
+    QApplication::beep();
+  }
+}
+
+void frmSylvanor::County_LostFocus() {
   const bool noState = State->currentText().isEmpty();
   const bool noCounty = County->currentText().isEmpty();
   if (noState != noCounty) {
@@ -395,47 +348,7 @@ void frmSylvanor::countyLostFocus() {
     if (int i = FindExact(County, FromQ(County->currentText())); i >= 0) selectCounty(i);
 }
 
-bool frmSylvanor::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::MouseButtonPress) {
-    // The screen output caption (7) is never shown and has no help.
-    if (int i = ClickedCaption(watched, event, lblHeader, lblInput); i >= 0 && i <= 6)
-      ToggleEntryHelp(kHelpCode, i, txtHelp);
-    return false;
-  }
-
-  if (!State || !County) return false;  // still being built
-  const bool inState = watched == State || watched == State->lineEdit();
-  const bool inCounty = watched == County || watched == County->lineEdit();
-  if (type == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (inState) return stateKey(key);
-    if (inCounty) return countyKey(key);
-    for (auto& [i, box] : txtInp)
-      if (box == watched) return textBoxKey(i, key);
-    return false;
-  }
-
-  if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && !closing_ && UserFocusChange(event)) {
-    if (watched == State) {
-      if (type == QEvent::FocusIn)
-        stateAtFocus_ = FromQ(State->currentText());
-      else
-        stateLostFocus();
-    } else if (watched == County) {
-      if (type == QEvent::FocusIn)
-        countyAtFocus_ = FromQ(County->currentText());
-      else
-        countyLostFocus();
-    } else if (type == QEvent::FocusIn && (watched == opt1[0] || watched == opt1[1])) {
-      // The unit options pass the focus on to the value box.
-      QTimer::singleShot(0, txtInp[3], [box = txtInp[3]] { box->setFocus(); });
-    }
-  }
-  return false;
-}
-
-void frmSylvanor::cmdFinished_Click() {
+bool frmSylvanor::writeSection(const std::string& file) {
   Session& s = session();
   if (stateIndex_ >= 0 && countyIndex_ >= 0) {
     DeleteFile(s.TempFile[kPSH]);
@@ -449,23 +362,7 @@ void frmSylvanor::cmdFinished_Click() {
   const std::string record =
       BuildIdentifierRecord(opt1[1]->isChecked(), opt2[1]->isChecked(), FromQ(txtInp[3]->text()),
                             opt4[1]->isChecked(), FromQ(State->currentText()), FromQ(County->currentText()));
-  // A file that cannot be written is reported and the window stays open with its edits.
-  if (!SectionWritten(WriteIdentifierSection(s.TempFile[kIdentifier], record, FromQ(txtInp[5]->text()),
-                                             FromQ(txtInp[6]->text())),
-                      s.TempFile[kIdentifier]))
-    return;
-  closing_ = true;
-  close();
-}
-
-void frmSylvanor::cmdCancel_Click() {
-  closing_ = true;
-  close();
-}
-
-void frmSylvanor::closeEvent(QCloseEvent* event) {
-  closing_ = true;
-  QWidget::closeEvent(event);
+  return WriteIdentifierSection(file, record, FromQ(txtInp[5]->text()), FromQ(txtInp[6]->text()));
 }
 
 }  // namespace syl

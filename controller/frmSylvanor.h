@@ -1,7 +1,6 @@
 // The identifier window: unit systems, minimum hydrograph value, the state and county of the
 // watershed with their standard storms, and the watershed description.
 #pragma once
-#include <QWidget>
 #include <string>
 
 #include "toolkit/EntryWindow.h"
@@ -10,13 +9,13 @@ class QRadioButton;
 
 namespace syl {
 
-class frmSylvanor : public QWidget {
+class frmSylvanor : public EntryWindow {
   Q_OBJECT
  public:
   explicit frmSylvanor(QWidget* parent = nullptr);
 
-  // Reads "~Sylvanorid.tmp" and the state rainfall table; runs when the window is made.
-  void Form_Load();
+  // Reads "~Sylvanorid.tmp" and the state rainfall table.
+  void Form_Load() override;
   // Sets the session's unit labels and EnglishUnits from the unit options, and the flow unit label.
   void SetUnitLabels();
   // Checks and colours box `index` (3, 5 or 6); a refused entry decreases index by one.
@@ -28,32 +27,29 @@ class frmSylvanor : public QWidget {
   int StateListIndex() const { return stateIndex_; }
   int CountyListIndex() const { return countyIndex_; }
 
-  QLabel* lblHeader = nullptr;
-  ControlArray<QLabel> lblInput;    // 1-7 (7 hidden)
-  ControlArray<QLabel> lblInUnit;   // 3
+  // lblInput 1-7 (7 hidden), lblInUnit 3.
   ControlArray<QRadioButton> opt1;  // input units: 0 English, 1 Metric
   ControlArray<QRadioButton> opt2;  // output units: 0 English, 1 Metric
   ControlArray<QRadioButton> opt4;  // screen output (hidden): 0 screen output, 1 none
   ControlArray<QLineEdit> txtInp;   // 3 minimum value, 5 and 6 descriptions; 1, 2, 4 hidden
   QComboBox* State = nullptr;
   QComboBox* County = nullptr;
-  QTextEdit* txtHelp = nullptr;
-  QPushButton* cmdCancel = nullptr;
-  QPushButton* cmdFinished = nullptr;
+
+  // Event handlers; keys arrive as character codes (toolkit/KeyCodes.h).
+  void txtInp_KeyPress(int index, int& keyAscii);
+  void opt1_GotFocus(int index);
+  void State_GotFocus();
+  void State_KeyPress(int& keyAscii);
+  void State_LostFocus();
+  void County_GotFocus();
+  void County_KeyPress(int& keyAscii);
+  void County_LostFocus();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  bool writeSection(const std::string& file) override;
 
  private:
   void buildControls();
-  void cmdFinished_Click();
-  void cmdCancel_Click();
-  bool textBoxKey(int index, QKeyEvent* key);
-  bool stateKey(QKeyEvent* key);
-  bool countyKey(QKeyEvent* key);
-  void stateLostFocus();
-  void countyLostFocus();
   void stateTextChanged();
   void countyTextChanged();
   void selectState(int index);
@@ -71,7 +67,6 @@ class frmSylvanor : public QWidget {
   int countyIndex_ = -1;
   int loadedState_ = -1;    // the positions loading found and selected
   int loadedCounty_ = -1;
-  bool closing_ = false;
 };
 
 }  // namespace syl

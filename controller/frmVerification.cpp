@@ -1,7 +1,6 @@
 #include "controller/frmVerification.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,15 +57,13 @@ const std::vector<std::vector<Item>> kColumns = {
 
 }  // namespace
 
-frmVerification::frmVerification(QWidget* parent) : QWidget(parent) {
-  setObjectName("frmVerification");
+frmVerification::frmVerification(QWidget* parent)
+    : EntryWindow("frmVerification", kVerif, "Verification", kHelpCode, parent) {
   buildControls();
-  Form_Load();
 }
 
 void frmVerification::buildControls() {
-  QVBoxLayout* outer = MakeEntryLayout(this, kCompactLook);
-  lblHeader = AddHeader(this, outer, "Verification:", kCompactLook);
+  QVBoxLayout* outer = beginFrame("Verification:", kCompactLook);
 
   auto* columns = new QHBoxLayout;
   columns->setSpacing(28);
@@ -81,10 +78,10 @@ void frmVerification::buildControls() {
     grid->addWidget(yes, 0, 1, Qt::AlignHCenter);
     int row = 1;
     for (const Item& item : column) {
-      QLabel* label = AddInputLabel(this, lblInput, item.flag, item.caption);
+      QLabel* label = addInputLabel(item.flag, item.caption);
       auto* box = new QCheckBox(this);
       box->setObjectName(QString("Check1_%1").arg(item.flag));
-      Check1[item.flag] = box;
+      Check1.add(item.flag, box);
       label->setBuddy(box);
       grid->addWidget(label, row, 0);
       grid->addWidget(box, row, 1, Qt::AlignHCenter);
@@ -97,45 +94,29 @@ void frmVerification::buildControls() {
 
   // Flags without a caption: hidden boxes that carry the flag from the file back to it.
   for (int i = 1; i <= kVerificationFlagCount; ++i) {
-    if (Check1.count(i)) continue;
+    if (Check1.contains(i)) continue;
     auto* box = new QCheckBox(this);
     box->setObjectName(QString("Check1_%1").arg(i));
     box->setVisible(false);
-    Check1[i] = box;
+    Check1.add(i, box);
   }
 
   QWidget* helpArea = MakeHelpArea(this, 440, 130, txtHelp);
-  outer->addLayout(HelpAndButtonsRow(this, helpArea, "     No Changes   (Close)", "Accept Changes  (Close)",
-                                     kCompactLook, cmdCancel, cmdFinished));
-
-  connect(cmdFinished, &QPushButton::clicked, this, &frmVerification::cmdFinished_Click);
-  connect(cmdCancel, &QPushButton::clicked, this, &frmVerification::cmdCancel_Click);
-  setFixedSize(sizeHint());
+  outer->addLayout(helpAndButtons(helpArea, "     No Changes   (Close)", "Accept Changes  (Close)"));
+  finishFrame();
 }
 
 void frmVerification::Form_Load() {
   const Session& s = session();
-  SetEntryCaption(this, "Verification");
-  ResetEntryHelp(kHelpCode, txtHelp);
+  loadFrame();
   VerificationFlags v = ReadVerification(s.TempFile[kVerif]);
   for (auto& [i, box] : Check1) box->setChecked(v.flag[i]);
 }
 
-bool frmVerification::eventFilter(QObject* watched, QEvent* event) {
-  if (int i = ClickedCaption(watched, event, lblHeader, lblInput); i >= 0) {
-    ToggleEntryHelp(kHelpCode, i, txtHelp);
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-void frmVerification::cmdFinished_Click() {
+bool frmVerification::writeSection(const std::string& file) {
   VerificationFlags v;
   for (auto& [i, box] : Check1) v.flag[i] = box->isChecked();
-  const std::string& file = session().TempFile[kVerif];
-  if (SectionWritten(WriteVerification(file, v), file)) close();
+  return WriteVerification(file, v);
 }
-
-void frmVerification::cmdCancel_Click() { close(); }
 
 }  // namespace syl

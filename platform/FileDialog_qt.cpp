@@ -34,10 +34,10 @@ class QtFileDialogService : public FileDialogService {
     dlg.setNameFilters(filters);
     if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dlg.selectNameFilter(filters[r.filterIndex - 1]);
     std::string dir = r.initialDir.empty() ? UserProfile() : r.initialDir;
-    dlg.setDirectory(ToQ(dir));
-    if (!r.fileName.empty()) dlg.selectFile(ToQ(r.fileName));
+    dlg.setDirectory(PathToQ(dir));
+    if (!r.fileName.empty()) dlg.selectFile(PathToQ(r.fileName));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-    return FromQ(dlg.selectedFiles().first());
+    return PathFromQ(dlg.selectedFiles().first());
   }
 };
 

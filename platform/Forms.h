@@ -6,7 +6,8 @@ class QWidget;
 
 namespace syl {
 
-// Shows a window modeless in its normal state at the top-left corner of the screen.
+// Shows a window modeless in its normal state, its frame at the top-left corner of the
+// screen's available area.
 void ShowFormTopLeft(QWidget* form);
 
 // Colour words (red low byte, green, blue) to and from QColor.

@@ -1,4 +1,6 @@
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPalette>
 #include <QVariant>
@@ -11,8 +13,12 @@ namespace syl {
 void ShowFormTopLeft(QWidget* form) {
   if (!form) return;
   form->setWindowState(form->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+  // The place is set before the window is shown: a window manager places a window as it is
+  // mapped, and the position then asked for is the user's own, which the manager keeps. A
+  // window's position is that of its frame, so the title bar stays on the screen.
+  QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+  if (screen) form->move(screen->availableGeometry().topLeft());
   form->show();
-  form->move(0, 0);
   form->raise();
   form->activateWindow();
 }

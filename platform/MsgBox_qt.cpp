@@ -15,8 +15,8 @@ class DialogPrompter : public Prompter {
  public:
   MsgResult ask(const MsgRequest& r) override {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(ToQ(r.title));
-    box.setText(ToQ(r.text));
+    box.setWindowTitle(MessageToQ(r.title));
+    box.setText(MessageToQ(r.text));
     switch (r.icon) {
       case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
       case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;

@@ -1,10 +1,13 @@
-// The pieces every entry window is built from: the header, the field captions, unit captions
-// and boxes, the yellow context help box and the two closing buttons, with the steps that the
-// windows' caption, context help and Accept share.
+// The base of every entry window (EntryWindow, below) and the pieces its frame is built from:
+// the header, the field captions, unit captions and boxes, the yellow context help box and the
+// two closing buttons, with the steps that the windows' caption, context help and Accept share.
+// toolkit/README.md shows how a window is built on them.
 #pragma once
 #include <QString>
+#include <QWidget>
 #include <string>
 
+#include "toolkit/ControlRouter.h"
 #include "toolkit/ListControls.h"
 
 class QBoxLayout;
@@ -73,20 +76,96 @@ void SetEntryCaption(QWidget* form, const std::string& title);
 
 // At load: the window's help code becomes the current one, with no topic shown.
 void ResetEntryHelp(const char* code, QTextEdit* txtHelp);
-// The help topic a mouse press asks for: 0 on the header, the field's index on one of `labels`;
-// -1 for any other event.
-int ClickedCaption(const QObject* watched, const QEvent* event, const QLabel* header,
-                   const ControlArray<QLabel>& labels);
 // Shows the topic of caption `index`, or closes it when it is the one shown. The code is set
 // again first: another open window may have changed it.
 void ToggleEntryHelp(const char* code, int index, QTextEdit* txtHelp);
-
-// Focus changes the windows answer: not those of popups or of the window being activated or left.
-bool UserFocusChange(const QEvent* event);
 
 // The end of Accept once the section file has been written or has failed to be: written, the
 // session is marked changed; otherwise "Unable to write file: " & file is shown and false
 // returned, and the window keeps its entries.
 bool SectionWritten(bool written, const std::string& file);
+
+// An entry window: the editor of one section's temporary file.
+//
+// The base holds what every entry window has: the header and field captions, whose clicks show
+// the window's help topics; the help box; the closing buttons with Cancel and Accept; the
+// closing guard; and the event router of the window's control arrays. A window adds its
+// controls and handlers (named as its documented behaviour names them) and two steps:
+// - Form_Load(), its load, which the opener calls once the window is made (LoadedWindow);
+// - writeSection(file), Accept's writing of the section file, false when it failed.
+// Accept (cmdFinished_Click) writes the section, reports the result (SectionWritten: the session
+// is marked changed, or "Unable to write file: " & file is shown and the window stays open with
+// its entries) and closes. Cancel (cmdCancel_Click) and the title bar's close button close
+// without writing. Once closing has begun no handler runs.
+class EntryWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // `name` is the window's object name ("frmReaches"); `section` the number of the section whose
+  // temporary file Accept writes; `caption` the caption before "   Current File - ";
+  // `helpCode` the code of its help topics ("RC").
+  EntryWindow(const char* name, int section, const char* caption, const char* helpCode, QWidget* parent = nullptr);
+  ~EntryWindow() override;
+
+  // The window's load: reads the section and fills the controls.
+  virtual void Form_Load() = 0;
+
+  void cmdFinished_Click();
+  void cmdCancel_Click();
+  // The help of the header (topic 0) and of caption `index`; a second click closes it. A window
+  // whose captions give no help for some indexes overrides lblInput_MouseDown.
+  virtual void lblHeader_MouseDown();
+  virtual void lblInput_MouseDown(int index);
+
+  const std::string& sectionFile() const;
+  bool closing() const { return router_.closing(); }
+
+  QLabel* lblHeader = nullptr;
+  ControlArray<QLabel> lblInput;   // field captions, by field index
+  ControlArray<QLabel> lblInUnit;  // unit captions, by field index
+  QTextEdit* txtHelp = nullptr;
+  QPushButton* cmdCancel = nullptr;
+  QPushButton* cmdFinished = nullptr;
+
+ protected:
+  // Accept's writing step: writes the section to `file`; false when it could not be written.
+  virtual bool writeSection(const std::string& file) = 0;
+
+  // Building the frame, in the window's constructor:
+  // the outer column with the header at its top;
+  QVBoxLayout* beginFrame(const QString& header, const EntryLook& look = {});
+  // a field caption and a unit caption (routed for help clicks), an entry box;
+  QLabel* addInputLabel(int index, const QString& caption);
+  QLabel* addUnitLabel(int index, const char* widest = nullptr);
+  QLineEdit* addEntryBox(ControlArray<QLineEdit>& boxes, int index, int maxLength = 0);
+  // the closing buttons, connected to Cancel and Accept: added to `layout`, or in a bottom row
+  // beside the help area or box (HelpAndButtonsRow);
+  void addCloseButtons(QBoxLayout* layout, const char* cancelCaption, const char* finishedCaption);
+  QHBoxLayout* helpAndButtons(QWidget* help, const char* cancelCaption, const char* finishedCaption);
+  // and last the window's fixed size.
+  void finishFrame();
+
+  // The first steps of Form_Load: the caption, and the help code made current with no topic shown.
+  void loadFrame();
+
+  // The router of the window's control arrays (toolkit/ControlRouter.h).
+  ControlRouter& router() { return router_; }
+
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  int section_;
+  const char* caption_;
+  const char* helpCode_;
+  EntryLook look_;
+  ControlRouter router_;
+};
+
+// Makes an entry window and loads it, as the section list opens one.
+template <typename Form>
+Form* LoadedWindow() {
+  auto* form = new Form;
+  form->Form_Load();
+  return form;
+}
 
 }  // namespace syl

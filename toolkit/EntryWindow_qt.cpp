@@ -1,8 +1,7 @@
 #include "toolkit/EntryWindow.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,7 +56,7 @@ QLabel* AddInputLabel(QWidget* form, ControlArray<QLabel>& labels, int index, co
   auto* l = new QLabel(caption, form);
   l->setObjectName(QString("lblInput_%1").arg(index));
   l->installEventFilter(form);
-  labels[index] = l;
+  labels.add(index, l);
   return l;
 }
 
@@ -65,7 +64,7 @@ QLabel* AddUnitLabel(QWidget* form, ControlArray<QLabel>& units, int index, cons
   auto* l = new QLabel(form);
   l->setObjectName(QString("lblInUnit_%1").arg(index));
   if (widest) l->setMinimumWidth(l->fontMetrics().horizontalAdvance(widest) + 4);
-  units[index] = l;
+  units.add(index, l);
   return l;
 }
 
@@ -74,7 +73,7 @@ QLineEdit* AddEntryBox(QWidget* form, ControlArray<QLineEdit>& boxes, int index,
   box->setObjectName(QString("txtInp_%1").arg(index));
   if (maxLength > 0) box->setMaxLength(maxLength);
   box->installEventFilter(form);
-  boxes[index] = box;
+  boxes.add(index, box);
   return box;
 }
 
@@ -144,7 +143,7 @@ QHBoxLayout* HelpAndButtonsRow(QWidget* form, QWidget* help, const char* cancelC
 }
 
 void SetEntryCaption(QWidget* form, const std::string& title) {
-  form->setWindowTitle(ToQ(title + "   Current File - " + session().InputFileName));
+  form->setWindowTitle(ToQ(title + "   Current File - ") + PathToQ(session().InputFileName));
 }
 
 void ResetEntryHelp(const char* code, QTextEdit* txtHelp) {
@@ -153,23 +152,9 @@ void ResetEntryHelp(const char* code, QTextEdit* txtHelp) {
   HideHelp(txtHelp);
 }
 
-int ClickedCaption(const QObject* watched, const QEvent* event, const QLabel* header,
-                   const ControlArray<QLabel>& labels) {
-  if (event->type() != QEvent::MouseButtonPress) return -1;
-  if (watched == header) return 0;
-  for (const auto& [i, l] : labels)
-    if (l == watched) return i;
-  return -1;
-}
-
 void ToggleEntryHelp(const char* code, int index, QTextEdit* txtHelp) {
   HelpKey = code;
   ToggleHelp(index, txtHelp, HelpKey);
-}
-
-bool UserFocusChange(const QEvent* event) {
-  auto reason = static_cast<const QFocusEvent*>(event)->reason();
-  return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
 bool SectionWritten(bool written, const std::string& file) {
@@ -181,4 +166,77 @@ bool SectionWritten(bool written, const std::string& file) {
   return true;
 }
 
+EntryWindow::EntryWindow(const char* name, int section, const char* caption, const char* helpCode, QWidget* parent)
+    : QWidget(parent), section_(section), caption_(caption), helpCode_(helpCode) {
+  setObjectName(name);
+}
+
+EntryWindow::~EntryWindow() { router_.setClosing(true); }
+
+const std::string& EntryWindow::sectionFile() const { return session().TempFile[section_]; }
+
+QVBoxLayout* EntryWindow::beginFrame(const QString& header, const EntryLook& look) {
+  look_ = look;
+  QVBoxLayout* outer = MakeEntryLayout(this, look);
+  lblHeader = AddHeader(this, outer, header, look);
+  router_.route(lblHeader, 0, {.MouseDown = [this](int) { lblHeader_MouseDown(); }});
+  return outer;
+}
+
+QLabel* EntryWindow::addInputLabel(int index, const QString& caption) {
+  QLabel* l = AddInputLabel(this, lblInput, index, caption);
+  router_.route(l, index, {.MouseDown = [this](int i) { lblInput_MouseDown(i); }});
+  return l;
+}
+
+QLabel* EntryWindow::addUnitLabel(int index, const char* widest) { return AddUnitLabel(this, lblInUnit, index, widest); }
+
+QLineEdit* EntryWindow::addEntryBox(ControlArray<QLineEdit>& boxes, int index, int maxLength) {
+  return AddEntryBox(this, boxes, index, maxLength);
+}
+
+void EntryWindow::addCloseButtons(QBoxLayout* layout, const char* cancelCaption, const char* finishedCaption) {
+  AddCloseButtons(this, layout, cancelCaption, finishedCaption, look_, cmdCancel, cmdFinished);
+  connect(cmdCancel, &QPushButton::clicked, this, &EntryWindow::cmdCancel_Click);
+  connect(cmdFinished, &QPushButton::clicked, this, &EntryWindow::cmdFinished_Click);
+}
+
+QHBoxLayout* EntryWindow::helpAndButtons(QWidget* help, const char* cancelCaption, const char* finishedCaption) {
+  QHBoxLayout* row = HelpAndButtonsRow(this, help, cancelCaption, finishedCaption, look_, cmdCancel, cmdFinished);
+  connect(cmdCancel, &QPushButton::clicked, this, &EntryWindow::cmdCancel_Click);
+  connect(cmdFinished, &QPushButton::clicked, this, &EntryWindow::cmdFinished_Click);
+  return row;
+}
+
+void EntryWindow::finishFrame() { setFixedSize(sizeHint()); }
+
+void EntryWindow::loadFrame() {
+  router_.setClosing(false);
+  SetEntryCaption(this, caption_);
+  ResetEntryHelp(helpCode_, txtHelp);
+}
+
+void EntryWindow::lblHeader_MouseDown() { ToggleEntryHelp(helpCode_, 0, txtHelp); }
+
+void EntryWindow::lblInput_MouseDown(int index) { ToggleEntryHelp(helpCode_, index, txtHelp); }
+
+void EntryWindow::cmdFinished_Click() {
+  const std::string file = sectionFile();
+  if (!SectionWritten(writeSection(file), file)) return;
+  router_.setClosing(true);
+  close();
+}
+
+void EntryWindow::cmdCancel_Click() {
+  router_.setClosing(true);
+  close();
+}
+
+void EntryWindow::closeEvent(QCloseEvent* event) {
+  router_.setClosing(true);
+  QWidget::closeEvent(event);
+}
+
 }  // namespace syl
+
+#include "moc_EntryWindow.cpp"

@@ -98,6 +98,23 @@ int QtGrid::MouseRow() const {
   return r < 0 ? -1 : r + fixed_;
 }
 
+bool QtGrid::CellAt(const QPoint& pos, int& row, int& col) const {
+  QHeaderView* header = table_->horizontalHeader();
+  if (fixed_ > 0 && !header->isHidden() && header->geometry().contains(pos)) {
+    row = 0;
+    col = header->logicalIndexAt(header->mapFrom(table_, pos));
+    return col >= 0;
+  }
+  const QPoint at = table_->viewport()->mapFrom(table_, pos);
+  if (!table_->viewport()->rect().contains(at)) return false;
+  const int r = table_->rowAt(at.y());
+  const int c = table_->columnAt(at.x());
+  if (r < 0 || c < 0) return false;
+  row = r + fixed_;
+  col = c;
+  return true;
+}
+
 void SetUpGridWidget(QTableWidget* table) {
   table->setSelectionMode(QAbstractItemView::NoSelection);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);

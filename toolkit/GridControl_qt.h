@@ -2,16 +2,24 @@
 #pragma once
 #include "toolkit/GridControl.h"
 
+class QPoint;
 class QTableWidget;
 
 namespace syl {
 
-// The first fixedRows grid rows are the table's horizontal header (a table grid's heading
-// row); the data rows follow. Cells are created as they are written and are not editable in
-// place: the windows type into them through the grid routines.
+// The heading-row count is given, never guessed: a table grid has one (grid row 0 is the
+// table's horizontal header, data row r is table row r - 1), a series grid none (grid row r is
+// table row r). Cells are created as they are written and are not editable in place: the
+// windows type into them through the grid routines.
 class QtGrid : public GridControl {
  public:
-  QtGrid(QTableWidget* table, int fixedRows) : table_(table), fixed_(fixedRows) {}
+  QtGrid(QTableWidget* table, int headingRows) : table_(table), fixed_(headingRows) {}
+
+  QTableWidget* table() const { return table_; }
+  int HeadingRows() const { return fixed_; }
+  // The grid cell under a point of the table widget (as a mouse event gives it, in the table
+  // widget's own coordinates), the heading row included; false when the point is on no cell.
+  bool CellAt(const QPoint& pos, int& row, int& col) const;
 
   int Rows() const override;
   int Cols() const override;

@@ -1,7 +1,8 @@
 // The list operations and control-array copying on Qt list and combo boxes.
 #pragma once
-#include <map>
 #include <string>
+
+#include "toolkit/ControlArray.h"
 
 class QComboBox;
 class QLineEdit;
@@ -9,10 +10,6 @@ class QListWidget;
 class QWidget;
 
 namespace syl {
-
-// A control array: members by index, as the windows number their fields.
-template <typename T>
-using ControlArray = std::map<int, T*>;
 
 void AddUniqueItem(QComboBox* combo, const std::string& item);
 void AddUniqueItem(QListWidget* list, const std::string& item);

@@ -48,11 +48,11 @@ void RemoveListItem(QComboBox* combo) {
 }
 
 void CopyControlValue(const ControlArray<QLineEdit>& source, const ControlArray<QComboBox>& target, int index) {
-  auto s = source.find(index);
-  auto t = target.find(index);
-  if (s == source.end() || t == target.end() || !s->second || !t->second) return;
-  SetBackColor(t->second, BackColor(s->second));
-  t->second->setEditText(s->second->text());
+  QLineEdit* s = source.find(index);
+  QComboBox* t = target.find(index);
+  if (!s || !t) return;
+  SetBackColor(t, BackColor(s));
+  t->setEditText(s->text());
 }
 
 }  // namespace syl

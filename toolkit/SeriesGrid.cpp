@@ -61,6 +61,24 @@ bool SeriesValueInRange(const std::string& text, double seriesMax) {
   return ok;
 }
 
+void StartSeries(GridControl& grid, GridState& g, int& count, bool& typing) {
+  for (int r = 0; r < grid.Rows(); ++r)
+    for (int c = 0; c < grid.Cols(); ++c) {
+      grid.SetText(r, c, std::string());
+      grid.SetCellColour(r, c, Colour::White);
+    }
+  g.GridSelRow = kNoRow;
+  g.GridSelCol = kNoRow;
+  count = 0;
+  typing = false;
+}
+
+void FillSeriesGrid(GridControl& grid, GridState& g, const RecordStore& store, int k, int& count, bool& typing) {
+  StartSeries(grid, g, count, typing);
+  if (k < 1 || k > store.RecCount() || store.RecFirstRow(k) <= 0) return;
+  for (int i = store.RecFirstRow(k); i <= store.RecLastRow(k); ++i) SetTextAt(grid, count++, store.EntryAt(1, i));
+}
+
 void SeriesGridKeyPress(int& keyAscii, GridControl& grid, GridState& g, int& row, int& col, int& count,
                         bool& typing, int wrapCol, int skip) {
   if (keyAscii == kKeyTab || keyAscii == kKeyEnter || keyAscii == kKeyApostrophe) {
@@ -98,7 +116,7 @@ void SeriesGridKeyPress(int& keyAscii, GridControl& grid, GridState& g, int& row
     if (!typing) {
       grid.SetText(row, col, ch);
       typing = true;
-    } else {
+    } else if (grid.Text(row, col).size() < static_cast<size_t>(kSeriesCellLength)) {
       grid.SetText(row, col, grid.Text(row, col) + ch);
     }
   }

@@ -3,20 +3,27 @@
 // (k - 1) % columns. The first cell holds the series' first value and is never selected.
 // count is the window's number of cells in use (the values and at most one blank cell after
 // them); typing says whether the next digit typed is appended to the selected cell's text.
-// The routines work on any GridControl; SeriesGrid_qt.h applies them to a QTableWidget.
+// A cell takes at most kSeriesCellLength characters: the width of a value in the file.
+// The routines work on any GridControl: a window gives them its table as a QtGrid without a
+// heading row (GridControl_qt.h); the core tests give them a grid in memory.
 #pragma once
 #include <string>
 
 #include "toolkit/GridControl.h"
+#include "toolkit/KeyCodes.h"
 #include "toolkit/RecordStore.h"
 
 namespace syl {
 
-// Key codes the series grid handles.
-constexpr int kKeyBackspace = 8;
-constexpr int kKeyTab = 9;
-constexpr int kKeyEnter = 13;
-constexpr int kKeyApostrophe = 39;
+// The series grid handles Backspace, Tab, Enter and the apostrophe (toolkit/KeyCodes.h).
+
+constexpr int kSeriesCellLength = 10;
+
+// Blanks every cell and forgets the selection: the grid is ready for a new series (count 0).
+void StartSeries(GridControl& grid, GridState& g, int& count, bool& typing);
+// Shows record k's series, value i of it at position i - 1, over a started grid; count becomes
+// the number of values.
+void FillSeriesGrid(GridControl& grid, GridState& g, const RecordStore& store, int k, int& count, bool& typing);
 
 // Handles one typed key in the selected cell; a key that finishes the cell is consumed
 // (keyAscii becomes 0) and the selection moves on.

@@ -24,6 +24,18 @@ void BlankRow(GridControl& grid, int row, int fromCol) {
 
 }  // namespace
 
+void FillTableGrid(GridControl& grid, GridState& g, const RecordStore& store, int k) {
+  ClearTableGrid(grid, g);
+  if (k < 1 || k > store.RecCount() || store.RecFirstRow(k) <= 0) return;
+  int row = g.GridFirstRow;
+  for (int i = store.RecFirstRow(k); i <= store.RecLastRow(k); ++i, ++row) {
+    grid.EnsureRow(row);
+    for (int c = 1; c <= store.Columns() && g.GridFirstCol + c - 1 < grid.Cols(); ++c)
+      grid.SetText(row, g.GridFirstCol + c - 1, store.EntryAt(c, i));
+  }
+  g.GridRowCount = row - 1;
+}
+
 void StoreTableRows(GridControl& grid, GridState& g, RecordStore& store) {
   if (store.RecCurrent > 0) {
     std::vector<std::vector<std::string>> rows;

@@ -1,18 +1,15 @@
 #include "sections/network/frmReaches.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <cctype>
 #include <iterator>
@@ -24,7 +21,8 @@
 #include "sections/network/Reach.h"
 #include "toolkit/EntryWindow.h"
 #include "toolkit/Globsubs.h"
-#include "toolkit/IdentifierLists_qt.h"
+#include "toolkit/IdentifierLists.h"
+#include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
 
 namespace syl {
@@ -38,8 +36,6 @@ constexpr int kMaxName = 10;
 // The identifier boxes and the visible text boxes, by field.
 constexpr int kIdentifierBoxes[] = {1, 2, 3, 4, 14, 15};
 constexpr int kTextBoxes[] = {5, 6, 7, 16, 17, 18};
-// The code groups the window shows; groups 3, 4 and 6 are kept hidden.
-constexpr int kShownGroups[] = {1, 2, 5};
 
 bool IsIdentifierBox(int index) {
   for (int i : kIdentifierBoxes)
@@ -47,48 +43,27 @@ bool IsIdentifierBox(int index) {
   return false;
 }
 
-// The character code of a key press: 13 for Enter, 9 for Tab, else the typed character.
-int KeyAscii(const QKeyEvent* key) {
-  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return 13;
-  if (key->key() == Qt::Key_Tab) return 9;
-  QString t = key->text();
-  return t.isEmpty() ? -1 : t.at(0).toLatin1();
-}
-
 }  // namespace
 
-frmReaches::frmReaches(QWidget* parent) : QWidget(parent) {
-  setObjectName("frmReaches");
+frmReaches::frmReaches(QWidget* parent) : EntryWindow("frmReaches", kReach, kCaption, kHelpCode, parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   buildControls();
-  Form_Load();
 }
 
-frmReaches::~frmReaches() { closing_ = true; }
-
 void frmReaches::buildControls() {
-  const EntryLook look;
-  QVBoxLayout* outer = MakeEntryLayout(this, look);
-  lblHeader = AddHeader(this, outer, "Stream Reach:", look);
+  QVBoxLayout* outer = beginFrame("Stream Reach:");
 
-  auto addLabel = [&](int index, const char* caption) { return AddInputLabel(this, lblInput, index, caption); };
-  auto addUnit = [&](int index) { return AddUnitLabel(this, lblInUnit, index, "cu m/sec/sq km"); };
+  auto addLabel = [&](int index, const char* caption) { return addInputLabel(index, caption); };
+  auto addUnit = [&](int index) { return addUnitLabel(index, "cu m/sec/sq km"); };
   auto addBox = [&](int index) {
-    QLineEdit* box = AddEntryBox(this, txtInp, index, kMaxName);
+    QLineEdit* box = addEntryBox(txtInp, index, kMaxName);
     box->setFixedWidth(DigitsWidth(box, 10));
     SetBackColor(box, Colour::White);
     return box;
   };
   auto addCombo = [&](int index) {
-    QComboBox* box = MakeEntryCombo(this, QString("cmbInp_%1").arg(index));
+    auto* box = cmbInp.add(index, new IdentifierBox(this, QString("cmbInp_%1").arg(index), kMaxName));
     box->setFixedWidth(DigitsWidth(box, 10) + 24);
-    box->installEventFilter(this);
-    box->lineEdit()->installEventFilter(this);
-    SetBackColor(box, Colour::White);
-    cmbInp[index] = box;
-    // The hidden companion that holds the accepted text and its check colour.
-    QLineEdit* companion = addBox(index);
-    companion->setVisible(false);
     return box;
   };
 
@@ -120,7 +95,8 @@ void frmReaches::buildControls() {
 
   // Between the columns: the Delete button at the top.
   auto* middle = new QVBoxLayout;
-  cmdDelCur = new QPushButton("    Delete      Reach", this);
+  // The caption's blanks wrapped it in a narrow button; on one line they are closed up.
+  cmdDelCur = new QPushButton(QString("    Delete      Reach").simplified(), this);
   cmdDelCur->setObjectName("cmdDelCur");
   cmdDelCur->setAutoDefault(false);
   cmdDelCur->setMinimumHeight(32);
@@ -145,7 +121,7 @@ void frmReaches::buildControls() {
       frame = new QFrame(this);
       frame->setObjectName(QString("fraCode_%1").arg(g));
       frame->setFrameShape(QFrame::StyledPanel);
-      fraCode[g] = frame;
+      fraCode.add(g, frame);
       set = new QButtonGroup(frame);
     }
     auto* row = frame ? new QHBoxLayout(frame) : nullptr;
@@ -155,9 +131,8 @@ void frmReaches::buildControls() {
       auto* o = new QRadioButton(choiceCaptions[k], frame ? static_cast<QWidget*>(frame) : this);
       o->setObjectName(QString("Opt1_%1").arg(index));
       o->setFocusPolicy(Qt::ClickFocus);
-      o->installEventFilter(this);
       set->addButton(o);
-      Opt1[index] = o;
+      Opt1.add(index, o);
       if (row) {
         row->addWidget(o);
       } else {
@@ -204,7 +179,7 @@ void frmReaches::buildControls() {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  AddCloseButtons(this, buttons, "     No Changes   (Close)", "Accept Changes   (Close)", look, cmdCancel, cmdFinished);
+  addCloseButtons(buttons, "     No Changes   (Close)", "Accept Changes   (Close)");
   right->addLayout(buttons);
   body->addLayout(right);
   outer->addLayout(body);
@@ -215,32 +190,39 @@ void frmReaches::buildControls() {
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   connect(cmdDelCur, &QPushButton::clicked, this, &frmReaches::cmdDelCur_Click);
-  connect(cmdCancel, &QPushButton::clicked, this, &frmReaches::cmdCancel_Click);
-  connect(cmdFinished, &QPushButton::clicked, this, &frmReaches::cmdFinished_Click);
-  setFixedSize(sizeHint());
+  ControlRouter& r = router();
+  r.route(cmbInp, {.KeyPress = [this](int i, int& key) { cmbInp_KeyPress(i, key); },
+                   .GotFocus = [this](int i) { cmbInp_GotFocus(i); },
+                   .LostFocus = [this](int i) { cmbInp_LostFocus(i); }});
+  r.route(txtInp, {.KeyPress = [this](int i, int& key) { txtInp_KeyPress(i, key); },
+                   .LostFocus = [this](int i) { txtInp_LostFocus(i); }});
+  r.route(Opt1, {.GotFocus = [this](int i) { opt1_GotFocus(i); }, .MouseDown = [this](int i) { opt1_MouseDown(i); }});
+  finishFrame();
 }
 
 void frmReaches::Form_Load() {
   Session& s = session();
-  closing_ = false;
-  SetEntryCaption(this, kCaption);
+  loadFrame();
   lblInUnit[5]->setText(ToQ(s.UnitLabels.LengthUnit));
   lblInUnit[6]->setText(ToQ(s.UnitLabels.LengthUnit));
   lblInUnit[7]->setText(ToQ(s.UnitLabels.UnitPeakUnit));
   lblInUnit[16]->setText(ToQ(s.UnitLabels.FlowUnit));
   lblInUnit[17]->setText(ToQ(s.UnitLabels.FlowUnit));
 
-  ReadReachSection(s.TempFile[kReach], store_);
+  ReadReachSection(sectionFile(), store_);
   current_ = kNotChosen;
-  ResetEntryHelp(kHelpCode, txtHelp);
 
-  loadReachList(cmbInp[1], true);
-  loadReachList(cmbInp[2], false);
-  loadReachList(cmbInp[14], false);
-  loadCrossSectionList(cmbInp[3]);
-  loadCrossSectionList(cmbInp[15]);
-  loadStructureList(cmbInp[4]);
-  for (int i : kIdentifierBoxes) SortListItems(cmbInp[i]);
+  NameList reaches, receiving, crossSections, structures;
+  loadReachList(reaches, true);
+  loadReachList(receiving, false);
+  loadCrossSectionList(crossSections);
+  loadStructureList(structures);
+  cmbInp[1]->setList(reaches);
+  cmbInp[2]->setList(receiving);
+  cmbInp[14]->setList(receiving);
+  cmbInp[3]->setList(crossSections);
+  cmbInp[15]->setList(crossSections);
+  cmbInp[4]->setList(structures);
 
   for (int g : {1, 2, 3, 5, 6}) ChooseGroup(g, ' ');
 }
@@ -257,61 +239,64 @@ void frmReaches::ChooseGroup(int g, char code) {
   Opt1[3 * g - 2 + k]->setChecked(true);
 }
 
-void frmReaches::AddToList(int box, const std::string& text) {
-  QComboBox* combo = cmbInp[box];
-  QString typed = combo->currentText();
-  AddUniqueItem(combo, text);
-  SortListItems(combo);
-  combo->setEditText(typed);
+std::string frmReaches::FieldText(int index) const {
+  if (IdentifierBox* box = cmbInp.find(index)) return box->accepted();
+  return FromQ(txtInp[index]->text());
 }
 
 void frmReaches::ClearReachBoxes() {
-  for (int f : {2, 3, 4, 5, 6, 7, 14, 15, 16, 17, 18, 19, 20}) txtInp[f]->clear();
-  for (int f : {2, 3, 4, 14, 15}) cmbInp[f]->setEditText(QString());
+  for (int f : {5, 6, 7, 16, 17, 18, 19, 20}) txtInp[f]->clear();
+  for (int f : {2, 3, 4, 14, 15}) cmbInp[f]->setAccepted("");
   for (int g : {1, 2, 3, 5}) ChooseGroup(g, ' ');
 }
 
 void frmReaches::StoreReach() {
   if (current_ <= 0) return;
   int k = current_;
-  for (int f = ReachField::Receiving; f <= ReachField::BaseFlow; ++f) store_.Field(f, k) = FromQ(txtInp[f]->text());
-  // Only the codes the window shows are taken from it: the hidden ones pass through as read.
-  for (int g : kShownGroups)
+  for (int f = ReachField::Receiving; f <= ReachField::BaseFlow; ++f) store_.Field(f, k) = FieldText(f);
+  // Every code group with a choice gives its code, the hidden ones included; a group without
+  // one (group 4 once group 6 has a choice) leaves its code as read.
+  for (int g = 1; g <= 6; ++g)
     if (char c = GroupCode(g)) store_.Field(ReachField::PeakCode + g - 1, k) = std::string(1, c);
-  for (int f = ReachField::SplitReach; f <= ReachField::LossStorage; ++f)
-    store_.Field(f, k) = FromQ(txtInp[f]->text());
+  for (int f = ReachField::SplitReach; f <= ReachField::LossStorage; ++f) store_.Field(f, k) = FieldText(f);
 }
 
 void frmReaches::ShowReach(int k) {
-  for (int f = ReachField::Receiving; f <= ReachField::BaseFlow; ++f) {
-    txtInp[f]->setText(ToQ(store_.Field(f, k)));
-    SetBackColor(txtInp[f], Colour::White);
+  // Boxes 2-7 and 14-18 show the reach's fields in white; 19 and 20 pass through unseen.
+  for (int f : {2, 3, 4, 5, 6, 7, 14, 15, 16, 17, 18, 19, 20}) {
+    const std::string& text = store_.Field(f, k);
+    if (IdentifierBox* box = cmbInp.find(f)) {
+      box->setAccepted(text);
+      box->setColour(Colour::White);
+    } else {
+      txtInp[f]->setText(ToQ(text));
+      if (f <= ReachField::SplitDrainageArea) SetBackColor(txtInp[f], Colour::White);
+    }
+    if (f == ReachField::BaseFlow) {
+      // The code groups, in order: group 6's choice clears group 4's (one exclusive set).
+      for (int g = 1; g <= 6; ++g) {
+        const std::string& code = store_.Field(ReachField::PeakCode + g - 1, k);
+        char c = code.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(code[0])));
+        if (c == 'Y' || c == 'N' || c == ' ') ChooseGroup(g, c);
+      }
+    }
   }
-  for (int f : {2, 3, 4}) CopyControlValue(txtInp, cmbInp, f);
-  for (int g = 1; g <= 6; ++g) {
-    const std::string& code = store_.Field(ReachField::PeakCode + g - 1, k);
-    char c = code.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(code[0])));
-    if (c == 'Y' || c == 'N' || c == ' ') ChooseGroup(g, c);
-  }
-  for (int f = ReachField::SplitReach; f <= ReachField::LossStorage; ++f) {
-    txtInp[f]->setText(ToQ(store_.Field(f, k)));
-    if (f <= ReachField::SplitDrainageArea) SetBackColor(txtInp[f], Colour::White);
-  }
-  for (int f : {14, 15}) CopyControlValue(txtInp, cmbInp, f);
   current_ = k;
 }
 
 void frmReaches::CheckReachEntry(int& index) {
-  if (index < 1 || index > 18 || !txtInp.count(index)) return;
+  if (index < 1 || index > 18 || (!txtInp.contains(index) && !cmbInp.contains(index))) return;
   ReachCheckContext ctx;
   ctx.englishUnits = session().EnglishUnits;
   ctx.noReach = current_ == kNoReach;
-  ctx.splitCrossSection = FromQ(txtInp[15]->text());
-  ctx.startSplitFlow = FromQ(txtInp[16]->text());
-  ctx.endSplitFlow = FromQ(txtInp[17]->text());
-  int colour = ReachEntryColour(index, FromQ(txtInp[index]->text()), ctx);
-  SetBackColor(txtInp[index], colour);
-  if (IsIdentifierBox(index)) SetBackColor(cmbInp[index], colour);
+  ctx.splitCrossSection = FieldText(15);
+  ctx.startSplitFlow = FieldText(16);
+  ctx.endSplitFlow = FieldText(17);
+  int colour = ReachEntryColour(index, FieldText(index), ctx);
+  if (IdentifierBox* box = cmbInp.find(index))
+    box->setColour(colour);
+  else
+    SetBackColor(txtInp[index], colour);
   if (colour == Colour::Red) --index;
 }
 
@@ -321,7 +306,6 @@ void frmReaches::MoveToNextReachField(int& index, int& keyAscii) {
   if (next == 8) next = 14;
   if (next > 18) next = 1;
   if (IsIdentifierBox(next)) {
-    SetBackColor(cmbInp[next], BackColor(txtInp[next]));
     cmbInp[next]->setFocus(Qt::TabFocusReason);
   } else {
     txtInp[next]->setFocus(Qt::TabFocusReason);
@@ -331,31 +315,29 @@ void frmReaches::MoveToNextReachField(int& index, int& keyAscii) {
 }
 
 void frmReaches::cmbInp_GotFocus(int index) {
-  CopyControlValue(txtInp, cmbInp, index);
+  cmbInp[index]->restore();
   cmbInp[index]->lineEdit()->selectAll();
 }
 
 void frmReaches::cmbInp_KeyPress(int index, int& keyAscii) {
-  if (keyAscii != 13) return;
+  if (keyAscii != kKeyEnter) return;
   cmbInp_LostFocus(index);
   MoveToNextReachField(index, keyAscii);
 }
 
 void frmReaches::cmbInp_LostFocus(int& index) {
-  QComboBox* box = cmbInp[index];
-  std::string text = FromQ(box->currentText()).substr(0, kMaxName);
-  box->setEditText(ToQ(text));
-  txtInp[index]->setText(ToQ(text));
+  IdentifierBox* box = cmbInp[index];
+  const std::string text = box->leave();
 
   if (!Trim(text).empty()) {
     if (index == 2 || index == 14) {
-      AddToList(2, text);
-      AddToList(14, text);
+      cmbInp[2]->addToList(text);
+      cmbInp[14]->addToList(text);
     } else if (index == 3 || index == 15) {
-      AddToList(3, text);
-      AddToList(15, text);
+      cmbInp[3]->addToList(text);
+      cmbInp[15]->addToList(text);
     } else if (index == 4) {
-      AddToList(4, text);
+      cmbInp[4]->addToList(text);
     }
   }
 
@@ -368,7 +350,7 @@ void frmReaches::cmbInp_LostFocus(int& index) {
     if (found > 0) {
       ShowReach(found);
     } else if (!key.empty() && key != "OUTLET") {
-      AddToList(1, text);
+      box->addToList(text);
       int k = store_.AddRecord();
       store_.Field(ReachField::Identifier, k) = text;
       ClearReachBoxes();
@@ -378,8 +360,7 @@ void frmReaches::cmbInp_LostFocus(int& index) {
       box->setEditText(QString());
       current_ = kNoReach;
     }
-    txtInp[1]->setText(box->currentText());
-    SetBackColor(box, BackColor(txtInp[1]));
+    box->setAccepted(box->text());
   }
   CheckReachEntry(index);
 }
@@ -390,118 +371,28 @@ void frmReaches::txtInp_LostFocus(int index) {
   if (index <= 18) CheckReachEntry(index);
 }
 
-void frmReaches::opt1_GotFocus(int) {
-  // The choices never keep the focus: it passes to the split-flow reach box.
-  QTimer::singleShot(0, cmbInp[14], [box = cmbInp[14]] { box->setFocus(Qt::OtherFocusReason); });
-}
+// The choices never keep the focus: it passes to the split-flow reach box once the click
+// that chose is done.
+void frmReaches::opt1_GotFocus(int) { router().handOffFocus(cmbInp[14]); }
 
 void frmReaches::opt1_MouseDown(int index) { Opt1[index]->setChecked(true); }
 
-void frmReaches::lblHeader_MouseDown() { ToggleEntryHelp(kHelpCode, 0, txtHelp); }
-
-void frmReaches::lblInput_MouseDown(int index) {
-  if (index <= 18) ToggleEntryHelp(kHelpCode, index, txtHelp);
-}
-
 void frmReaches::cmdDelCur_Click() {
-  QComboBox* box = cmbInp[1];
-  if (!Trim(FromQ(box->currentText())).empty() &&
+  IdentifierBox* box = cmbInp[1];
+  if (!Trim(box->text()).empty() &&
       MsgBox("Delete Current Reach ?", MsgButtons::YesNo, MsgIcon::Question, kCaption) == MsgResult::Yes) {
-    RemoveListItem(box);
+    box->removeShownFromList();
     if (current_ > 0) store_.RemoveRecord(current_);
     current_ = kNoReach;
-    for (int f : kIdentifierBoxes) cmbInp[f]->setEditText(QString());
-    txtInp[1]->clear();
+    for (int f : kIdentifierBoxes) cmbInp[f]->setAccepted("");
     ClearReachBoxes();
   }
   box->setFocus(Qt::OtherFocusReason);
 }
 
-void frmReaches::cmdCancel_Click() {
-  closing_ = true;
-  close();
-}
-
-void frmReaches::cmdFinished_Click() {
+bool frmReaches::writeSection(const std::string& file) {
   StoreReach();
-  const std::string& file = session().TempFile[kReach];
-  if (!SectionWritten(WriteReachSection(file, store_), file)) return;
-  closing_ = true;
-  close();
-}
-
-void frmReaches::closeEvent(QCloseEvent* event) {
-  closing_ = true;
-  QWidget::closeEvent(event);
-}
-
-bool frmReaches::eventFilter(QObject* watched, QEvent* event) {
-  if (closing_) return false;
-  const QEvent::Type type = event->type();
-
-  if (type == QEvent::MouseButtonPress) {
-    if (int i = ClickedCaption(watched, event, lblHeader, lblInput); i >= 0) {
-      if (i == 0)
-        lblHeader_MouseDown();
-      else
-        lblInput_MouseDown(i);
-      return false;
-    }
-    for (auto& [i, o] : Opt1)
-      if (o == watched) {
-        opt1_MouseDown(i);
-        return false;
-      }
-    return false;
-  }
-
-  if (type == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    int keyAscii = KeyAscii(key);
-    if (keyAscii != 13 && keyAscii != 9) return false;
-    for (int i : kIdentifierBoxes) {
-      if (watched == cmbInp[i] || watched == cmbInp[i]->lineEdit()) {
-        if (keyAscii != 13) return false;
-        cmbInp_KeyPress(i, keyAscii);
-        return keyAscii == 0;
-      }
-    }
-    for (int i : kTextBoxes) {
-      if (watched == txtInp[i]) {
-        txtInp_KeyPress(i, keyAscii);
-        return keyAscii == 0;
-      }
-    }
-    return false;
-  }
-
-  if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && UserFocusChange(event)) {
-    for (int i : kIdentifierBoxes) {
-      if (watched == cmbInp[i]) {
-        if (type == QEvent::FocusIn) {
-          cmbInp_GotFocus(i);
-        } else {
-          int index = i;
-          cmbInp_LostFocus(index);
-        }
-        return false;
-      }
-    }
-    if (type == QEvent::FocusOut) {
-      for (int i : kTextBoxes)
-        if (watched == txtInp[i]) {
-          txtInp_LostFocus(i);
-          return false;
-        }
-    } else {
-      for (auto& [i, o] : Opt1)
-        if (o == watched) {
-          opt1_GotFocus(i);
-          return false;
-        }
-    }
-  }
-  return false;
+  return WriteReachSection(file, store_);
 }
 
 }  // namespace syl

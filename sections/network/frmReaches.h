@@ -1,26 +1,24 @@
 // The stream reach window: the reaches of the STREAM REACH section with their receiving
 // reach, cross section, structure, lengths, output codes, base flow and split flow.
 #pragma once
-#include <QWidget>
 #include <string>
 
 #include "toolkit/EntryWindow.h"
+#include "toolkit/IdentifierBox.h"
 #include "toolkit/RecordStore.h"
 
-class QButtonGroup;
 class QFrame;
 class QRadioButton;
 
 namespace syl {
 
-class frmReaches : public QWidget {
+class frmReaches : public EntryWindow {
   Q_OBJECT
  public:
   explicit frmReaches(QWidget* parent = nullptr);
-  ~frmReaches() override;
 
   // Reads "~Reach.tmp" into the window's own record store and fills the lists.
-  void Form_Load();
+  void Form_Load() override;
 
   void ClearReachBoxes();
   void StoreReach();
@@ -36,17 +34,11 @@ class frmReaches : public QWidget {
   int CurrentReach() const { return current_; }
   const RecordStore& Reaches() const { return store_; }
 
-  QLabel* lblHeader = nullptr;
-  ControlArray<QLabel> lblInput;
-  ControlArray<QLabel> lblInUnit;
-  ControlArray<QComboBox> cmbInp;     // 1-4, 14, 15
-  ControlArray<QLineEdit> txtInp;     // 5-7, 16-18 shown; 1-4, 14, 15 companions, 19, 20 hidden
-  ControlArray<QRadioButton> Opt1;    // 1-18: group g is 3g-2 Yes, 3g-1 No, 3g Blank
-  ControlArray<QFrame> fraCode;       // the frames of code groups 1, 2, 3 (hidden) and 5
-  QTextEdit* txtHelp = nullptr;
+  ControlArray<IdentifierBox> cmbInp;  // 1-4, 14, 15
+  ControlArray<QLineEdit> txtInp;      // 5-7, 16-18 shown; 19, 20 hidden
+  ControlArray<QRadioButton> Opt1;     // 1-18: group g is 3g-2 Yes, 3g-1 No, 3g Blank
+  ControlArray<QFrame> fraCode;        // the frames of code groups 1, 2, 3 (hidden) and 5
   QPushButton* cmdDelCur = nullptr;
-  QPushButton* cmdCancel = nullptr;
-  QPushButton* cmdFinished = nullptr;
 
   // Event handlers, by the control's index.
   void cmbInp_GotFocus(int index);
@@ -56,26 +48,21 @@ class frmReaches : public QWidget {
   void txtInp_LostFocus(int index);
   void opt1_GotFocus(int index);
   void opt1_MouseDown(int index);
-  void lblHeader_MouseDown();
-  void lblInput_MouseDown(int index);
   void cmdDelCur_Click();
-  void cmdCancel_Click();
-  void cmdFinished_Click();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  bool writeSection(const std::string& file) override;
 
  private:
   void buildControls();
   // The choice of code group g: 'Y', 'N', ' ', or 0 when none is chosen.
   char GroupCode(int g) const;
   void ChooseGroup(int g, char code);
-  void AddToList(int box, const std::string& text);
+  // The text of field box `index`: an identifier box's accepted name or a text box's text.
+  std::string FieldText(int index) const;
 
   RecordStore store_;
   int current_ = kNotChosen;
-  bool closing_ = false;
 };
 
 }  // namespace syl

@@ -360,6 +360,84 @@ TEST_F(FileCommands, Exit) {
   EXPECT_TRUE(main->ProgramEnded);
 }
 
+TEST_F(FileCommands, ExitAnsweredYesThenCancelledOrFailedSaveStays) {
+  start();
+  file(1);
+  changeSession();
+  // Cancel in the Save As dialog cancels the Exit.
+  prompter->expect(kExitQuestion, MsgResult::Yes, "Sylvanor System", MsgIcon::Question);
+  dialogs->expect(std::nullopt);
+  file(18);
+  EXPECT_FALSE(main->ProgramEnded);
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_TRUE(session().DataChanged);
+  EXPECT_EQ("Stream Reach:\r\n          Changed\r\n", ReadFileBytes(temp(kReach)));
+
+  // A save that fails keeps the program and its changes too.
+  std::string gone = dir / "gone/basin.inp";
+  prompter->expect(kExitQuestion, MsgResult::Yes, "Sylvanor System", MsgIcon::Question);
+  dialogs->expect(gone);
+  prompter->expect("Unable to save file: " + gone, MsgResult::OK, "Sylvanor System");
+  file(18);
+  EXPECT_FALSE(main->ProgramEnded);
+  EXPECT_TRUE(session().DataChanged);
+  EXPECT_EQ(kUntitled, session().InputFileName);
+}
+
+TEST_F(FileCommands, NewSettlesTheCurrentSessionFirst) {
+  const char* const newQuestion = "Save and Close current file before loading\ra new Sylvanor input data file ?";
+  for (MsgResult answer : {MsgResult::Cancel, MsgResult::No, MsgResult::Yes}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    syl::session() = Session{};
+    start();
+    std::string old = inputFile("old.inp", "Old");
+    openFile(old);
+    changeSession();
+    prompter->expect(newQuestion, answer, kAppTitle, MsgIcon::None);
+    if (answer == MsgResult::Yes) prompter->expect("Data Saved in file: " + old, MsgResult::OK, "Sylvanor System");
+    file(1);
+    if (answer == MsgResult::Cancel) {
+      EXPECT_EQ(old, session().InputFileName);
+      EXPECT_TRUE(session().DataChanged);
+      EXPECT_EQ("Stream Reach:\r\n          Changed\r\n", ReadFileBytes(temp(kReach)));
+      EXPECT_TRUE(saveEnabled());
+    } else {
+      EXPECT_EQ(kUntitled, session().InputFileName);
+      EXPECT_FALSE(session().DataChanged);
+      EXPECT_EQ("", ReadFileBytes(temp(kReach)));
+      EXPECT_FALSE(saveEnabled());
+      EXPECT_EQ(captionOf(kUntitled), caption());
+      EXPECT_EQ(answer == MsgResult::Yes, ReadFileBytes(old).find("Changed") != std::string::npos);
+    }
+    EXPECT_TRUE(identifierShown());
+    prompter->verifyDone();
+    main.reset();
+  }
+  // Without changes New asks nothing.
+  syl::session() = Session{};
+  start();
+  openFile(inputFile("old.inp", "Old"));
+  file(1);
+  EXPECT_EQ(kUntitled, session().InputFileName);
+}
+
+TEST_F(FileCommands, OpeningAFileOfAnotherKindLeavesNothingToSaveOverIt) {
+  start();
+  std::string program = dir / "program.inp";
+  std::string bytes = "\x7f" "ELF\x02\x01" + std::string(3, '\0') + "\r\n";
+  for (int i = 1; i <= 30; ++i) bytes += "\x01\x02 section " + std::to_string(i) + "\r\n\r\n";
+  WriteFileBytes(program, bytes);
+  std::string report = "Section Header(s): ?ELF?????";
+  // The first section's line belongs to the unknown section the ELF line opens.
+  for (int i = 2; i <= 20; ++i) report += ", ?? SECTION " + std::to_string(i);
+  prompter->expect(report + ", ... not found! ");
+  openFile(program);
+  EXPECT_EQ(kUntitled, session().InputFileName);
+  EXPECT_FALSE(saveEnabled());
+  EXPECT_EQ(captionOf(kUntitled), caption());
+  EXPECT_EQ(bytes, ReadFileBytes(program));
+}
+
 TEST_F(FileCommands, ReplacingTheSessionClosesEntryWindowsWithoutWriting) {
   start();
   frmMain::RegisterSectionWindow(kGlobal, [this] { return new WritingProbe(temp(kGlobal)); });

@@ -248,13 +248,22 @@ TEST_F(Import, FailedConverterNeverOpensAnEarlierConvertedFile) {
   EXPECT_TRUE(sessionEmpty());
   EXPECT_EQ(session().AppDir, currentFolder() + "/");
 
-  // A NOAA converter that ends well but leaves no converted file.
+  // A NOAA converter that ran and failed: the runner's message, and nothing says it was not found.
   session().AppDir = fakes.folder();
+  fakes.behave({{"err", "***** Error\r\n"}}, 3);
+  dialogs->expect(csv);
+  expectSmoothing(MsgResult::Yes);
+  prompter->expect("Unable to run program Pluvora_sm \"" + csv + "\", check data.", MsgResult::OK, "Program Error");
+  syltest::Trigger(main->mnuFileItem[kImportNoaa]);
+  EXPECT_EQ(kUntitled, session().InputFileName);
+  EXPECT_TRUE(sessionEmpty());
+
+  // A NOAA converter that ends well but leaves no converted file.
   std::string csv2 = source("noaa other.csv");
   fakes.behave({{"err", ""}});
   dialogs->expect(csv2);
   expectSmoothing(MsgResult::No);
-  prompter->expect("NOAA Altas 14 Data Converter (Pluvora_ns) - NOT FOUND");
+  prompter->expect("Error --- File " + FileBase(csv2) + "inp Not Found", MsgResult::OK, "Sylvanor", MsgIcon::Warning);
   syltest::Trigger(main->mnuFileItem[kImportNoaa]);
   EXPECT_EQ(kUntitled, session().InputFileName);
   EXPECT_FALSE(FileExists(FileBase(csv2) + "inp"));
@@ -266,7 +275,7 @@ TEST_F(Import, FailedConverterNeverOpensAnEarlierConvertedFile) {
   prompter->expect("Unable to run program Sylvaconv \"" + gone + "\", check data.", MsgResult::OK, "Program Error");
   syltest::Trigger(main->mnuFileItem[kConvertOldData]);
   EXPECT_EQ(kUntitled, session().InputFileName);
-  EXPECT_EQ(2u, fakes.starts().size());  // not started
+  EXPECT_EQ(3u, fakes.starts().size());  // not started
 }
 
 // The real converters of the build, each on a small table.

@@ -209,29 +209,51 @@ TEST_F(InputFileTest, UnknownHeadersAreReportedOnce) {
   struct Case {
     std::string bytes;
     std::string report;  // empty: no message
-    Files sections;      // temporary files besides "~filename.tmp"
+    Files sections;      // temporary files besides "~filename.tmp"; none: the session is untitled
   };
   const std::string blankHead = std::string(40, ' ') + "text beyond column 40";
+  const Files reach = {{"~Reach.tmp", Crlf({"Stream Reach:", "          R1"})}};
+  std::vector<std::string> many;  // 25 unknown sections, then a known one
+  std::string first20;
+  for (int i = 1; i <= 25; ++i) {
+    many.insert(many.end(), {"Notes " + std::to_string(i) + ":", ""});
+    if (i <= 20) first20 += (i > 1 ? ", NOTES " : "NOTES ") + std::to_string(i) + ":";
+  }
+  many.insert(many.end(), {"Stream Reach:", "          R1"});
+  std::string manyBytes;
+  for (const auto& l : many) manyBytes += l + "\r\n";
   const Case cases[] = {
       // After a blank line the rest of an unknown section is looked at again.
-      {Crlf({"Notes:", "a note", "", "more notes", "even more"}), "NOTES:, MORE NOTES", {}},
+      {Crlf({"Notes:", "a note", "", "more notes", "even more", "", "Stream Reach:", "          R1"}),
+       "NOTES:, MORE NOTES", reach},
       // An empty head is left out of the report when it comes first, and shown between commas after.
-      {Crlf({blankHead, "x", "", "Notes:", "", blankHead, "", "End:"}), "NOTES:, , END:", {}},
-      {Crlf({blankHead}), "", {}},
+      {Crlf({blankHead, "x", "", "Notes:", "", blankHead, "", "End:", "", "Stream Reach:", "          R1"}),
+       "NOTES:, , END:", reach},
       // Columns after 40 play no part; a header's line is kept as written.
       {Crlf({"Sub-Area:" + std::string(31, ' ') + "comment", "          A1"}), "",
        {{"~SubArea.tmp", Crlf({"Sub-Area:" + std::string(31, ' ') + "comment", "          A1"})}}},
+      // The report names the first 20 heads; control bytes show as "?", Latin-1 letters as they are.
+      {manyBytes, first20 + ", ...", reach},
+      {Crlf({"Not\x01" "es\x85:", "", "Donn\xe9" "es:", "", "Stream Reach:", "          R1"}), "NOT?ES?:, DONN\xe9" "ES:",
+       reach},
+      // No version line and no section title: nothing of the file is an input file's, and the
+      // session stays untitled so that Save cannot write over the file.
+      {Crlf({"Notes:", "a note", "", "more notes", "even more"}), "NOTES:, MORE NOTES", {}},
+      {Crlf({blankHead}), "", {}},
   };
   for (const auto& c : cases) {
     std::string input = dir / "unknown.inp";
     WriteFileBytes(input, c.bytes);
-    open(input);
+    OpenOutcome outcome = open(input);
     std::vector<Warning> expected;
     if (!c.report.empty()) expected.push_back({"Section Header(s): " + c.report + " not found! ", ""});
     EXPECT_EQ(expected, warnings) << c.bytes;
-    EXPECT_EQ(!c.report.empty(), s.UnknownSections) << c.bytes;
+    const bool named = !c.sections.empty();
+    EXPECT_EQ(named, outcome.named) << c.bytes;
+    EXPECT_EQ(named ? input : std::string(kUntitled), s.InputFileName) << c.bytes;
+    EXPECT_EQ(named && !c.report.empty(), s.UnknownSections) << c.bytes;
     Files files = c.sections;
-    files["~filename.tmp"] = input + "\r\n";
+    if (named) files["~filename.tmp"] = input + "\r\n";
     EXPECT_EQ(files, FilesIn(s.TempDir)) << c.bytes;
   }
 }
@@ -247,7 +269,7 @@ TEST_F(InputFileTest, MalformedFilesEndInADefinedSession) {
   const std::string binary = "\x7f" "ELF\x02\x01" + nul + nul + "\xff\xfe\n" + nul + "\x01\x02\x03\n";
   const std::string megabyte = "          " + std::string(1 << 20, 'x');
   const Case cases[] = {
-      {"binary with NUL bytes", binary, {}, ToUpper(std::string("\x7f" "ELF\x02\x01") + nul + nul + "\xff\xfe")},
+      {"binary with NUL bytes", binary, {}, "?ELF????\xff\xfe"},
       {"NUL bytes kept in a section", "Stream Reach:\r\n          R1" + nul + "\xe9\xff\r\n",
        {{"~Reach.tmp", "Stream Reach:\r\n          R1" + nul + "\xe9\xff\r\n"}}, ""},
       {"a line of 1 MB", "Sub-Area:\r\n" + megabyte + "\r\n", {{"~SubArea.tmp", Crlf({"Sub-Area:", megabyte})}}, ""},
@@ -268,14 +290,16 @@ TEST_F(InputFileTest, MalformedFilesEndInADefinedSession) {
     std::string input = dir / "bad.inp";
     WriteFileBytes(input, c.bytes);
     OpenOutcome outcome = open(input);
-    EXPECT_TRUE(outcome.named) << c.name;
-    EXPECT_EQ(input, s.InputFileName) << c.name;
+    // A file without a single recognised header opens as an untitled session.
+    const bool named = !c.sections.empty();
+    EXPECT_EQ(named, outcome.named) << c.name;
+    EXPECT_EQ(named ? input : std::string(kUntitled), s.InputFileName) << c.name;
     std::vector<Warning> expected;
     if (!c.report.empty()) expected.push_back({"Section Header(s): " + c.report + " not found! ", ""});
     EXPECT_EQ(expected, warnings) << c.name;
-    EXPECT_EQ(!c.report.empty(), s.UnknownSections) << c.name;
+    EXPECT_FALSE(s.UnknownSections) << c.name;
     Files files = c.sections;
-    files["~filename.tmp"] = input + "\r\n";
+    if (named) files["~filename.tmp"] = input + "\r\n";
     EXPECT_EQ(files, FilesIn(s.TempDir)) << c.name;
   }
 }

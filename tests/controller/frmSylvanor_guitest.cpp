@@ -20,6 +20,7 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "support/EditorFixture.h"
+#include "support/HandInput.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/HelpList.h"
@@ -133,11 +134,21 @@ TEST_F(IdentifierWindow, NewShowsTheDefaultsAndAcceptWritesTheSection) {
   EXPECT_TRUE(session().EnglishUnits);
   EXPECT_EQ("cfs", session().UnitLabels.FlowUnit);
 
-  // Choosing a unit option passes the focus on to the value box.
-  syltest::Click(f->opt1[1]);
-  syltest::ProcessEvents();
+  // Choosing a unit option by hand (press, a pause, release) passes the focus on to the value box.
+  syltest::HandClick(f->opt1[1]);
+  EXPECT_TRUE(f->opt1[1]->isChecked());
   EXPECT_EQ("cu m/sec", FromQ(f->lblInUnit[3]->text()));
   EXPECT_EQ(f->txtInp[3], QApplication::focusWidget());
+  // By the keyboard: reached by Tab, the option keeps the focus until an arrow key chooses.
+  f->opt1[1]->setFocus(Qt::BacktabFocusReason);
+  syltest::ProcessEvents();
+  EXPECT_EQ(f->opt1[1], QApplication::focusWidget());
+  QTest::keyClick(f->opt1[1], Qt::Key_Left);
+  syltest::ProcessEvents();
+  EXPECT_TRUE(f->opt1[0]->isChecked());
+  EXPECT_EQ("cfs", FromQ(f->lblInUnit[3]->text()));
+  EXPECT_EQ(f->txtInp[3], QApplication::focusWidget());
+  syltest::HandClick(f->opt1[1]);
   syltest::Click(f->opt2[1]);
   syltest::Click(f->opt2[0]);
   EXPECT_TRUE(session().EnglishUnits);  // only Accept sets the labels

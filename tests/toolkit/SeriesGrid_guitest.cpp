@@ -1,4 +1,4 @@
-#include "toolkit/SeriesGrid_qt.h"
+#include "toolkit/SeriesGrid.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -7,8 +7,7 @@
 #include "support/GuiTest.h"
 #include "toolkit/GridControl_qt.h"
 #include "toolkit/Globsubs.h"
-#include "toolkit/SeriesGrid.h"
-#include "toolkit/TableGrid_qt.h"
+#include "toolkit/TableGrid.h"
 
 using namespace syl;
 
@@ -23,6 +22,7 @@ std::string Text(QTableWidget& t, int row, int col) { return QtGrid(&t, 0).Text(
 TEST(SeriesGridWidget, TypingPaintsTheSelectedAndRefusedCells) {
   QTableWidget t(1, 5);
   SetUpGridWidget(&t);
+  QtGrid grid(&t, 0);  // a series grid has no heading row
   t.resize(400, 200);
   syltest::ShowAndExpose(&t);
   GridState g;
@@ -30,13 +30,13 @@ TEST(SeriesGridWidget, TypingPaintsTheSelectedAndRefusedCells) {
   QtGrid(&t, 0).SetText(0, 0, "0");
   int row = 0, col = 1, count = 1;
   bool typing = false, ok = true;
-  SelectSeriesCell(&t, g, row, col, count, ok, typing);
+  SelectSeriesCell(grid, g, row, col, count, ok, typing);
   EXPECT_EQ(Colour::Green, Paint(t, 0, 1));
 
   auto type = [&](const char* keys) {
     for (const char* k = keys; *k; ++k) {
       int key = *k == '\n' ? kKeyEnter : *k;
-      SeriesGridKeyPress(key, &t, g, row, col, count, typing, 0, 0);
+      SeriesGridKeyPress(key, grid, g, row, col, count, typing, 0, 0);
     }
   };
   type("0.5\n1.2\n0.3\n0.1\n0.05\n");
@@ -50,7 +50,7 @@ TEST(SeriesGridWidget, TypingPaintsTheSelectedAndRefusedCells) {
 
   row = 0;
   col = 2;
-  DeleteSeriesValue(&t, g, row, col, count, ok, typing);
+  DeleteSeriesValue(grid, g, row, col, count, ok, typing);
   EXPECT_TRUE(ok);  // the cell left, row 1 column 1, is blank
   EXPECT_EQ(Colour::Green, Paint(t, 0, 2));
   EXPECT_EQ("0.3", Text(t, 0, 2));
@@ -60,7 +60,7 @@ TEST(SeriesGridWidget, TypingPaintsTheSelectedAndRefusedCells) {
   RecordStore store;
   store.Reset(1, 1);
   store.RecCurrent = store.AddRecord();
-  StoreSeries(&t, g, store, count);
+  StoreSeries(grid, g, store, count);
   EXPECT_EQ(5, store.RecLastRow(1) - store.RecFirstRow(1) + 1);
   EXPECT_EQ("0.05", store.EntryAt(1, 5));
 }
@@ -68,14 +68,14 @@ TEST(SeriesGridWidget, TypingPaintsTheSelectedAndRefusedCells) {
 TEST(SeriesGridWidget, SelectingFarDownScrollsTheGrid) {
   QTableWidget t(30, 5);
   SetUpGridWidget(&t);
+  QtGrid grid(&t, 0);  // a series grid has no heading row
   t.resize(400, 450);
   syltest::ShowAndExpose(&t);
-  QtGrid grid(&t, 0);
   for (int i = 0; i < 150; ++i) grid.SetText(i / 5, i % 5, "1");
   GridState g;
   int row = 20, col = 2, count = 151;
   bool typing = false, ok = true;
-  SelectSeriesCell(&t, g, row, col, count, ok, typing);
+  SelectSeriesCell(grid, g, row, col, count, ok, typing);
   EXPECT_EQ(11, t.rowAt(0));
   EXPECT_EQ(20, t.currentRow());
   EXPECT_EQ(2, t.currentColumn());
@@ -85,19 +85,19 @@ TEST(SeriesGridWidget, SelectingFarDownScrollsTheGrid) {
 TEST(SeriesGridWidget, UnhighlightRowClearsTheSelectedRowOfTheSeries) {
   QTableWidget t(3, 5);
   SetUpGridWidget(&t);
+  QtGrid grid(&t, 0);  // a series grid has no heading row
   t.horizontalHeader()->hide();
   t.verticalHeader()->hide();
-  QtGrid grid(&t, 0);
   for (int i = 0; i < 12; ++i) grid.SetText(i / 5, i % 5, "1");
   grid.SetCellColour(0, 3, Colour::Red);
   GridState g;
   int row = 1, col = 2, count = 13;
   bool typing = false, ok = true;
-  SelectSeriesCell(&t, g, row, col, count, ok, typing);
+  SelectSeriesCell(grid, g, row, col, count, ok, typing);
   ASSERT_EQ(Colour::Green, Paint(t, 1, 2));
 
   g.GridBusy = true;
-  UnhighlightRow(&t, g);
+  UnhighlightRow(grid, g);
   EXPECT_EQ(Colour::White, Paint(t, 1, 2));
   EXPECT_EQ(Colour::Red, Paint(t, 0, 3));  // the row above keeps its marks
   EXPECT_EQ(kNoRow, g.GridSelRow);

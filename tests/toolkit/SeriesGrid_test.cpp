@@ -213,3 +213,32 @@ TEST(SeriesGrid, EnterBelowTheVisibleRowsScrolls) {
   EXPECT_EQ(12, s.row);
   EXPECT_EQ(3, s.grid.TopRow());
 }
+
+TEST(SeriesGrid, ACellTakesAtMostTenCharacters) {
+  Series s;
+  s.Type("0.123456789");
+  EXPECT_EQ("0.12345678", s.grid.Text(0, 1));
+  s.Key(kKeyBackspace);
+  s.Type("99");
+  EXPECT_EQ("0.12345679", s.grid.Text(0, 1));
+}
+
+// A record's series fills a grid that held another one; a record without values starts it empty.
+TEST(SeriesGrid, FillShowsARecordsSeriesAndStartClearsTheGrid) {
+  RecordStore store;
+  store.Reset(1, 1);
+  int a = store.AddRecord(), b = store.AddRecord();
+  for (const char* v : {"0", "0.1", "0.5", "1", "0.7", "0.2", "0"}) store.AppendEntry(a, {v});
+  Series s(Texts{"0", "9", "9", "9", "9", "9", "9", "9", "9"});
+  s.grid.SetCellColour(1, 2, Colour::Red);
+  FillSeriesGrid(s.grid, s.g, store, a, s.count, s.typing);
+  EXPECT_EQ(7, s.count);
+  EXPECT_EQ((Texts{"0", "0.1", "0.5", "1", "0.7"}), s.grid.Row(0));
+  EXPECT_EQ((Texts{"0.2", "0", "", "", ""}), s.grid.Row(1));
+  EXPECT_EQ(Colour::White, s.grid.CellColour(1, 2));
+  EXPECT_EQ(kNoRow, s.g.GridSelRow);
+
+  FillSeriesGrid(s.grid, s.g, store, b, s.count, s.typing);
+  EXPECT_EQ(0, s.count);
+  EXPECT_EQ((Texts{"", "", "", "", ""}), s.grid.Row(0));
+}

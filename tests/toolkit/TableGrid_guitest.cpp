@@ -1,4 +1,5 @@
 #include "toolkit/TableGrid_qt.h"
+#include "toolkit/TableGrid.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -28,6 +29,7 @@ int CellColour(QTableWidget& t, int row, int col) { return QtGrid(&t, 1).CellCol
 TEST(TableGridWidget, KeysAreSortedIntoRowsAndShownInTheBoxes) {
   QTableWidget t(4, 3);
   SetUpGridWidget(&t);
+  QtGrid grid(&t, 1);  // the table header is the heading row
   t.setHorizontalHeaderLabels({"Elevation", "Discharge", "Storage"});
   QLineEdit b3, b4, b5;
   ControlArray<QLineEdit> boxes{{3, &b3}, {4, &b4}, {5, &b5}};
@@ -37,8 +39,8 @@ TEST(TableGridWidget, KeysAreSortedIntoRowsAndShownInTheBoxes) {
 
   for (const char* key : {"100", "102", "101"}) {
     g.GridKeyValue = key;
-    FindOrInsertRow(&t, g);
-    SelectTableRow(&t, g, boxes, true);
+    FindOrInsertRow(grid, g);
+    SelectTableRow(grid, g, EntryBoxes(boxes), true);
   }
   EXPECT_EQ(3, g.GridRowCount);
   EXPECT_EQ(2, g.GridRow);
@@ -53,25 +55,48 @@ TEST(TableGridWidget, KeysAreSortedIntoRowsAndShownInTheBoxes) {
   EXPECT_EQ(Colour::White, BackColor(&b4));
 
   t.item(1, 1)->setText(" 55 ");
-  GridRowToBoxes(boxes, &t, g);
+  GridRowToBoxes(EntryBoxes(boxes), grid, g);
   EXPECT_EQ("55", FromQ(b4.text()));
 
   RecordStore store;
   store.Reset(2, 3);
   store.RecCurrent = store.RecSelected = store.AddRecord();
-  StoreTableRows(&t, g, store);
+  StoreTableRows(grid, g, store);
   EXPECT_EQ(3, store.RecLastRow(1));
   EXPECT_EQ(" 55 ", store.EntryAt(2, 2));
 
-  DeleteTableRow(&t, g, boxes);
+  DeleteTableRow(grid, g, EntryBoxes(boxes));
   EXPECT_EQ(2, g.GridRowCount);
   EXPECT_EQ("102", Cell(t, 1, 0));
   EXPECT_EQ("", Cell(t, 2, 0));
   EXPECT_EQ("102", FromQ(b3.text()));
 
-  ClearTableGrid(&t, g);
+  ClearTableGrid(grid, g);
   EXPECT_EQ(0, g.GridRowCount);
   EXPECT_EQ("", Cell(t, 0, 0));
   EXPECT_EQ(Colour::White, CellColour(t, 1, 0));
   EXPECT_EQ(6, t.rowCount());  // the grid keeps the rows it grew
+}
+
+// A mouse position maps to the grid cell under it, the heading row counted as row 0.
+TEST(TableGridWidget, MousePositionsMapToCellsWithTheHeadingRow) {
+  QTableWidget t(3, 3);
+  SetUpGridWidget(&t);
+  t.setHorizontalHeaderLabels({"Elevation", "Discharge", "Storage"});
+  t.resize(400, 200);
+  syltest::ShowAndExpose(&t);
+  QtGrid table(&t, 1), series(&t, 0);
+  const QPoint inHeader = t.horizontalHeader()->geometry().center();
+  int row = -1, col = -1;
+  ASSERT_TRUE(table.CellAt(inHeader, row, col));
+  EXPECT_EQ(0, row);
+  EXPECT_EQ(t.horizontalHeader()->logicalIndexAt(t.horizontalHeader()->width() / 2), col);
+  const QRect second = t.visualRect(t.model()->index(1, 2));
+  const QPoint inSecond = t.viewport()->mapTo(&t, second.center());
+  ASSERT_TRUE(table.CellAt(inSecond, row, col));
+  EXPECT_EQ(2, row);
+  EXPECT_EQ(2, col);
+  ASSERT_TRUE(series.CellAt(inSecond, row, col));
+  EXPECT_EQ(1, row);
+  EXPECT_FALSE(table.CellAt(QPoint(-5, -5), row, col));
 }

@@ -128,3 +128,21 @@ TEST(ClearTableGrid, BlanksTheDataAndRemovesTheHighlight) {
   EXPECT_EQ(Colour::White, t.grid.CellColour(2, 0));
   EXPECT_EQ(6, t.grid.Rows());
 }
+
+// A record's rows replace those shown before; a record without rows leaves the grid empty.
+TEST(TableGrid, FillShowsARecordsRows) {
+  RecordStore store;
+  store.Reset(2, 3);
+  int a = store.AddRecord(), b = store.AddRecord();
+  store.AppendEntry(a, {"100", "0", "0"});
+  store.AppendEntry(a, {"101", "5", "1.5"});
+  RatingGrid r({{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}});
+  FillTableGrid(r.grid, r.g, store, a);
+  EXPECT_EQ(2, r.g.GridRowCount);
+  EXPECT_EQ((Row{"100", "0", "0"}), r.grid.Row(1));
+  EXPECT_EQ((Row{"101", "5", "1.5"}), r.grid.Row(2));
+  EXPECT_EQ((Row{"", "", ""}), r.grid.Row(3));
+  FillTableGrid(r.grid, r.g, store, b);
+  EXPECT_EQ(0, r.g.GridRowCount);
+  EXPECT_EQ((Row{"", "", ""}), r.grid.Row(1));
+}

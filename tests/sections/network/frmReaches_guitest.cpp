@@ -16,6 +16,7 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "support/EditorFixture.h"
+#include "support/HandInput.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/RecordStore.h"
@@ -129,11 +130,9 @@ TEST_F(ReachWindow, CreateAReachEditAnotherAndAccept) {
   EXPECT_EQ((std::vector<std::string>{"R1", "R2", "R3", "R4", "R9"}), Items(w->cmbInp[1]));
   EXPECT_EQ((std::vector<std::string>{"XS1", "XS4", "XS9"}), Items(w->cmbInp[15]));
 
-  QTest::mouseClick(w->Opt1[1], Qt::LeftButton);
-  ProcessEvents();
+  syltest::HandClick(w->Opt1[1]);
   EXPECT_EQ(w->cmbInp[14], Focus());  // the choices pass the focus on
-  QTest::mouseClick(w->Opt1[14], Qt::LeftButton);
-  ProcessEvents();
+  syltest::HandClick(w->Opt1[14]);
   EXPECT_TRUE(w->Opt1[1]->isChecked());
   EXPECT_TRUE(w->Opt1[14]->isChecked());
 
@@ -320,4 +319,25 @@ TEST_F(ReachWindow, CancelDropsTheEdits) {
   EXPECT_TRUE(w.isNull());
   EXPECT_EQ(ReadFileBytes(Fixture("reach/start.tmp")), ReadFileBytes(temp(kReach)));
   EXPECT_FALSE(session().DataChanged);
+}
+
+// The six output codes: shown groups take the choice, the hidden ones follow the choices the
+// window keeps for them. Column 73 behaves as a shown code, column 74 is written as read, column
+// 76 upper-cased, and a new reach takes column 76 of the reach shown last.
+TEST_F(ReachWindow, EveryCodeGroupIsStored) {
+  Start();
+  WriteFileBytes(temp(kReach), "STREAM REACH:                           \r\n"
+                               "          R1        OUTLET                        100.      50.       yyxY n\r\n"
+                               "\r\n");
+  frmReaches* w = OpenWindow();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "R1");
+  Choose(w->cmbInp[1], "R2");
+  syltest::Click(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_EQ("STREAM REACH:                           \r\n"
+            "          R1        OUTLET                        100.      50.       YY Y N\r\n"
+            "          R2" + std::string(58, ' ') + "     N\r\n"
+            "\r\n",
+            ReadFileBytes(temp(kReach)));
 }

@@ -1,0 +1,38 @@
+// With SYLVANOR_SCREENSHOTS naming a folder, pictures of the entry windows are saved there to
+// look at; without it the test only opens and closes them.
+#include <QTest>
+#include <cstdlib>
+
+#include "controller/Session.h"
+#include "controller/frmGlobal.h"
+#include "controller/frmMain.h"
+#include "controller/frmSylvanor.h"
+#include "controller/frmVerification.h"
+#include "sections/network/frmReaches.h"
+#include "support/EditorFixture.h"
+
+using namespace syl;
+
+namespace {
+
+class EntryWindowPictures : public syltest::EditorFixture {};
+
+template <typename Form>
+void Picture(const char* name) {
+  std::unique_ptr<Form> f(LoadedWindow<Form>());
+  syltest::ShowAndExpose(f.get());
+  EXPECT_TRUE(f->isVisible());
+  if (const char* folder = std::getenv("SYLVANOR_SCREENSHOTS"))
+    f->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+  f->cmdCancel_Click();
+}
+
+}  // namespace
+
+TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
+  ASSERT_TRUE(startEditor());
+  Picture<frmSylvanor>("frmSylvanor");
+  Picture<frmGlobal>("frmGlobal");
+  Picture<frmVerification>("frmVerification");
+  Picture<frmReaches>("frmReaches");
+}

@@ -1,0 +1,57 @@
+// The identifier box of the record windows: an editable, sorted drop-down list of identifiers
+// (reaches, cross sections, structures...) that also takes a typed name.
+//
+// The box remembers the name it held when it was last left (its accepted name) with the check
+// colour of that name, and answers the steps the windows share:
+// - leave(): the typed text is cut to the box's length (10 characters) and becomes the
+//   accepted name;
+// - restore(): the box shows its accepted name again (when it gets the focus);
+// - addToList(): a new name joins the sorted list, the typed text staying as it is;
+// - setColour(): the check colour of the accepted name, which the box shows.
+// Enter and leaving the box are the window's: the box itself neither completes nor inserts
+// what is typed.
+#pragma once
+#include <QComboBox>
+#include <string>
+#include <vector>
+
+namespace syl {
+
+class IdentifierBox : public QComboBox {
+  Q_OBJECT
+ public:
+  static constexpr int kIdentifierLength = 10;
+
+  // An empty white box named `name` (the window's control name, such as "cmbInp_3").
+  IdentifierBox(QWidget* parent, const QString& name, int length = kIdentifierLength);
+
+  // The text shown, as typed.
+  std::string text() const;
+  // Cuts the shown text to the box's length and makes it the accepted name; returns it.
+  std::string leave();
+  // The accepted name, and setting it (the box shows it too).
+  const std::string& accepted() const { return accepted_; }
+  void setAccepted(const std::string& name);
+  // Shows the accepted name and its colour again.
+  void restore();
+
+  // The check colour (a colour word), shown as the box's background.
+  int colour() const;
+  void setColour(int colour);
+
+  // Adds a name that is not yet in the list (trimmed and without regard to case), keeping the
+  // list sorted and the shown text unchanged.
+  void addToList(const std::string& name);
+  // Replaces the list by these names, sorted here in one step; the shown text stays.
+  void setList(std::vector<std::string> names);
+  // The names of the list, in order.
+  std::vector<std::string> list() const;
+  // Removes the first list entry equal to the shown text (letter case included).
+  void removeShownFromList();
+
+ private:
+  int length_;
+  std::string accepted_;
+};
+
+}  // namespace syl
