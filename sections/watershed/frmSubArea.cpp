@@ -22,6 +22,7 @@
 #include "platform/Text.h"
 #include "sections/watershed/SubArea.h"
 #include "toolkit/FileOps.h"
+#include "toolkit/Globsubs.h"
 #include "toolkit/HelpList.h"
 #include "toolkit/IdentifierLists.h"
 #include "toolkit/KeyCodes.h"
@@ -131,7 +132,6 @@ void frmSubArea::buildControls() {
   grid->addWidget(addLabel(F::CurveNumber, "Sub-Area Weighted Curve Number:"), 4, 0);
   grid->addWidget(addBox(F::CurveNumber), 4, 1, Qt::AlignLeft);
   grid->setColumnStretch(3, 1);
-  left->addLayout(grid);
 
   auto* adjust = new QHBoxLayout;
   adjust->setSpacing(8);
@@ -141,17 +141,17 @@ void frmSubArea::buildControls() {
   adjust->addWidget(addLabel(F::CnReduction, "CN Reduction:"));
   adjust->addWidget(addBox(F::CnReduction));
   adjust->addStretch();
-  left->addLayout(adjust);
+  grid->setRowMinimumHeight(5, 8);
+  grid->addLayout(adjust, 6, 0, 1, 4);
+  grid->setRowMinimumHeight(7, 8);
 
-  auto* tc = new QGridLayout;
-  tc->setHorizontalSpacing(8);
-  tc->addWidget(addLabel(F::Tc, "Sub-Area Time of Concentration:"), 0, 0);
-  tc->addWidget(addBox(F::Tc), 0, 1, Qt::AlignLeft);
-  QLabel* hr = keepPlace(addUnitLabel(F::Tc, "sq km")) ? lblInUnit[F::Tc] : nullptr;
+  grid->addWidget(addLabel(F::Tc, "Sub-Area Time of Concentration:"), 8, 0);
+  grid->addWidget(addBox(F::Tc), 8, 1, Qt::AlignLeft);
+  QLabel* hr = addUnitLabel(F::Tc, "sq km");
+  keepPlace(hr);
   hr->setText("hr");
-  tc->addWidget(hr, 0, 2);
-  tc->setColumnStretch(3, 1);
-  left->addLayout(tc);
+  grid->addWidget(hr, 8, 2);
+  left->addLayout(grid);
   left->addSpacing(6);
   txtHelp = MakeHelpBox(this, 130);
   left->addWidget(txtHelp);
