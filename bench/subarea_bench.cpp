@@ -109,7 +109,7 @@ void Write(benchmark::State& state) {
 void OpenWindow(benchmark::State& state) {
   Workspace& w = Shared();
   for (auto _ : state) {
-    auto form = std::make_unique<frmSubArea>();
+    std::unique_ptr<frmSubArea> form(LoadedWindow<frmSubArea>());
     benchmark::DoNotOptimize(form.get());
   }
   state.SetBytesProcessed(state.iterations() * w.bytes);
