@@ -509,6 +509,8 @@ void frmSubArea::OpenDetail(SubAreaDetail which) {
 }
 
 void frmSubArea::cmdDelCur_Click() {
+  // What the boxes show is kept first: after a No, the sub-area is shown again from the table.
+  StoreSubArea();
   IdentifierBox* box = cmbInp[1];
   if (!Trim(box->text()).empty() &&
       MsgBox("Delete Current Sub-Area ?", MsgButtons::YesNo, MsgIcon::Question, kCaption) == MsgResult::Yes) {
@@ -554,9 +556,9 @@ bool frmSubArea::eventFilter(QObject* watched, QEvent* e) {
   return EntryWindow::eventFilter(watched, e);
 }
 
-// Closing closes the detail windows first, without their writing: a late detail Accept would
-// otherwise write what was cancelled here, and read boxes of a window that is gone.
-void frmSubArea::closeEvent(QCloseEvent* e) {
+frmSubArea::~frmSubArea() { CloseDetails(); }
+
+void frmSubArea::CloseDetails() {
   std::vector<QPointer<QWidget>> open;
   open.swap(details_);
   for (QPointer<QWidget>& d : open)
@@ -564,6 +566,12 @@ void frmSubArea::closeEvent(QCloseEvent* e) {
       d->removeEventFilter(this);
       d->close();
     }
+}
+
+// Closing closes the detail windows first, without their writing: a late detail Accept would
+// otherwise write what was cancelled here, and read boxes of a window that is gone.
+void frmSubArea::closeEvent(QCloseEvent* e) {
+  CloseDetails();
   EntryWindow::closeEvent(e);
 }
 

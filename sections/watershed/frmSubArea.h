@@ -44,6 +44,7 @@ class frmSubArea : public EntryWindow {
   static void RegisterLandUseReturn(std::function<void(frmSubArea& owner)> finish);
 
   explicit frmSubArea(QWidget* parent = nullptr);
+  ~frmSubArea() override;
 
   // Reads "~SubArea.tmp" into the sub-area table and fills the lists.
   void Form_Load() override;
@@ -98,6 +99,8 @@ class frmSubArea : public EntryWindow {
   void EmptyBoxes(int from);
   void Paint(int box, int colour);
   void OpenDetail(SubAreaDetail which);
+  // Closes the open detail windows, which leave without writing.
+  void CloseDetails();
 
   std::vector<QButtonGroup*> groups_;
   std::vector<QPointer<QWidget>> details_;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 #include <cstdlib>
 
 #include "controller/Session.h"
@@ -103,6 +104,10 @@ TEST_F(SubAreaWindow, ChangeOneSubAreaCreateAnotherAndAccept) {
   EXPECT_TRUE(w->Opt1[13]->isChecked());  // hydrograph file Y
   if (const char* folder = std::getenv("SYLVANOR_SCREENSHOTS"))
     w->grab().save(QString::fromUtf8(folder) + "/frmSubArea_shown.png");
+  syltest::HandClick(w->lblInput[F::CnReduction]);
+  ProcessEvents();
+  EXPECT_TRUE(w->txtHelp->isVisible());
+  EXPECT_NE(std::string::npos, FromQ(w->txtHelp->toPlainText()).find("curve number is lowered"));
 
   Enter(w->txtInp[F::CurveNumber], "80");
   EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[F::CurveNumber]));
@@ -233,6 +238,17 @@ TEST_F(SubAreaWindow, AnUnknownCodeLetterIsWrittenBackUnchanged) {
 TEST_F(SubAreaWindow, DeletingKeepsTheOthersWithTheirLandUses) {
   frmSubArea* w = Open();
   ASSERT_NE(nullptr, w);
+  // Answering No keeps the sub-area, with the code chosen before.
+  Choose(w->cmbInp[1], "SA1");
+  syltest::HandClick(w->Opt1[3]);
+  prompter->expect("Delete Current Sub-Area ?", MsgResult::No, "Sub-Area", MsgIcon::Question);
+  syltest::Click(w->cmdDelCur);
+  ProcessEvents();
+  EXPECT_EQ(w->cmbInp[1], Focus());
+  EXPECT_EQ("SA1", FromQ(w->cmbInp[1]->currentText()));
+  EXPECT_EQ(" ", SubAreaData().Field(F::PeakCode, 1));
+  syltest::HandClick(w->Opt1[1]);
+
   Choose(w->cmbInp[1], "SA2");
   prompter->expect("Delete Current Sub-Area ?", MsgResult::Yes, "Sub-Area", MsgIcon::Question);
   syltest::Click(w->cmdDelCur);
