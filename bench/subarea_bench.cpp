@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "sections/watershed/SubArea.h"
 #include "sections/watershed/frmSubArea.h"
 #include "toolkit/FileOps.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 

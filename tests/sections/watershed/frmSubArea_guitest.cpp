@@ -10,7 +10,7 @@
 #include <QTextEdit>
 #include <cstdlib>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
