@@ -8,6 +8,7 @@
 #include "controller/frmVerification.h"
 #include "sections/network/frmReaches.h"
 #include "sections/network/frmXsect.h"
+#include "sections/watershed/frmSubArea.h"
 
 namespace syl {
 
@@ -18,6 +19,7 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kIdentifier, [] { return LoadedWindow<frmSylvanor>(); });
   frmMain::RegisterSectionWindow(kReach, [] { return LoadedWindow<frmReaches>(); });
   frmMain::RegisterSectionWindow(kXsect, [] { return LoadedWindow<frmXsect>(); });
+  frmMain::RegisterSectionWindow(kSubArea, [] { return LoadedWindow<frmSubArea>(); });
 }
 
 }  // namespace syl

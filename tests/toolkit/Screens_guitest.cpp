@@ -10,6 +10,7 @@
 #include "controller/frmVerification.h"
 #include "sections/network/frmReaches.h"
 #include "sections/network/frmXsect.h"
+#include "sections/watershed/frmSubArea.h"
 #include "support/EditorFixture.h"
 
 using namespace syl;
@@ -37,4 +38,5 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmVerification>("frmVerification");
   Picture<frmReaches>("frmReaches");
   Picture<frmXsect>("frmXsect");
+  Picture<frmSubArea>("frmSubArea");
 }
