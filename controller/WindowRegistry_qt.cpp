@@ -7,6 +7,7 @@
 #include "controller/frmSylvanor.h"
 #include "controller/frmVerification.h"
 #include "sections/network/frmReaches.h"
+#include "sections/storms/frmRainDist.h"
 
 namespace syl {
 
@@ -16,6 +17,7 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kVerif, [] { return LoadedWindow<frmVerification>(); });
   frmMain::RegisterSectionWindow(kIdentifier, [] { return LoadedWindow<frmSylvanor>(); });
   frmMain::RegisterSectionWindow(kReach, [] { return LoadedWindow<frmReaches>(); });
+  frmMain::RegisterSectionWindow(kRainDist, [] { return LoadedWindow<frmRainDist>(); });
 }
 
 }  // namespace syl

@@ -9,6 +9,7 @@
 #include "controller/frmSylvanor.h"
 #include "controller/frmVerification.h"
 #include "sections/network/frmReaches.h"
+#include "sections/storms/frmRainDist.h"
 #include "support/EditorFixture.h"
 
 using namespace syl;
@@ -35,4 +36,5 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmGlobal>("frmGlobal");
   Picture<frmVerification>("frmVerification");
   Picture<frmReaches>("frmReaches");
+  Picture<frmRainDist>("frmRainDist");
 }

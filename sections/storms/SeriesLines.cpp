@@ -1,0 +1,80 @@
+#include "sections/storms/SeriesLines.h"
+
+#include "toolkit/Globsubs.h"
+#include "toolkit/Numbers.h"
+#include "toolkit/SectionColumns.h"
+
+namespace syl {
+
+namespace {
+
+constexpr Columns kValueCols{21, 70};
+constexpr int kFirstValueColumn = 21;
+
+bool Blank(std::string_view s) { return Trim(s).empty(); }
+
+}  // namespace
+
+bool IsSeriesValueLine(std::string_view line) {
+  return ColumnValue(line, kIdentifierCols).empty() && !ColumnValue(line, kValueCols).empty();
+}
+
+std::vector<std::string> SeriesLineValues(std::string_view line) {
+  std::vector<std::string> values;
+  for (int k = 0; k < kSeriesLineValues; ++k) {
+    int first = kFirstValueColumn + kSeriesValueWidth * k;
+    std::string v = ColumnValue(line, Columns{first, first + kSeriesValueWidth - 1});
+    if (!v.empty()) values.push_back(std::move(v));
+  }
+  return values;
+}
+
+void AppendSeriesValues(std::string_view line, RecordStore& store, int k) {
+  if (k < 1 || k > store.RecCount()) return;
+  for (std::string& v : SeriesLineValues(line)) store.AppendEntry(k, {std::move(v)});
+}
+
+std::vector<std::string> SeriesValues(const RecordStore& store, int k) {
+  std::vector<std::string> values;
+  int first = store.RecFirstRow(k);
+  if (first < 1) return values;
+  values.reserve(static_cast<size_t>(store.RecLastRow(k) - first + 1));
+  for (int i = first; i <= store.RecLastRow(k); ++i) values.push_back(store.EntryAt(1, i));
+  return values;
+}
+
+int WrittenValueCount(const std::vector<std::string>& values) {
+  int n = 0;
+  for (const std::string& v : values)
+    if (!Blank(v)) ++n;
+  return n;
+}
+
+bool EndsAboveZero(const std::vector<std::string>& values) {
+  for (auto it = values.rbegin(); it != values.rend(); ++it)
+    if (!Blank(*it)) return LeadingNumber(*it) > 0;
+  return false;
+}
+
+void WriteSeriesValueLines(const std::vector<std::string>& values, const std::function<void(const std::string&)>& line,
+                           std::string_view closing) {
+  std::string text;
+  int inLine = 0;
+  auto add = [&](std::string_view value) {
+    if (inLine == 0) {
+      text.clear();
+      AddField(text, "", 20, false);
+    }
+    AddField(text, value, kSeriesValueWidth, true);
+    if (++inLine == kSeriesLineValues) {
+      line(text);
+      inLine = 0;
+    }
+  };
+  for (const std::string& v : values)
+    if (!Blank(v)) add(v);
+  if (!Blank(closing)) add(closing);
+  if (inLine > 0) line(text);
+}
+
+}  // namespace syl
