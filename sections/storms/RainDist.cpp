@@ -19,7 +19,7 @@ bool Blank(const std::string& s) { return Trim(s).empty(); }
 void ReadRainDistSection(const std::string& path, RecordStore& store) {
   store.Reset(kRainFields, 1);
   ForEachRecordLine(path, [&](const std::string& line) {
-    if (IsMainLine(line)) {
+    if (!IsBlankLine(ColumnText(line, RainTableCols::Identifier))) {
       int k = store.AddRecord();
       store.Field(RainField::Identifier, k) = ColumnValue(line, RainTableCols::Identifier);
       store.Field(RainField::TimeIncrement, k) = ColumnValue(line, RainTableCols::TimeIncrement);

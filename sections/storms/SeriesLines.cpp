@@ -3,6 +3,7 @@
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/SectionColumns.h"
+#include "toolkit/SectionFile.h"
 
 namespace syl {
 
@@ -11,27 +12,50 @@ namespace {
 constexpr Columns kValueCols{21, 70};
 constexpr int kFirstValueColumn = 21;
 
-bool Blank(std::string_view s) { return Trim(s).empty(); }
+// The columns of a line as it holds them, without copying.
+std::string_view ColumnView(std::string_view line, Columns c) {
+  const size_t start = static_cast<size_t>(c.first - 1);
+  if (start >= line.size()) return {};
+  return line.substr(start, static_cast<size_t>(c.width()));
+}
+
+std::string_view TrimView(std::string_view s) {
+  const size_t b = s.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return {};
+  return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
+bool Blank(std::string_view s) { return IsBlankLine(s); }
+
+// Calls fn with each non-blank value of a value line's five fields, trimmed.
+template <typename Fn>
+void ForEachLineValue(std::string_view line, Fn fn) {
+  for (int k = 0; k < kSeriesLineValues; ++k) {
+    const int first = kFirstValueColumn + kSeriesValueWidth * k;
+    std::string_view v = TrimView(ColumnView(line, Columns{first, first + kSeriesValueWidth - 1}));
+    if (!v.empty()) fn(v);
+  }
+}
 
 }  // namespace
 
 bool IsSeriesValueLine(std::string_view line) {
-  return ColumnValue(line, kIdentifierCols).empty() && !ColumnValue(line, kValueCols).empty();
+  return Blank(ColumnView(line, kIdentifierCols)) && !Blank(ColumnView(line, kValueCols));
 }
 
 std::vector<std::string> SeriesLineValues(std::string_view line) {
   std::vector<std::string> values;
-  for (int k = 0; k < kSeriesLineValues; ++k) {
-    int first = kFirstValueColumn + kSeriesValueWidth * k;
-    std::string v = ColumnValue(line, Columns{first, first + kSeriesValueWidth - 1});
-    if (!v.empty()) values.push_back(std::move(v));
-  }
+  ForEachLineValue(line, [&](std::string_view v) { values.emplace_back(v); });
   return values;
 }
 
 void AppendSeriesValues(std::string_view line, RecordStore& store, int k) {
   if (k < 1 || k > store.RecCount()) return;
-  for (std::string& v : SeriesLineValues(line)) store.AppendEntry(k, {std::move(v)});
+  std::vector<std::string> entry(1);
+  ForEachLineValue(line, [&](std::string_view v) {
+    entry[0].assign(v);
+    store.AppendEntry(k, entry);
+  });
 }
 
 std::vector<std::string> SeriesValues(const RecordStore& store, int k) {
