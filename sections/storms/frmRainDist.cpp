@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -44,6 +45,18 @@ constexpr int kInsertPoint = 1;
 constexpr int kDeletePoint = 2;
 
 bool Blank(const std::string& s) { return Trim(s).empty(); }
+
+// The grid's values stand centred in their cells.
+class CentredCells : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->displayAlignment = Qt::AlignCenter;
+  }
+};
 
 }  // namespace
 
@@ -112,6 +125,7 @@ void frmRainDist::buildControls() {
   MSFlexGrid1 = new QTableWidget(kGridRows, kGridColumns, this);
   MSFlexGrid1->setObjectName("MSFlexGrid1");
   SetUpGridWidget(MSFlexGrid1);
+  MSFlexGrid1->setItemDelegate(new CentredCells(MSFlexGrid1));
   MSFlexGrid1->horizontalHeader()->hide();
   MSFlexGrid1->verticalHeader()->hide();
   MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
