@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "sections/storms/RainDist.h"
 #include "sections/storms/SeriesLines.h"
 #include "sections/storms/frmRainDist.h"

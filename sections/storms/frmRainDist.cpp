@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/StandardLists.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
