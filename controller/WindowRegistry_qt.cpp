@@ -9,6 +9,7 @@
 #include "sections/network/frmReaches.h"
 #include "sections/network/frmXsect.h"
 #include "sections/watershed/frmSubArea.h"
+#include "sections/storms/frmRainDist.h"
 
 namespace syl {
 
@@ -20,6 +21,7 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kReach, [] { return LoadedWindow<frmReaches>(); });
   frmMain::RegisterSectionWindow(kXsect, [] { return LoadedWindow<frmXsect>(); });
   frmMain::RegisterSectionWindow(kSubArea, [] { return LoadedWindow<frmSubArea>(); });
+  frmMain::RegisterSectionWindow(kRainDist, [] { return LoadedWindow<frmRainDist>(); });
 }
 
 }  // namespace syl

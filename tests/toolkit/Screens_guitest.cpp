@@ -11,6 +11,7 @@
 #include "sections/network/frmReaches.h"
 #include "sections/network/frmXsect.h"
 #include "sections/watershed/frmSubArea.h"
+#include "sections/storms/frmRainDist.h"
 #include "support/EditorFixture.h"
 
 using namespace syl;
@@ -39,4 +40,5 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmReaches>("frmReaches");
   Picture<frmXsect>("frmXsect");
   Picture<frmSubArea>("frmSubArea");
+  Picture<frmRainDist>("frmRainDist");
 }
