@@ -14,10 +14,12 @@
 namespace syl {
 
 // The entry a typed name chooses: the highest-numbered entry (1..size) whose trimmed name
-// equals the trimmed text, letter case counting; 0 when none does.
+// equals the trimmed text, letter case counting; 0 when none does. A blank name chooses none,
+// never a deleted entry.
 template <typename Entry>
 int FindLocalEntry(const std::vector<Entry>& table, std::string_view text) {
   const std::string key = Trim(text);
+  if (key.empty()) return 0;
   for (size_t k = table.size(); k > 0; --k)
     if (Trim(table[k - 1].Name) == key) return static_cast<int>(k);
   return 0;

@@ -35,7 +35,7 @@ TEST(LocalLandUseTable, LookupTakesTheLastEntryOfTheTrimmedNameLetterCaseCountin
   EXPECT_EQ(3, FindLocalEntry(t, "Pasture"));
   EXPECT_EQ(2, FindLocalEntry(t, " pasture "));
   EXPECT_EQ(0, FindLocalEntry(t, "PASTURE"));
-  EXPECT_EQ(4, FindLocalEntry(t, "  "));  // a deleted entry has a blank name
+  EXPECT_EQ(0, FindLocalEntry(t, "  "));  // never the deleted entry, whose name is blank
 }
 
 TEST(LocalLandUseTable, AcceptKeepsLandUsesMergedIntoTheFileMeanwhile) {
