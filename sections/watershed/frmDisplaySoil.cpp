@@ -40,6 +40,7 @@ frmDisplaySoil::frmDisplaySoil(QWidget* parent) : QWidget(parent) {
   MSFlexGrid1 = new QTableWidget(1, 2, this);
   MSFlexGrid1->setObjectName("MSFlexGrid1");
   SetUpGridWidget(MSFlexGrid1);
+  MSFlexGrid1->setFocusPolicy(Qt::NoFocus);  // read-only: the find box keeps the keys
   auto* name = new QTableWidgetItem("Soil Identifier ");
   auto* group = new QTableWidgetItem("HSG ");
   group->setTextAlignment(Qt::AlignCenter);

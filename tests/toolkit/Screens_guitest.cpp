@@ -9,6 +9,10 @@
 #include "controller/frmSylvanor.h"
 #include "controller/frmVerification.h"
 #include "sections/network/frmReaches.h"
+#include "sections/watershed/frmDisplaySoil.h"
+#include "sections/watershed/frmLocalLanduse.h"
+#include "sections/watershed/frmLocalSoil.h"
+#include "toolkit/FileOps.h"
 #include "support/EditorFixture.h"
 
 using namespace syl;
@@ -35,4 +39,10 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmGlobal>("frmGlobal");
   Picture<frmVerification>("frmVerification");
   Picture<frmReaches>("frmReaches");
+  // The local data windows, with the user's files filled.
+  CopyFile(syltest::Fixture("localdata/landuse.txt"), session().LocalLandUseFile);
+  CopyFile(syltest::Fixture("localdata/soils.txt"), session().LocalSoilFile);
+  Picture<frmLocalLanduse>("frmLocalLanduse");
+  Picture<frmLocalSoil>("frmLocalSoil");
+  Picture<frmDisplaySoil>("frmDisplaySoil");
 }
