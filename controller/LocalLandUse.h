@@ -17,11 +17,17 @@ struct LocalLandUseEntry {
   bool operator==(const LocalLandUseEntry&) const = default;
 };
 
+// How far the local land-use file is read: up to its end record (an entry whose trimmed name
+// is blank), or to the end of the file, passing over every entry with a blank name (the local
+// land-use window).
+enum class LocalLandUseReading { ToEndRecord, WholeFile };
+
 // Reads the local land-use file: five items an entry (name, curve numbers A-D), items quoted
-// or unquoted, separated by commas and line ends. Reading stops at the end record (an entry
-// whose trimmed name is blank) or at the end of the file; an entry cut short there keeps the
-// items read. A missing or unreadable file gives no entries.
-std::vector<LocalLandUseEntry> ReadLocalLandUseFile(const std::string& path);
+// or unquoted, separated by commas and line ends (DataItemReader). Reading stops as `reading`
+// says or at the end of the file; an entry cut short there keeps the items read. A missing or
+// unreadable file gives no entries.
+std::vector<LocalLandUseEntry> ReadLocalLandUseFile(const std::string& path,
+                                                    LocalLandUseReading reading = LocalLandUseReading::ToEndRecord);
 
 // Rewrites the file whole as the open routine does: one line an entry, the name in double
 // quotes and the curve numbers as held, no end record. False when it could not be written;

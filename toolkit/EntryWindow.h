@@ -84,6 +84,9 @@ void ToggleEntryHelp(const char* code, int index, QTextEdit* txtHelp);
 // session is marked changed; otherwise "Unable to write file: " & file is shown and false
 // returned, and the window keeps its entries.
 bool SectionWritten(bool written, const std::string& file);
+// The same for a data file of the user's (not part of the input file): the session is left
+// as it is.
+bool DataFileWritten(bool written, const std::string& file);
 
 // An entry window: the editor of one section's temporary file.
 //
@@ -104,6 +107,9 @@ class EntryWindow : public QWidget {
   // temporary file Accept writes; `caption` the caption before "   Current File - ";
   // `helpCode` the code of its help topics ("RC").
   EntryWindow(const char* name, int section, const char* caption, const char* helpCode, QWidget* parent = nullptr);
+  // The `section` of a window that edits a data file of the user's instead of a section (the
+  // local land uses and soils): Accept writes acceptFile() and leaves DataChanged as it is.
+  static constexpr int kUserDataFile = 0;
   ~EntryWindow() override;
 
   // The window's load: reads the section and fills the controls.
@@ -129,6 +135,9 @@ class EntryWindow : public QWidget {
  protected:
   // Accept's writing step: writes the section to `file`; false when it could not be written.
   virtual bool writeSection(const std::string& file) = 0;
+  // The file Accept writes: the section's temporary file, or the data file a kUserDataFile
+  // window names.
+  virtual std::string acceptFile() const { return sectionFile(); }
 
   // Building the frame, in the window's constructor:
   // the outer column with the header at its top;
