@@ -342,6 +342,7 @@ void frmIO_Plots::SetupPlot() {
 }
 
 void frmIO_Plots::Draw() {
+  bandShown_ = false;  // the picture is drawn anew
   PlotFrame frame;
   frame.PlotRight = layout_.PlotRight();
   frame.PictureBottom = layout_.PictureBottom();
@@ -481,6 +482,8 @@ void frmIO_Plots::PrintGraph(int mode) {
 void frmIO_Plots::MouseDown(int, float& x, float& y) {
   ClampToPlotArea(x, y, chart_.axes, layout_.PlotRight());
   if (!ZoomMode) return;
+  if (bandShown_ && DragState == 2) RubberBand(DragStartX, DragStartY, DragLastX, DragLastY);
+  bandShown_ = false;
   DragState = 1;
   DragStartX = x;
   DragStartY = y;
@@ -494,11 +497,12 @@ void frmIO_Plots::MouseMove(int, float& x, float& y) {
     DragLastX = x;
     DragLastY = y;
   } else if (DragState == 2) {
-    // Inverted twice the old box is wiped; then the new one is drawn.
-    RubberBand(DragStartX, DragStartY, DragLastX, DragLastY);
+    // Inverted twice the old box is wiped (the first move drew none); then the new one is drawn.
+    if (bandShown_) RubberBand(DragStartX, DragStartY, DragLastX, DragLastY);
     DragLastX = x;
     DragLastY = y;
     RubberBand(DragStartX, DragStartY, x, y);
+    bandShown_ = true;
   }
 }
 
@@ -515,6 +519,7 @@ void frmIO_Plots::MouseUp(int, float& x, float& y) {
   YMax = e.YMax;
   ZoomMode = false;
   DragState = 0;
+  bandShown_ = false;
   Picture1->unsetCursor();
   Draw();
 }
@@ -530,9 +535,12 @@ void frmIO_Plots::ShowPointValue(float x, float y) {
 void frmIO_Plots::RubberBand(float x1, float y1, float x2, float y2) {
   QPainter p(&Picture1->image());
   p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-  p.setPen(QPen(QColor(255, 255, 255), 1, Qt::DotLine));
+  p.setPen(QPen(QColor(255, 255, 255), 0, Qt::DotLine));  // one pixel wide at any scale
   p.setBrush(Qt::NoBrush);
-  p.drawRect(QRect(QPoint(Px(x1), Px(y1)), QPoint(Px(x2), Px(y2))).normalized());
+  // The outline runs through both corners' pixels.
+  const int left = std::min(Px(x1), Px(x2)), right = std::max(Px(x1), Px(x2));
+  const int top = std::min(Px(y1), Px(y2)), bottom = std::max(Px(y1), Px(y2));
+  p.drawRect(QRect(left, top, right - left, bottom - top));
   p.end();
   Picture1->update();
 }

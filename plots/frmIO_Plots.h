@@ -154,6 +154,7 @@ class frmIO_Plots : public QMainWindow {
   DrawnChart chart_;
   PlotLayout layout_;
   QWidget* body_ = nullptr;
+  bool bandShown_ = false;  // the rubber band from the start corner to the last corner is on the picture
 };
 
 }  // namespace syl
