@@ -19,8 +19,7 @@ QImage CopyToClipboard(QWidget* picture);
 
 // The schematic's picture `topo`, from its top-left corner, at the size taken from the
 // schematic window's outer size in twips (see SchematicBitmapSize); where the picture is
-// smaller than that, the rest is white. The schematic clears the clipboard before it calls
-// this.
+// smaller than that, the rest is white.
 QImage CopyTopoToClipboard(const QImage& topo, double windowWidthTwips, double windowHeightTwips);
 // The same for a picture box on the schematic window `window` (its outer size is the frame's).
 QImage CopyTopoToClipboard(QWidget* topoPic, const QWidget* window);

@@ -488,5 +488,9 @@ TEST_F(PlotCommands, Screenshots) {
     for (int i = 1; i <= 10; ++i) p.drawPixmap((i - 1) * 36 + 2, 2, w->ImageList1[i]);
   }
   pictures.scaled(pictures.size() * 3).save("/tmp/plotio_pictures.png");
+  syltest::HandClick(w->Picture1, at(1.5, 120));
+  QTest::qWait(100);
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (t->isVisible() && t->inherits("QTipLabel")) t->grab().save("/tmp/plotio_readout.png");
   WithPreview([&] { w->preview_Click(); }, [](frmGraphPP* pp) { pp->grab().save("/tmp/plotio_preview.png"); });
 }
