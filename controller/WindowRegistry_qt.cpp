@@ -1,7 +1,7 @@
 // The windows the section list opens, registered once when the main window is built.
 #include "controller/WindowRegistry.h"
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/frmGlobal.h"
 #include "controller/frmMain.h"
 #include "controller/frmSylvanor.h"

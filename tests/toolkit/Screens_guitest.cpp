@@ -3,7 +3,7 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/frmGlobal.h"
 #include "controller/frmMain.h"
 #include "controller/frmSylvanor.h"
