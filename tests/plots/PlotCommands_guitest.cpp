@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <cstdio>
 #include <functional>
@@ -73,33 +72,12 @@ bool OnOutline(QPoint p, QRect r) {
   return r.contains(p) && (xEdge || yEdge);
 }
 
-// Runs `open`, which returns when the preview window is closed; once the preview is shown,
-// `check` looks at it and closes it as the user does. A preview still open after a few
-// seconds is closed and fails the test.
-void WithPreview(const std::function<void()>& open, const std::function<void(frmGraphPP*)>& check) {
-  bool checked = false, timedOut = false;
-  QTimer poll;
-  poll.setInterval(20);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    frmGraphPP* pp = syltest::VisibleWindow<frmGraphPP>();
-    if (checked || !pp || !pp->windowHandle() || !pp->windowHandle()->isExposed()) return;
-    checked = true;
+// Looks at the preview once it is shown modally, then closes it with File > Exit.
+void WhenPreviewShown(std::function<void(frmGraphPP*)> check) {
+  syltest::WhenModalShown<frmGraphPP>([check = std::move(check)](frmGraphPP* pp) {
     check(pp);
     syltest::Trigger(pp->mnuExit);
   });
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [&] {
-    timedOut = true;
-    if (frmGraphPP* pp = syltest::VisibleWindow<frmGraphPP>()) pp->close();
-  });
-  poll.start();
-  watchdog.start(5000);
-  open();
-  poll.stop();
-  watchdog.stop();
-  EXPECT_FALSE(timedOut) << "the preview was still open after 5 seconds";
-  EXPECT_TRUE(checked) << "no preview was shown";
 }
 
 class PlotCommands : public ::testing::Test {
@@ -377,18 +355,20 @@ TEST_F(PlotCommands, ACancelledOrFailingPrintPrintsNothing) {
 }
 
 TEST_F(PlotCommands, PreviewShowsTheGraphInASlightlyLargerWindowAtTheTopLeft) {
-  WithPreview([&] { syltest::HandClick(button("Preview")); },
-              [&](frmGraphPP* pp) {
-                EXPECT_TRUE(pp->isModal());
-                EXPECT_EQ("Input / Output Plots Print ", FromQ(pp->windowTitle()));
-                EXPECT_EQ(QPoint(0, 0), pp->pos());
-                EXPECT_EQ(w->Graph1->size() + QSize(8, 23), pp->size());
-                const QImage copied = QApplication::clipboard()->image();
-                EXPECT_TRUE(pp->GraphicsPicture->pixmap().toImage().convertToFormat(QImage::Format_RGB32) ==
-                            copied.convertToFormat(QImage::Format_RGB32));
-                const QRect inside(QPoint(0, 0), pp->size());
-                EXPECT_TRUE(inside.contains(pp->GraphicsPicture->geometry())) << "the picture is not cut off";
-              });
+  bool shown = false;
+  WhenPreviewShown([&](frmGraphPP* pp) {
+    shown = true;
+    EXPECT_EQ("Input / Output Plots Print ", FromQ(pp->windowTitle()));
+    EXPECT_EQ(QPoint(0, 0), pp->pos());
+    EXPECT_EQ(w->Graph1->size() + QSize(8, 23), pp->size());
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_TRUE(pp->GraphicsPicture->pixmap().toImage().convertToFormat(QImage::Format_RGB32) ==
+                copied.convertToFormat(QImage::Format_RGB32));
+    const QRect inside(QPoint(0, 0), pp->size());
+    EXPECT_TRUE(inside.contains(pp->GraphicsPicture->geometry())) << "the picture is not cut off";
+  });
+  syltest::HandClick(button("Preview"));
+  EXPECT_TRUE(shown);
   syltest::ProcessEvents();
   EXPECT_FALSE(frmGraphPP::IsLoaded()) << "File > Exit unloads the preview";
 }
@@ -492,5 +472,6 @@ TEST_F(PlotCommands, Screenshots) {
   QTest::qWait(100);
   for (QWidget* t : QApplication::topLevelWidgets())
     if (t->isVisible() && t->inherits("QTipLabel")) t->grab().save("/tmp/plotio_readout.png");
-  WithPreview([&] { w->preview_Click(); }, [](frmGraphPP* pp) { pp->grab().save("/tmp/plotio_preview.png"); });
+  WhenPreviewShown([](frmGraphPP* pp) { pp->grab().save("/tmp/plotio_preview.png"); });
+  w->preview_Click();
 }
