@@ -7,6 +7,8 @@
 #include "controller/frmSylvanor.h"
 #include "controller/frmVerification.h"
 #include "sections/network/frmReaches.h"
+#include "sections/network/frmXsect.h"
+#include "sections/watershed/frmSubArea.h"
 
 namespace syl {
 
@@ -16,6 +18,8 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kVerif, [] { return LoadedWindow<frmVerification>(); });
   frmMain::RegisterSectionWindow(kIdentifier, [] { return LoadedWindow<frmSylvanor>(); });
   frmMain::RegisterSectionWindow(kReach, [] { return LoadedWindow<frmReaches>(); });
+  frmMain::RegisterSectionWindow(kXsect, [] { return LoadedWindow<frmXsect>(); });
+  frmMain::RegisterSectionWindow(kSubArea, [] { return LoadedWindow<frmSubArea>(); });
 }
 
 }  // namespace syl

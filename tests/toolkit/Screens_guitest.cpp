@@ -9,6 +9,8 @@
 #include "controller/frmSylvanor.h"
 #include "controller/frmVerification.h"
 #include "sections/network/frmReaches.h"
+#include "sections/network/frmXsect.h"
+#include "sections/watershed/frmSubArea.h"
 #include "support/EditorFixture.h"
 
 using namespace syl;
@@ -35,4 +37,6 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmGlobal>("frmGlobal");
   Picture<frmVerification>("frmVerification");
   Picture<frmReaches>("frmReaches");
+  Picture<frmXsect>("frmXsect");
+  Picture<frmSubArea>("frmSubArea");
 }
