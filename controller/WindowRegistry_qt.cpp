@@ -6,6 +6,7 @@
 #include "controller/frmMain.h"
 #include "controller/frmSylvanor.h"
 #include "controller/frmVerification.h"
+#include "sections/damdesign/frmPSH.h"
 #include "sections/network/frmReaches.h"
 
 namespace syl {
@@ -16,6 +17,7 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kVerif, [] { return LoadedWindow<frmVerification>(); });
   frmMain::RegisterSectionWindow(kIdentifier, [] { return LoadedWindow<frmSylvanor>(); });
   frmMain::RegisterSectionWindow(kReach, [] { return LoadedWindow<frmReaches>(); });
+  frmMain::RegisterSectionWindow(kPSH, [] { return LoadedWindow<frmPSH>(); });
 }
 
 }  // namespace syl

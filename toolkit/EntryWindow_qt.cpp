@@ -221,8 +221,9 @@ void EntryWindow::lblHeader_MouseDown() { ToggleEntryHelp(helpCode_, 0, txtHelp)
 void EntryWindow::lblInput_MouseDown(int index) { ToggleEntryHelp(helpCode_, index, txtHelp); }
 
 void EntryWindow::cmdFinished_Click() {
-  const std::string file = sectionFile();
-  if (!SectionWritten(writeSection(file), file)) return;
+  std::string file = sectionFile();
+  const bool written = writeSection(file) && writeLinkedSections(file);
+  if (!SectionWritten(written, file)) return;
   router_.setClosing(true);
   close();
 }
