@@ -11,7 +11,7 @@
 #include <string>
 
 #include "controller/InputFile.h"
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/IdentifierLists.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 
 namespace syl {
 

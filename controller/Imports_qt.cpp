@@ -6,7 +6,7 @@
 #include "controller/MainMenu.h"
 #include "controller/PathOps.h"
 #include "controller/ProgramRunner.h"
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/frmFileDisp.h"
 #include "controller/frmMain.h"
 #include "platform/FileDialog.h"

@@ -8,7 +8,7 @@
 
 #include "controller/LocalLandUse.h"
 #include "controller/PathOps.h"
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "toolkit/Numbers.h"
 
 namespace syl {

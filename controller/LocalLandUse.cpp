@@ -1,9 +1,10 @@
 #include "controller/LocalLandUse.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 #include "controller/InputFile.h"
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "sections/watershed/StandardLandUse.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -127,9 +128,11 @@ bool WriteLocalLandUseFile(const std::string& path, const std::vector<LocalLandU
 
 bool BuildLocalLandUseSection(const Session& s) {
   std::vector<LocalLandUseEntry> entries = ReadLocalLandUseFile(s.LocalLandUseFile);
-  std::vector<std::string> names;
-  names.reserve(entries.size());
-  for (const auto& e : entries) names.push_back(Trim(e.Name));
+  // Trimmed name -> the first entry of that name, so each LAND AREA line is one look-up and a
+  // long sub-area section with a long local file stays linear.
+  std::unordered_map<std::string, size_t> index;
+  index.reserve(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) index.emplace(Trim(entries[i].Name), i);
   std::vector<bool> marked(entries.size(), false);
   bool any = false;
 
@@ -137,14 +140,10 @@ bool BuildLocalLandUseSection(const Session& s) {
   std::string line;
   while (sub.next(line)) {
     if (line.size() < 29 || line.compare(20, 9, "LAND AREA") != 0) continue;
-    std::string name = ColumnValue(line, kSubAreaLandUseCols);
-    for (size_t i = 0; i < names.size(); ++i) {
-      if (names[i] == name) {
-        marked[i] = true;
-        any = true;
-        break;
-      }
-    }
+    auto found = index.find(ColumnValue(line, kSubAreaLandUseCols));
+    if (found == index.end()) continue;
+    marked[found->second] = true;
+    any = true;
   }
 
   ReplacingWriter out(s.TempFile[kCurveNum]);

@@ -3,7 +3,7 @@
 
 #include "controller/PathOps.h"
 #include "controller/ProgramRunner.h"
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/frmFileDisp.h"
 #include "platform/MsgBox.h"
 #include "platform/ProcessRunner.h"

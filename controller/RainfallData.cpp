@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/StandardLists.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Numbers.h"

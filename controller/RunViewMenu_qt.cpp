@@ -6,7 +6,7 @@
 #include "controller/MainMenu.h"
 #include "controller/ProgramRunner.h"
 #include "controller/RunViewMenu.h"
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/frmFileDisp.h"
 #include "controller/frmMain.h"
 #include "platform/Forms.h"

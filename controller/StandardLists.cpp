@@ -1,7 +1,7 @@
 #include "controller/StandardLists.h"
 
 #include "controller/PathOps.h"
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
 

@@ -18,7 +18,7 @@
 #include "controller/FileDisp.h"
 #include "controller/MainMenu.h"
 #include "controller/ProgramRunner.h"
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "controller/GlobalOutput.h"
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "toolkit/EntryWindow.h"

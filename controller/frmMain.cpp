@@ -18,7 +18,7 @@
 #include "controller/MainMenu.h"
 #include "controller/PathOps.h"
 #include "controller/RunViewMenu.h"
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/StandardLists.h"
 #include "controller/WindowRegistry.h"
 #include "platform/FileDialog.h"

@@ -14,7 +14,7 @@
 
 #include "controller/Identifier.h"
 #include "controller/RainfallData.h"
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/Verification.h"
 #include "platform/Text.h"
 #include "toolkit/EntryWindow.h"

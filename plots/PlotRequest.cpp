@@ -1,6 +1,6 @@
 #include "plots/PlotRequest.h"
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "toolkit/RecordStore.h"
 
 namespace syl {

@@ -9,7 +9,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "toolkit/HelpBox.h"

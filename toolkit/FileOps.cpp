@@ -101,18 +101,41 @@ bool LineReader::failed() const { return error_ || (f_ && std::ferror(f_)); }
 
 LineWriter::LineWriter(const std::string& path, bool append) {
   f_ = std::fopen(path.c_str(), append ? "ab" : "wb");
+  // Lines are gathered in a large buffer of our own and written a block at a time: input files
+  // run to millions of short lines, and a stdio call for each piece of each line costs more than
+  // the bytes themselves.
+  if (f_) {
+    std::setvbuf(f_, nullptr, _IONBF, 0);
+    buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+  }
 }
 
 LineWriter::~LineWriter() { close(); }
 
+void LineWriter::put(const char* data, size_t size) {
+  if (used_ + size > kBufferSize) flush();
+  if (size > kBufferSize) {
+    if (std::fwrite(data, 1, size, f_) != size) error_ = true;
+    return;
+  }
+  std::memcpy(buffer_.get() + used_, data, size);
+  used_ += size;
+}
+
+void LineWriter::flush() {
+  if (used_ && std::fwrite(buffer_.get(), 1, used_, f_) != used_) error_ = true;
+  used_ = 0;
+}
+
 void LineWriter::line(std::string_view text) {
   if (!f_) return;
-  if (std::fwrite(text.data(), 1, text.size(), f_) != text.size()) error_ = true;
-  if (std::fwrite("\r\n", 1, 2, f_) != 2) error_ = true;
+  put(text.data(), text.size());
+  put("\r\n", 2);
 }
 
 bool LineWriter::close() {
   if (!f_) return !error_;
+  flush();
   if (std::fclose(f_) != 0) error_ = true;
   f_ = nullptr;
   return !error_;

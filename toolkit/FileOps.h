@@ -56,7 +56,12 @@ class LineWriter {
   bool close();
 
  private:
+  void put(const char* data, size_t size);
+  void flush();
+  static constexpr size_t kBufferSize = 256 * 1024;
   std::FILE* f_ = nullptr;
+  std::unique_ptr<char[]> buffer_;
+  size_t used_ = 0;
   bool error_ = false;
 };
 

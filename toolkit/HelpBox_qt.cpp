@@ -1,6 +1,6 @@
 #include <QTextEdit>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "platform/Text.h"
 #include "toolkit/HelpBox.h"
 #include "toolkit/HelpList.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "platform/Text.h"
 #include "sections/damdesign/Psh.h"
 #include "sections/damdesign/frmPSH.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "sections/damdesign/frmPSH.h"

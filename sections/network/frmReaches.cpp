@@ -14,7 +14,7 @@
 #include <cctype>
 #include <iterator>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"

@@ -1,14 +1,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
+#include <QTest>
 #include <functional>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/WindowRegistry.h"
 #include "controller/frmMain.h"
 #include "platform/Text.h"
@@ -496,7 +498,8 @@ TEST_F(FileCommands, RefreshViewMenuOffersTheFilesPresent) {
   EXPECT_FALSE(main->mnuView->isVisible());
 }
 
-// The Qt file dialogs themselves, answered by typing a name as a user would.
+// The Qt file dialogs themselves, answered as a user does: the name in the dialog's file-name
+// box, then the dialog's Open or Save button.
 TEST_F(FileCommands, OpenAndSaveAsThroughTheRealDialogs) {
   start();
   SetFileDialogService(nullptr);
@@ -504,27 +507,39 @@ TEST_F(FileCommands, OpenAndSaveAsThroughTheRealDialogs) {
   std::string copy = dir / "copy.inp";
   std::vector<QStringList> filters;
   std::vector<QString> titles;
-  // Waits for the dialog, then types the name into it and accepts it.
-  std::function<void(const std::string&, int)> answer = [&](const std::string& path, int tries) {
-    QTimer::singleShot(10, [&, path, tries] {
-      auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      if (!dlg) {
-        if (tries > 0) return answer(path, tries - 1);
-        ADD_FAILURE() << "no file dialog";
-        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-        return;
-      }
+  // Answers the next file dialog, once it is shown, with `path`.
+  auto answer = [&](const std::string& path) {
+    syltest::WhenModalShown<QFileDialog>([&, path](QFileDialog* dlg) {
       filters.push_back(dlg->nameFilters());
       titles.push_back(dlg->windowTitle());
-      dlg->selectFile(ToQ(path));
-      static_cast<QDialog*>(dlg)->accept();  // as the dialog's own button does
+      auto* name = dlg->findChild<QLineEdit*>("fileNameEdit");
+      auto* buttons = dlg->findChild<QDialogButtonBox*>("buttonBox");
+      if (!name || !buttons) {
+        ADD_FAILURE() << "not the dialog's own widgets";
+        return dlg->reject();
+      }
+      // With the focus in the box, the dialog's late listing of its folder leaves the name alone.
+      name->setFocus();
+      EXPECT_TRUE(QTest::qWaitFor([&] { return name->hasFocus(); }, 5000)) << "focus in the file-name box";
+      name->setText(ToQ(path));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return dlg->selectedFiles() == QStringList{ToQ(path)}; }, 5000))
+          << "chosen: " << dlg->selectedFiles().join("|").toStdString();
+      QPushButton* accept = nullptr;
+      for (QAbstractButton* b : buttons->buttons())
+        if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole) accept = qobject_cast<QPushButton*>(b);
+      if (!accept) {
+        ADD_FAILURE() << "no Open or Save button";
+        return dlg->reject();
+      }
+      EXPECT_TRUE(QTest::qWaitFor([&] { return accept->isEnabled(); }, 5000));
+      syltest::Click(accept);
     });
   };
-  answer(input, 300);
+  answer(input);
   file(2);
   EXPECT_EQ(input, session().InputFileName);
 
-  answer(copy, 300);
+  answer(copy);
   prompter->expect("Save: " + copy, MsgResult::Yes);
   prompter->expect("Data Saved in file: " + copy, MsgResult::OK);
   file(15);

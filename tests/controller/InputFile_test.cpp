@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "sections/watershed/StandardLandUse.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"

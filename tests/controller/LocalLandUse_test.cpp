@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "sections/watershed/StandardLandUse.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
@@ -104,7 +104,8 @@ TEST_F(LocalLandUseSection, BuildWritesTheLocalLandUsesThatSubAreasName) {
   WriteLocalLandUseFile(s.LocalLandUseFile, {{"Lawn", {"61", "71.5", "", "80"}},
                                               {"Orchard", {"43", "65", "76", "82"}},
                                               {"Pond", {"98", "98", "98", "98"}},
-                                              {wide, {"39", "61", "74", "80"}}});
+                                              {wide, {"39", "61", "74", "80"}},
+                                              {"Lawn ", {"30", "30", "30", "30"}}});  // a second "Lawn"
   WriteFileBytes(s.TempFile[kSubArea],
                  Crlf({"SUB-AREA:", "          Area1     Outlet    Gage1     0.52", LandAreaLine("Orchard"),
                        LandAreaLine("Lawn"), LandAreaLine("pond"),  // the case differs: not this land use
@@ -112,7 +113,8 @@ TEST_F(LocalLandUseSection, BuildWritesTheLocalLandUsesThatSubAreasName) {
                        LandAreaLine("Creek bottom pasture, light grazing"),
                        std::string(21, ' ') + "LAND AREA Pond"}));  // wrong columns
   BuildLocalLandUseSection(s);
-  // Written once each, in the order of the local file; a long name pushes the numbers right.
+  // Written once each, in the order of the local file (the first of two equal names); a long
+  // name pushes the numbers right.
   EXPECT_EQ(Crlf({"LOCAL LAND USE:", SectionLine("Lawn", {"61.", "71.5", "", "80."}),
                   SectionLine("Orchard", {"43.", "65.", "76.", "82."}), "          " + wide + "39.  61.  74.  80.  ",
                   ""}),

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/StandardLists.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "controller/RainfallData.h"
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Numbers.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <cstdlib>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "platform/Text.h"
 #include "support/EditorFixture.h"
 #include "toolkit/FileOps.h"

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/StandardListControls.h"
 #include "controller/frmMain.h"
 #include "platform/Forms.h"

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/frmMain.h"
 #include "platform/Text.h"
 #include "support/EditorFixture.h"

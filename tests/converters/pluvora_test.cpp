@@ -158,13 +158,16 @@ TEST(Pluvora, AMissingTableIsNamedAsGiven) {
     const std::string folder = dir / "v1.2";
     std::filesystem::create_directory(folder);
     const std::string path = folder + "/gone";
-    const RunResult r = RunProgram(Executable(program), dir.path(), {path});
+    // Given relative to the program's folder, so the message's length does not hang on where
+    // the temporary folder is.
+    const std::string given = "v1.2/gone";
+    const RunResult r = RunProgram(Executable(program), dir.path(), {given});
     ExpectHandled(r);
     EXPECT_EQ(ReadFile(path + ".err"),
-              " Cannot find NOAA text file input data file (" + path + ")\r\n\r\n");
+              " Cannot find NOAA text file input data file (" + given + ")\r\n\r\n");
     EXPECT_FALSE(FileExists(path + ".inp"));
     if (program == Program::Sm) {
-      EXPECT_EQ(ReadFile(path + ".dff"), WithPath(Expected("heading.dff"), "table.csv", path));
+      EXPECT_EQ(ReadFile(path + ".dff"), WithPath(Expected("heading.dff"), "table.csv", given));
     }
   }
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "plots/PlotDrawing.h"
 #include "toolkit/RecordStore.h"
 

@@ -7,7 +7,7 @@
 #include <QToolBar>
 #include <functional>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "platform/Text.h"
 #include "support/GuiTest.h"
 #include "toolkit/RecordStore.h"

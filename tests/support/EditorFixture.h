@@ -38,6 +38,7 @@ class EditorFixture : public ::testing::Test {
 
  private:
   bool openSectionRow(int section);
+  std::string homeProfile_;
 };
 
 }  // namespace syltest

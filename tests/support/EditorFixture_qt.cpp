@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/frmMain.h"
 #include "toolkit/FileOps.h"
 
@@ -19,6 +19,7 @@ void EditorFixture::SetUp() {
   std::error_code ec;
   std::filesystem::copy(std::string(SYLVANOR_BIN_DIR) + "/../share/sylvanor", common,
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+  if (const char* home = std::getenv("USERPROFILE")) homeProfile_ = home;
   setenv("USERPROFILE", profile.c_str(), 1);
   setenv("SYLVANOR_COMMON_APPDATA", common.c_str(), 1);
   syl::session() = syl::Session{};
@@ -34,7 +35,11 @@ void EditorFixture::TearDown() {
   dialogs.reset();
   prompter.reset();
   unsetenv("SYLVANOR_COMMON_APPDATA");
-  unsetenv("USERPROFILE");
+  // Back to the test program's own home.
+  if (homeProfile_.empty())
+    unsetenv("USERPROFILE");
+  else
+    setenv("USERPROFILE", homeProfile_.c_str(), 1);
 }
 
 bool EditorFixture::startEditor() {

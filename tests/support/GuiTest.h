@@ -1,8 +1,12 @@
 // Window-test harness: scripted message boxes and file dialogs, and helpers that drive widgets.
 #pragma once
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -68,6 +72,41 @@ class ScriptedFileDialogs : public syl::FileDialogService {
   std::deque<std::optional<std::string>> script_;
   std::vector<syl::FileDialogRequest> requests_;
 };
+
+// Closes a modal window that has stayed open longer than the limit and fails the test, so an
+// unanswered dialog cannot hold the test in its modal loop. The window-test main keeps one
+// watching during every test; a test may add a stricter one.
+class ModalWatchdog {
+ public:
+  explicit ModalWatchdog(std::chrono::milliseconds limit = std::chrono::seconds(5));
+  ~ModalWatchdog();
+  ModalWatchdog(const ModalWatchdog&) = delete;
+  ModalWatchdog& operator=(const ModalWatchdog&) = delete;
+
+ private:
+  void check();
+  std::chrono::milliseconds limit_;
+  QTimer timer_;
+  QPointer<QWidget> watched_;
+  QElapsedTimer since_;
+};
+
+// Runs `answer` on the modal window of type Dialog once it is shown, exposed and active, from
+// inside its modal loop; call it before the command that shows the dialog. The answer may wait
+// for the dialog (QTest::qWaitFor) and must end its modal loop. Fails the test when no such
+// window shows within the limit.
+void WhenModalShown(std::function<bool(QWidget*)> answer, std::chrono::milliseconds limit);
+template <typename Dialog>
+void WhenModalShown(std::function<void(Dialog*)> answer,
+                    std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+  WhenModalShown(
+      [answer = std::move(answer)](QWidget* w) {
+        auto* d = qobject_cast<Dialog*>(w);
+        if (d) answer(d);
+        return d != nullptr;
+      },
+      limit);
+}
 
 // Shows a window and waits until it is exposed.
 void ShowAndExpose(QWidget* w);

@@ -1,13 +1,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QWidget>
 #include <cstdlib>
+#include <memory>
 
 #include "support/GuiTest.h"
+#include "support/TestHome.h"
 
 namespace syltest {
 
@@ -90,6 +93,57 @@ void ScriptedFileDialogs::verifyDone() {
   script_.clear();
 }
 
+ModalWatchdog::ModalWatchdog(std::chrono::milliseconds limit) : limit_(limit) {
+  QObject::connect(&timer_, &QTimer::timeout, [this] { check(); });
+  timer_.start(50);
+}
+
+ModalWatchdog::~ModalWatchdog() { timer_.stop(); }
+
+void ModalWatchdog::check() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal != watched_) {
+    watched_ = modal;
+    since_.start();
+    return;
+  }
+  if (!modal || since_.elapsed() < limit_.count()) return;
+  ADD_FAILURE() << "the modal window \"" << modal->windowTitle().toStdString() << "\" ("
+                << modal->metaObject()->className() << ") was still open after " << since_.elapsed()
+                << " ms: closed by the watchdog";
+  watched_ = nullptr;
+  if (auto* dialog = qobject_cast<QDialog*>(modal))
+    dialog->reject();
+  else
+    modal->close();
+}
+
+void WhenModalShown(std::function<bool(QWidget*)> answer, std::chrono::milliseconds limit) {
+  // Polled from the event loop, which the dialog's modal loop keeps running once it is shown.
+  auto* poll = new QTimer(qApp);
+  auto waited = std::make_shared<QElapsedTimer>();
+  waited->start();
+  QObject::connect(poll, &QTimer::timeout, [poll, waited, answer = std::move(answer), limit] {
+    QWidget* modal = QApplication::activeModalWidget();
+    bool done = false;
+    if (modal && modal->isVisible() && QTest::qWaitForWindowExposed(modal, 0)) {
+      if (QApplication::activeWindow() != modal) QApplication::setActiveWindow(modal);
+      poll->stop();  // the answer may run the event loop
+      done = answer(modal);
+      if (!done) poll->start();
+    }
+    if (!done && waited->elapsed() > limit.count()) {
+      ADD_FAILURE() << "the dialog to answer did not show within " << limit.count() << " ms";
+      done = true;
+    }
+    if (done) {
+      poll->stop();
+      poll->deleteLater();
+    }
+  });
+  poll->start(5);
+}
+
 void ShowAndExpose(QWidget* w) {
   w->show();
   if (!QTest::qWaitForWindowExposed(w)) ADD_FAILURE() << "window not exposed";
@@ -124,11 +178,28 @@ void ProcessEvents() { QApplication::processEvents(); }
 
 }  // namespace syltest
 
+namespace {
+
+// Keeps a modal watchdog running during each test.
+class WatchdogPerTest : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { watchdog_ = std::make_unique<syltest::ModalWatchdog>(); }
+  void OnTestEnd(const ::testing::TestInfo&) override { watchdog_.reset(); }
+  std::unique_ptr<syltest::ModalWatchdog> watchdog_;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  syltest::TestHome home;  // before Qt reads the environment
   // The test list is read at build time with no display: offscreen unless told otherwise.
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Sylvanor");
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  int result = 0;
+  {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Sylvanor");
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new WatchdogPerTest);
+    result = RUN_ALL_TESTS();
+  }
+  return result;
 }

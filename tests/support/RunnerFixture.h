@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/frmFileDisp.h"
 #include "support/EditorFixture.h"
 #include "support/FakeProgram.h"

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "support/TestHome.h"
+
 namespace syltest {
 
 TempFolder::TempFolder() {
@@ -12,10 +14,7 @@ TempFolder::TempFolder() {
   path_ = tmpl + "/";
 }
 
-TempFolder::~TempFolder() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
+TempFolder::~TempFolder() { RemoveFolder(path_); }
 
 std::string Fixture(const std::string& relative) { return std::string(SYLVANOR_FIXTURES_DIR) + "/" + relative; }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 

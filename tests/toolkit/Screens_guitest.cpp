@@ -3,12 +3,15 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/frmGlobal.h"
 #include "controller/frmMain.h"
 #include "controller/frmSylvanor.h"
 #include "controller/frmVerification.h"
 #include "sections/network/frmReaches.h"
+#include "sections/network/frmXsect.h"
+#include "sections/watershed/frmSubArea.h"
+#include "sections/storms/frmRainDist.h"
 #include "support/EditorFixture.h"
 
 using namespace syl;
@@ -35,4 +38,7 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmGlobal>("frmGlobal");
   Picture<frmVerification>("frmVerification");
   Picture<frmReaches>("frmReaches");
+  Picture<frmXsect>("frmXsect");
+  Picture<frmSubArea>("frmSubArea");
+  Picture<frmRainDist>("frmRainDist");
 }

@@ -13,7 +13,7 @@
 #include <filesystem>
 
 #include "controller/Identifier.h"
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "controller/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"

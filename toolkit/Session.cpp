@@ -1,4 +1,4 @@
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 
 #include <filesystem>
 
