@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace syl {
@@ -17,11 +18,17 @@ struct LocalLandUseEntry {
   bool operator==(const LocalLandUseEntry&) const = default;
 };
 
+// How far the local land-use file is read: up to its end record (an entry whose trimmed name
+// is blank), or to the end of the file, passing over every entry with a blank name (the local
+// land-use window).
+enum class LocalLandUseReading { ToEndRecord, WholeFile };
+
 // Reads the local land-use file: five items an entry (name, curve numbers A-D), items quoted
-// or unquoted, separated by commas and line ends. Reading stops at the end record (an entry
-// whose trimmed name is blank) or at the end of the file; an entry cut short there keeps the
-// items read. A missing or unreadable file gives no entries.
-std::vector<LocalLandUseEntry> ReadLocalLandUseFile(const std::string& path);
+// or unquoted, separated by commas and line ends (DataItemReader). Reading stops as `reading`
+// says or at the end of the file; an entry cut short there keeps the items read. A missing or
+// unreadable file gives no entries.
+std::vector<LocalLandUseEntry> ReadLocalLandUseFile(const std::string& path,
+                                                    LocalLandUseReading reading = LocalLandUseReading::ToEndRecord);
 
 // Rewrites the file whole as the open routine does: one line an entry, the name in double
 // quotes and the curve numbers as held, no end record. False when it could not be written;
@@ -36,6 +43,25 @@ bool IsKeptLocalLandUse(const LocalLandUseEntry& entry);
 // only the entries IsKeptLocalLandUse accepts, then the end record. False when it could not
 // be written; the old file is then left as it was.
 bool WriteLocalLandUseFile(const std::string& path, const std::vector<LocalLandUseEntry>& entries);
+
+// Gathers the local land uses that SUB-AREA "LAND AREA" lines name, then rewrites the LOCAL LAND
+// USE temporary file from them. Save feeds it the sub-area lines while it copies them, so the
+// sub-area section is read once.
+class LocalLandUseSectionBuilder {
+ public:
+  explicit LocalLandUseSectionBuilder(const Session& s);
+  // One line of the SUB-AREA section.
+  void see(const std::string& subAreaLine);
+  // Writes the LOCAL LAND USE temporary file; false (the file left as it was) when it could not.
+  bool write() const;
+
+ private:
+  const Session& s_;
+  std::vector<LocalLandUseEntry> entries_;
+  std::unordered_map<std::string, size_t> index_;  // trimmed name -> its first entry
+  std::vector<bool> marked_;
+  bool any_ = false;
+};
 
 // Rewrites the LOCAL LAND USE temporary file from the local land uses that the SUB-AREA
 // temporary file names. False when the temporary file could not be written; it is then left

@@ -6,7 +6,11 @@
 #include "controller/frmMain.h"
 #include "controller/frmSylvanor.h"
 #include "controller/frmVerification.h"
+#include "sections/damdesign/frmPSH.h"
 #include "sections/network/frmReaches.h"
+#include "sections/network/frmXsect.h"
+#include "sections/watershed/frmSubArea.h"
+#include "sections/storms/frmRainDist.h"
 
 namespace syl {
 
@@ -16,6 +20,10 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kVerif, [] { return LoadedWindow<frmVerification>(); });
   frmMain::RegisterSectionWindow(kIdentifier, [] { return LoadedWindow<frmSylvanor>(); });
   frmMain::RegisterSectionWindow(kReach, [] { return LoadedWindow<frmReaches>(); });
+  frmMain::RegisterSectionWindow(kXsect, [] { return LoadedWindow<frmXsect>(); });
+  frmMain::RegisterSectionWindow(kSubArea, [] { return LoadedWindow<frmSubArea>(); });
+  frmMain::RegisterSectionWindow(kRainDist, [] { return LoadedWindow<frmRainDist>(); });
+  frmMain::RegisterSectionWindow(kPSH, [] { return LoadedWindow<frmPSH>(); });
 }
 
 }  // namespace syl

@@ -29,6 +29,8 @@
 #include "platform/Text.h"
 #include "plots/frmGraphicsOutput.h"
 #include "sections/watershed/StandardLandUse.h"
+#include "sections/watershed/frmLocalLanduse.h"
+#include "sections/watershed/frmLocalSoil.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/SectionFile.h"
 
@@ -79,7 +81,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   buildBody();
   ConnectHelpMenu(*this);
   ConnectRunAndView(*this);
-  for (int index : {kFileNew, kFileOpen, kFileReOpen, kFileSave, kFileSaveAs, kFileExit})
+  for (int index : {kFileNew, kFileOpen, kFileReOpen, kFileLocalLandUse, kFileLocalSoil, kFileSave, kFileSaveAs, kFileExit})
     connect(mnuFileItem[index], &QAction::triggered, this, [this, index] { mnuFileItem_Click(index); });
   // Plots: the graphics output window, one at a time, loaded when it is not open.
   connect(mnuPlots, &QAction::triggered, this, [] {
@@ -335,6 +337,8 @@ void frmMain::mnuFileItem_Click(int index) {
     case kFileNew: fileNew(); break;
     case kFileOpen: endStep = fileOpen(); break;
     case kFileReOpen: fileReOpen(); break;
+    case kFileLocalLandUse: ShowLocalLanduse(); break;
+    case kFileLocalSoil: ShowLocalSoil(); break;
     case kFileSave: fileSave(); break;
     case kFileSaveAs: fileSaveAs(); break;
     case kFileExit:

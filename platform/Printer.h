@@ -2,6 +2,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 class QFont;
 class QPrinter;
@@ -17,17 +18,40 @@ constexpr int kPrintCollate = 0x10;
 constexpr int kPrintToFile = 0x20;
 constexpr int kPrintHidePrintToFile = 0x100000;
 
+// Page orientation and duplex settings, as the printer dialog reports them.
+constexpr int kOrientationPortrait = 1;
+constexpr int kOrientationLandscape = 2;
+constexpr int kDuplexSimplex = 1;
+constexpr int kDuplexLongEdge = 2;
+constexpr int kDuplexShortEdge = 3;
+
+// An installed printer: its device name and the driver and port it prints through (either
+// may be empty where the platform has none).
+struct PrinterInfo {
+  std::string deviceName;
+  std::string driverName;
+  std::string port;
+};
+
 struct PrinterDialogRequest {
   int flags = 0;
   std::string fileName;
   std::string title;
   int minPage = 0, maxPage = 0, fromPage = 0, toPage = 0;
+  // The printer and settings the dialog opens with; an empty name or a 0 leaves the printer's own.
+  std::string deviceName;
+  int orientation = 0;
+  int duplex = 0;
 };
 
 struct PrinterDialogResult {
   int flags = 0;  // the request's flags, with the choices the user made
   int fromPage = 0, toPage = 0;
   int copies = 1;
+  // The printer and settings chosen; an empty name or a 0 is "as the request had it".
+  std::string deviceName;
+  int orientation = 0;
+  int duplex = 0;
 };
 
 class PrinterService {
@@ -37,10 +61,19 @@ class PrinterService {
   virtual QPrinter& printer() = 0;
   // Shows the printer dialog; nothing when the user cancelled.
   virtual std::optional<PrinterDialogResult> showPrinter(const PrinterDialogRequest& request) = 0;
+  // The installed printers. By default those the system knows.
+  virtual std::vector<PrinterInfo> installedPrinters();
+  // The printer that printer() prints on; nothing when no printer is installed.
+  virtual std::optional<PrinterInfo> currentPrinter();
+  // Makes the installed printer of that device name the one that printer() prints on.
+  virtual void selectPrinter(const std::string& deviceName);
 };
 
 QPrinter& Printer();
 std::optional<PrinterDialogResult> ShowPrinter(const PrinterDialogRequest& request);
+std::vector<PrinterInfo> InstalledPrinters();
+std::optional<PrinterInfo> CurrentPrinter();
+void SelectPrinter(const std::string& deviceName);
 // Installs a service; nullptr restores the real printer and dialog.
 void SetPrinterService(PrinterService* service);
 

@@ -1,17 +1,33 @@
 #include "plots/frmIO_Plots.h"
 
+#include <QAction>
+#include <QBuffer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPrinter>
 #include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/FileDialog.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
+#include "platform/Printer.h"
 #include "platform/Text.h"
+#include "plots/CopySub.h"
+#include "plots/PlotInteraction.h"
+#include "plots/PlotPictures.h"
+#include "plots/clsPrintDialog.h"
+#include "plots/frmGraphPP.h"
+#include "toolkit/FileOps.h"
 
 namespace syl {
 
@@ -141,6 +157,8 @@ frmIO_Plots::frmIO_Plots(PlotRequest request, QWidget* parent)
   Graphtools = new QToolBar(body_);
   Graphtools->setObjectName("Graphtools");
   Graphtools->setGeometry(0, 0, Px(kDesignWidth - kFrameWidthTwips), Px(kToolbarTwips));
+  BuildToolbar();
+  BuildMenus();
 
   Graph1 = new PlotPicture(body_);
   Graph1->setObjectName("Graph1");
@@ -174,14 +192,82 @@ frmIO_Plots::frmIO_Plots(PlotRequest request, QWidget* parent)
   // lays it out for its size and sets up again.
   PlaceControls();
   ResetChoices();
-  resize(Px(kDesignWidth - kFrameWidthTwips), Px(kDesignHeight - kFrameHeightTwips));
+  resize(Px(kDesignWidth - kFrameWidthTwips),
+         Px(kDesignHeight - kFrameHeightTwips) + menuBar()->sizeHint().height());
   move(0, 0);
   SetupPlot();
   body_->installEventFilter(this);
+  Picture1->installEventFilter(this);
+}
+
+void frmIO_Plots::BuildToolbar() {
+  for (int i = 1; i <= 10; ++i) ImageList1[i] = ImageListPicture(i);
+  struct Button {
+    const char* key;
+    const char* tip;
+    const char* description;
+    int picture;
+  } const buttons[] = {
+      {"SaveAs", "Save As", "Save As button", 1},       {"Preview", "Preview ", "Print Preview Button", 2},
+      {"Print", "Print", "Print button", 3},            {"Copy", "Copy", "Copy button", 4},
+      {"ZoomIn", "Zoom In", "Zoom In button", 5},       {"ZoomOut", "Zoom Out", "Zoomed Out button", 6},
+      {"Pointer", "Pointer", "", 7},
+  };
+  Graphtools->setMovable(false);
+  Graphtools->setIconSize(QSize(16, 16));
+  for (const Button& b : buttons) {
+    QAction* a = Graphtools->addAction(QIcon(ImageList1[b.picture]), b.tip);
+    a->setObjectName(b.key);
+    a->setToolTip(b.tip);
+    if (QWidget* button = Graphtools->widgetForAction(a)) {
+      button->setObjectName(QString(b.key) + "Button");
+      button->setAccessibleName(b.tip);
+      button->setAccessibleDescription(b.description);
+    }
+  }
+  connect(Graphtools, &QToolBar::actionTriggered, this, [this](QAction* a) { Graphtools_ButtonClick(a->objectName()); });
+}
+
+void frmIO_Plots::BuildMenus() {
+  auto item = [this](QMenu* menu, const char* name, const char* caption, void (frmIO_Plots::*handler)()) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    if (handler) connect(a, &QAction::triggered, this, handler);
+    return a;
+  };
+  menufile = menuBar()->addMenu("&File");
+  menufile->setObjectName("menufile");
+  saveas = item(menufile, "saveas", "&Save As", &frmIO_Plots::saveas_Click);
+  preview = item(menufile, "preview", "&Print Preview", &frmIO_Plots::preview_Click);
+  print = item(menufile, "print", "P&rint", &frmIO_Plots::print_Click);
+  menuexit = item(menufile, "menuexit", "E&xit", &frmIO_Plots::menuexit_Click);
+
+  editfile = menuBar()->addMenu("&Edit");
+  editfile->setObjectName("editfile");
+  copy = editfile->addAction("&Copy");
+  copy->setObjectName("copy");
+  connect(copy, &QAction::triggered, this, [this] { Copy_Click(); });
+  zoomin = item(editfile, "zoomin", "&Zoom In", &frmIO_Plots::zoomin_Click);
+  zoomout = item(editfile, "zoomout", "Zoom &Out", &frmIO_Plots::zoomout_Click);
+  Pointer = item(editfile, "Pointer", "&Pointer", &frmIO_Plots::Pointer_Click);
+  editfile->addSeparator()->setObjectName("blank");
+  plotpoints = item(editfile, "plotpoints", "Plot Points", &frmIO_Plots::plotpoints_Click);
+  plotlines = item(editfile, "plotlines", "Plot Lines", &frmIO_Plots::plotlines_Click);
+  plotgrid = item(editfile, "plotgrid", "Plot Grid", &frmIO_Plots::plotgrid_Click);
+  for (QAction* a : {plotpoints, plotlines, plotgrid}) a->setCheckable(true);
+
+  // Contents, Index and About have no action.
+  help = menuBar()->addMenu("&Help");
+  help->setObjectName("help");
+  contents = item(help, "contents", "&Contents", nullptr);
+  index = item(help, "index", "&Index", nullptr);
+  about = item(help, "about", "&About", nullptr);
 }
 
 void frmIO_Plots::ResetChoices() {
   ZoomMode = false;
+  DragState = 0;
+  if (Picture1) Picture1->unsetCursor();
   PlotLines = request_.PlotType != kPlotPeakFlow;
   PlotPoints = true;
   PlotGrid = false;
@@ -203,6 +289,19 @@ void frmIO_Plots::PlaceControls() {
 
 bool frmIO_Plots::eventFilter(QObject* watched, QEvent* event) {
   if (watched == body_ && event->type() == QEvent::Resize) OnResize();
+  if (watched == Picture1) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
+      auto* me = static_cast<QMouseEvent*>(event);
+      float x = static_cast<float>(me->position().x() * kTwips);
+      float y = static_cast<float>(me->position().y() * kTwips);
+      const int button = static_cast<int>(type == QEvent::MouseMove ? me->buttons() : me->button());
+      if (type == QEvent::MouseButtonPress) MouseDown(button, x, y);
+      if (type == QEvent::MouseMove) MouseMove(button, x, y);
+      if (type == QEvent::MouseButtonRelease) MouseUp(button, x, y);
+      return true;
+    }
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -249,6 +348,7 @@ void frmIO_Plots::SetupPlot() {
 }
 
 void frmIO_Plots::Draw() {
+  bandShown_ = false;  // the picture is drawn anew
   PlotFrame frame;
   frame.PlotRight = layout_.PlotRight();
   frame.PictureBottom = layout_.PictureBottom();
@@ -271,6 +371,184 @@ void frmIO_Plots::Draw() {
     }
   }
   for (PlotPicture* p : {Graph1, Picture1, Picture2, Picture3}) p->update();
+  // The switches' check marks show the choices drawn.
+  plotpoints->setChecked(PlotPoints);
+  plotlines->setChecked(PlotLines);
+  plotgrid->setChecked(PlotGrid);
+}
+
+// ---- commands -----------------------------------------------------------------------------
+
+void frmIO_Plots::Graphtools_ButtonClick(const QString& key) {
+  if (key == "SaveAs") saveas_Click();
+  else if (key == "Preview") PrintGraph(2);
+  else if (key == "Print") PrintGraph(1);
+  else if (key == "Copy") Copy_Click();
+  else if (key == "ZoomIn") zoomin_Click();
+  else if (key == "ZoomOut") zoomout_Click();
+  else if (key == "Pointer") Pointer_Click();
+}
+
+QImage frmIO_Plots::Copy_Click() { return CopyToClipboard(Graph1); }
+
+void frmIO_Plots::saveas_Click() {
+  const QImage bitmap = Copy_Click();
+  FileDialogRequest request;
+  request.save = true;
+  request.title = "Save As";
+  request.filter = "All Files (*.*)|*.*|Bitmap Files (*.bmp)|*.bmp";
+  request.filterIndex = 2;
+  std::optional<std::string> path = ChooseFile(request);
+  if (!path || path->empty()) return;
+  // The bitmap just copied is saved, under the name as typed (no extension is added).
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const bool encoded = !bitmap.isNull() && bitmap.save(&buffer, "BMP");
+  if (!encoded || !WriteFileBytes(*path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))))
+    MsgBox("Unable to write file: " + *path, MsgButtons::OK, MsgIcon::Warning, "Sylvanor System");
+}
+
+void frmIO_Plots::menuexit_Click() { close(); }
+
+void frmIO_Plots::zoomin_Click() {
+  ZoomMode = true;
+  Picture1->setCursor(ZoomCursor());
+}
+
+void frmIO_Plots::zoomout_Click() {
+  ZoomMode = false;
+  Picture1->unsetCursor();
+  if (AtDataExtents({XMin, XMax, YMin, YMax}, setup_.DataXMin, setup_.DataXMax, setup_.DataYMin, setup_.DataYMax))
+    return;
+  XMin = setup_.DataXMin;
+  XMax = setup_.DataXMax;
+  YMin = setup_.DataYMin;
+  YMax = setup_.DataYMax;
+  Draw();
+}
+
+void frmIO_Plots::Pointer_Click() {
+  Picture1->unsetCursor();
+  ZoomMode = false;
+}
+
+void frmIO_Plots::plotpoints_Click() {
+  PlotPoints = !PlotPoints;
+  Draw();
+}
+
+void frmIO_Plots::plotlines_Click() {
+  PlotLines = !PlotLines;
+  Draw();
+}
+
+void frmIO_Plots::plotgrid_Click() {
+  PlotGrid = !PlotGrid;
+  Draw();
+}
+
+void frmIO_Plots::PrintGraph(int mode) {
+  const QImage bitmap = Copy_Click();
+  frmGraphPP* pp = frmGraphPP::Loaded();
+  pp->setWindowTitle(windowTitle() + " Print ");
+  pp->ShowPicture(bitmap, Graph1->size() + QSize(Px(120), Px(340)));
+  if (mode == 2) {
+    pp->exec();
+    return;
+  }
+  // Print: one page with the graph at its size on the screen (15 twips a pixel is 96 pixels
+  // an inch) in the top-left corner of the printable area. The preview stays loaded, hidden.
+  bool failed = false;
+  try {
+    clsPrintDialog dialog;
+    dialog.flags = kPrintPageNums | kPrintNoSelection;
+    dialog.SetMin(1);
+    dialog.CancelError = true;
+    if (dialog.ShowPrinter()) {
+      QPrinter& printer = Printer();
+      QPainter painter;
+      if (!painter.begin(&printer)) {
+        failed = true;
+      } else {
+        const double scale = printer.resolution() / (1440.0 / kTwips);
+        painter.scale(scale, scale);
+        painter.drawImage(0, 0, bitmap);
+        failed = !painter.end() || printer.printerState() == QPrinter::Error;
+      }
+    }
+  } catch (const std::exception&) {
+    failed = true;
+  }
+  if (failed) MsgBox("Unable to print graph, check printer.", MsgButtons::OK, MsgIcon::Warning, "Printer Error");
+}
+
+// ---- mouse --------------------------------------------------------------------------------
+
+void frmIO_Plots::MouseDown(int, float& x, float& y) {
+  ClampToPlotArea(x, y, chart_.axes, layout_.PlotRight());
+  if (!ZoomMode) return;
+  if (bandShown_ && DragState == 2) RubberBand(DragStartX, DragStartY, DragLastX, DragLastY);
+  bandShown_ = false;
+  DragState = 1;
+  DragStartX = x;
+  DragStartY = y;
+}
+
+void frmIO_Plots::MouseMove(int, float& x, float& y) {
+  ClampToPlotArea(x, y, chart_.axes, layout_.PlotRight());
+  if (!ZoomMode) return;
+  if (DragState == 1) {
+    DragState = 2;
+    DragLastX = x;
+    DragLastY = y;
+  } else if (DragState == 2) {
+    // Inverted twice the old box is wiped (the first move drew none); then the new one is drawn.
+    if (bandShown_) RubberBand(DragStartX, DragStartY, DragLastX, DragLastY);
+    DragLastX = x;
+    DragLastY = y;
+    RubberBand(DragStartX, DragStartY, x, y);
+    bandShown_ = true;
+  }
+}
+
+void frmIO_Plots::MouseUp(int, float& x, float& y) {
+  ClampToPlotArea(x, y, chart_.axes, layout_.PlotRight());
+  if (!ZoomMode) {
+    ShowPointValue(x, y);
+    return;
+  }
+  const AxisEnds e = ZoomBoxEnds(chart_.axes, DragStartX, DragStartY, x, y);
+  XMin = e.XMin;
+  XMax = e.XMax;
+  YMin = e.YMin;
+  YMax = e.YMax;
+  ZoomMode = false;
+  DragState = 0;
+  bandShown_ = false;
+  Picture1->unsetCursor();
+  Draw();
+}
+
+void frmIO_Plots::ShowPointValue(float x, float y) {
+  Picture1->setToolTip(QString());
+  const QString text = ToQ(PointReadOut(setup_.model, chart_.axes, x, y));
+  Picture1->setToolTip(text);
+  if (!text.isEmpty())
+    QToolTip::showText(Picture1->mapToGlobal(QPoint(Px(x), Px(y))), text, Picture1);
+}
+
+void frmIO_Plots::RubberBand(float x1, float y1, float x2, float y2) {
+  QPainter p(&Picture1->image());
+  p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  p.setPen(QPen(QColor(255, 255, 255), 0, Qt::DotLine));  // one pixel wide at any scale
+  p.setBrush(Qt::NoBrush);
+  // The outline runs through both corners' pixels.
+  const int left = std::min(Px(x1), Px(x2)), right = std::max(Px(x1), Px(x2));
+  const int top = std::min(Px(y1), Px(y2)), bottom = std::max(Px(y1), Px(y2));
+  p.drawRect(QRect(left, top, right - left, bottom - top));
+  p.end();
+  Picture1->update();
 }
 
 }  // namespace syl

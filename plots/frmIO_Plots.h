@@ -7,8 +7,16 @@
 // closes the plot; types 6 and 7 (the graphics output window) show modeless at the top-left
 // corner and the call returns the window. A request without values, or with a time increment
 // that is not a number, shows its "Plot Error" message instead and opens nothing (nullptr).
+//
+// The user works the plot through the toolbar `Graphtools` and the File and Edit menus: Save
+// As (a bitmap file), Print Preview and Print (through the preview window frmGraphPP and
+// clsPrintDialog), Copy (a bitmap on the clipboard), Zoom In (a box dragged with the mouse on
+// the plot area), Zoom Out (back to the data extents), Pointer (a click on the plot area shows
+// the value of the point under it as the plot area's tooltip) and the Plot Points, Plot Lines
+// and Plot Grid switches.
 #pragma once
 #include <QImage>
+#include <QPixmap>
 #include <QMainWindow>
 #include <QWidget>
 #include <array>
@@ -17,7 +25,9 @@
 #include "plots/PlotRequest.h"
 #include "plots/PlotSetup.h"
 
+class QAction;
 class QLabel;
+class QMenu;
 class QToolBar;
 
 namespace syl {
@@ -60,15 +70,66 @@ class frmIO_Plots : public QMainWindow {
 
   // Axis ends (data units): set from the data extents by the set-up, rounded by Draw.
   double XMin = 0, XMax = 1, YMin = 0, YMax = 1;
-  // The Plot Lines, Plot Points and Plot Grid choices and the zoom mode.
+  // The Plot Lines, Plot Points and Plot Grid choices (Draw shows them as the menu's check marks).
   bool PlotLines = true;
   bool PlotPoints = true;
   bool PlotGrid = false;
+  // Zoom In until a zoom box is released, Pointer or Zoom Out is chosen, or the window is
+  // loaded or resized.
   bool ZoomMode = false;
+  // 0 no zoom box; 1 pressed in zoom mode; 2 the rubber band is being dragged.
+  int DragState = 0;
+  float DragStartX = 0, DragStartY = 0;  // the corner where the mouse was pressed (twips)
+  float DragLastX = 0, DragLastY = 0;    // the rubber band's far corner as last drawn
+
+  // Commands. The toolbar's keys are "SaveAs", "Preview", "Print", "Copy", "ZoomIn", "ZoomOut"
+  // and "Pointer"; any other key does nothing.
+  void Graphtools_ButtonClick(const QString& key);
+  void saveas_Click();
+  void preview_Click() { PrintGraph(2); }
+  void print_Click() { PrintGraph(1); }
+  void menuexit_Click();
+  // Puts the graph on the clipboard and returns the bitmap it put there.
+  QImage Copy_Click();
+  void zoomin_Click();
+  void zoomout_Click();
+  void Pointer_Click();
+  void plotpoints_Click();
+  void plotlines_Click();
+  void plotgrid_Click();
+  // Mode 1 prints the graph after the printer dialog, mode 2 shows it in the preview window
+  // until the user closes that.
+  void PrintGraph(int mode);
+
+  // The plot area's mouse handlers: positions in twips of the plot area, clamped to it first.
+  void MouseDown(int button, float& x, float& y);
+  void MouseMove(int button, float& x, float& y);
+  void MouseUp(int button, float& x, float& y);
+  // The read-out of the point under (x, y), set as the plot area's tooltip.
+  void ShowPointValue(float x, float y);
 
   static constexpr double kTwipsPerPixel = 15.0;
 
   QToolBar* Graphtools = nullptr;
+  // Pictures 1-10 (plots/PlotPictures.h); index 0 unused.
+  std::array<QPixmap, 11> ImageList1;
+  QMenu* menufile = nullptr;
+  QAction* saveas = nullptr;
+  QAction* preview = nullptr;
+  QAction* print = nullptr;
+  QAction* menuexit = nullptr;
+  QMenu* editfile = nullptr;
+  QAction* copy = nullptr;
+  QAction* zoomin = nullptr;
+  QAction* zoomout = nullptr;
+  QAction* Pointer = nullptr;
+  QAction* plotpoints = nullptr;
+  QAction* plotlines = nullptr;
+  QAction* plotgrid = nullptr;
+  QMenu* help = nullptr;
+  QAction* contents = nullptr;
+  QAction* index = nullptr;
+  QAction* about = nullptr;
   PlotPicture* Graph1 = nullptr;
   PlotPicture* Picture1 = nullptr;  // the plot area
   PlotPicture* Picture2 = nullptr;  // the legend marker strip
@@ -86,12 +147,16 @@ class frmIO_Plots : public QMainWindow {
   void PlaceControls();
   void ResetChoices();
   void OnResize();
+  void BuildToolbar();
+  void BuildMenus();
+  void RubberBand(float x1, float y1, float x2, float y2);
 
   PlotRequest request_;
   PlotSetup setup_;
   DrawnChart chart_;
   PlotLayout layout_;
   QWidget* body_ = nullptr;
+  bool bandShown_ = false;  // the rubber band from the start corner to the last corner is on the picture
 };
 
 }  // namespace syl

@@ -10,7 +10,8 @@
 // Delete) are not delivered. A handler that sets the code to 0 drops the key; one that changes it to another
 // character types that character instead (into a text box or an editable combo).
 // GotFocus and LostFocus follow the user's focus changes, not those of popups or of the
-// window being activated or left. MouseDown and MouseUp follow the left button.
+// window being activated or left. MouseDown and MouseUp follow the left button; MousePress
+// every button, with where it was pressed.
 // Nothing is delivered once the window closes (setClosing).
 #pragma once
 #include <QObject>
@@ -32,6 +33,10 @@ struct ArrayHandlers {
   std::function<void(int index)> LostFocus = nullptr;
   std::function<void(int index)> MouseDown = nullptr;
   std::function<void(int index)> MouseUp = nullptr;
+  // A press of any button, with the button (Qt::MouseButton) and the point pressed in the
+  // control's own coordinates: a grid routes its viewport for the cell under the mouse and
+  // the right button's pop-up menu. Called after MouseDown.
+  std::function<void(int index, int button, int x, int y)> MousePress = nullptr;
 };
 
 // The character code of a key press, as above; -1 for a key that types nothing.

@@ -140,10 +140,15 @@ bool ControlRouter::eventFilter(QObject* watched, QEvent* event) {
         if (m.handlers->LostFocus) m.handlers->LostFocus(m.index);
       }
       break;
-    case QEvent::MouseButtonPress:
-      if (m.handlers->MouseDown && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        m.handlers->MouseDown(m.index);
+    case QEvent::MouseButtonPress: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (m.handlers->MouseDown && mouse->button() == Qt::LeftButton) m.handlers->MouseDown(m.index);
+      if (m.handlers->MousePress) {
+        const QPoint at = mouse->position().toPoint();
+        m.handlers->MousePress(m.index, static_cast<int>(mouse->button()), at.x(), at.y());
+      }
       break;
+    }
     case QEvent::MouseButtonRelease:
       if (m.handlers->MouseUp && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         m.handlers->MouseUp(m.index);

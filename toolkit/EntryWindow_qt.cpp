@@ -157,11 +157,13 @@ void ToggleEntryHelp(const char* code, int index, QTextEdit* txtHelp) {
   ToggleHelp(index, txtHelp, HelpKey);
 }
 
+bool DataFileWritten(bool written, const std::string& file) {
+  if (!written) MsgBox("Unable to write file: " + file, MsgButtons::OK, MsgIcon::Warning, "Sylvanor System");
+  return written;
+}
+
 bool SectionWritten(bool written, const std::string& file) {
-  if (!written) {
-    MsgBox("Unable to write file: " + file, MsgButtons::OK, MsgIcon::Warning, "Sylvanor System");
-    return false;
-  }
+  if (!DataFileWritten(written, file)) return false;
   session().DataChanged = true;
   return true;
 }
@@ -221,8 +223,9 @@ void EntryWindow::lblHeader_MouseDown() { ToggleEntryHelp(helpCode_, 0, txtHelp)
 void EntryWindow::lblInput_MouseDown(int index) { ToggleEntryHelp(helpCode_, index, txtHelp); }
 
 void EntryWindow::cmdFinished_Click() {
-  const std::string file = sectionFile();
-  if (!SectionWritten(writeSection(file), file)) return;
+  std::string file = acceptFile();
+  const bool written = writeSection(file) && writeLinkedSections(file);
+  if (!(section_ == kUserDataFile ? DataFileWritten(written, file) : SectionWritten(written, file))) return;
   router_.setClosing(true);
   close();
 }

@@ -16,6 +16,8 @@ class GridControl {
   // Inserts a blank row at the given row; at Rows() it is added at the end.
   virtual void InsertRow(int row) = 0;
   void AddRow() { InsertRow(Rows()); }
+  // Removes a row below the heading; nothing for a row outside the grid.
+  virtual void RemoveRow(int row) = 0;
 
   virtual std::string Text(int row, int col) const = 0;  // empty outside the grid
   virtual void SetText(int row, int col, const std::string& text) = 0;

@@ -31,6 +31,12 @@ void QtGrid::InsertRow(int row) {
   table_->insertRow(at);
 }
 
+void QtGrid::RemoveRow(int row) {
+  const int at = row - fixed_;
+  if (at < 0 || at >= table_->rowCount()) return;
+  table_->removeRow(at);
+}
+
 std::string QtGrid::Text(int row, int col) const {
   if (row < 0 || col < 0 || col >= Cols()) return std::string();
   if (row < fixed_) {

@@ -24,6 +24,7 @@ class QtGrid : public GridControl {
   int Rows() const override;
   int Cols() const override;
   void InsertRow(int row) override;
+  void RemoveRow(int row) override;
   std::string Text(int row, int col) const override;
   void SetText(int row, int col, const std::string& text) override;
   int CellColour(int row, int col) const override;

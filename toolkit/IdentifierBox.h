@@ -48,6 +48,8 @@ class IdentifierBox : public QComboBox {
   std::vector<std::string> list() const;
   // Removes the first list entry equal to the shown text (letter case included).
   void removeShownFromList();
+  // Removes the first list entry equal to `name` (letter case included); the shown text stays.
+  void removeFromList(const std::string& name);
 
  private:
   int length_;

@@ -82,10 +82,13 @@ void IdentifierBox::setList(std::vector<std::string> names) {
   setEditText(typed);
 }
 
-void IdentifierBox::removeShownFromList() {
+void IdentifierBox::removeShownFromList() { removeFromList(text()); }
+
+void IdentifierBox::removeFromList(const std::string& name) {
+  const QString entry = ToQ(name);
   const QString shown = currentText();
   for (int i = 0; i < count(); ++i) {
-    if (itemText(i) == shown) {
+    if (itemText(i) == entry) {
       QSignalBlocker block(this);
       removeItem(i);
       setEditText(shown);

@@ -1,4 +1,5 @@
-// A printer that prints into a PDF file, and a scripted printer dialog.
+// A printer that prints into a PDF file, and a scripted printer dialog. It stands for one
+// installed printer, "PDF Test Printer", unless the test installs others (or none).
 #pragma once
 #include <deque>
 #include <memory>
@@ -15,11 +16,20 @@ class PdfPrinter : public syl::PrinterService {
   explicit PdfPrinter(const std::string& pdfPath);
   ~PdfPrinter() override;
 
-  // The next dialog returns these flags; nothing stands for Cancel.
-  void expect(std::optional<int> flags) { script_.push_back(flags); }
+  // The next dialog returns these flags; nothing stands for Cancel. OK leaves the printer and
+  // its settings as the dialog was preset with them.
+  void expect(std::optional<int> flags);
+  // The next dialog is answered OK with these choices (an empty name or a 0 leaves the preset).
+  void expectChoice(const syl::PrinterDialogResult& choice) { script_.push_back(choice); }
   QPrinter& printer() override;
   std::optional<syl::PrinterDialogResult> showPrinter(const syl::PrinterDialogRequest& request) override;
   const std::vector<syl::PrinterDialogRequest>& requests() const { return requests_; }
+
+  // The installed printers; the first becomes the current one (none: no printer installed).
+  void install(std::vector<syl::PrinterInfo> printers);
+  std::vector<syl::PrinterInfo> installedPrinters() override { return installed_; }
+  std::optional<syl::PrinterInfo> currentPrinter() override { return current_; }
+  void selectPrinter(const std::string& deviceName) override;
 
   // The pages of the PDF file as text (through pdftotext), form feeds split; empty when
   // nothing was printed.
@@ -28,8 +38,10 @@ class PdfPrinter : public syl::PrinterService {
  private:
   std::string path_;
   std::unique_ptr<QPrinter> printer_;
-  std::deque<std::optional<int>> script_;
+  std::deque<std::optional<syl::PrinterDialogResult>> script_;
   std::vector<syl::PrinterDialogRequest> requests_;
+  std::vector<syl::PrinterInfo> installed_;
+  std::optional<syl::PrinterInfo> current_;
 };
 
 }  // namespace syltest

@@ -14,7 +14,30 @@ PdfPrinter::PdfPrinter(const std::string& pdfPath) : path_(pdfPath) {
   printer_->setOutputFormat(QPrinter::PdfFormat);
   printer_->setOutputFileName(QString::fromStdString(pdfPath));
   printer_->setPageSize(QPageSize(QPageSize::Letter));
+  install({{"PDF Test Printer", "pdf", "FILE:"}});
   syl::SetPrinterService(this);
+}
+
+void PdfPrinter::expect(std::optional<int> flags) {
+  if (!flags) {
+    script_.push_back(std::nullopt);
+    return;
+  }
+  syl::PrinterDialogResult r;
+  r.flags = *flags;
+  r.copies = 0;
+  script_.push_back(r);
+}
+
+void PdfPrinter::install(std::vector<syl::PrinterInfo> printers) {
+  installed_ = std::move(printers);
+  current_.reset();
+  if (!installed_.empty()) current_ = installed_.front();
+}
+
+void PdfPrinter::selectPrinter(const std::string& deviceName) {
+  for (const syl::PrinterInfo& p : installed_)
+    if (p.deviceName == deviceName) current_ = p;
 }
 
 PdfPrinter::~PdfPrinter() {
@@ -30,11 +53,18 @@ std::optional<syl::PrinterDialogResult> PdfPrinter::showPrinter(const syl::Print
     ADD_FAILURE() << "unexpected printer dialog: \"" << request.title << "\"";
     return std::nullopt;
   }
-  auto flags = script_.front();
+  auto answer = script_.front();
   script_.pop_front();
-  if (!flags) return std::nullopt;
-  syl::PrinterDialogResult r;
-  r.flags = *flags;
+  if (!answer) return std::nullopt;
+  syl::PrinterDialogResult r = *answer;
+  if (r.deviceName.empty()) r.deviceName = request.deviceName;
+  if (r.orientation == 0) r.orientation = request.orientation;
+  if (r.duplex == 0) r.duplex = request.duplex;
+  if (r.copies == 0) r.copies = printer_->copyCount();
+  if (r.fromPage == 0 && r.toPage == 0) {
+    r.fromPage = request.fromPage;
+    r.toPage = request.toPage;
+  }
   return r;
 }
 

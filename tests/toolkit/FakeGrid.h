@@ -19,6 +19,9 @@ class FakeGrid : public syl::GridControl {
   void InsertRow(int row) override {
     cells_.insert(cells_.begin() + row, std::vector<Cell>(static_cast<size_t>(cols_)));
   }
+  void RemoveRow(int row) override {
+    if (row >= 0 && row < Rows()) cells_.erase(cells_.begin() + row);
+  }
   std::string Text(int r, int c) const override { return valid(r, c) ? cells_[r][c].text : std::string(); }
   void SetText(int r, int c, const std::string& t) override {
     if (valid(r, c)) cells_[r][c].text = t;

@@ -9,6 +9,13 @@
 #include "controller/frmSylvanor.h"
 #include "controller/frmVerification.h"
 #include "sections/network/frmReaches.h"
+#include "sections/network/frmXsect.h"
+#include "sections/watershed/frmSubArea.h"
+#include "sections/storms/frmRainDist.h"
+#include "sections/watershed/frmDisplaySoil.h"
+#include "sections/watershed/frmLocalLanduse.h"
+#include "sections/watershed/frmLocalSoil.h"
+#include "toolkit/FileOps.h"
 #include "support/EditorFixture.h"
 
 using namespace syl;
@@ -35,4 +42,13 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmGlobal>("frmGlobal");
   Picture<frmVerification>("frmVerification");
   Picture<frmReaches>("frmReaches");
+  Picture<frmXsect>("frmXsect");
+  Picture<frmSubArea>("frmSubArea");
+  Picture<frmRainDist>("frmRainDist");
+  // The local data windows, with the user's files filled.
+  CopyFile(syltest::Fixture("localdata/landuse.txt"), session().LocalLandUseFile);
+  CopyFile(syltest::Fixture("localdata/soils.txt"), session().LocalSoilFile);
+  Picture<frmLocalLanduse>("frmLocalLanduse");
+  Picture<frmLocalSoil>("frmLocalSoil");
+  Picture<frmDisplaySoil>("frmDisplaySoil");
 }

@@ -1,0 +1,59 @@
+// The RAINFALL DISTRIBUTION section: the rain tables, each a RainTableRecord line followed by
+// its accumulated-rainfall ordinates as series value lines (sections/storms/SeriesLines.h).
+//
+//   RainTableRecord: columns 11-20 the table identifier, 31-40 the time increment in hours
+//   (a real-number field); the line ends at column 40.
+//
+// The header line is padded to 50 columns; one empty line follows the last table. Only tables
+// with at least two values are written; a section with none is an empty file.
+#pragma once
+#include <string>
+
+#include "toolkit/FieldCheck.h"
+#include "toolkit/RecordStore.h"
+#include "toolkit/SectionColumns.h"
+
+namespace syl {
+
+namespace RainField {
+enum : int {
+  Identifier = 1,
+  TimeIncrement = 2,
+};
+}
+constexpr int kRainFields = 2;
+
+constexpr const char* kRainDistHeader = "RAINFALL DISTRIBUTION:";
+constexpr int kRainDistHeaderWidth = 50;
+
+namespace RainTableCols {
+constexpr Columns Identifier{11, 20};
+constexpr Columns TimeIncrement{31, 40};
+}  // namespace RainTableCols
+
+// Reads the section into the store, reset to 2 fields and one column. The first line is the
+// header whatever it holds. A line with text in columns 11-20 starts a table (identifier and
+// time increment trimmed); a value line adds its values to the last table; value lines before
+// the first table belong to none and are dropped; blank lines are passed over. A missing or
+// empty file gives no table.
+void ReadRainDistSection(const std::string& path, RecordStore& store);
+
+// The record line of table k.
+std::string RainTableRecordLine(const RecordStore& store, int k);
+
+// True when table k reaches the file: it has a name and at least two values.
+bool RainTableWritten(const RecordStore& store, int k);
+
+// Rewrites the section file: the header, every table that is written with its value lines and
+// one empty line; an empty file when no table is written. False when the file could not be
+// written (it then keeps its content).
+bool WriteRainDistSection(const std::string& path, const RecordStore& store);
+
+// The time increment: 0.001 to 25 hours, blank refused, usually 0.001 to 2.0; the same for
+// English and metric input.
+const FieldLimits& RainIncrementLimits();
+// The check of the time-increment box: without a chosen table any text is refused (a blank
+// one accepted, cyan); with one, its limits.
+FieldCheck CheckRainIncrement(const std::string& text, bool tableChosen);
+
+}  // namespace syl

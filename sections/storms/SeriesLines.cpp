@@ -1,0 +1,104 @@
+#include "sections/storms/SeriesLines.h"
+
+#include "toolkit/Globsubs.h"
+#include "toolkit/Numbers.h"
+#include "toolkit/SectionColumns.h"
+#include "toolkit/SectionFile.h"
+
+namespace syl {
+
+namespace {
+
+constexpr Columns kValueCols{21, 70};
+constexpr int kFirstValueColumn = 21;
+
+// The columns of a line as it holds them, without copying.
+std::string_view ColumnView(std::string_view line, Columns c) {
+  const size_t start = static_cast<size_t>(c.first - 1);
+  if (start >= line.size()) return {};
+  return line.substr(start, static_cast<size_t>(c.width()));
+}
+
+std::string_view TrimView(std::string_view s) {
+  const size_t b = s.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return {};
+  return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
+bool Blank(std::string_view s) { return IsBlankLine(s); }
+
+// Calls fn with each non-blank value of a value line's five fields, trimmed.
+template <typename Fn>
+void ForEachLineValue(std::string_view line, Fn fn) {
+  for (int k = 0; k < kSeriesLineValues; ++k) {
+    const int first = kFirstValueColumn + kSeriesValueWidth * k;
+    std::string_view v = TrimView(ColumnView(line, Columns{first, first + kSeriesValueWidth - 1}));
+    if (!v.empty()) fn(v);
+  }
+}
+
+}  // namespace
+
+bool IsSeriesValueLine(std::string_view line) {
+  return Blank(ColumnView(line, kIdentifierCols)) && !Blank(ColumnView(line, kValueCols));
+}
+
+std::vector<std::string> SeriesLineValues(std::string_view line) {
+  std::vector<std::string> values;
+  ForEachLineValue(line, [&](std::string_view v) { values.emplace_back(v); });
+  return values;
+}
+
+void AppendSeriesValues(std::string_view line, RecordStore& store, int k) {
+  if (k < 1 || k > store.RecCount()) return;
+  std::vector<std::string> entry(1);
+  ForEachLineValue(line, [&](std::string_view v) {
+    entry[0].assign(v);
+    store.AppendEntry(k, entry);
+  });
+}
+
+std::vector<std::string> SeriesValues(const RecordStore& store, int k) {
+  std::vector<std::string> values;
+  int first = store.RecFirstRow(k);
+  if (first < 1) return values;
+  values.reserve(static_cast<size_t>(store.RecLastRow(k) - first + 1));
+  for (int i = first; i <= store.RecLastRow(k); ++i) values.push_back(store.EntryAt(1, i));
+  return values;
+}
+
+int WrittenValueCount(const std::vector<std::string>& values) {
+  int n = 0;
+  for (const std::string& v : values)
+    if (!Blank(v)) ++n;
+  return n;
+}
+
+bool EndsAboveZero(const std::vector<std::string>& values) {
+  for (auto it = values.rbegin(); it != values.rend(); ++it)
+    if (!Blank(*it)) return LeadingNumber(*it) > 0;
+  return false;
+}
+
+void WriteSeriesValueLines(const std::vector<std::string>& values, const std::function<void(const std::string&)>& line,
+                           std::string_view closing) {
+  std::string text;
+  int inLine = 0;
+  auto add = [&](std::string_view value) {
+    if (inLine == 0) {
+      text.clear();
+      AddField(text, "", 20, false);
+    }
+    AddField(text, value, kSeriesValueWidth, true);
+    if (++inLine == kSeriesLineValues) {
+      line(text);
+      inLine = 0;
+    }
+  };
+  for (const std::string& v : values)
+    if (!Blank(v)) add(v);
+  if (!Blank(closing)) add(closing);
+  if (inLine > 0) line(text);
+}
+
+}  // namespace syl

@@ -1,0 +1,484 @@
+#include "sections/storms/frmRainDist.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "toolkit/Session.h"
+#include "controller/StandardLists.h"
+#include "platform/Forms.h"
+#include "platform/MsgBox.h"
+#include "platform/Text.h"
+#include "plots/PlotRequest.h"
+#include "plots/frmIO_Plots.h"
+#include "sections/storms/RainDist.h"
+#include "toolkit/GridControl_qt.h"
+#include "toolkit/Globsubs.h"
+#include "toolkit/KeyCodes.h"
+#include "toolkit/Numbers.h"
+#include "toolkit/SeriesGrid.h"
+#include "toolkit/TableGrid.h"
+
+namespace syl {
+
+namespace {
+
+constexpr const char* kCaption = "Rainfall Distribution";
+constexpr const char* kHelpCode = "RD";
+constexpr int kGridColumns = 5;
+constexpr int kGridRows = 12;
+constexpr int kVisibleRows = 9;
+constexpr int kInsertPoint = 1;
+constexpr int kDeletePoint = 2;
+
+bool Blank(const std::string& s) { return Trim(s).empty(); }
+
+// The grid's values stand centred in their cells.
+class CentredCells : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->displayAlignment = Qt::AlignCenter;
+  }
+};
+
+}  // namespace
+
+frmRainDist::frmRainDist(QWidget* parent) : EntryWindow("frmRainDist", kRainDist, kCaption, kHelpCode, parent) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  buildControls();
+}
+
+void frmRainDist::buildControls() {
+  QVBoxLayout* outer = beginFrame("Rainfall Distribution:");
+
+  auto* top = new QHBoxLayout;
+  auto* fields = new QGridLayout;
+  fields->setHorizontalSpacing(8);
+  fields->setVerticalSpacing(8);
+  fields->addWidget(addInputLabel(1, "Rain Table Identifier:"), 0, 0);
+  auto* box = cmbInp.add(1, new IdentifierBox(this, "cmbInp_1"));
+  box->setFixedWidth(DigitsWidth(box, 10) + 24);
+  fields->addWidget(box, 0, 1, Qt::AlignLeft);
+  fields->addWidget(addInputLabel(2, "Rain Table Time Increment:"), 1, 0);
+  QLineEdit* increment = addEntryBox(txtInp, 2, 10);
+  increment->setAlignment(Qt::AlignCenter);
+  increment->setFixedWidth(DigitsWidth(increment, 10));
+  SetBackColor(increment, Colour::White);
+  fields->addWidget(increment, 1, 1, Qt::AlignLeft);
+  QLabel* unit = addUnitLabel(2);
+  unit->setText("hr");
+  fields->addWidget(unit, 1, 2);
+  top->addLayout(fields);
+  top->addStretch();
+
+  auto* actions = new QVBoxLayout;
+  auto makeButton = [&](const char* name, const char* caption) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setMinimumHeight(32);
+    b->setMinimumWidth(170);
+    actions->addWidget(b);
+    return b;
+  };
+  cmdDelCur = makeButton("cmdDelCur", "Delete Distribution");
+  CmdPlot = makeButton("CmdPlot", "Display Data");
+  // Display Data is hidden until a table can be plotted; its place is kept.
+  QSizePolicy keep = CmdPlot->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  CmdPlot->setSizePolicy(keep);
+  actions->addStretch();
+  top->addLayout(actions);
+  outer->addLayout(top);
+
+  auto* heading = new QHBoxLayout;
+  heading->addWidget(addInputLabel(3, "Mass Rainfall Points"));
+  Label3 = new QLabel("@ Rain Table Time Increment", this);
+  Label3->setObjectName("Label3");
+  heading->addWidget(Label3);
+  heading->addStretch();
+  outer->addLayout(heading);
+
+  auto* hint = Label4.add(0, new QLabel(
+      " Click cell in grid to edit previously entered data. RIGHT click to insert or delete  a value.", this));
+  hint->setObjectName("Label4_0");
+  hint->setWordWrap(true);
+  outer->addWidget(hint);
+
+  MSFlexGrid1 = new QTableWidget(kGridRows, kGridColumns, this);
+  MSFlexGrid1->setObjectName("MSFlexGrid1");
+  SetUpGridWidget(MSFlexGrid1);
+  MSFlexGrid1->setItemDelegate(new CentredCells(MSFlexGrid1));
+  MSFlexGrid1->horizontalHeader()->hide();
+  MSFlexGrid1->verticalHeader()->hide();
+  MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const int cellWidth = DigitsWidth(MSFlexGrid1, 10, 12);
+  for (int c = 0; c < kGridColumns; ++c) MSFlexGrid1->setColumnWidth(c, cellWidth);
+  const int rowHeight = MSFlexGrid1->verticalHeader()->defaultSectionSize();
+  MSFlexGrid1->setFixedSize(kGridColumns * cellWidth + MSFlexGrid1->verticalScrollBar()->sizeHint().width() +
+                                2 * MSFlexGrid1->frameWidth(),
+                            kVisibleRows * rowHeight + 2 * MSFlexGrid1->frameWidth());
+  outer->addWidget(MSFlexGrid1, 0, Qt::AlignLeft);
+
+  mnuPopUp = new QMenu("Insert/Delete", this);
+  mnuPopUp->setObjectName("mnuPopUp");
+  mnuDelInsItem.add(kInsertPoint, mnuPopUp->addAction("Insert Point"));
+  mnuDelInsItem.add(kDeletePoint, mnuPopUp->addAction("Delete Point"));
+  for (const auto& [index, action] : mnuDelInsItem) {
+    int i = index;
+    connect(action, &QAction::triggered, this, [this, i] { mnuDelInsItem_Click(i); });
+  }
+
+  txtHelp = MakeHelpBox(this, 110);
+  outer->addLayout(helpAndButtons(txtHelp, "   No Changes  (Close)", "Accept Changes (Close)"));
+
+  setTabOrder(cmbInp[1], txtInp[2]);
+  setTabOrder(txtInp[2], MSFlexGrid1);
+
+  connect(cmdDelCur, &QPushButton::clicked, this, &frmRainDist::cmdDelCur_Click);
+  connect(CmdPlot, &QPushButton::clicked, this, &frmRainDist::CmdPlot_Click);
+  connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] {
+    if (!closing()) MSFlexGrid1_EnterCell();
+  });
+  ControlRouter& r = router();
+  r.route(cmbInp, {.KeyPress = [this](int i, int& key) { cmbInp_KeyPress(i, key); },
+                   .GotFocus = [this](int i) { cmbInp_GotFocus(i); },
+                   .LostFocus = [this](int i) { cmbInp_LostFocus(i); }});
+  r.route(txtInp, {.KeyPress = [this](int i, int& key) { txtInp_KeyPress(i, key); },
+                   .LostFocus = [this](int i) { txtInp_LostFocus(i); }});
+  r.route(MSFlexGrid1, 0,
+          {.KeyPress = [this](int, int& key) { MSFlexGrid1_KeyPress(key); },
+           .LostFocus = [this](int) { MSFlexGrid1_LostFocus(); }});
+  r.route(MSFlexGrid1->viewport(), 0,
+          {.MousePress = [this](int, int button, int x, int y) { MSFlexGrid1_MouseDown(button, x, y); }});
+  finishFrame();
+}
+
+void frmRainDist::Form_Load() {
+  loadFrame();
+  g_ = GridState{};
+  g_.SeriesAscending = true;
+  g_.SeriesMax = -999;
+  g_.GridVisibleRows = kVisibleRows;
+  ValueCount = 0;
+  SelectedTable = 0;
+  LastInput = 0;
+  Accepting = false;
+  CellTyping = false;
+  MSFlexGrid1->setRowCount(kGridRows);
+  ClearGrid();
+
+  ReadRainDistSection(sectionFile(), store_);
+  store_.RecCurrent = 0;
+  g_.GridRow = 0;
+  g_.GridCol = 0;
+
+  IdentifierBox* box = cmbInp[1];
+  box->setList(RainTableComboNames());
+  if (box->count() == 1) {
+    box->setAccepted(FromQ(box->itemText(0)));
+    cmbInp_LostFocus(1);
+  }
+  g_.GridBusy = false;
+  ShowPlotButton();
+}
+
+void frmRainDist::RemoveRainTableName(const std::string& name) { cmbInp[1]->removeFromList(name); }
+
+void frmRainDist::RemoveFromLoadedWindow(const std::string& name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* f = qobject_cast<frmRainDist*>(w); f && !f->closing()) f->RemoveRainTableName(name);
+}
+
+void frmRainDist::ClearGrid() {
+  QtGrid grid(MSFlexGrid1, 0);
+  g_.GridBusy = true;
+  MSFlexGrid1->setRowCount(kGridRows);
+  StartSeries(grid, g_, ValueCount, CellTyping);
+  g_.GridBusy = false;
+}
+
+void frmRainDist::ShowPlotButton() {
+  CmdPlot->setVisible(ValueCount > 2 && LeadingNumber(FromQ(txtInp[2]->text())) > 0);
+}
+
+void frmRainDist::ClearDisplay() {
+  ClearGrid();
+  txtInp[2]->setText(" ");
+  SetBackColor(txtInp[2], Colour::White);
+  SelectedTable = 0;
+  store_.RecCurrent = 0;
+  ShowPlotButton();
+}
+
+void frmRainDist::StoreRainTable() {
+  const int k = store_.RecCurrent;
+  if (k > 0 && k <= store_.RecCount()) {
+    // A blank name never replaces a table's name: it would be written as a value line.
+    const std::string name = cmbInp[1]->accepted();
+    if (!Blank(name)) store_.Field(RainField::Identifier, k) = name;
+    store_.Field(RainField::TimeIncrement, k) = FromQ(txtInp[2]->text());
+    // A table cut down to one value is stored too, so its earlier values go; the lone first
+    // value of a new table is not.
+    if (ValueCount > 1 || (ValueCount == 1 && store_.RecFirstRow(k) > 0)) {
+      QtGrid grid(MSFlexGrid1, 0);
+      StoreSeries(grid, g_, store_, ValueCount);
+    }
+  }
+  store_.RecCurrent = SelectedTable;
+}
+
+void frmRainDist::ShowRainTable(int k) {
+  txtInp[2]->setText(ToQ(store_.Field(RainField::TimeIncrement, k)));
+  SetBackColor(txtInp[2], Colour::White);
+  QtGrid grid(MSFlexGrid1, 0);
+  g_.GridBusy = true;
+  // The rows for every value and the empty row after them, made at once.
+  const int first = store_.RecFirstRow(k);
+  const int values = first > 0 ? store_.RecLastRow(k) - first + 1 : 0;
+  MSFlexGrid1->setRowCount(std::max(kGridRows, values / kGridColumns + 2));
+  FillSeriesGrid(grid, g_, store_, k, ValueCount, CellTyping);
+  // An empty row follows the values.
+  const int lastRow = ValueCount > 0 ? (ValueCount - 1) / kGridColumns : 0;
+  if (lastRow + 1 >= grid.Rows()) grid.EnsureRow(lastRow + 1);
+  g_.GridBusy = false;
+  ShowPlotButton();
+}
+
+void frmRainDist::CheckRainEntry(int& index) {
+  EntryOk = true;
+  if (index == 1) {
+    IdentifierBox* box = cmbInp[1];
+    if (!Accepting || !Blank(box->text())) {
+      // Cut to the field's width; the name is taken when the box is left.
+      const std::string name = box->text().substr(0, IdentifierBox::kIdentifierLength);
+      box->setEditText(ToQ(name));
+      if (!Blank(name)) {
+        box->setColour(Colour::Cyan);
+      } else {
+        // The table shown keeps what was entered for it; then no table is current.
+        StoreRainTable();
+        ClearDisplay();
+        EntryOk = false;
+      }
+    }
+  } else if (index == 2) {
+    const std::string text = FromQ(txtInp[2]->text());
+    if (!Accepting || !Blank(text)) {
+      FieldCheck check = CheckRainIncrement(text, SelectedTable > 0);
+      EntryOk = check.accepted;
+      SetBackColor(txtInp[2], check.colour);
+    }
+  }
+  if (!EntryOk) {
+    if (index == 1)
+      cmbInp[1]->setColour(Colour::Red);
+    else if (index == 2)
+      SetBackColor(txtInp[2], Colour::Red);
+    --index;
+  }
+  ShowPlotButton();
+}
+
+void frmRainDist::RainEntryKeyPress(int index, int& keyAscii) {
+  if (keyAscii != kKeyTab && keyAscii != kKeyEnter) return;
+  keyAscii = 0;
+  CheckRainEntry(index);
+  ++index;
+  if (index == 1) {
+    cmbInp[1]->setFocus(Qt::OtherFocusReason);
+  } else if (index == 2) {
+    txtInp[2]->setFocus(Qt::TabFocusReason);
+  } else if (index == 3) {
+    g_.GridRow = 0;
+    g_.GridCol = 1;
+    QtGrid grid(MSFlexGrid1, 0);
+    g_.GridBusy = true;
+    grid.SetCurrentCell(0, 1);
+    g_.GridBusy = false;
+    MSFlexGrid1->setFocus(Qt::TabFocusReason);
+    SelectSeriesCell(grid, g_, g_.GridRow, g_.GridCol, ValueCount, EntryOk, CellTyping);
+    ShowPlotButton();
+  }
+}
+
+void frmRainDist::cmbInp_GotFocus(int index) {
+  cmbInp[index]->restore();
+  cmbInp[index]->lineEdit()->selectAll();
+}
+
+void frmRainDist::cmbInp_KeyPress(int index, int& keyAscii) { RainEntryKeyPress(index, keyAscii); }
+
+void frmRainDist::cmbInp_LostFocus(int index) {
+  IdentifierBox* box = cmbInp[index];
+  StoreRainTable();
+  const std::string name = box->leave();
+  const std::string key = ToUpper(Trim(name));
+  int found = 0;
+  if (!key.empty())
+    for (int k = 1; k <= store_.RecCount(); ++k)
+      if (ToUpper(Trim(store_.Field(RainField::Identifier, k))) == key) found = k;
+  SelectedTable = found;
+  if (found > 0) {
+    ShowRainTable(found);
+  } else if (!key.empty()) {
+    box->addToList(name);
+    SelectedTable = store_.AddRecord();
+    store_.Field(RainField::Identifier, SelectedTable) = name;
+    txtInp[2]->clear();
+    SetBackColor(txtInp[2], Colour::White);
+    ClearGrid();
+    QtGrid grid(MSFlexGrid1, 0);
+    g_.GridBusy = true;
+    grid.SetText(0, 0, "0");
+    grid.SetCurrentCell(0, 1);
+    g_.GridBusy = false;
+    g_.GridRow = 0;
+    g_.GridCol = 1;
+    ValueCount = 1;
+    ShowPlotButton();
+  } else {
+    // A blank name chooses no table and adds none.
+    ClearDisplay();
+  }
+  store_.RecCurrent = SelectedTable;
+}
+
+void frmRainDist::txtInp_KeyPress(int index, int& keyAscii) { RainEntryKeyPress(index, keyAscii); }
+
+void frmRainDist::txtInp_LostFocus(int index) { LastInput = index; }
+
+void frmRainDist::MSFlexGrid1_KeyPress(int& keyAscii) {
+  QtGrid grid(MSFlexGrid1, 0);
+  SeriesGridKeyPress(keyAscii, grid, g_, g_.GridRow, g_.GridCol, ValueCount, CellTyping, 0, 0);
+  // Keys the grid does not take are dropped, so they never move its current cell.
+  keyAscii = 0;
+  if (grid.CurrentRow() == grid.Rows() - 1 && grid.CurrentCol() == grid.Cols() - 1) grid.AddRow();
+  ShowPlotButton();
+}
+
+void frmRainDist::MSFlexGrid1_EnterCell() {
+  if (g_.GridBusy) return;
+  QtGrid grid(MSFlexGrid1, 0);
+  g_.GridRow = grid.CurrentRow();
+  g_.GridCol = grid.CurrentCol();
+  if (g_.GridRow < 0 || g_.GridCol < 0) return;
+  SelectSeriesCell(grid, g_, g_.GridRow, g_.GridCol, ValueCount, EntryOk, CellTyping);
+  ShowPlotButton();
+}
+
+void frmRainDist::MSFlexGrid1_LostFocus() {
+  QtGrid grid(MSFlexGrid1, 0);
+  int key = kKeyEnter;
+  if (g_.GridSelRow != kNoRow) SeriesGridKeyPress(key, grid, g_, g_.GridRow, g_.GridCol, ValueCount, CellTyping, 0, 0);
+  g_.GridBusy = true;
+  UnhighlightRow(grid, g_);
+  g_.GridBusy = false;
+  ShowPlotButton();
+}
+
+void frmRainDist::MSFlexGrid1_MouseDown(int button, int x, int y) {
+  QtGrid grid(MSFlexGrid1, 0);
+  int row = 0, col = 0;
+  if (!grid.CellAt(QPoint(x, y), row, col)) return;
+  g_.GridRow = row;
+  g_.GridCol = col;
+  SelectSeriesCell(grid, g_, g_.GridRow, g_.GridCol, ValueCount, EntryOk, CellTyping);
+  if (ValueCount <= 0) {
+    cmbInp[1]->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  if (button == Qt::RightButton && !Blank(grid.Text(g_.GridRow, g_.GridCol)))
+    mnuPopUp->popup(MSFlexGrid1->viewport()->mapToGlobal(QPoint(x, y)));
+  ShowPlotButton();
+}
+
+void frmRainDist::mnuDelInsItem_Click(int index) {
+  if (ValueCount > 0) {
+    QtGrid grid(MSFlexGrid1, 0);
+    if (index == kInsertPoint)
+      InsertSeriesValue(grid, g_, g_.GridRow, g_.GridCol, ValueCount, EntryOk, CellTyping);
+    else if (index == kDeletePoint)
+      DeleteSeriesValue(grid, g_, g_.GridRow, g_.GridCol, ValueCount, EntryOk, CellTyping);
+  }
+  ShowPlotButton();
+}
+
+void frmRainDist::cmdDelCur_Click() {
+  StoreRainTable();
+  IdentifierBox* box = cmbInp[1];
+  const std::string name = Trim(box->text());
+  if (!name.empty() && MsgBox("Delete Current rainfall distribution " + name + "?", MsgButtons::YesNo,
+                              MsgIcon::Question, kCaption) == MsgResult::Yes) {
+    box->removeShownFromList();
+    const int k = SelectedTable;
+    if (k > 0) {
+      store_.RemoveRecordEntries(k);
+      store_.Field(RainField::TimeIncrement, k).clear();
+    }
+    SelectedTable = 0;
+    box->setAccepted("");
+    txtInp[2]->clear();
+    ClearGrid();
+    QtGrid grid(MSFlexGrid1, 0);
+    g_.GridBusy = true;
+    grid.SetText(0, 0, " ");
+    grid.SetCurrentCell(0, 1);
+    g_.GridBusy = false;
+    g_.GridRow = 0;
+    g_.GridCol = 1;
+    ValueCount = 0;
+  }
+  {
+    QSignalBlocker block(box);
+    box->setCurrentIndex(-1);
+  }
+  box->restore();
+  box->setFocus(Qt::OtherFocusReason);
+  store_.RecCurrent = kNoRow;
+  CmdPlot->setVisible(false);
+}
+
+void frmRainDist::CmdPlot_Click() {
+  MSFlexGrid1->setFocus(Qt::OtherFocusReason);
+  if (SelectedTable > 0) {
+    StoreRainTable();
+    PlotRequest request = RecordPlotRequest(kPlotRainfallDistribution, store_, SelectedTable, session());
+    frmIO_Plots::Display(request, this);
+  } else {
+    MsgBox("None Selected");
+  }
+}
+
+bool frmRainDist::writeSection(const std::string& file) {
+  Accepting = true;
+  if (LastInput > 0) {
+    int index = LastInput;
+    CheckRainEntry(index);
+  }
+  StoreRainTable();
+  const bool written = WriteRainDistSection(file, store_);
+  // The window stays open after a failed write: its entries are checked as before.
+  if (!written) Accepting = false;
+  return written;
+}
+
+}  // namespace syl

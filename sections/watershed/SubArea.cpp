@@ -1,0 +1,310 @@
+#include "sections/watershed/SubArea.h"
+
+#include <algorithm>
+
+#include "toolkit/Session.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Globsubs.h"
+#include "toolkit/Numbers.h"
+#include "toolkit/SectionColumns.h"
+#include "toolkit/SectionFile.h"
+
+namespace syl {
+
+namespace {
+
+namespace F = SubAreaField;
+
+constexpr int kWidth = 10;
+
+// The columns of the section's lines.
+constexpr Columns kRecordCols[] = {{11, 20}, {21, 30}, {31, 40}, {41, 50}, {51, 60}, {61, 70}};
+constexpr int kFirstCodeColumn = 71;
+constexpr Columns kData1{31, 40};
+constexpr Columns kData2{41, 50};
+constexpr Columns kData3{51, 60};
+constexpr Columns kData4{61, 70};
+constexpr Columns kData5{71, 80};
+constexpr Columns kLongChannelRest{51, 80};
+constexpr Columns kLandUseName{31, 65};
+constexpr Columns kSoilGroup{66, 70};
+constexpr Columns kLandUseArea{71, 80};
+
+constexpr const char* kSheet = "SHEET";
+constexpr const char* kShallow = "SHALLOW";
+constexpr const char* kChannel = "CHANNEL";
+constexpr const char* kLandArea = "LAND AREA";
+constexpr const char* kWeightCn = "WEIGHT CN";
+constexpr const char* kCnAdjust = "CN ADJUST";
+constexpr const char* kLagTc = "LAG TC";
+
+bool Present(const SubArea& a, int f) { return !Trim(a.field[static_cast<size_t>(f)]).empty(); }
+
+bool AnyPresent(const SubArea& a, int from, int to) {
+  for (int f = from; f <= to; ++f)
+    if (Present(a, f)) return true;
+  return false;
+}
+
+// The fields of a channel segment: length, slope, n, end area, wetted perimeter, velocity.
+struct ChannelFields {
+  int length, slope, n, endArea, wettedPerimeter, velocity;
+};
+constexpr ChannelFields kChannel1{F::Channel1Length, F::Channel1Slope, F::Channel1N, F::Channel1EndArea,
+                                  F::Channel1WettedPerimeter, F::Channel1Velocity};
+constexpr ChannelFields kChannel2{F::Channel2Length, F::Channel2Slope, F::Channel2N, F::Channel2EndArea,
+                                  F::Channel2WettedPerimeter, F::Channel2Velocity};
+
+// Builds the section's lines.
+class LineBuilder {
+ public:
+  explicit LineBuilder(const SubArea& a) : a_(a) {}
+
+  std::string Record() const {
+    std::string line;
+    AddField(line, "", kWidth, false);
+    for (int f = F::Identifier; f <= F::RainGage; ++f) Text(line, f);
+    for (int f = F::DrainageArea; f <= F::Tc; ++f) Real(line, f);
+    for (int f = kFirstCodeField; f < kFirstCodeField + kCodeFields; ++f) Letter(line, f, 1);
+    return line;
+  }
+
+  std::string Sheet() const {
+    std::string line = Start(kSheet);
+    Real(line, F::SheetLength);
+    Real(line, F::SheetSlope);
+    Real(line, F::SheetN);
+    Letter(line, F::SheetSurface, kWidth);
+    return line;
+  }
+
+  std::string Shallow(int length, int slope, int surface) const {
+    std::string line = Start(kShallow);
+    Real(line, length);
+    Real(line, slope);
+    AddField(line, "", kWidth, false);
+    Letter(line, surface, kWidth);
+    return line;
+  }
+
+  // The first form that applies: all four hydraulic values for the long form; a velocity for
+  // the short form; any of n, end area, wetted perimeter for the long form with blanks;
+  // otherwise the length alone.
+  std::string Channel(const ChannelFields& c) const {
+    std::string line = Start(kChannel);
+    Real(line, c.length);
+    bool all = Present(a_, c.slope) && Present(a_, c.n) && Present(a_, c.endArea) && Present(a_, c.wettedPerimeter);
+    bool anyHydraulic = Present(a_, c.n) || Present(a_, c.endArea) || Present(a_, c.wettedPerimeter);
+    if (all || (!Present(a_, c.velocity) && anyHydraulic)) {
+      Real(line, c.slope);
+      Real(line, c.n);
+      Real(line, c.endArea);
+      Real(line, c.wettedPerimeter);
+    } else if (Present(a_, c.velocity)) {
+      Real(line, c.velocity);
+    }
+    return line;
+  }
+
+  static std::string LandArea(const LandUseRow& row) {
+    std::string line = Start(kLandArea);
+    AddField(line, row.name, kLandUseName.width(), false);
+    AddField(line, row.soilGroup, kSoilGroup.width(), false);
+    AddField(line, Trim(row.area), kLandUseArea.width(), true);
+    return line;
+  }
+
+  std::string CnAdjust() const {
+    std::string line = Start(kCnAdjust);
+    Real(line, F::CnAdjustArc);
+    Real(line, F::CnReduction);
+    return line;
+  }
+
+  // With a slope the line ends after it; otherwise the contour length and interval follow a
+  // blank slope column.
+  std::string LagTc() const {
+    std::string line = Start(kLagTc);
+    Real(line, F::LagLength);
+    if (Present(a_, F::LagSlope)) {
+      Real(line, F::LagSlope);
+    } else {
+      AddField(line, "", kWidth, false);
+      Real(line, F::ContourLength);
+      Real(line, F::ContourInterval);
+    }
+    return line;
+  }
+
+ private:
+  static std::string Start(const char* keyword) {
+    std::string line;
+    AddField(line, "", 20, false);
+    AddField(line, keyword, kWidth, false);
+    return line;
+  }
+  const std::string& Value(int f) const { return a_.field[static_cast<size_t>(f)]; }
+  void Text(std::string& line, int f) const { AddField(line, Trim(Value(f)), kWidth, false); }
+  void Real(std::string& line, int f) const { AddField(line, Trim(Value(f)), kWidth, true); }
+  // The first character of the trimmed value (a blank for none), padded to the width.
+  void Letter(std::string& line, int f, int width) const {
+    std::string v = Trim(Value(f));
+    AddField(line, v.empty() ? std::string(" ") : v.substr(0, 1), width, false);
+  }
+
+  const SubArea& a_;
+};
+
+}  // namespace
+
+void SubAreaTable::Clear() {
+  areas_.clear();
+  rows_.clear();
+  CurrentSubArea = SubAreaRef{};
+}
+
+int SubAreaTable::Append(std::string_view id) {
+  SubArea a;
+  a.field[F::Identifier] = std::string(id);
+  a.handle = ++lastHandle_;
+  areas_.push_back(std::move(a));
+  return Count();
+}
+
+void SubAreaTable::Delete(int i) {
+  if (i < 1 || i > Count()) return;
+  areas_.erase(areas_.begin() + (i - 1));
+}
+
+int SubAreaTable::FindByHandle(SubAreaHandle h) const {
+  // Handles rise along the table: sub-areas are only appended, and a delete keeps the order.
+  auto it = std::lower_bound(areas_.begin(), areas_.end(), h,
+                             [](const SubArea& a, SubAreaHandle v) { return a.handle < v; });
+  if (h == 0 || it == areas_.end() || it->handle != h) return 0;
+  return static_cast<int>(it - areas_.begin()) + 1;
+}
+
+int SubAreaTable::FindByIdentifier(std::string_view id) const {
+  std::string wanted = Trim(id);
+  for (int i = Count(); i >= 1; --i)
+    if (Trim(Field(F::Identifier, i)) == wanted) return i;
+  return 0;
+}
+
+void SubAreaTable::AppendLandUseRow(int i, LandUseRow row) {
+  rows_.push_back(std::move(row));
+  SubArea& a = At(i);
+  if (a.firstLandUse == 0) a.firstLandUse = LandUseRowCount();
+  a.lastLandUse = LandUseRowCount();
+}
+
+void SubAreaTable::Read(const std::string& path) {
+  Clear();
+  bool shallowFree = true;
+  bool channelFree = true;
+  ForEachRecordLine(path, [&](const std::string& line) {
+    if (IsMainLine(line)) {
+      int i = Append(ColumnValue(line, kRecordCols[0]));
+      SubArea& a = At(i);
+      for (int f = F::Reach; f <= F::Tc; ++f) a.field[static_cast<size_t>(f)] = ColumnValue(line, kRecordCols[f - 1]);
+      for (int c = 0; c < kCodeFields; ++c) {
+        int col = kFirstCodeColumn + c;
+        a.field[static_cast<size_t>(kFirstCodeField + c)] = ColumnValue(line, Columns{col, col});
+      }
+      shallowFree = channelFree = true;
+      return;
+    }
+    if (areas_.empty()) return;  // a sub-record before the first sub-area
+    SubArea& a = areas_.back();
+    auto set = [&](int f, Columns c) { a.field[static_cast<size_t>(f)] = ColumnValue(line, c); };
+    std::string keyword = SubRecordKeyword(line);
+    if (keyword == kSheet) {
+      set(F::SheetLength, kData1);
+      set(F::SheetSlope, kData2);
+      set(F::SheetN, kData3);
+      set(F::SheetSurface, kData4);
+    } else if (keyword == kShallow) {
+      bool first = shallowFree;
+      shallowFree = false;
+      set(first ? F::Shallow1Length : F::Shallow2Length, kData1);
+      set(first ? F::Shallow1Slope : F::Shallow2Slope, kData2);
+      set(first ? F::Shallow1Surface : F::Shallow2Surface, kData4);
+    } else if (keyword == kChannel) {
+      const ChannelFields& c = channelFree ? kChannel1 : kChannel2;
+      channelFree = false;
+      set(c.length, kData1);
+      if (!ColumnValue(line, kLongChannelRest).empty()) {
+        set(c.slope, kData2);
+        set(c.n, kData3);
+        set(c.endArea, kData4);
+        set(c.wettedPerimeter, kData5);
+      } else {
+        set(c.velocity, kData2);
+      }
+    } else if (keyword == kLandArea || keyword == kWeightCn) {
+      AppendLandUseRow(Count(), LandUseRow{ColumnValue(line, kLandUseName), ColumnValue(line, kSoilGroup),
+                                           ColumnValue(line, kLandUseArea)});
+    } else if (keyword == kCnAdjust) {
+      set(F::CnAdjustArc, kData1);
+      set(F::CnReduction, kData2);
+    } else if (keyword == kLagTc) {
+      set(F::LagLength, kData1);
+      set(F::LagSlope, kData2);
+      set(F::ContourLength, kData3);
+      set(F::ContourInterval, kData4);
+    }
+  });
+}
+
+bool SubAreaTable::Write(const std::string& path) {
+  ReplacingWriter out(path);
+  if (!out.isOpen()) return false;
+  if (!areas_.empty()) {
+    std::string header;
+    AddField(header, kSubAreaHeader, 40, false);
+    out.line(header);
+  }
+  for (SubArea& a : areas_) {
+    // A time of concentration does not stand beside velocity-method segments.
+    if (AnyPresent(a, F::SheetLength, F::Channel1Velocity) || AnyPresent(a, F::Shallow2Length, F::Channel2Velocity))
+      a.field[F::Tc].clear();
+    LineBuilder b(a);
+    out.line(b.Record());
+    if (AnyPresent(a, F::SheetLength, F::SheetSurface)) out.line(b.Sheet());
+    if (AnyPresent(a, F::Shallow1Length, F::Shallow1Surface)) {
+      out.line(b.Shallow(F::Shallow1Length, F::Shallow1Slope, F::Shallow1Surface));
+      if (AnyPresent(a, F::Shallow2Length, F::Shallow2Surface))
+        out.line(b.Shallow(F::Shallow2Length, F::Shallow2Slope, F::Shallow2Surface));
+    }
+    if (AnyPresent(a, F::Channel1Length, F::Channel1Velocity)) {
+      out.line(b.Channel(kChannel1));
+      if (AnyPresent(a, F::Channel2Length, F::Channel2Velocity)) out.line(b.Channel(kChannel2));
+    }
+    if (a.firstLandUse > 0) {
+      int last = std::min(a.lastLandUse, LandUseRowCount());
+      for (int r = a.firstLandUse; r <= last; ++r)
+        if (LeadingNumber(Row(r).area) > 0) out.line(LineBuilder::LandArea(Row(r)));
+    }
+    if (Present(a, F::CnAdjustArc) || Present(a, F::CnReduction)) out.line(b.CnAdjust());
+    if ((Present(a, F::LagLength) && Present(a, F::LagSlope)) || Present(a, F::ContourLength) ||
+        Present(a, F::ContourInterval))
+      out.line(b.LagTc());
+  }
+  if (!areas_.empty()) out.line("");
+  return out.commit();
+}
+
+SubAreaTable& SubAreaData() {
+  static SubAreaTable table;
+  return table;
+}
+
+void ReadSubAreaTemp() { SubAreaData().Read(session().TempFile[kSubArea]); }
+
+bool WriteSubAreaTemp() {
+  if (!SubAreaData().Write(session().TempFile[kSubArea])) return false;
+  session().DataChanged = true;
+  return true;
+}
+
+}  // namespace syl

@@ -1,0 +1,155 @@
+// The SUB-AREA section and the sub-area table that the sub-area window and its three detail
+// windows (velocity method, land uses, lag method) share: 51 numbered text fields a sub-area,
+// the per-sub-area land-use block, weighted curve number and land-use area, and the land-use
+// rows themselves.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace syl {
+
+// The fields of a sub-area, by number. The numbers are also the indexes of the boxes that show
+// the same values in the sub-area, velocity-method and lag-method windows.
+namespace SubAreaField {
+enum : int {
+  Identifier = 1,
+  Reach = 2,
+  RainGage = 3,
+  DrainageArea = 4,
+  CurveNumber = 5,
+  Tc = 6,
+  PeakCode = 7,            // column 71
+  HydrographCode = 8,      // column 72
+  PeakSummaryCode = 9,     // column 73
+  FourthCode = 10,         // column 74
+  HydrographFileCode = 11, // column 75
+  SheetLength = 12,
+  SheetSlope = 13,
+  SheetN = 14,
+  SheetSurface = 15,
+  Shallow1Length = 16,
+  Shallow1Slope = 17,
+  Shallow1Surface = 18,
+  Channel1Length = 19,
+  Channel1Slope = 20,
+  Channel1N = 21,
+  Channel1EndArea = 22,
+  Channel1WettedPerimeter = 23,
+  Channel1Velocity = 24,
+  Shallow1Velocity = 25,  // computed, not written
+  SheetTime = 26,         // computed, not written
+  Shallow1Time = 27,      // computed, not written
+  Channel1Time = 28,      // computed, not written
+  VelocityTc = 29,        // computed, not written
+  Shallow2Length = 32,
+  Shallow2Slope = 33,
+  Shallow2Surface = 34,
+  Channel2Length = 35,
+  Channel2Slope = 36,
+  Channel2N = 37,
+  Channel2EndArea = 38,
+  Channel2WettedPerimeter = 39,
+  Channel2Velocity = 40,
+  LagLength = 44,
+  LagSlope = 45,
+  ContourLength = 46,
+  ContourInterval = 47,
+  LagTc = 48,  // computed, not written
+  CnAdjustArc = 50,
+  CnReduction = 51,
+};
+}  // namespace SubAreaField
+constexpr int kSubAreaFields = 51;
+constexpr int kFirstCodeField = SubAreaField::PeakCode;
+constexpr int kCodeFields = 5;
+
+constexpr const char* kSubAreaHeader = "SUB-AREA:";
+
+// A serial number given to a sub-area when it is read or created and never given again, so a
+// detail window finds its sub-area after others were added or deleted. 0 names none.
+using SubAreaHandle = std::int64_t;
+
+struct SubArea {
+  std::array<std::string, kSubAreaFields + 1> field{};  // 1..51; 0 unused
+  int firstLandUse = 0;  // first and last land-use row, both 0 for none
+  int lastLandUse = 0;
+  double weightedCN = 0;   // published by the land-use window; 0 after reading
+  double landUseArea = 0;  // published by the land-use window; 0 after reading
+  SubAreaHandle handle = 0;
+};
+
+// One land-use row: name, hydrologic soil group, area, all as text.
+struct LandUseRow {
+  std::string name;
+  std::string soilGroup;
+  std::string area;
+};
+
+// The sub-area the sub-area window hands to a detail window: its place in the table when it
+// was handed over and its handle, by which the detail window finds it again.
+struct SubAreaRef {
+  int index = 0;
+  SubAreaHandle handle = 0;
+};
+
+class SubAreaTable {
+ public:
+  // No sub-areas and no land-use rows; handles already given stay used.
+  void Clear();
+
+  int Count() const { return static_cast<int>(areas_.size()); }
+  // Sub-area i, 1..Count().
+  SubArea& At(int i) { return areas_[static_cast<size_t>(i - 1)]; }
+  const SubArea& At(int i) const { return areas_[static_cast<size_t>(i - 1)]; }
+  std::string& Field(int f, int i) { return At(i).field[static_cast<size_t>(f)]; }
+  const std::string& Field(int f, int i) const { return At(i).field[static_cast<size_t>(f)]; }
+
+  // Appends a sub-area with blank fields and identifier `id`; returns its number.
+  int Append(std::string_view id);
+  // Removes sub-area i; those after it move down one place with their handles. Its land-use
+  // rows stay where they are, owned by none, and are never written.
+  void Delete(int i);
+  // The number of the sub-area with handle h, 0 when there is none (deleted, or 0).
+  int FindByHandle(SubAreaHandle h) const;
+  // The number of the last sub-area whose trimmed identifier equals trimmed `id` exactly
+  // (letter case counts); 0 when none.
+  int FindByIdentifier(std::string_view id) const;
+
+  // Land-use rows, 1..LandUseRowCount().
+  int LandUseRowCount() const { return static_cast<int>(rows_.size()); }
+  LandUseRow& Row(int r) { return rows_[static_cast<size_t>(r - 1)]; }
+  const LandUseRow& Row(int r) const { return rows_[static_cast<size_t>(r - 1)]; }
+  std::vector<LandUseRow>& Rows() { return rows_; }
+  // Appends a row to sub-area i's block, which must end at the last row.
+  void AppendLandUseRow(int i, LandUseRow row);
+
+  // The sub-area handed to the detail windows.
+  SubAreaRef CurrentSubArea;
+
+  // Fills the table from a section file. A missing or empty file gives an empty table.
+  void Read(const std::string& path);
+  // Rewrites the section file whole from the table, through a new file renamed over the old
+  // one: an empty file when there is no sub-area. Blanks field 6 of every sub-area that has
+  // velocity-method segment data. False when the file could not be written; the old one then
+  // stays as it was.
+  bool Write(const std::string& path);
+
+ private:
+  std::vector<SubArea> areas_;
+  std::vector<LandUseRow> rows_;
+  SubAreaHandle lastHandle_ = 0;
+};
+
+// The one sub-area table of the running editor.
+SubAreaTable& SubAreaData();
+
+// Rebuilds the table from the section's temporary file.
+void ReadSubAreaTemp();
+// Rewrites the section's temporary file from the table. When written, the session is marked
+// changed; otherwise nothing is marked and false is returned.
+bool WriteSubAreaTemp();
+
+}  // namespace syl

@@ -1,0 +1,104 @@
+#include "sections/watershed/SubAreaRules.h"
+
+#include "toolkit/FieldCheck.h"
+#include "toolkit/Globsubs.h"
+#include "toolkit/Numbers.h"
+
+namespace syl {
+
+namespace {
+
+namespace F = SubAreaField;
+
+bool HoldsText(const std::string& s) { return !Trim(s).empty(); }
+bool Present(const SubArea& a, int f) { return HoldsText(a.field[static_cast<size_t>(f)]); }
+
+// The limits of the boxes, the same in English and metric units.
+constexpr FieldLimits kAreaLimits = RangeLimits(Same(0.00015, 1000000), Same(0.00015, 25));
+constexpr FieldLimits kCurveNumberLimits = RangeLimits(Same(30, 100));
+constexpr FieldLimits kTcLimits = RangeLimits(Same(0.01, 50), Same(0.01, 24));
+constexpr FieldLimits kArcLimits = RangeLimits(Same(1, 3));
+constexpr FieldLimits kReductionLimits = RangeLimits(Same(1, 14));
+constexpr FieldLimits kNoLimits{};
+
+const FieldLimits& LimitsOf(int box) {
+  switch (box) {
+    case F::DrainageArea: return kAreaLimits;
+    case F::CurveNumber: return kCurveNumberLimits;
+    case F::Tc: return kTcLimits;
+    case F::CnAdjustArc: return kArcLimits;
+    case F::CnReduction: return kReductionLimits;
+    default: return kNoLimits;
+  }
+}
+
+}  // namespace
+
+SubAreaEntry CheckSubAreaBox(int box, const std::string& text, bool hasCurrent) {
+  SubAreaEntry r;
+  if (!HoldsText(text)) {
+    r.blank = true;
+    r.colour = Colour::White;
+    return r;
+  }
+  if (box == F::CnAdjustArc) r.emptiesBox = F::CnReduction;
+  if (box == F::CnReduction) r.emptiesBox = F::CnAdjustArc;
+  FieldCheck c = CheckField(LimitsOf(box), text);
+  if (box != F::Identifier && !hasCurrent) c = Refused();
+  r.accepted = c.accepted;
+  r.colour = c.colour;
+  return r;
+}
+
+SubAreaButtons UpdateSubAreaButtons(SubAreaButtons s, const SubAreaButtonInputs& in) {
+  const bool box4 = HoldsText(in.box4);
+  const bool box5 = HoldsText(in.box5);
+  const bool box6 = HoldsText(in.box6);
+  if (const SubArea* a = in.current) {
+    // Land uses give the area and the curve number.
+    if (a->firstLandUse > 0) {
+      s.areaAndCurveNumber = false;
+      s.landUse = s.velocity = s.lag = true;
+    } else {
+      s.areaAndCurveNumber = true;
+      if (box4 || box5) s.landUse = false;
+    }
+    // Velocity-method segments give the time of concentration.
+    if (Present(*a, F::SheetLength) || Present(*a, F::Shallow1Length) || Present(*a, F::Channel1Length)) {
+      s.landUse = s.velocity = s.lag = true;
+      s.timeOfConcentration = false;
+    } else {
+      s.timeOfConcentration = true;
+      if (box6) {
+        s.velocity = s.lag = false;
+      } else if (box4 && box5) {
+        s.velocity = s.lag = true;
+      }
+    }
+    // The lag method holds for small areas only.
+    bool tooLarge = false;
+    if (box4) {
+      double sqmi = LeadingNumber(in.box4);
+      if (in.areaUnit != "sq mi") sqmi *= kSquareMilesPerSquareKm;
+      tooLarge = sqmi > kLagMaxSquareMiles;
+      if (tooLarge) s.lag = false;
+    }
+    if (Present(*a, F::LagLength)) {
+      s.landUse = s.lag = true;
+      s.velocity = s.timeOfConcentration = false;
+    } else if (Present(*a, F::VelocityTc) || Present(*a, F::SheetLength) || Present(*a, F::Shallow1Length) ||
+               Present(*a, F::Channel1Length) || Present(*a, F::Shallow2Length) || Present(*a, F::Channel2Length)) {
+      s.landUse = s.velocity = true;
+      s.lag = s.timeOfConcentration = false;
+    } else if (Present(*a, F::Identifier)) {
+      s.landUse = s.velocity = true;
+      if (!tooLarge) s.lag = true;
+    }
+  }
+  if (!HoldsText(in.identifierText)) s.landUse = s.velocity = s.lag = false;
+  if (box4) s.landUse = false;
+  if (box6 && s.timeOfConcentration) s.velocity = s.lag = false;
+  return s;
+}
+
+}  // namespace syl

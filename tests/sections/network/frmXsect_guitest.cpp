@@ -1,0 +1,409 @@
+#include "sections/network/frmXsect.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
+#include <cstdlib>
+#include <functional>
+
+#include "toolkit/Session.h"
+#include "controller/frmMain.h"
+#include "platform/Forms.h"
+#include "platform/Text.h"
+#include "plots/frmIO_Plots.h"
+#include "support/EditorFixture.h"
+#include "support/HandInput.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Globsubs.h"
+#include "toolkit/RecordStore.h"
+
+using namespace syl;
+using syltest::Fixture;
+using syltest::ProcessEvents;
+
+namespace {
+
+class XsectWindow : public syltest::EditorFixture {
+ protected:
+  // Starts the editor with the fixture as "~Xsect.tmp" and opens the window from its row of the
+  // section list.
+  frmXsect* Open(const std::string& fixture = "xsect/start.tmp") {
+    EXPECT_TRUE(startEditor());
+    CopyFile(Fixture(fixture), temp(kXsect));
+    main->Form_Activate();
+    return openSection<frmXsect>(kXsect);
+  }
+  // Accepts and compares the section file with a golden file.
+  void AcceptAndCompare(frmXsect* w, const std::string& golden) {
+    QPointer<frmXsect> alive(w);
+    syltest::Click(w->cmdFinished);
+    ProcessEvents();
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_TRUE(session().DataChanged);
+    EXPECT_EQ(ReadFileBytes(Fixture(golden)), ReadFileBytes(temp(kXsect))) << golden;
+  }
+
+  static void Choose(QComboBox* box, const QString& text) {
+    box->setFocus();
+    ProcessEvents();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    ProcessEvents();
+  }
+  // Types into a text box (replacing its text) and presses Enter.
+  static void Enter(QLineEdit* box, const QString& text) {
+    syltest::TypeInto(box, text);
+    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+    syltest::PressEnter(box);
+    ProcessEvents();
+  }
+  // Types a rating row, each value followed by Enter; the first row's slope takes a second Enter.
+  static void TypeRow(frmXsect* w, const std::vector<QString>& values, bool firstRow = false) {
+    for (size_t i = 0; i < values.size(); ++i) Enter(w->txtInp[6 + static_cast<int>(i)], values[i]);
+    if (firstRow) {
+      syltest::PressEnter(w->txtInp[10]);
+      ProcessEvents();
+    }
+  }
+  // The centre of grid row `row` (0 the heading) in the widget that receives its mouse.
+  static std::pair<QWidget*, QPoint> RowPoint(QTableWidget* t, int row) {
+    if (row == 0) return {t->horizontalHeader(), t->horizontalHeader()->rect().center()};
+    QRect r = t->visualRect(t->model()->index(row - 1, 1));
+    return {t->viewport(), r.center()};
+  }
+  static void ClickRow(QTableWidget* t, int row, Qt::MouseButton button = Qt::LeftButton) {
+    auto [w, at] = RowPoint(t, row);
+    QTest::mousePress(w, button, {}, at);
+    QTest::qWait(50);
+    QTest::mouseRelease(w, button, {}, at);
+    ProcessEvents();
+  }
+  static std::string Text(const QLineEdit* box) { return FromQ(box->text()); }
+  static std::string Cell(const QTableWidget* t, int row, int col) {
+    const QTableWidgetItem* item = t->item(row - 1, col);
+    return item ? FromQ(item->text()) : std::string();
+  }
+  static QWidget* Focus() { return QApplication::focusWidget(); }
+};
+
+}  // namespace
+
+TEST_F(XsectWindow, OpensFromTheSectionListWithNothingChosen) {
+  ASSERT_TRUE(startEditor());
+  CopyFile(Fixture("xsect/start.tmp"), temp(kXsect));
+  session().InputFileName = "/data/basin.inp";
+  session().UnitLabels.LengthUnit = "ft";
+  session().UnitLabels.FlowUnit = "cfs";
+  session().UnitLabels.SmallAreaUnit = "sq ft";
+  main->Form_Activate();
+  frmXsect* w = openSection<frmXsect>(kXsect);
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("Stream Cross Section   Current File - /data/basin.inp", FromQ(w->windowTitle()));
+  EXPECT_EQ("cfs", FromQ(w->lblInUnit[7]->text()));
+  EXPECT_EQ("sq ft", FromQ(w->lblInUnit[8]->text()));
+  EXPECT_EQ("ft", FromQ(w->lblInUnit[9]->text()));
+  EXPECT_EQ((std::vector<std::string>{"XS1", "XS2"}), w->cmbInp[1]->list());
+  EXPECT_FALSE(w->CmdPlot->isVisible());
+  EXPECT_EQ("      Delete       Cross Section", FromQ(w->cmdDelCur->text()));
+  EXPECT_EQ("    No Changes  (Close)", FromQ(w->cmdCancel->text()));
+  EXPECT_EQ("Accept Changes  (Close)", FromQ(w->cmdFinished->text()));
+
+  // Without a cross section every entry but the identifier is refused.
+  Enter(w->txtInp[2], "105");
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[2]));
+  EXPECT_EQ(w->txtInp[2], Focus());
+
+  // Help: the header and each caption show their topic, a second click closes it.
+  QTest::mouseClick(w->lblHeader, Qt::LeftButton);
+  EXPECT_TRUE(w->txtHelp->isVisible());
+  for (int i : {1, 2, 3, 6, 7, 8, 9, 10}) {
+    QTest::mouseClick(w->lblInput[i], Qt::LeftButton);
+    EXPECT_FALSE(w->txtHelp->toPlainText().isEmpty()) << "label " << i;
+  }
+  QTest::mouseClick(w->lblInput[10], Qt::LeftButton);
+  EXPECT_FALSE(w->txtHelp->isVisible());
+
+  // With SYLVANOR_SCREENSHOTS naming a folder, a picture of the window showing a cross section.
+  Choose(w->cmbInp[1], "XS2");
+  if (const char* folder = std::getenv("SYLVANOR_SCREENSHOTS"))
+    EXPECT_TRUE(w->grab().save(QString::fromUtf8(folder) + "/frmXsect-XS2.png"));
+}
+
+TEST_F(XsectWindow, RowsTypedOutOfOrderAreKeptSortedByElevation) {
+  frmXsect* w = Open();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "XS3");
+  EXPECT_EQ(w->txtInp[2], Focus());
+  EXPECT_EQ(Colour::Cyan, w->cmbInp[1]->colour());
+  EXPECT_EQ((std::vector<std::string>{"XS1", "XS2", "XS3"}), w->cmbInp[1]->list());
+  Enter(w->txtInp[2], "300");
+  Enter(w->txtInp[3], "");
+  EXPECT_EQ(w->txtInp[6], Focus());  // the carried fields are passed over
+
+  TypeRow(w, {"302", "30", "40", "50", "0.002"}, true);
+  EXPECT_EQ(w->txtInp[6], Focus());
+  EXPECT_EQ(2, w->Grid().GridRow);
+  TypeRow(w, {"300", "10", "20", "30", "0.001"}, true);  // becomes row 1
+  EXPECT_EQ("300", Cell(w->MSFlexGrid1, 1, 0));
+  EXPECT_EQ("302", Cell(w->MSFlexGrid1, 2, 0));
+  EXPECT_TRUE(w->CmdPlot->isVisible());
+  TypeRow(w, {"301", "20", "30", "40", "7"});  // row 2: the slope is not checked
+  EXPECT_EQ(w->txtInp[6], Focus());
+  EXPECT_EQ("7", Cell(w->MSFlexGrid1, 2, 4));
+  EXPECT_EQ(Colour::White, BackColor(w->txtInp[9]));  // the next row's boxes
+  EXPECT_EQ("301", Cell(w->MSFlexGrid1, 2, 0));
+  EXPECT_EQ(3, w->Grid().GridRow);  // the row after the new one
+
+  // An elevation already in the grid picks its row: 100 and 100.0 are the same.
+  Enter(w->txtInp[6], "301.0");
+  EXPECT_EQ(2, w->Grid().GridRow);
+  EXPECT_EQ("20", Text(w->txtInp[7]));
+  EXPECT_EQ(3, w->Grid().GridRowCount);
+  Enter(w->txtInp[6], "301");  // the key cell takes the text typed last
+  AcceptAndCompare(w, "xsect/typed.expected.tmp");
+}
+
+TEST_F(XsectWindow, AnEqualDischargeIsRedAndStillWritten) {
+  frmXsect* w = Open();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "xs1");  // any letter case names it
+  EXPECT_EQ("105.", Text(w->txtInp[2]));
+  EXPECT_EQ(4, w->Grid().GridRow);  // the blank row after the data
+  EXPECT_TRUE(w->CmdPlot->isVisible());
+  Enter(w->txtInp[6], "103");
+  Enter(w->txtInp[7], "25");
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[7]));
+  EXPECT_EQ(w->txtInp[7], Focus());
+  EXPECT_EQ("25", Cell(w->MSFlexGrid1, 4, 1));
+  // The identifier is written as it was last typed.
+  Choose(w->cmbInp[1], "XS1");
+  AcceptAndCompare(w, "xsect/equal.expected.tmp");
+}
+
+TEST_F(XsectWindow, BlankRatingValuesOnTheFirstRowOnly) {
+  frmXsect* w = Open();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "XS4");
+  Enter(w->txtInp[2], "");
+  Enter(w->txtInp[3], "");
+  Enter(w->txtInp[6], "50");
+  for (int i : {7, 8, 9}) {
+    Enter(w->txtInp[i], "");
+    EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[i])) << i;
+  }
+  // A blank first-row slope can never be passed.
+  for (int i = 0; i < 2; ++i) {
+    Enter(w->txtInp[10], "");
+    EXPECT_EQ(Colour::White, BackColor(w->txtInp[10]));
+    EXPECT_EQ(w->txtInp[10], Focus());
+  }
+  TypeRow(w, {"51"});
+  Enter(w->txtInp[7], "");
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[7]));
+  EXPECT_EQ(w->txtInp[7], Focus());
+  // Back on row 1 to give its slope.
+  ClickRow(w->MSFlexGrid1, 1);
+  EXPECT_EQ(w->txtInp[6], Focus());
+  EXPECT_EQ(Colour::Green, ColourWord(w->MSFlexGrid1->item(0, 0)->background().color()));
+  syltest::HandClick(w->txtInp[10]);
+  Enter(w->txtInp[10], "0.01");
+  Enter(w->txtInp[10], "0.01");
+  EXPECT_EQ(w->txtInp[6], Focus());
+  EXPECT_EQ(2, w->Grid().GridRow);
+  TypeRow(w, {"51", "5", "6", "7", ""});
+  EXPECT_EQ(w->txtInp[6], Focus());  // a blank slope passes on row 2
+  EXPECT_EQ(3, w->Grid().GridRow);
+  AcceptAndCompare(w, "xsect/blanks.expected.tmp");
+}
+
+TEST_F(XsectWindow, FirstRowSlopesByTheirRanges) {
+  frmXsect* w = Open();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "XS1");
+  struct Case {
+    int row;
+    const char* typed;
+    int colour;
+    bool secondEnterPasses;
+  } cases[] = {
+      {1, "0.00001", Colour::Yellow, true}, {1, "0.0005", Colour::Cyan, true}, {1, "0.15", Colour::Cyan, true},
+      {1, "0.5", Colour::Yellow, true},     {1, "", Colour::White, false},     {1, "0.6", Colour::Red, false},
+      {2, "", Colour::White, true},         {2, "0.9", Colour::White, true},
+  };
+  for (const Case& c : cases) {
+    ClickRow(w->MSFlexGrid1, c.row);
+    syltest::HandClick(w->txtInp[10]);
+    ASSERT_EQ(w->txtInp[10], Focus());
+    Enter(w->txtInp[10], c.typed);
+    // The first Enter on a first-row slope keeps the focus; later rows take anything and move on
+    // at once to the next row, whose boxes are white.
+    EXPECT_EQ(c.colour, BackColor(w->txtInp[10])) << c.typed;
+    if (c.row == 1) {
+      EXPECT_EQ(w->txtInp[10], Focus()) << c.typed;
+      syltest::PressEnter(w->txtInp[10]);
+      ProcessEvents();
+    }
+    EXPECT_EQ(c.secondEnterPasses ? static_cast<QWidget*>(w->txtInp[6]) : w->txtInp[10], Focus()) << c.typed;
+    if (c.colour != Colour::Red) EXPECT_EQ(c.typed, Cell(w->MSFlexGrid1, c.row, 4));
+  }
+  AcceptAndCompare(w, "xsect/slopes.expected.tmp");
+}
+
+TEST_F(XsectWindow, TheRightButtonDeletesARatingRow) {
+  frmXsect* w = Open();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "XS2");  // 11 rows and the blank row after them
+  EXPECT_EQ(12, w->MSFlexGrid1->rowCount());
+  prompter->expect("Delete Cross Section Rating Row ?", MsgResult::No, "Stream Cross Section", MsgIcon::Question);
+  ClickRow(w->MSFlexGrid1, 3, Qt::RightButton);
+  EXPECT_EQ(11, w->Grid().GridRowCount);
+  prompter->expect("Delete Cross Section Rating Row ?", MsgResult::Yes, "Stream Cross Section", MsgIcon::Question);
+  ClickRow(w->MSFlexGrid1, 3, Qt::RightButton);
+  EXPECT_EQ(10, w->Grid().GridRowCount);
+  EXPECT_EQ("203.", Cell(w->MSFlexGrid1, 3, 0));
+  EXPECT_EQ("203.", Text(w->txtInp[6]));
+  EXPECT_EQ(11, w->MSFlexGrid1->rowCount());  // the surplus empty row is taken out
+
+  Choose(w->cmbInp[1], "XS1");
+  prompter->expect("Delete Cross Section Rating Row ?", MsgResult::Yes, "Stream Cross Section", MsgIcon::Question);
+  ClickRow(w->MSFlexGrid1, 2, Qt::RightButton);  // the press picks row 2, the release offers it
+  EXPECT_EQ("102.", Text(w->txtInp[6]));
+  // A release on the heading row offers the current row.
+  prompter->expect("Delete Cross Section Rating Row ?", MsgResult::Yes, "Stream Cross Section", MsgIcon::Question);
+  ClickRow(w->MSFlexGrid1, 0, Qt::RightButton);
+  EXPECT_EQ(1, w->Grid().GridRowCount);
+  // Nothing more to offer on the row after the data.
+  ClickRow(w->MSFlexGrid1, 0, Qt::RightButton);
+  prompter->verifyDone();
+
+  // XS2 keeps 10 rows; put back the one deleted so the golden file holds it.
+  Choose(w->cmbInp[1], "XS2");
+  TypeRow(w, {"202", "7", "8", "9", "0.01"});
+  AcceptAndCompare(w, "xsect/rowsdeleted.expected.tmp");
+}
+
+TEST_F(XsectWindow, DeleteCrossSectionThenAccept) {
+  frmXsect* w = Open();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "XS1");
+  prompter->expect("Delete Current Cross Section ?", MsgResult::No, "Stream Cross Section", MsgIcon::Question);
+  syltest::Click(w->cmdDelCur);
+  ProcessEvents();
+  EXPECT_FALSE(w->CmdPlot->isVisible());  // hidden on No as well
+  EXPECT_EQ("105.", Text(w->txtInp[2]));
+
+  prompter->expect("Delete Current Cross Section ?", MsgResult::Yes, "Stream Cross Section", MsgIcon::Question);
+  syltest::Click(w->cmdDelCur);
+  ProcessEvents();
+  EXPECT_EQ(w->cmbInp[1], Focus());
+  EXPECT_EQ("", Text(w->txtInp[2]));
+  EXPECT_EQ((std::vector<std::string>{"XS2"}), w->cmbInp[1]->list());
+  EXPECT_EQ(0, w->Grid().GridRowCount);
+  AcceptAndCompare(w, "xsect/deleted.expected.tmp");
+}
+
+TEST_F(XsectWindow, EveryCrossSectionDeletedLeavesAnEmptyFile) {
+  frmXsect* w = Open();
+  ASSERT_NE(nullptr, w);
+  for (const char* name : {"XS1", "XS2"}) {
+    Choose(w->cmbInp[1], name);
+    prompter->expect("Delete Current Cross Section ?", MsgResult::Yes, "Stream Cross Section", MsgIcon::Question);
+    syltest::Click(w->cmdDelCur);
+    ProcessEvents();
+  }
+  QPointer<frmXsect> alive(w);
+  syltest::Click(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_TRUE(alive.isNull());
+  EXPECT_TRUE(FileExists(temp(kXsect)));
+  EXPECT_EQ(0, FileLength(temp(kXsect)));
+}
+
+TEST_F(XsectWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen) {
+  QPointer<frmXsect> w = Open();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "XS1");
+  Enter(w->txtInp[2], "106");
+  DeleteFile(temp(kXsect));
+  MakeFolder(temp(kXsect));
+  prompter->expect("Unable to write file: " + temp(kXsect), MsgResult::OK, "Sylvanor System", MsgIcon::Warning);
+  syltest::Click(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(session().DataChanged);
+  EXPECT_EQ("106", Text(w->txtInp[2]));
+  syltest::Click(w->cmdCancel);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(XsectWindow, LeavingTheSlopeWithoutACurrentRowReturnsToTheElevation) {
+  frmXsect* w = Open();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "XS1");
+  Enter(w->txtInp[6], "abc");
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[6]));
+  EXPECT_EQ(kNoRow, w->Grid().GridRow);
+  syltest::HandClick(w->txtInp[10]);  // box 6 holds text: the click is let through
+  ASSERT_EQ(w->txtInp[10], Focus());
+  syltest::PressEnter(w->txtInp[10]);
+  ProcessEvents();
+  EXPECT_EQ(w->txtInp[6], Focus());
+  EXPECT_EQ(kNoRow, w->Grid().GridRow);
+  EXPECT_EQ(kNoRow, w->Grid().GridSelRow);
+  EXPECT_EQ(3, w->Grid().GridRowCount);
+  syltest::Click(w->cmdCancel);
+}
+
+TEST_F(XsectWindow, DisplayDataHandsThePlotACopyOfTheRows) {
+  frmXsect* w = Open();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "XS1");
+  Enter(w->txtInp[6], "103");
+  Enter(w->txtInp[7], "30");
+  ASSERT_TRUE(w->CmdPlot->isVisible());
+
+  bool checked = false;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    frmIO_Plots* p = syltest::VisibleWindow<frmIO_Plots>();
+    if (checked || !p || !p->windowHandle() || !p->windowHandle()->isExposed()) return;
+    checked = true;
+    const PlotRequest& r = p->Request();
+    EXPECT_EQ(kPlotCrossSection, r.PlotType);
+    EXPECT_EQ("XS1", r.Identifier);
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"100.", "0.", "0.", "0."},
+                                                      {"101.", "10.", "20.", "30."},
+                                                      {"102.", "25.", "45.", "40."},
+                                                      {"103", "30", "", ""}}),
+              r.Entries);
+    p->close();
+  });
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (auto* p = qobject_cast<frmIO_Plots*>(t)) p->close();
+  });
+  poll.start();
+  watchdog.start(5000);
+  syltest::Click(w->CmdPlot);
+  poll.stop();
+  watchdog.stop();
+  EXPECT_TRUE(checked) << "no plot was shown";
+  ProcessEvents();
+  // The rows were stored before the plot: the record holds the new row.
+  EXPECT_EQ(4, w->Records().RecLastRow(1) - w->Records().RecFirstRow(1) + 1);
+  syltest::Click(w->cmdCancel);
+}

@@ -1,0 +1,405 @@
+#include "sections/storms/frmRainDist.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <functional>
+
+#include "toolkit/Session.h"
+#include "controller/frmMain.h"
+#include "platform/Forms.h"
+#include "platform/Text.h"
+#include "plots/frmIO_Plots.h"
+#include "sections/storms/RainDist.h"
+#include "support/EditorFixture.h"
+#include "support/HandInput.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Globsubs.h"
+#include "toolkit/RecordStore.h"
+
+using namespace syl;
+using syltest::Fixture;
+using syltest::ProcessEvents;
+
+namespace {
+
+class RainDistWindow : public syltest::EditorFixture {
+ protected:
+  // Starts the editor with the fixture (none: an empty section) as "~RainDist.tmp" and opens
+  // the window from its row of the section list.
+  frmRainDist* Open(const std::string& fixture = "", const std::string& inputFile = "") {
+    EXPECT_TRUE(startEditor());
+    if (!inputFile.empty()) session().InputFileName = inputFile;
+    if (!fixture.empty()) CopyFile(Fixture(fixture), temp(kRainDist));
+    main->Form_Activate();
+    return openSection<frmRainDist>(kRainDist);
+  }
+
+  // Types into the identifier box and presses Enter.
+  static void Name(frmRainDist* w, const QString& text) {
+    QComboBox* box = w->cmbInp[1];
+    box->setFocus();
+    ProcessEvents();
+    box->lineEdit()->selectAll();
+    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    ProcessEvents();
+  }
+  static void Increment(frmRainDist* w, const QString& text) {
+    syltest::TypeInto(w->txtInp[2], text);
+    if (text.isEmpty()) QTest::keyClick(w->txtInp[2], Qt::Key_Backspace);
+    syltest::PressEnter(w->txtInp[2]);
+    ProcessEvents();
+  }
+  // Types into the grid's selected cells: '\n' is Enter.
+  static void Cells(frmRainDist* w, const char* keys) {
+    for (const char* k = keys; *k; ++k) {
+      if (*k == '\n')
+        QTest::keyClick(w->MSFlexGrid1, Qt::Key_Return);
+      else
+        QTest::keyClicks(w->MSFlexGrid1, QString(QChar(*k)));
+    }
+    ProcessEvents();
+  }
+  static QPoint CellCentre(frmRainDist* w, int row, int col) {
+    return w->MSFlexGrid1->visualItemRect(w->MSFlexGrid1->item(row, col)).center();
+  }
+  static void ClickCell(frmRainDist* w, int row, int col) {
+    syltest::HandClick(w->MSFlexGrid1->viewport(), CellCentre(w, row, col));
+    ProcessEvents();
+  }
+  // Right-clicks a cell and chooses an item of the pop-up menu.
+  static void PopUp(frmRainDist* w, int row, int col, const QString& item) {
+    QTest::mousePress(w->MSFlexGrid1->viewport(), Qt::RightButton, {}, CellCentre(w, row, col));
+    QTest::mouseRelease(w->MSFlexGrid1->viewport(), Qt::RightButton, {}, CellCentre(w, row, col));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->mnuPopUp->isVisible(); }, 2000)) << "no pop-up menu";
+    for (QAction* a : w->mnuPopUp->actions())
+      if (a->text() == item) {
+        w->mnuPopUp->hide();
+        a->trigger();
+      }
+    ProcessEvents();
+  }
+  static std::string Cell(frmRainDist* w, int row, int col) {
+    QTableWidgetItem* it = w->MSFlexGrid1->item(row, col);
+    return it ? FromQ(it->text()) : std::string();
+  }
+  static int CellColour(frmRainDist* w, int row, int col) {
+    return ColourWord(w->MSFlexGrid1->item(row, col)->background().color());
+  }
+  static std::vector<std::string> Items(const QComboBox* box) {
+    std::vector<std::string> v;
+    for (int i = 0; i < box->count(); ++i) v.push_back(FromQ(box->itemText(i)));
+    return v;
+  }
+  static QWidget* Focus() { return QApplication::focusWidget(); }
+  void Accept(frmRainDist* w) {
+    syltest::HandClick(w->cmdFinished);
+    ProcessEvents();
+  }
+  std::string Written() const { return ReadFileBytes(temp(kRainDist)); }
+  static std::string Golden(const std::string& name) { return ReadFileBytes(Fixture("raindist/" + name)); }
+};
+
+}  // namespace
+
+TEST_F(RainDistWindow, ANewTableTypedIntoAnEmptySection) {
+  QPointer<frmRainDist> w = Open("", "/data/basin.inp");
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("Rainfall Distribution   Current File - /data/basin.inp", FromQ(w->windowTitle()));
+  EXPECT_EQ("   No Changes  (Close)", FromQ(w->cmdCancel->text()));
+  EXPECT_EQ("Accept Changes (Close)", FromQ(w->cmdFinished->text()));
+  EXPECT_EQ(" Click cell in grid to edit previously entered data. RIGHT click to insert or delete  a value.",
+            FromQ(w->Label4[0]->text()));
+  EXPECT_EQ(12, w->MSFlexGrid1->rowCount());
+  EXPECT_FALSE(w->CmdPlot->isVisible());
+  EXPECT_TRUE(Items(w->cmbInp[1]).empty());
+
+  Name(w, "T1");
+  EXPECT_EQ(w->txtInp[2], Focus());
+  EXPECT_EQ(Colour::Cyan, w->cmbInp[1]->colour());
+  EXPECT_EQ("0", Cell(w, 0, 0));
+  EXPECT_EQ(1, w->ValueCount);
+  Increment(w, "");  // blank refused: the focus stays
+  EXPECT_EQ(w->txtInp[2], Focus());
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[2]));
+  Increment(w, "0.1");
+  EXPECT_EQ(w->MSFlexGrid1, Focus());
+  EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[2]));
+  EXPECT_EQ(0, w->MSFlexGrid1->currentRow());
+  EXPECT_EQ(1, w->MSFlexGrid1->currentColumn());
+  EXPECT_EQ(Colour::Green, CellColour(w, 0, 1));
+  EXPECT_FALSE(w->CmdPlot->isVisible());
+  Cells(w, ".5\n");
+  EXPECT_TRUE(w->CmdPlot->isVisible());  // two values and the open cell after them
+  Cells(w, "1\n");
+  EXPECT_EQ(Colour::Green, CellColour(w, 0, 3));
+  EXPECT_EQ((std::vector<std::string>{"T1"}), Items(w->cmbInp[1]));
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(Golden("new.expected.tmp"), Written());
+  EXPECT_TRUE(session().DataChanged);
+}
+
+TEST_F(RainDistWindow, ALoneTableIsShownAndANewOneOfSevenValuesJoinsIt) {
+  QPointer<frmRainDist> w = Open("raindist/one.tmp");
+  ASSERT_NE(nullptr, w);
+  // A list of one table shows it at once.
+  EXPECT_EQ("Mine", w->cmbInp[1]->text());
+  EXPECT_EQ(".1", FromQ(w->txtInp[2]->text()));
+  EXPECT_EQ("1.", Cell(w, 0, 4));
+  EXPECT_EQ("", Cell(w, 1, 0));
+  EXPECT_TRUE(w->CmdPlot->isVisible());
+
+  Name(w, "Big");
+  Increment(w, "2");
+  Cells(w, ".1\n.2\n.3\n.4\n.5\n1\n");
+  EXPECT_EQ(".5", Cell(w, 1, 0));
+  EXPECT_EQ((std::vector<std::string>{"Big", "Mine"}), Items(w->cmbInp[1]));
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(Golden("added.expected.tmp"), Written());
+}
+
+TEST_F(RainDistWindow, TimeIncrementColours) {
+  QPointer<frmRainDist> w = Open();
+  ASSERT_NE(nullptr, w);
+  Increment(w, "0.1");  // no table chosen
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[2]));
+  EXPECT_EQ(w->txtInp[2], Focus());
+  Name(w, "T1");
+  struct Case {
+    const char* text;
+    int colour;
+  };
+  const Case cases[] = {{"0.001", Colour::Cyan}, {"1", Colour::Cyan},    {"2", Colour::Cyan},
+                        {"3", Colour::Yellow},   {"25", Colour::Yellow}, {"0", Colour::Red},
+                        {"25.5", Colour::Red},   {"x", Colour::Red},     {" ", Colour::Red}};
+  for (const Case& c : cases) {
+    w->txtInp[2]->setFocus();
+    Increment(w, c.text);
+    EXPECT_EQ(c.colour, BackColor(w->txtInp[2])) << c.text;
+    EXPECT_EQ(c.colour == Colour::Red ? static_cast<QWidget*>(w->txtInp[2]) : w->MSFlexGrid1, Focus()) << c.text;
+  }
+}
+
+TEST_F(RainDistWindow, AValueBelowItsPredecessorIsRedAndWritten) {
+  QPointer<frmRainDist> w = Open();
+  ASSERT_NE(nullptr, w);
+  Name(w, "T1");
+  Increment(w, "0.1");
+  Cells(w, ".5\n.4\n");
+  EXPECT_EQ(Colour::Red, CellColour(w, 0, 2));
+  EXPECT_EQ(Colour::White, CellColour(w, 0, 1));
+  // An eleventh character typed into a cell is ignored.
+  Cells(w, "12345678901");
+  EXPECT_EQ("1234567890", Cell(w, 0, 3));
+  for (int i = 0; i < 10; ++i) QTest::keyClick(w->MSFlexGrid1, Qt::Key_Backspace);
+  Cells(w, "\n");  // the emptied cell is removed
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(Golden("descending.expected.tmp"), Written());
+}
+
+TEST_F(RainDistWindow, InsertAndDeletePoints) {
+  QPointer<frmRainDist> w = Open("raindist/one.tmp");
+  ASSERT_NE(nullptr, w);
+  PopUp(w, 0, 2, "Delete Point");
+  EXPECT_EQ(".75", Cell(w, 0, 2));
+  EXPECT_EQ("", Cell(w, 0, 4));
+  PopUp(w, 0, 1, "Insert Point");
+  EXPECT_EQ(".25", Cell(w, 0, 2));
+  EXPECT_EQ("1.", Cell(w, 0, 4));
+  Cells(w, ".1\n");  // typed over the inserted cell
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(Golden("points.expected.tmp"), Written());
+}
+
+TEST_F(RainDistWindow, ATableCutDownToOneValueLeavesTheSection) {
+  QPointer<frmRainDist> w = Open("raindist/one.tmp");
+  ASSERT_NE(nullptr, w);
+  for (int i = 0; i < 4; ++i) PopUp(w, 0, 1, "Delete Point");
+  EXPECT_EQ(1, w->ValueCount);
+  EXPECT_EQ("0.", Cell(w, 0, 0));
+  EXPECT_FALSE(w->CmdPlot->isVisible());
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ("", Written());
+}
+
+TEST_F(RainDistWindow, DeleteDistributionAnsweredNoThenYes) {
+  QPointer<frmRainDist> w = Open("raindist/two.tmp");
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("", w->cmbInp[1]->text());  // two tables: none is shown
+  Name(w, "other");                     // any letter case chooses it
+  EXPECT_EQ("0.5", FromQ(w->txtInp[2]->text()));
+  EXPECT_EQ("1.", Cell(w, 0, 2));
+  Name(w, "Other");
+
+  prompter->expect("Delete Current rainfall distribution Other?", MsgResult::No, "Rainfall Distribution",
+                   MsgIcon::Question);
+  syltest::HandClick(w->cmdDelCur);
+  ProcessEvents();
+  EXPECT_EQ(w->cmbInp[1], Focus());
+  EXPECT_EQ("Other", w->cmbInp[1]->text());
+  EXPECT_EQ(-1, w->cmbInp[1]->currentIndex());
+  EXPECT_EQ(kNoRow, w->Tables().RecCurrent);
+  EXPECT_FALSE(w->CmdPlot->isVisible());
+
+  prompter->expect("Delete Current rainfall distribution Other?", MsgResult::Yes, "Rainfall Distribution",
+                   MsgIcon::Question);
+  syltest::HandClick(w->cmdDelCur);
+  ProcessEvents();
+  EXPECT_EQ("", w->cmbInp[1]->text());
+  EXPECT_EQ("", FromQ(w->txtInp[2]->text()));
+  EXPECT_EQ("", Trim(Cell(w, 0, 0)));
+  EXPECT_EQ(0, w->ValueCount);
+  EXPECT_EQ((std::vector<std::string>{"Mine"}), Items(w->cmbInp[1]));
+  EXPECT_EQ(2, w->Tables().RecCount());  // the emptied table keeps its name
+  EXPECT_EQ("Other", w->Tables().Field(1, 2));
+  EXPECT_EQ(0, w->Tables().RecFirstRow(2));
+  EXPECT_EQ(kNoRow, w->Tables().RecCurrent);
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(Golden("mine.expected.tmp"), Written());
+}
+
+TEST_F(RainDistWindow, BlankIdentifiersNeverTouchATable) {
+  QPointer<frmRainDist> w = Open("raindist/one.tmp");
+  ASSERT_NE(nullptr, w);
+  // Enter on a blank name: red, the display cleared, no table current.
+  Name(w, "");
+  EXPECT_EQ(Colour::Red, w->cmbInp[1]->colour());
+  EXPECT_EQ(w->cmbInp[1], Focus());
+  EXPECT_EQ("", Cell(w, 0, 1));
+  EXPECT_EQ(0, w->Tables().RecCurrent);
+  // Blanks left with the mouse add no table.
+  QTest::keyClicks(w->cmbInp[1], "   ");
+  syltest::HandClick(w->txtInp[2]);
+  ProcessEvents();
+  EXPECT_EQ(1, w->Tables().RecCount());
+  EXPECT_EQ((std::vector<std::string>{"Mine"}), Items(w->cmbInp[1]));
+  Increment(w, "3");  // no table: refused, stored nowhere
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[2]));
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(Golden("mine.expected.tmp"), Written());
+}
+
+TEST_F(RainDistWindow, LongIdentifiersAreCutToTen) {
+  QPointer<frmRainDist> w = Open();
+  ASSERT_NE(nullptr, w);
+  Name(w, "ABCDEFGHIJKL");
+  EXPECT_EQ("ABCDEFGHIJ", w->cmbInp[1]->text());
+  EXPECT_EQ(w->txtInp[2], Focus());
+  Increment(w, "1");
+  Cells(w, "1\n");
+  // Typed, then left with the mouse.
+  w->cmbInp[1]->setFocus();
+  ProcessEvents();
+  w->cmbInp[1]->lineEdit()->selectAll();
+  QTest::keyClicks(w->cmbInp[1], "MNOPQRSTUVWX");
+  syltest::HandClick(w->txtInp[2]);
+  ProcessEvents();
+  EXPECT_EQ("MNOPQRSTUV", w->cmbInp[1]->text());
+  EXPECT_EQ((std::vector<std::string>{"ABCDEFGHIJ", "MNOPQRSTUV"}), Items(w->cmbInp[1]));
+  Increment(w, "1");
+  Cells(w, "2\n");
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  RecordStore s;
+  ReadRainDistSection(temp(kRainDist), s);
+  ASSERT_EQ(2, s.RecCount());
+  EXPECT_EQ("ABCDEFGHIJ", s.Field(1, 1));
+  EXPECT_EQ("MNOPQRSTUV", s.Field(1, 2));
+  EXPECT_EQ("1.", s.Field(2, 2));
+}
+
+TEST_F(RainDistWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen) {
+  QPointer<frmRainDist> w = Open("raindist/one.tmp");
+  ASSERT_NE(nullptr, w);
+  Increment(w, "0.2");
+  DeleteFile(temp(kRainDist));
+  MakeFolder(temp(kRainDist));
+  prompter->expect("Unable to write file: " + temp(kRainDist), MsgResult::OK, "Sylvanor System", MsgIcon::Warning);
+  Accept(w);
+  EXPECT_FALSE(w.isNull());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(session().DataChanged);
+  EXPECT_EQ("0.2", FromQ(w->txtInp[2]->text()));
+  syltest::Click(w->cmdCancel);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(RainDistWindow, DisplayDataHandsThePlotItsOwnCopy) {
+  QPointer<frmRainDist> w = Open("raindist/two.tmp");
+  ASSERT_NE(nullptr, w);
+  prompter->expect("None Selected", MsgResult::OK, kAppTitle);
+  w->CmdPlot_Click();
+  ProcessEvents();
+
+  Name(w, "Other");
+  Increment(w, "0.25");
+  Cells(w, "\n\n2\n");
+  ASSERT_TRUE(w->CmdPlot->isVisible());
+  PlotRequest seen;
+  bool shown = false;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    frmIO_Plots* p = syltest::VisibleWindow<frmIO_Plots>();
+    if (shown || !p) return;
+    shown = true;
+    seen = p->Request();
+    p->close();
+  });
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (auto* p = qobject_cast<frmIO_Plots*>(t)) p->close();
+  });
+  poll.start();
+  watchdog.start(5000);
+  syltest::HandClick(w->CmdPlot);
+  poll.stop();
+  watchdog.stop();
+  ASSERT_TRUE(shown) << "no plot was shown";
+  EXPECT_EQ(kPlotRainfallDistribution, seen.PlotType);
+  EXPECT_EQ("Other", seen.Identifier);
+  EXPECT_EQ("0.25", seen.TimeIncrement);
+  EXPECT_EQ((std::vector<std::vector<std::string>>{{"0."}, {".5"}, {"1."}, {"2"}}), seen.Entries);
+  EXPECT_EQ(w->MSFlexGrid1, w->focusWidget());
+}
+
+TEST_F(RainDistWindow, TheStormWindowRemovesANameFromTheOpenList) {
+  QPointer<frmRainDist> w = Open("raindist/two.tmp");
+  ASSERT_NE(nullptr, w);
+  frmRainDist::RemoveFromLoadedWindow("mine");  // letter case counts
+  frmRainDist::RemoveFromLoadedWindow("Mine");
+  EXPECT_EQ((std::vector<std::string>{"Other"}), Items(w->cmbInp[1]));
+}
+
+TEST_F(RainDistWindow, HelpTopics) {
+  QPointer<frmRainDist> w = Open();
+  ASSERT_NE(nullptr, w);
+  QTest::mouseClick(w->lblHeader, Qt::LeftButton);
+  EXPECT_TRUE(w->txtHelp->isVisible());
+  for (int i = 1; i <= 3; ++i) {
+    QTest::mouseClick(w->lblInput[i], Qt::LeftButton);
+    EXPECT_FALSE(w->txtHelp->toPlainText().isEmpty()) << i;
+  }
+  QTest::mouseClick(w->lblInput[3], Qt::LeftButton);
+  EXPECT_FALSE(w->txtHelp->isVisible());
+}
