@@ -151,14 +151,28 @@ std::vector<std::string> ReadSectionLines(const std::string& path, int count) {
   return lines;
 }
 
-std::optional<std::string> StabilityRainfall(const std::string& path) {
-  std::vector<std::string> lines = ReadSectionLines(path, SdhRainfallCols::Line);
-  if (static_cast<int>(lines.size()) < SdhRainfallCols::Line) return std::nullopt;
-  const std::string& line4 = lines[SdhRainfallCols::Line - 1];
-  if (line4.size() <= 70) return std::nullopt;
-  std::string value = ColumnValue(line4, SdhRainfallCols::Rain2yr24hr);
+namespace {
+
+// The trimmed text of `columns` on line `lineNo` of a section file; nothing when the file is
+// shorter, the line ends before those columns or they are blank.
+std::optional<std::string> LineFieldValue(const std::string& path, int lineNo, Columns columns) {
+  std::vector<std::string> lines = ReadSectionLines(path, lineNo);
+  if (static_cast<int>(lines.size()) < lineNo) return std::nullopt;
+  const std::string& line = lines[static_cast<size_t>(lineNo - 1)];
+  if (static_cast<int>(line.size()) <= columns.first - 1) return std::nullopt;
+  std::string value = ColumnValue(line, columns);
   if (value.empty()) return std::nullopt;
   return value;
+}
+
+}  // namespace
+
+std::optional<std::string> StabilityRainfall(const std::string& path) {
+  return LineFieldValue(path, SdhRainfallCols::Line, SdhRainfallCols::Rain2yr24hr);
+}
+
+std::optional<std::string> PrincipalSpillwayRainfall(const std::string& path) {
+  return LineFieldValue(path, PshRainfallCols::Line, PshRainfallCols::Rain2yr24hr);
 }
 
 KeptInStep WriteStabilityRainfall(const std::string& path, const std::string& rainfall) {
