@@ -9,7 +9,9 @@
 #include "sections/damdesign/frmPSH.h"
 #include "sections/network/frmReaches.h"
 #include "sections/network/frmXsect.h"
+#include "platform/Forms.h"
 #include "sections/watershed/frmSubArea.h"
+#include "sections/watershed/frmTc.h"
 #include "sections/storms/frmRainDist.h"
 
 namespace syl {
@@ -24,6 +26,15 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kSubArea, [] { return LoadedWindow<frmSubArea>(); });
   frmMain::RegisterSectionWindow(kRainDist, [] { return LoadedWindow<frmRainDist>(); });
   frmMain::RegisterSectionWindow(kPSH, [] { return LoadedWindow<frmPSH>(); });
+
+  // The sub-area window's detail windows.
+  frmSubArea::RegisterDetailWindow(SubAreaDetail::Velocity, [](frmSubArea& owner) -> QWidget* {
+    auto* w = new frmTc(&owner);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->Form_Load();
+    ShowFormTopLeft(w);
+    return w;
+  });
 }
 
 }  // namespace syl

@@ -11,6 +11,7 @@
 #include "sections/network/frmReaches.h"
 #include "sections/network/frmXsect.h"
 #include "sections/watershed/frmSubArea.h"
+#include "sections/watershed/frmTc.h"
 #include "sections/storms/frmRainDist.h"
 #include "sections/watershed/frmDisplaySoil.h"
 #include "sections/watershed/frmLocalLanduse.h"
@@ -44,6 +45,7 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmReaches>("frmReaches");
   Picture<frmXsect>("frmXsect");
   Picture<frmSubArea>("frmSubArea");
+  Picture<frmTc>("frmTc");
   Picture<frmRainDist>("frmRainDist");
   // The local data windows, with the user's files filled.
   CopyFile(syltest::Fixture("localdata/landuse.txt"), session().LocalLandUseFile);
