@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
+#include <filesystem>
 
 #include "controller/frmMain.h"
 #include "platform/Forms.h"
@@ -386,6 +387,15 @@ TEST_F(StructWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen) {
   syltest::Click(w->cmdCancel);
   ProcessEvents();
   EXPECT_TRUE(w.isNull());
+
+  // Opened again, the window starts with no structure chosen.
+  std::filesystem::remove(temp(kStruct));  // the empty folder that stood in its place
+  CopyFile(Fixture("struct/start.tmp"), temp(kStruct));
+  frmStruct* again = openSection<frmStruct>(kStruct);
+  ASSERT_NE(nullptr, again);
+  Enter(again->txtInp[2], "101");
+  EXPECT_EQ(Colour::Red, BackColor(again->txtInp[2]));
+  syltest::Click(again->cmdCancel);
 }
 
 TEST_F(StructWindow, LeavingTheStorageWithoutACurrentRowReturnsToTheElevation) {
