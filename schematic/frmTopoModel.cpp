@@ -15,7 +15,6 @@
 #include <QScreen>
 #include <QToolBar>
 #include <QToolTip>
-#include <QWindow>
 #include <cmath>
 #include <exception>
 
@@ -54,9 +53,9 @@ MsgIcon IconOf(SchematicMessageIcon icon) {
 void Show(const SchematicMessage& m) { MsgBox(m.text, MsgButtons::OK, IconOf(m.icon), m.title); }
 
 // A window the user passes through without leaving this one: a message box, a dialog, a menu.
-bool Passing(const QWindow* w) {
-  const Qt::WindowType type = w->type();
-  return w->modality() != Qt::NonModal || type == Qt::Dialog || type == Qt::Popup || type == Qt::ToolTip;
+bool Passing(const QWidget* w) {
+  const Qt::WindowType type = w->windowType();
+  return w->isModal() || type == Qt::Dialog || type == Qt::Popup || type == Qt::ToolTip;
 }
 
 }  // namespace
@@ -191,16 +190,20 @@ void frmTopoModel::ShowCheckMarks() {
 
 // Activation is the window becoming the program's active window from another of its windows
 // (or at its first showing); coming back from a message box, a dialog or a menu of its own, or
-// from another program, is not.
-void frmTopoModel::WatchActivation() {
-  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
-    if (!w) return;
-    const bool ours = w == windowHandle();
-    const bool comeBack = lastFocusOurs_ || lastFocusPassing_;
-    lastFocusOurs_ = ours;
-    lastFocusPassing_ = Passing(w);
-    if (ours && !comeBack && isVisible()) Form_Activate();
-  });
+// from another program, is not. Every window's activation passes through here to tell them apart.
+void frmTopoModel::WatchActivation() { qApp->installEventFilter(this); }
+
+bool frmTopoModel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+    auto* now = static_cast<QWidget*>(watched);
+    if (now->isWindow()) {
+      const bool comeBack = lastFocusOurs_ || lastFocusPassing_;
+      lastFocusOurs_ = now == this;
+      lastFocusPassing_ = Passing(now);
+      if (now == this && !comeBack && isVisible()) Form_Activate();
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void frmTopoModel::TakeMainWindowSize() {

@@ -135,6 +135,7 @@ class frmTopoModel : public QMainWindow {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildToolbar();
@@ -149,8 +150,8 @@ class frmTopoModel : public QMainWindow {
   bool bandMoved_ = false;  // the first move after a press has started the rubber band
   bool activating_ = false;
   bool loaded_ = false;     // a network load has run, so a resize builds
-  // The last window that took the focus and whether it was a dialog, a menu or another passing
-  // window: coming back from one of those is not an activation.
+  // Whether the window last activated in the program was this one, or a dialog, a menu or
+  // another passing window: coming back from one of those is not an activation.
   bool lastFocusOurs_ = false;
   bool lastFocusPassing_ = false;
 };
