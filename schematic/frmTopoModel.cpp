@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -25,6 +26,7 @@
 #include "platform/Text.h"
 #include "plots/CopySub.h"
 #include "plots/clsPrintDialog.h"
+#include "schematic/IconFile.h"
 #include "schematic/TopoPictures.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/Session.h"
@@ -530,9 +532,14 @@ void frmTopoModel::mnuSaveIcons_Click() {
   const QDir here = QDir::current();
   for (int n = 1; n <= kTopoPictureCount; ++n) {
     const QString path = here.absoluteFilePath(QString("Icon%1.ico").arg(n));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    bool ok = buffer.open(QIODevice::WriteOnly) && ImageList1[static_cast<size_t>(n)].toImage().save(&buffer, "ICO");
+    std::string icon = bytes.toStdString();
+    ClearIconMaskPadding(icon);
     QSaveFile file(path);
-    const bool ok = file.open(QIODevice::WriteOnly) &&
-                    ImageList1[static_cast<size_t>(n)].toImage().save(&file, "ICO") && file.commit();
+    ok = ok && file.open(QIODevice::WriteOnly) &&
+         file.write(icon.data(), static_cast<qint64>(icon.size())) == static_cast<qint64>(icon.size()) && file.commit();
     if (!ok) {
       MsgBox("Unable to write file: " + PathFromQ(path), MsgButtons::OK, MsgIcon::Warning, "Sylvanor System");
       return;
