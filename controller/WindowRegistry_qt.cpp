@@ -6,6 +6,7 @@
 #include "controller/frmMain.h"
 #include "controller/frmSylvanor.h"
 #include "controller/frmVerification.h"
+#include "sections/damdesign/frmPSH.h"
 #include "sections/network/frmReaches.h"
 #include "sections/network/frmXsect.h"
 #include "sections/watershed/frmSubArea.h"
@@ -22,6 +23,7 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kXsect, [] { return LoadedWindow<frmXsect>(); });
   frmMain::RegisterSectionWindow(kSubArea, [] { return LoadedWindow<frmSubArea>(); });
   frmMain::RegisterSectionWindow(kRainDist, [] { return LoadedWindow<frmRainDist>(); });
+  frmMain::RegisterSectionWindow(kPSH, [] { return LoadedWindow<frmPSH>(); });
 }
 
 }  // namespace syl
