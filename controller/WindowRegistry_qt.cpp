@@ -8,6 +8,7 @@
 #include "controller/frmVerification.h"
 #include "sections/network/frmReaches.h"
 #include "sections/network/frmXsect.h"
+#include "sections/watershed/frmLandUse.h"
 #include "sections/watershed/frmSubArea.h"
 #include "sections/storms/frmRainDist.h"
 
@@ -21,6 +22,7 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kReach, [] { return LoadedWindow<frmReaches>(); });
   frmMain::RegisterSectionWindow(kXsect, [] { return LoadedWindow<frmXsect>(); });
   frmMain::RegisterSectionWindow(kSubArea, [] { return LoadedWindow<frmSubArea>(); });
+  RegisterLandUseWindow();
   frmMain::RegisterSectionWindow(kRainDist, [] { return LoadedWindow<frmRainDist>(); });
 }
 
