@@ -10,6 +10,7 @@
 #include "sections/network/frmReaches.h"
 #include "sections/network/frmStruct.h"
 #include "sections/network/frmXsect.h"
+#include "sections/watershed/frmLandUse.h"
 #include "sections/watershed/frmSubArea.h"
 #include "sections/storms/frmRainDist.h"
 
@@ -24,6 +25,7 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kXsect, [] { return LoadedWindow<frmXsect>(); });
   frmMain::RegisterSectionWindow(kStruct, [] { return LoadedWindow<frmStruct>(); });
   frmMain::RegisterSectionWindow(kSubArea, [] { return LoadedWindow<frmSubArea>(); });
+  RegisterLandUseWindow();
   frmMain::RegisterSectionWindow(kRainDist, [] { return LoadedWindow<frmRainDist>(); });
   frmMain::RegisterSectionWindow(kPSH, [] { return LoadedWindow<frmPSH>(); });
 }

@@ -14,6 +14,7 @@
 #include "sections/watershed/frmSubArea.h"
 #include "sections/storms/frmRainDist.h"
 #include "sections/watershed/frmDisplaySoil.h"
+#include "sections/watershed/frmLandUse.h"
 #include "sections/watershed/frmLocalLanduse.h"
 #include "sections/watershed/frmLocalSoil.h"
 #include "toolkit/FileOps.h"
@@ -53,4 +54,5 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmLocalLanduse>("frmLocalLanduse");
   Picture<frmLocalSoil>("frmLocalSoil");
   Picture<frmDisplaySoil>("frmDisplaySoil");
+  Picture<frmLandUse>("frmLandUse_empty");
 }
