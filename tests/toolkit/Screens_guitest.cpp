@@ -11,6 +11,8 @@
 #include "sections/network/frmReaches.h"
 #include "sections/network/frmXsect.h"
 #include "sections/watershed/frmSubArea.h"
+#include "sections/storms/frmDimHyd.h"
+#include "sections/storms/frmInpHyd.h"
 #include "sections/storms/frmRainDist.h"
 #include "sections/watershed/frmDisplaySoil.h"
 #include "sections/watershed/frmLocalLanduse.h"
@@ -45,6 +47,8 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmXsect>("frmXsect");
   Picture<frmSubArea>("frmSubArea");
   Picture<frmRainDist>("frmRainDist");
+  Picture<frmInpHyd>("frmInpHyd");
+  Picture<frmDimHyd>("frmDimHyd");
   // The local data windows, with the user's files filled.
   CopyFile(syltest::Fixture("localdata/landuse.txt"), session().LocalLandUseFile);
   CopyFile(syltest::Fixture("localdata/soils.txt"), session().LocalSoilFile);
