@@ -378,6 +378,7 @@ void frmInpHyd::cmdDelCur_Click() {
   box->restore();
   box->setFocus(Qt::OtherFocusReason);
   store_.RecCurrent = kNoRow;
+  ShowPlotButton();
 }
 
 void frmInpHyd::CmdPlot_Click() {
