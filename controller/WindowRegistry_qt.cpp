@@ -6,6 +6,7 @@
 #include "controller/frmMain.h"
 #include "controller/frmSylvanor.h"
 #include "controller/frmVerification.h"
+#include "sections/damdesign/frmPSH.h"
 #include "sections/network/frmReaches.h"
 #include "sections/network/frmXsect.h"
 #include "sections/watershed/frmSubArea.h"
@@ -26,6 +27,7 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kRainDist, [] { return LoadedWindow<frmRainDist>(); });
   frmMain::RegisterSectionWindow(kInpHyd, [] { return LoadedWindow<frmInpHyd>(); });
   frmMain::RegisterSectionWindow(kUnitHyd, [] { return LoadedWindow<frmDimHyd>(); });
+  frmMain::RegisterSectionWindow(kPSH, [] { return LoadedWindow<frmPSH>(); });
 }
 
 }  // namespace syl
