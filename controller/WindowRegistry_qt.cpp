@@ -12,6 +12,8 @@
 #include "sections/network/frmXsect.h"
 #include "sections/watershed/frmLandUse.h"
 #include "sections/watershed/frmSubArea.h"
+#include "sections/storms/frmDimHyd.h"
+#include "sections/storms/frmInpHyd.h"
 #include "sections/storms/frmRainDist.h"
 
 namespace syl {
@@ -27,6 +29,8 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kSubArea, [] { return LoadedWindow<frmSubArea>(); });
   RegisterLandUseWindow();
   frmMain::RegisterSectionWindow(kRainDist, [] { return LoadedWindow<frmRainDist>(); });
+  frmMain::RegisterSectionWindow(kInpHyd, [] { return LoadedWindow<frmInpHyd>(); });
+  frmMain::RegisterSectionWindow(kUnitHyd, [] { return LoadedWindow<frmDimHyd>(); });
   frmMain::RegisterSectionWindow(kPSH, [] { return LoadedWindow<frmPSH>(); });
 }
 

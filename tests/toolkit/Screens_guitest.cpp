@@ -12,6 +12,8 @@
 #include "sections/network/frmStruct.h"
 #include "sections/network/frmXsect.h"
 #include "sections/watershed/frmSubArea.h"
+#include "sections/storms/frmDimHyd.h"
+#include "sections/storms/frmInpHyd.h"
 #include "sections/storms/frmRainDist.h"
 #include "sections/watershed/frmDisplaySoil.h"
 #include "sections/watershed/frmLandUse.h"
@@ -48,6 +50,8 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmStruct>("frmStruct");
   Picture<frmSubArea>("frmSubArea");
   Picture<frmRainDist>("frmRainDist");
+  Picture<frmInpHyd>("frmInpHyd");
+  Picture<frmDimHyd>("frmDimHyd");
   // The local data windows, with the user's files filled.
   CopyFile(syltest::Fixture("localdata/landuse.txt"), session().LocalLandUseFile);
   CopyFile(syltest::Fixture("localdata/soils.txt"), session().LocalSoilFile);
