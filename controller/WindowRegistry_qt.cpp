@@ -10,6 +10,7 @@
 #include "sections/network/frmXsect.h"
 #include "sections/watershed/frmSubArea.h"
 #include "sections/storms/frmRainDist.h"
+#include "sections/storms/frmStorm.h"
 
 namespace syl {
 
@@ -22,6 +23,7 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kXsect, [] { return LoadedWindow<frmXsect>(); });
   frmMain::RegisterSectionWindow(kSubArea, [] { return LoadedWindow<frmSubArea>(); });
   frmMain::RegisterSectionWindow(kRainDist, [] { return LoadedWindow<frmRainDist>(); });
+  frmMain::RegisterSectionWindow(kStorm, [] { return LoadedWindow<frmStorm>(); });
 }
 
 }  // namespace syl

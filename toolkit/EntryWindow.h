@@ -135,6 +135,9 @@ class EntryWindow : public QWidget {
  protected:
   // Accept's writing step: writes the section to `file`; false when it could not be written.
   virtual bool writeSection(const std::string& file) = 0;
+  // Accept's writes to other files, once the section has been written and the session marked
+  // changed: false, after the window has shown its own message, keeps the window open.
+  virtual bool writeCompanions() { return true; }
   // The file Accept writes: the section's temporary file, or the data file a kUserDataFile
   // window names.
   virtual std::string acceptFile() const { return sectionFile(); }

@@ -226,6 +226,7 @@ void EntryWindow::cmdFinished_Click() {
   const std::string file = acceptFile();
   const bool written = writeSection(file);
   if (!(section_ == kUserDataFile ? DataFileWritten(written, file) : SectionWritten(written, file))) return;
+  if (!writeCompanions()) return;
   router_.setClosing(true);
   close();
 }

@@ -12,6 +12,7 @@
 #include "sections/network/frmXsect.h"
 #include "sections/watershed/frmSubArea.h"
 #include "sections/storms/frmRainDist.h"
+#include "sections/storms/frmStorm.h"
 #include "sections/watershed/frmDisplaySoil.h"
 #include "sections/watershed/frmLocalLanduse.h"
 #include "sections/watershed/frmLocalSoil.h"
@@ -45,6 +46,7 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmXsect>("frmXsect");
   Picture<frmSubArea>("frmSubArea");
   Picture<frmRainDist>("frmRainDist");
+  Picture<frmStorm>("frmStorm");
   // The local data windows, with the user's files filled.
   CopyFile(syltest::Fixture("localdata/landuse.txt"), session().LocalLandUseFile);
   CopyFile(syltest::Fixture("localdata/soils.txt"), session().LocalSoilFile);
