@@ -64,7 +64,7 @@ bool ReadRainTypes(OnEntry onEntry) {
 }
 
 // Offers the trimmed columns of every line after the header whose columns are not blank.
-void OfferColumns(const std::string& path, size_t first, std::vector<std::string>& list, bool skipStandard) {
+void OfferColumns(const std::string& path, size_t first, UniqueNames& list, bool skipStandard) {
   LineReader in(path);
   if (!in.isOpen()) return;
   std::string line;
@@ -73,7 +73,7 @@ void OfferColumns(const std::string& path, size_t first, std::vector<std::string
     std::string id = Trim(Mid(line, first, 10));
     if (id.empty()) continue;
     if (skipStandard && IsStandardRainTableName(id)) continue;
-    AddUniqueItem(list, id);
+    list.add(id);
   }
 }
 
@@ -251,6 +251,7 @@ bool AddRainfallDistribution(const std::string& name) { return AddRainfallDistri
 
 std::vector<std::string> RainTableListNames() {
   std::vector<std::string> list;
+  UniqueNames unique(list);
   const std::string types = RainTypesFile();
   if (FileExists(types)) {
     ListFieldReader in(types);
@@ -259,18 +260,19 @@ std::vector<std::string> RainTableListNames() {
       in.next(name);
       in.next(file);
       if (Trim(name).empty()) break;
-      AddUniqueItem(list, name);
+      unique.add(name);
     }
   }
   const Session& s = session();
-  OfferColumns(s.TempFile[kRainDist], 11, list, /*skipStandard=*/false);
-  OfferColumns(s.TempFile[kStorm], 51, list, /*skipStandard=*/true);
+  OfferColumns(s.TempFile[kRainDist], 11, unique, /*skipStandard=*/false);
+  OfferColumns(s.TempFile[kStorm], 51, unique, /*skipStandard=*/true);
   return list;
 }
 
 std::vector<std::string> RainTableComboNames() {
   std::vector<std::string> list;
-  OfferColumns(session().TempFile[kRainDist], 11, list, /*skipStandard=*/false);
+  UniqueNames unique(list);
+  OfferColumns(session().TempFile[kRainDist], 11, unique, /*skipStandard=*/false);
   return list;
 }
 
