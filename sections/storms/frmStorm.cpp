@@ -142,7 +142,9 @@ void frmStorm::buildControls() {
   int width = 0;
   for (int c = 0; c < kStormFields; ++c) {
     const bool centred = c == 2 || c == 3 || c == 5 || c == 6;
-    t->horizontalHeaderItem(c)->setTextAlignment(centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+    const Qt::Alignment alignment = centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter);
+    t->horizontalHeaderItem(c)->setTextAlignment(alignment);
+    SetColumnAlignment(t, c, alignment);
     const int w = std::max(twips[c] / 15, t->fontMetrics().horizontalAdvance(headings[c]) + 16);
     t->setColumnWidth(c, w);
     width += w;

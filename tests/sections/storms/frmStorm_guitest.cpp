@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QHeaderView>
 #include <QTest>
+#include <QTextEdit>
 
 #include "controller/Identifier.h"
 #include "controller/frmMain.h"
@@ -123,6 +124,12 @@ TEST_F(StormWindow, StormsTypedAndAcceptedAppendEachStandardTableOnce) {
   EXPECT_EQ("mm", FromQ(w->lblInUnit[7]->text()));
   EXPECT_EQ(10, w->MSFlexGrid1->rowCount());
   EXPECT_EQ(2, Chosen(w));
+  // A field caption shows its help topic; a second click closes it.
+  syltest::HandClick(w->lblInput[4]);
+  EXPECT_TRUE(w->txtHelp->isVisible());
+  EXPECT_NE(std::string::npos, FromQ(w->txtHelp->toPlainText()).find("Gage Rainfall"));
+  syltest::HandClick(w->lblInput[4]);
+  EXPECT_FALSE(w->txtHelp->isVisible());
   // The standard distributions lead the rain-table list in their file's order.
   EXPECT_EQ((std::vector<std::string>{"Type I", "Type II", "Type III", "Type IA"}), w->cmbInp[5]->list());
 
