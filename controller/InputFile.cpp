@@ -191,14 +191,24 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
 }
 
 bool SaveInputFile(Session& s) {
-  if (!BuildLocalLandUseSection(s)) return false;
   ReplacingWriter out(s.InputFileName);
   if (!out.isOpen()) return false;
+  // LOCAL LAND USE is rebuilt from the land uses the sub-areas name, gathered while SUB-AREA is
+  // copied (it comes first in the join).
+  LocalLandUseSectionBuilder landUses(s);
   std::string line;
   for (int section : kSaveOrder) {
+    if (section == kCurveNum && !landUses.write()) return false;
     LineReader in(s.TempFile[section]);
     if (!in.isOpen()) continue;  // a section the session does not hold
-    while (in.next(line)) out.line(line);
+    if (section == kSubArea) {
+      while (in.next(line)) {
+        landUses.see(line);
+        out.line(line);
+      }
+    } else {
+      while (in.next(line)) out.line(line);
+    }
     if (in.failed()) return false;  // never save a section cut short
     out.line("");
   }

@@ -66,43 +66,47 @@ bool WriteLocalLandUseFile(const std::string& path, const std::vector<LocalLandU
   return out.commit();
 }
 
-bool BuildLocalLandUseSection(const Session& s) {
-  std::vector<LocalLandUseEntry> entries = ReadLocalLandUseFile(s.LocalLandUseFile);
-  // Trimmed name -> the first entry of that name, so each LAND AREA line is one look-up and a
-  // long sub-area section with a long local file stays linear.
-  std::unordered_map<std::string, size_t> index;
-  index.reserve(entries.size());
-  for (size_t i = 0; i < entries.size(); ++i) index.emplace(Trim(entries[i].Name), i);
-  std::vector<bool> marked(entries.size(), false);
-  bool any = false;
+LocalLandUseSectionBuilder::LocalLandUseSectionBuilder(const Session& s)
+    : s_(s), entries_(ReadLocalLandUseFile(s.LocalLandUseFile)), marked_(entries_.size(), false) {
+  // Each LAND AREA line is one look-up, so a long sub-area section with a long local file stays linear.
+  index_.reserve(entries_.size());
+  for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(Trim(entries_[i].Name), i);
+}
 
-  LineReader sub(s.TempFile[kSubArea]);
-  std::string line;
-  while (sub.next(line)) {
-    if (line.size() < 29 || line.compare(20, 9, "LAND AREA") != 0) continue;
-    auto found = index.find(ColumnValue(line, kSubAreaLandUseCols));
-    if (found == index.end()) continue;
-    marked[found->second] = true;
-    any = true;
-  }
+void LocalLandUseSectionBuilder::see(const std::string& line) {
+  if (line.size() < 29 || line.compare(20, 9, "LAND AREA") != 0) return;
+  auto found = index_.find(ColumnValue(line, kSubAreaLandUseCols));
+  if (found == index_.end()) return;
+  marked_[found->second] = true;
+  any_ = true;
+}
 
-  ReplacingWriter out(s.TempFile[kCurveNum]);
+bool LocalLandUseSectionBuilder::write() const {
+  ReplacingWriter out(s_.TempFile[kCurveNum]);
   if (!out.isOpen()) return false;
-  if (!any) {
+  if (!any_) {
     out.line(" ");
     out.line("");
     return out.commit();
   }
   out.line("LOCAL LAND USE:");
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (!marked[i]) continue;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (!marked_[i]) continue;
     std::string record(10, ' ');
-    AddField(record, entries[i].Name, 40, false);
-    for (const auto& cn : entries[i].CN) AddField(record, cn, 5, true);
+    AddField(record, entries_[i].Name, 40, false);
+    for (const auto& cn : entries_[i].CN) AddField(record, cn, 5, true);
     out.line(record);
   }
   out.line("");
   return out.commit();
+}
+
+bool BuildLocalLandUseSection(const Session& s) {
+  LocalLandUseSectionBuilder builder(s);
+  LineReader sub(s.TempFile[kSubArea]);
+  std::string line;
+  while (sub.next(line)) builder.see(line);
+  return builder.write();
 }
 
 void MergeLocalLandUse(const Session& s) {

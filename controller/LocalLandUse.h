@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace syl {
@@ -42,6 +43,25 @@ bool IsKeptLocalLandUse(const LocalLandUseEntry& entry);
 // only the entries IsKeptLocalLandUse accepts, then the end record. False when it could not
 // be written; the old file is then left as it was.
 bool WriteLocalLandUseFile(const std::string& path, const std::vector<LocalLandUseEntry>& entries);
+
+// Gathers the local land uses that SUB-AREA "LAND AREA" lines name, then rewrites the LOCAL LAND
+// USE temporary file from them. Save feeds it the sub-area lines while it copies them, so the
+// sub-area section is read once.
+class LocalLandUseSectionBuilder {
+ public:
+  explicit LocalLandUseSectionBuilder(const Session& s);
+  // One line of the SUB-AREA section.
+  void see(const std::string& subAreaLine);
+  // Writes the LOCAL LAND USE temporary file; false (the file left as it was) when it could not.
+  bool write() const;
+
+ private:
+  const Session& s_;
+  std::vector<LocalLandUseEntry> entries_;
+  std::unordered_map<std::string, size_t> index_;  // trimmed name -> its first entry
+  std::vector<bool> marked_;
+  bool any_ = false;
+};
 
 // Rewrites the LOCAL LAND USE temporary file from the local land uses that the SUB-AREA
 // temporary file names. False when the temporary file could not be written; it is then left

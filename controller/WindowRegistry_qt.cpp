@@ -6,7 +6,9 @@
 #include "controller/frmMain.h"
 #include "controller/frmSylvanor.h"
 #include "controller/frmVerification.h"
+#include "sections/damdesign/frmPSH.h"
 #include "sections/network/frmReaches.h"
+#include "sections/network/frmStruct.h"
 #include "sections/network/frmXsect.h"
 #include "sections/watershed/frmSubArea.h"
 #include "sections/storms/frmRainDist.h"
@@ -21,9 +23,11 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kIdentifier, [] { return LoadedWindow<frmSylvanor>(); });
   frmMain::RegisterSectionWindow(kReach, [] { return LoadedWindow<frmReaches>(); });
   frmMain::RegisterSectionWindow(kXsect, [] { return LoadedWindow<frmXsect>(); });
+  frmMain::RegisterSectionWindow(kStruct, [] { return LoadedWindow<frmStruct>(); });
   frmMain::RegisterSectionWindow(kSubArea, [] { return LoadedWindow<frmSubArea>(); });
   frmMain::RegisterSectionWindow(kRainDist, [] { return LoadedWindow<frmRainDist>(); });
   frmMain::RegisterSectionWindow(kStorm, [] { return LoadedWindow<frmStorm>(); });
+  frmMain::RegisterSectionWindow(kPSH, [] { return LoadedWindow<frmPSH>(); });
 }
 
 }  // namespace syl

@@ -96,9 +96,10 @@ bool DataFileWritten(bool written, const std::string& file);
 // controls and handlers (named as its documented behaviour names them) and two steps:
 // - Form_Load(), its load, which the opener calls once the window is made (LoadedWindow);
 // - writeSection(file), Accept's writing of the section file, false when it failed.
-// Accept (cmdFinished_Click) writes the section, reports the result (SectionWritten: the session
-// is marked changed, or "Unable to write file: " & file is shown and the window stays open with
-// its entries) and closes. Cancel (cmdCancel_Click) and the title bar's close button close
+// Accept (cmdFinished_Click) writes the section and then the sections it keeps in step
+// (writeLinkedSections), reports the result (SectionWritten: the session is marked changed, or
+// "Unable to write file: " & the file that failed is shown and the window stays open with its
+// entries) and closes. Cancel (cmdCancel_Click) and the title bar's close button close
 // without writing. Once closing has begun no handler runs.
 class EntryWindow : public QWidget {
   Q_OBJECT
@@ -135,12 +136,12 @@ class EntryWindow : public QWidget {
  protected:
   // Accept's writing step: writes the section to `file`; false when it could not be written.
   virtual bool writeSection(const std::string& file) = 0;
-  // Accept's writes to other files, once the section has been written and the session marked
-  // changed: false, after the window has shown its own message, keeps the window open.
-  virtual bool writeCompanions() { return true; }
   // The file Accept writes: the section's temporary file, or the data file a kUserDataFile
   // window names.
   virtual std::string acceptFile() const { return sectionFile(); }
+  // Accept's second step, for a window that keeps other sections in step with its own: writes
+  // them once its section is written; on failure names the file that could not be written.
+  virtual bool writeLinkedSections(std::string& /*failedFile*/) { return true; }
 
   // Building the frame, in the window's constructor:
   // the outer column with the header at its top;

@@ -223,10 +223,9 @@ void EntryWindow::lblHeader_MouseDown() { ToggleEntryHelp(helpCode_, 0, txtHelp)
 void EntryWindow::lblInput_MouseDown(int index) { ToggleEntryHelp(helpCode_, index, txtHelp); }
 
 void EntryWindow::cmdFinished_Click() {
-  const std::string file = acceptFile();
-  const bool written = writeSection(file);
+  std::string file = acceptFile();
+  const bool written = writeSection(file) && writeLinkedSections(file);
   if (!(section_ == kUserDataFile ? DataFileWritten(written, file) : SectionWritten(written, file))) return;
-  if (!writeCompanions()) return;
   router_.setClosing(true);
   close();
 }

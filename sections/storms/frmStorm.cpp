@@ -420,7 +420,9 @@ bool frmStorm::writeSection(const std::string& file) {
   return WriteStormSection(file, rows);
 }
 
-bool frmStorm::writeCompanions() {
+bool frmStorm::writeLinkedSections(std::string& failedFile) {
+  // "~Storm.tmp" has been replaced: the session has changed, whatever follows.
+  session().DataChanged = true;
   // The standard tables the storms name join the rainfall distributions; with no storm left
   // the rainfall distributions go too.
   const std::string rainDist = session().TempFile[kRainDist];
@@ -431,7 +433,8 @@ bool frmStorm::writeCompanions() {
     ReplacingWriter out(rainDist);
     written = out.isOpen() && out.commit();
   }
-  return DataFileWritten(written, rainDist);
+  if (!written) failedFile = rainDist;
+  return written;
 }
 
 }  // namespace syl

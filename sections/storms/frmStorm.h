@@ -57,7 +57,7 @@ class frmStorm : public EntryWindow {
 
  protected:
   bool writeSection(const std::string& file) override;
-  bool writeCompanions() override;
+  bool writeLinkedSections(std::string& failedFile) override;
 
  private:
   void buildControls();

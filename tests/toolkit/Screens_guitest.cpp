@@ -9,6 +9,7 @@
 #include "controller/frmSylvanor.h"
 #include "controller/frmVerification.h"
 #include "sections/network/frmReaches.h"
+#include "sections/network/frmStruct.h"
 #include "sections/network/frmXsect.h"
 #include "sections/watershed/frmSubArea.h"
 #include "sections/storms/frmRainDist.h"
@@ -44,6 +45,7 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmVerification>("frmVerification");
   Picture<frmReaches>("frmReaches");
   Picture<frmXsect>("frmXsect");
+  Picture<frmStruct>("frmStruct");
   Picture<frmSubArea>("frmSubArea");
   Picture<frmRainDist>("frmRainDist");
   Picture<frmStorm>("frmStorm");

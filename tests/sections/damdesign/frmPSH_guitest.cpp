@@ -1,0 +1,319 @@
+#include "sections/damdesign/frmPSH.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <cstdlib>
+#include <filesystem>
+
+#include "controller/Identifier.h"
+#include "toolkit/Session.h"
+#include "controller/frmMain.h"
+#include "platform/Forms.h"
+#include "platform/Text.h"
+#include "sections/damdesign/frmChannelLossFactor.h"
+#include "sections/damdesign/frmClimaticIndex.h"
+#include "support/EditorFixture.h"
+#include "support/HandInput.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Globsubs.h"
+
+using namespace syl;
+using syltest::Fixture;
+using syltest::ProcessEvents;
+
+namespace {
+
+class PshWindow : public syltest::EditorFixture {
+ protected:
+  // Starts the editor with English units, the stability/freeboard fixture (if any) in
+  // "~SDH.tmp" and the station fixture as the program folder's station table, and opens the
+  // window from the section list.
+  frmPSH* Open(const std::string& sdhFixture = "") {
+    EXPECT_TRUE(startEditor());
+    SetUnitLabels(session(), true, true);
+    programDir = dir / "program/";
+    MakeFolder(programDir);
+    session().AppDir = programDir;
+    CopyFile(Fixture("psh/stations.txt"), programDir + kStationFileName);
+    if (!sdhFixture.empty()) CopyFile(Fixture(sdhFixture), temp(kSDH));
+    main->Form_Activate();
+    return openSection<frmPSH>(kPSH);
+  }
+
+  // Types into a box (replacing its text) and presses Enter.
+  static void Enter(QLineEdit* box, const QString& text) {
+    syltest::TypeInto(box, text);
+    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+    syltest::PressEnter(box);
+    ProcessEvents();
+  }
+  // Replaces the text of a look-up list's box by typing.
+  static void TypeInCombo(QComboBox* box, const QString& text) {
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, text);
+    ProcessEvents();
+  }
+  static std::string Text(const QLineEdit* box) { return FromQ(box->text()); }
+  static std::string Text(const QLabel* label) { return FromQ(label->text()); }
+  static QWidget* Focus() { return QApplication::focusWidget(); }
+  // The window's Accept, answered messages aside.
+  static void Accept(frmPSH* w) {
+    syltest::Click(w->cmdFinished);
+    ProcessEvents();
+  }
+
+  std::string programDir;
+};
+
+}  // namespace
+
+TEST_F(PshWindow, AcceptOfAnEmptySectionLeavesItOutAndMarksTheInputChanged) {
+  QPointer<frmPSH> w = Open();
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("Principal Spillway Hydrograph (PSH)   Current File - > Untitled <", FromQ(w->windowTitle()));
+  EXPECT_EQ("1.0", Text(w->txtInp[12]));
+  EXPECT_EQ("1.0", Text(w->txtInp[13]));
+  EXPECT_TRUE(w->Opt[2]->isChecked());
+  EXPECT_TRUE(w->Opt[4]->isChecked());
+  EXPECT_FALSE(w->txtInp[1]->isEnabled());
+  EXPECT_FALSE(w->txtInp[10]->isEnabled());
+  EXPECT_EQ("in", Text(w->lblInUnit[1]));
+  EXPECT_EQ("deg. F", Text(w->lblTemperatureUnit));
+  Enter(w->txtInp[3], "1.0");  // the default index alone is nothing entered
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(0, FileLength(temp(kPSH)));
+  EXPECT_TRUE(session().DataChanged);
+}
+
+TEST_F(PshWindow, ComputedChannelLossFactorIsWrittenWithItsDrainageArea) {
+  QPointer<frmPSH> w = Open();
+  ASSERT_NE(nullptr, w);
+  Enter(w->txtInp[0], "Upper Creek dam");
+  EXPECT_EQ(w->txtInp[3], Focus());
+  EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[0]));
+  Enter(w->txtInp[3], "0.5");
+  EXPECT_EQ(w->txtInp[5], Focus());  // the quick return flow is locked
+  EXPECT_FALSE(w->txtInp[4]->isEnabled());
+
+  syltest::Click(w->Command1);
+  ProcessEvents();
+  QPointer<frmChannelLossFactor> d = w->LossDialog.data();
+  ASSERT_NE(nullptr, d);
+  syltest::ShowAndExpose(d);
+  EXPECT_EQ("Compute Channel Loss Factor", FromQ(d->windowTitle()));
+  EXPECT_EQ("DA (sq mi):", FromQ(d->Label4->text()));
+  EXPECT_EQ("0.5", FromQ(d->txtCI->text()));
+  syltest::TypeInto(d->txtDA, "12.5");
+  syltest::Click(d->cmdOK);
+  ProcessEvents();
+  EXPECT_TRUE(d.isNull());
+  EXPECT_EQ("0.68", Text(w->txtInp[5]));
+  EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[5]));
+  EXPECT_EQ("(calculated)", Text(w->Label2[3]));
+  EXPECT_EQ("( DA = 12.5 sq mi )", Text(w->Label2[2]));
+
+  Enter(w->txtInp[6], "3.1");
+  Enter(w->txtInp[7], "5.2");
+  Enter(w->txtInp[8], "12");
+  Enter(w->txtInp[9], "14.5");
+  EXPECT_EQ(w->txtInp[12], Focus());
+  Enter(w->txtInp[12], "0.98");
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(ReadFileBytes(Fixture("psh/window_clf.expected.tmp")), ReadFileBytes(temp(kPSH)));
+  EXPECT_EQ(0, FileLength(temp(kSDH)));  // no stability/freeboard section to keep in step
+}
+
+TEST_F(PshWindow, RainfallTakenAtActivationSurvivesTheLookUpAndGoesToBothSections) {
+  QPointer<frmPSH> w = Open("psh/sdh.tmp");
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("3.5", Text(w->txtInp[6]));
+  Enter(w->txtInp[6], "4.1");
+
+  syltest::Click(w->Command2);
+  ProcessEvents();
+  QPointer<frmClimaticIndex> d = w->LookUp.data();
+  ASSERT_NE(nullptr, d);
+  syltest::ShowAndExpose(d);
+  EXPECT_EQ("Climatic Index", FromQ(d->windowTitle()));
+  EXPECT_EQ("Alpha", FromQ(d->stateCombo->currentText()));
+  EXPECT_EQ("North", FromQ(d->countyCombo->currentText()));
+  EXPECT_EQ("Amber", FromQ(d->stationCombo->currentText()));
+  EXPECT_EQ("0.85", FromQ(d->outputText->text()));
+  d->stationCombo->setFocus();
+  QTest::keyClick(d->stationCombo, Qt::Key_Down);  // the next station of the list
+  ProcessEvents();
+  EXPECT_EQ("Birch", FromQ(d->stationCombo->currentText()));
+  EXPECT_EQ("1.23", FromQ(d->outputText->text()));
+  syltest::Click(d->cmdOK);
+  ProcessEvents();
+  EXPECT_TRUE(d.isNull());
+  syltest::ShowAndExpose(w);  // the principal spillway window is active again
+
+  EXPECT_EQ("1.23", Text(w->txtInp[3]));
+  EXPECT_EQ("3.42", Text(w->txtInp[4]));
+  EXPECT_EQ(Text(w->lblInput[5]), "Quick Return Flow (QRF):          (calculated)");
+  EXPECT_EQ("4.1", Text(w->txtInp[6]));
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(ReadFileBytes(Fixture("psh/window_lookup.expected.tmp")), ReadFileBytes(temp(kPSH)));
+  EXPECT_EQ(ReadFileBytes(Fixture("psh/sdh_taken.expected.tmp")), ReadFileBytes(temp(kSDH)));
+}
+
+TEST_F(PshWindow, LookUpOffersOnlyAnIndexAndNeedsItsStationFile) {
+  QPointer<frmPSH> w = Open();
+  ASSERT_NE(nullptr, w);
+  const std::string table = programDir + kStationFileName;
+  DeleteFile(table);
+  prompter->expect("Unable to read file: " + table, MsgResult::OK, "Climatic Index", MsgIcon::Warning);
+  syltest::Click(w->Command2);
+  ProcessEvents();
+  prompter->verifyDone();
+  EXPECT_EQ(nullptr, w->LookUp.data());
+  EXPECT_EQ(nullptr, syltest::VisibleWindow<frmClimaticIndex>());
+
+  CopyFile(Fixture("psh/stations.txt"), table);
+  syltest::Click(w->Command2);
+  ProcessEvents();
+  QPointer<frmClimaticIndex> d = w->LookUp.data();
+  ASSERT_NE(nullptr, d);
+  syltest::ShowAndExpose(d);
+  EXPECT_TRUE(d->cmdOK->isEnabled());
+  TypeInCombo(d->countyCombo, "South");
+  EXPECT_EQ("Cedar", FromQ(d->stationCombo->currentText()));
+  EXPECT_EQ("0.40", FromQ(d->outputText->text()));
+  const struct {
+    QComboBox* box;
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {d->stationCombo, "Dune", "Not Found"},         // no index
+      {d->countyCombo, "Nowhere", "Not Found"},       // no such county
+      {d->stateCombo, "Gamma", "12345678901"},        // longer than the field
+  };
+  for (const auto& c : cases) {
+    TypeInCombo(c.box, c.text);
+    EXPECT_EQ(c.shown, FromQ(d->outputText->text())) << c.text;
+    EXPECT_FALSE(d->cmdOK->isEnabled()) << c.text;
+  }
+  d->close();
+  ProcessEvents();
+  EXPECT_EQ("", Text(w->txtInp[3]));
+
+  syltest::HandClick(w->Opt[1]);  // a computed index cannot be looked up
+  EXPECT_FALSE(w->Command2->isEnabled());
+}
+
+TEST_F(PshWindow, KeysChoicesAndTypingLimits) {
+  QPointer<frmPSH> w = Open();
+  ASSERT_NE(nullptr, w);
+  syltest::TypeInto(w->txtInp[6], "12345678901");  // the 11th character is refused
+  EXPECT_EQ("1234567890", Text(w->txtInp[6]));
+  syltest::TypeInto(w->txtInp[0], QString(61, 'd'));
+  EXPECT_EQ(std::string(60, 'd'), Text(w->txtInp[0]));
+
+  syltest::HandClick(w->Opt[1]);
+  EXPECT_TRUE(w->txtInp[1]->isEnabled());
+  EXPECT_FALSE(w->txtInp[3]->isVisible());
+  EXPECT_TRUE(w->txtInpLabel3->isVisible());
+  EXPECT_EQ("Climatic Index (Ci):        (calculated)", Text(w->lblInput[4]));
+  Enter(w->txtInp[1], "228");
+  EXPECT_EQ(Colour::Yellow, BackColor(w->txtInp[1]));
+  EXPECT_EQ(w->txtInp[2], Focus());
+  Enter(w->txtInp[1], "30");
+  Enter(w->txtInp[2], "50");
+  EXPECT_EQ("1.2", Text(w->txtInpLabel3));
+  EXPECT_EQ("3.02", Text(w->txtInp[4]));
+  EXPECT_FALSE(w->txtInp[4]->isEnabled());
+  EXPECT_FALSE(w->txtInp[5]->isEnabled());
+  EXPECT_EQ(w->txtInp[6], Focus());  // both locked fields are passed over
+  syltest::Click(w->Command1);       // an index above 1 has no channel loss factor
+  ProcessEvents();
+  EXPECT_EQ(nullptr, w->LossDialog.data());
+
+  syltest::HandClick(w->Opt[5]);
+  EXPECT_FALSE(w->txtInp[7]->isEnabled());
+  EXPECT_TRUE(w->txtInp[10]->isEnabled());
+  syltest::PressEnter(w->Opt[5]);
+  ProcessEvents();
+  EXPECT_EQ(w->txtInp[11], Focus());
+  Enter(w->txtInp[13], "1.0");
+  EXPECT_EQ(w->txtInp[0], Focus());
+
+  syltest::HandClick(w->lblInput[7]);
+  EXPECT_TRUE(w->txtHelp->isVisible());
+  EXPECT_NE(-1, w->txtHelp->toPlainText().indexOf("0.5 - 12 in"));
+}
+
+TEST_F(PshWindow, AcceptThatCannotWriteKeepsTheWindowAndWritesBothLater) {
+  QPointer<frmPSH> w = Open("psh/sdh.tmp");
+  ASSERT_NE(nullptr, w);
+  Enter(w->txtInp[3], "1.23");
+  Enter(w->txtInp[6], "4.1");
+  DeleteFile(temp(kPSH));
+  MakeFolder(temp(kPSH));
+  prompter->expect("Unable to write file: " + temp(kPSH), MsgResult::OK, "Sylvanor System", MsgIcon::Warning);
+  Accept(w);
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(session().DataChanged);
+
+  std::filesystem::remove(temp(kPSH));
+  MakeFolder(temp(kSDH) + "~new");  // the stability/freeboard file cannot be replaced
+  prompter->expect("Unable to write file: " + temp(kSDH), MsgResult::OK, "Sylvanor System", MsgIcon::Warning);
+  Accept(w);
+  ASSERT_FALSE(w.isNull());
+  EXPECT_FALSE(session().DataChanged);
+  EXPECT_EQ(ReadFileBytes(Fixture("psh/sdh.tmp")), ReadFileBytes(temp(kSDH)));
+  EXPECT_EQ("4.1", Text(w->txtInp[6]));
+
+  std::filesystem::remove(temp(kSDH) + "~new");
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_TRUE(session().DataChanged);
+  EXPECT_EQ(ReadFileBytes(Fixture("psh/window_lookup.expected.tmp")), ReadFileBytes(temp(kPSH)));
+  EXPECT_EQ(ReadFileBytes(Fixture("psh/sdh_taken.expected.tmp")), ReadFileBytes(temp(kSDH)));
+}
+
+// With SYLVANOR_SCREENSHOTS naming a folder, pictures of the three windows are saved there.
+TEST_F(PshWindow, Pictures) {
+  QPointer<frmPSH> w = Open();
+  ASSERT_NE(nullptr, w);
+  const char* folder = std::getenv("SYLVANOR_SCREENSHOTS");
+  auto save = [&](QWidget* form, const char* name) {
+    if (folder) form->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+  };
+  Enter(w->txtInp[0], "Upper Creek dam");
+  Enter(w->txtInp[3], "0.5");
+  syltest::Click(w->Command1);
+  ProcessEvents();
+  ASSERT_NE(nullptr, w->LossDialog.data());
+  syltest::ShowAndExpose(w->LossDialog);
+  syltest::TypeInto(w->LossDialog->txtDA, "1234.56");
+  save(w->LossDialog, "frmChannelLossFactor");
+  syltest::Click(w->LossDialog->cmdOK);
+  ProcessEvents();
+  Enter(w->txtInp[6], "3.1");
+  save(w, "frmPSH");
+  syltest::Click(w->Command2);
+  ProcessEvents();
+  ASSERT_NE(nullptr, w->LookUp.data());
+  syltest::ShowAndExpose(w->LookUp);
+  save(w->LookUp, "frmClimaticIndex");
+  w->LookUp->close();
+  syltest::HandClick(w->Opt[1]);
+  Enter(w->txtInp[1], "30");
+  Enter(w->txtInp[2], "50");
+  syltest::HandClick(w->Opt[5]);
+  save(w, "frmPSH_computed");
+  EXPECT_TRUE(w->txtInpLabel3->isVisible());
+}
