@@ -15,6 +15,7 @@
 #include "sections/storms/frmDimHyd.h"
 #include "sections/storms/frmInpHyd.h"
 #include "sections/storms/frmRainDist.h"
+#include "sections/storms/frmStorm.h"
 
 namespace syl {
 
@@ -31,6 +32,7 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kRainDist, [] { return LoadedWindow<frmRainDist>(); });
   frmMain::RegisterSectionWindow(kInpHyd, [] { return LoadedWindow<frmInpHyd>(); });
   frmMain::RegisterSectionWindow(kUnitHyd, [] { return LoadedWindow<frmDimHyd>(); });
+  frmMain::RegisterSectionWindow(kStorm, [] { return LoadedWindow<frmStorm>(); });
   frmMain::RegisterSectionWindow(kPSH, [] { return LoadedWindow<frmPSH>(); });
 }
 

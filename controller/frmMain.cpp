@@ -276,6 +276,10 @@ void frmMain::RefreshSectionList() {
   for (const auto& r : rows) CurrentLst->addItem(ToQ(r));
 }
 
+void frmMain::SetSectionRow(int row, const std::string& text) {
+  if (QListWidgetItem* item = CurrentLst->item(row)) item->setText(ToQ(text));
+}
+
 bool frmMain::OpenSectionRow(int row) {
   if (row < 0 || row >= CurrentLst->count()) return false;
   int section = row + 1;

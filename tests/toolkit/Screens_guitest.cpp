@@ -15,6 +15,7 @@
 #include "sections/storms/frmDimHyd.h"
 #include "sections/storms/frmInpHyd.h"
 #include "sections/storms/frmRainDist.h"
+#include "sections/storms/frmStorm.h"
 #include "sections/watershed/frmDisplaySoil.h"
 #include "sections/watershed/frmLandUse.h"
 #include "sections/watershed/frmLocalLanduse.h"
@@ -52,6 +53,7 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmRainDist>("frmRainDist");
   Picture<frmInpHyd>("frmInpHyd");
   Picture<frmDimHyd>("frmDimHyd");
+  Picture<frmStorm>("frmStorm");
   // The local data windows, with the user's files filled.
   CopyFile(syltest::Fixture("localdata/landuse.txt"), session().LocalLandUseFile);
   CopyFile(syltest::Fixture("localdata/soils.txt"), session().LocalSoilFile);
