@@ -168,11 +168,19 @@ std::string StandardTableRecord(const std::string& identifier, const std::string
   return std::string(10, ' ') + id + std::string(10, ' ') + Mid(tableRecord, 31, 10);
 }
 
-void AddRainfallDistribution(const std::string& name) {
-  const std::string mapped = (name == "I" || name == "IA" || name == "II" || name == "III") ? "Type " + name : name;
+namespace {
+std::string DistributionName(const std::string& name) {
+  return (name == "I" || name == "IA" || name == "II" || name == "III") ? "Type " + name : name;
+}
+}  // namespace
+
+bool IsListedRainDistribution(const std::string& name) { return !RainTableFileOf(DistributionName(name)).empty(); }
+
+bool AddRainfallDistribution(const std::string& name) {
+  const std::string mapped = DistributionName(name);
 
   const std::string tableFile = RainTableFileOf(mapped);
-  if (tableFile.empty()) return;
+  if (tableFile.empty()) return true;
 
   const std::string temp = session().TempFile[kRainDist];
   StripBlankLines(temp);
@@ -182,16 +190,16 @@ void AddRainfallDistribution(const std::string& name) {
     std::string line;
     while (in.isOpen() && in.next(line)) {
       ++linesRead;
-      if (line.size() > 10 && Trim(Mid(line, 11, 10)) == mapped) return;  // already in the section
+      if (line.size() > 10 && Trim(Mid(line, 11, 10)) == mapped) return true;  // already in the section
     }
   }
   StripBlankLines(temp);
 
   LineWriter out(temp, /*append=*/true);
-  if (!out.isOpen()) return;
+  if (!out.isOpen()) return false;
   if (linesRead == 0) out.line("RAINFALL DISTRIBUTION:");
   const std::string source = RainTableFolder() + tableFile;
-  if (!EndsWith(tableFile, ".tbl") || !FileExists(source)) return;
+  if (!EndsWith(tableFile, ".tbl") || !FileExists(source)) return out.close();
 
   LineReader table(source);
   std::string line;
@@ -207,6 +215,7 @@ void AddRainfallDistribution(const std::string& name) {
     }
     out.line(line);
   }
+  return out.close();
 }
 
 std::vector<std::string> RainTableListNames() {

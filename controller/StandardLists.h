@@ -51,7 +51,11 @@ std::string StandardTableRecord(const std::string& identifier, const std::string
 
 // Appends the standard table of the distribution `name` ("II" stands for "Type II") to the
 // RAINFALL DISTRIBUTION temporary file, unless the file already holds a table of that name.
-void AddRainfallDistribution(const std::string& name);
+// False only when the file could not be written; a name that is not listed is no failure.
+bool AddRainfallDistribution(const std::string& name);
+// True when rftype.txt lists the distribution `name` ("II" stands for "Type II"): the names
+// AddRainfallDistribution brings a standard table for.
+bool IsListedRainDistribution(const std::string& name);
 
 // The rain-table identifiers offered by the storm and stability/freeboard windows: the
 // distributions of rftype.txt, the tables of the RAINFALL DISTRIBUTION temporary file and the
