@@ -7,6 +7,7 @@
 #include "controller/frmSylvanor.h"
 #include "controller/frmVerification.h"
 #include "sections/damdesign/frmPSH.h"
+#include "sections/damdesign/frmSDH.h"
 #include "sections/network/frmReaches.h"
 #include "sections/network/frmXsect.h"
 #include "sections/watershed/frmSubArea.h"
@@ -24,6 +25,7 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kSubArea, [] { return LoadedWindow<frmSubArea>(); });
   frmMain::RegisterSectionWindow(kRainDist, [] { return LoadedWindow<frmRainDist>(); });
   frmMain::RegisterSectionWindow(kPSH, [] { return LoadedWindow<frmPSH>(); });
+  frmMain::RegisterSectionWindow(kSDH, [] { return LoadedWindow<frmSDH>(); });
 }
 
 }  // namespace syl
