@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
+#include "plots/frmGraphicsOutput.h"
 #include "sections/watershed/StandardLandUse.h"
 #include "sections/watershed/frmLocalLanduse.h"
 #include "sections/watershed/frmLocalSoil.h"
@@ -81,6 +83,16 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   ConnectRunAndView(*this);
   for (int index : {kFileNew, kFileOpen, kFileReOpen, kFileLocalLandUse, kFileLocalSoil, kFileSave, kFileSaveAs, kFileExit})
     connect(mnuFileItem[index], &QAction::triggered, this, [this, index] { mnuFileItem_Click(index); });
+  // Plots: the graphics output window, one at a time, loaded when it is not open.
+  connect(mnuPlots, &QAction::triggered, this, [] {
+    static QPointer<frmGraphicsOutput> form;
+    if (!form) {
+      form = new frmGraphicsOutput;
+      form->setAttribute(Qt::WA_DeleteOnClose);
+      form->Form_Load();
+    }
+    ShowFormTopLeft(form);
+  });
 }
 
 frmMain::~frmMain() {

@@ -314,6 +314,12 @@ void frmIO_Plots::OnResize() {
   SetupPlot();
 }
 
+void frmIO_Plots::Reload(const PlotRequest& request) {
+  request_ = request;
+  ResetChoices();
+  SetupPlot();
+}
+
 void frmIO_Plots::SetupPlot() {
   setup_ = syl::SetupPlot(request_);
   Label1->setText(ToQ(setup_.Title));

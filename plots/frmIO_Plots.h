@@ -58,6 +58,8 @@ class frmIO_Plots : public QMainWindow {
 
   // Rebuilds the chart from the request and draws it.
   void SetupPlot();
+  // Takes a new request and sets the plot up again from it, as a resize does.
+  void Reload(const PlotRequest& request);
   // Clears and redraws everything from the series model and the axis ends.
   void Draw();
 

@@ -1,0 +1,207 @@
+// Reading the printed-page file for the output plots beside the floor of any reader: the lines
+// of the same file counted as `wc -l` does. The file is generated once, about 100 MB: forty
+// storms, each with the hydrographs of several hundred locations, page headers every 56 lines,
+// and the peak-flow table at the end. Target: each read at most twice the line count.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "plots/OutFileReader.h"
+#include "toolkit/FileOps.h"
+
+namespace {
+
+using namespace syl;
+
+constexpr int kStorms = 40;
+constexpr int kLocations = 620;
+constexpr int kFlows = 300;
+
+struct PageFile {
+  PageFile() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "sylvanor-outbench-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) std::abort();
+    folder = tmpl + "/";
+    input = folder + "basin.inp";
+    Generate(folder + "basin.out");
+    bytes = FileLength(folder + "basin.out");
+    lines = CountLines(folder + "basin.out");
+  }
+  ~PageFile() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+
+  void Generate(const std::string& path) {
+    LineWriter out(path);
+    char r[160];
+    int page = 0, onPage = 56;
+    auto line = [&](const char* text) {
+      if (++onPage > 56) {
+        char header[64];
+        std::snprintf(header, sizeof header, "Sylvanor   Watershed Hydrology      Page%5d", ++page);
+        out.line(header);
+        out.line("  Generated watershed for timing");
+        out.line("  English units");
+        out.line("");
+        onPage = 1;
+      }
+      out.line(text);
+    };
+    line("  INPUT DATA ECHO");
+    for (int s = 0; s < kStorms; ++s) {
+      std::snprintf(r, sizeof r, "  RAINFALL%32sSTORM  S%-9d ANALYSIS", "", s);
+      line(r);
+      line("");
+      for (int l = 0; l < kLocations; ++l) {
+        std::snprintf(r, sizeof r, "A%-9dSUB-AREA  GAGE%-6d  HYDROGRAPH", l, l % 7);
+        line(r);
+        line("");
+        line("                                   Line");
+        line("  Time                    Flow Values       increment     0.10 hrs");
+        line("  (hrs)       (cfs)");
+        line("  ----------------------------------------------------------------------------");
+        for (int i = 0; i < kFlows; i += 7) {
+          int n = std::snprintf(r, sizeof r, "%10.2f", i * 0.1);
+          for (int k = i; k < i + 7 && k < kFlows; ++k)
+            n += std::snprintf(r + n, sizeof r - n, "%10.2f", 10.0 + (k * 37 + l) % 1000 * 0.5);
+          line(r);
+        }
+        line("");
+        line("                                            ------------ Peak Flow ------------");
+        line("                                            Peak            500.00   cfs");
+        line("                                            Time             12.00   hrs");
+        line("");
+        line("");
+      }
+    }
+    for (int block = 0; block < kStorms / 5; ++block) {
+      line("");
+      line("                                  ----------- Peak Flow by Storm -----------");
+      int n = std::snprintf(r, sizeof r, "%31s", "");
+      for (int k = 0; k < 5; ++k) n += std::snprintf(r + n, sizeof r - n, "S%-9d", block * 5 + k);
+      line(r);
+      line("Location  Area      Alternate");
+      line("--------------------------------------------------------------------------------");
+      for (int l = 0; l < kLocations; ++l) {
+        std::snprintf(r, sizeof r, "A%-9d%10.2f%10s%10.1f%10.1f%10.1f%10.1f%10.1f", l, 0.5 + l % 50 * 0.1, "",
+                      100.0 + l, 110.0 + l, 120.0 + l, 130.0 + l, 140.0 + l);
+        line(r);
+      }
+      line("OUTLET         40.00               900.0     950.0     990.0    1000.0    1100.0");
+    }
+    line("");
+    line("                                          Flow Duration @ stage above base elev.");
+    out.close();
+  }
+
+  static std::int64_t CountLines(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return -1;
+    std::vector<char> buf(64 * 1024);
+    std::int64_t count = 0;
+    ssize_t n;
+    while ((n = ::read(fd, buf.data(), buf.size())) > 0)
+      for (const char *p = buf.data(), *end = p + n; (p = static_cast<const char*>(std::memchr(p, '\n', end - p)));
+           ++p)
+        ++count;
+    ::close(fd);
+    return count;
+  }
+
+  std::string folder, input;
+  std::int64_t bytes = 0, lines = 0;
+};
+
+PageFile& File() {
+  static PageFile file;
+  return file;
+}
+
+void Report(benchmark::State& state) {
+  state.SetBytesProcessed(state.iterations() * File().bytes);
+  state.counters["lines"] = static_cast<double>(File().lines);
+}
+
+void LineCount(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(PageFile::CountLines(File().folder + "basin.out"));
+  Report(state);
+}
+
+// Ten hydrographs: one location in ten storms spread over the file.
+void Hydrographs(benchmark::State& state) {
+  for (auto _ : state) {
+    PlotRequest r;
+    r.PlotType = kPlotOutputHydrographs;
+    r.InputFileName = File().input;
+    for (int s = 0; s < 10; ++s) r.Selection.push_back({"", "S" + std::to_string(s * 4 + 3), "A311", "GAGE3", "", "", ""});
+    r.PlotX.Shape(10, 1);
+    r.PlotY.Shape(10, 1);
+    if (!ReadOutFile(r) || r.Selection[9].PointCount != std::to_string(kFlows)) state.SkipWithError("no data");
+  }
+  Report(state);
+}
+
+// Peak flow of the last storm at the sub-areas and the outlet, per unit area.
+void PeakFlow(benchmark::State& state) {
+  for (auto _ : state) {
+    PlotRequest r;
+    r.PlotType = kPlotPeakFlow;
+    r.InputFileName = File().input;
+    r.PeakFlowUnits = "csm";
+    r.Selection = {{"", "S39", "Subarea", "", "", "", ""}, {"", "S39", "Outlet", "", "", "", ""}};
+    r.PlotX.Shape(2, 1);
+    r.PlotY.Shape(2, 1);
+    if (!ReadOutFile(r) || r.Selection[0].PointCount != std::to_string(kLocations)) state.SkipWithError("no data");
+  }
+  Report(state);
+}
+
+BENCHMARK(LineCount)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(Hydrographs)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(PeakFlow)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+      if (!run.error_occurred) real_[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    auto t = [&](const char* name) {
+      for (auto& [k, v] : real_)
+        if (k.rfind(name, 0) == 0) return v;
+      return 0.0;
+    };
+    const double base = t("LineCount");
+    if (base <= 0) return;
+    std::printf("\n%lld bytes, %lld lines. Wall time as a multiple of the line count (target: at most 2):\n",
+                static_cast<long long>(File().bytes), static_cast<long long>(File().lines));
+    std::printf("  hydrographs %.2fx   peak flow %.2fx\n", t("Hydrographs") / base, t("PeakFlow") / base);
+  }
+
+ private:
+  std::map<std::string, double> real_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  File();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
