@@ -136,6 +136,9 @@ TEST_F(SdhWindow, OtherClassWithTypedTablesKeepsTheUsersTableAndTheSpillwayInSte
   EXPECT_EQ(Colour::White, BackColor(w->txtInp[4]));
 
   TypeInCombo(w->cmbInp[2], "TYPE NO_A");
+  syltest::PressTab(w->cmbInp[2]);
+  ProcessEvents();
+  EXPECT_EQ(w->cmbInp[3], Focus());
   TypeInCombo(w->cmbInp[3], "MyTable");
   syltest::PressEnter(w->cmbInp[3]);
   ProcessEvents();
@@ -219,6 +222,13 @@ TEST_F(SdhWindow, TypedRainfallSurvivesReactivationUntilTheSpillwayChangesIt) {
   syltest::ShowAndExpose(main.get());
   syltest::ShowAndExpose(w);
   EXPECT_EQ("2.5", Text(w->txtInp[11]));
+
+  // No Changes closes without writing anything.
+  syltest::Click(w->cmdCancel);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(ReadFileBytes(Fixture("sdh/sig.tmp")), ReadFileBytes(temp(kSDH)));
+  EXPECT_FALSE(session().DataChanged);
 }
 
 TEST_F(SdhWindow, TypingLimitsMetricChecksAndHelp) {
