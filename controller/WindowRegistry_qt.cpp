@@ -9,7 +9,9 @@
 #include "sections/damdesign/frmPSH.h"
 #include "sections/damdesign/frmSDH.h"
 #include "sections/network/frmReaches.h"
+#include "sections/network/frmStruct.h"
 #include "sections/network/frmXsect.h"
+#include "sections/watershed/frmLandUse.h"
 #include "sections/watershed/frmSubArea.h"
 #include "sections/storms/frmRainDist.h"
 
@@ -22,7 +24,9 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kIdentifier, [] { return LoadedWindow<frmSylvanor>(); });
   frmMain::RegisterSectionWindow(kReach, [] { return LoadedWindow<frmReaches>(); });
   frmMain::RegisterSectionWindow(kXsect, [] { return LoadedWindow<frmXsect>(); });
+  frmMain::RegisterSectionWindow(kStruct, [] { return LoadedWindow<frmStruct>(); });
   frmMain::RegisterSectionWindow(kSubArea, [] { return LoadedWindow<frmSubArea>(); });
+  RegisterLandUseWindow();
   frmMain::RegisterSectionWindow(kRainDist, [] { return LoadedWindow<frmRainDist>(); });
   frmMain::RegisterSectionWindow(kPSH, [] { return LoadedWindow<frmPSH>(); });
   frmMain::RegisterSectionWindow(kSDH, [] { return LoadedWindow<frmSDH>(); });

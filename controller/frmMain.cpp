@@ -28,6 +28,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "plots/frmGraphicsOutput.h"
+#include "schematic/frmTopoModel.h"
 #include "sections/watershed/StandardLandUse.h"
 #include "sections/watershed/frmLocalLanduse.h"
 #include "sections/watershed/frmLocalSoil.h"
@@ -77,6 +78,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frmMain");
   setWindowTitle("Sylvanor System Controller /  Editor ");
   RegisterStandardWindows();
+  RegisterSchematicWindow([] { return new frmTopoModel(); });
   buildMenus();
   buildBody();
   ConnectHelpMenu(*this);
@@ -565,7 +567,9 @@ void frmMain::changeEvent(QEvent* e) {
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {
-  // Closing asks nothing and saves nothing; other open windows stay open.
+  // Closing asks nothing and saves nothing; the schematic window closes with it, other open
+  // windows stay open.
+  CloseSchematicWindow();
   e->accept();
 }
 

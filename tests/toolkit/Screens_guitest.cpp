@@ -9,10 +9,12 @@
 #include "controller/frmSylvanor.h"
 #include "controller/frmVerification.h"
 #include "sections/network/frmReaches.h"
+#include "sections/network/frmStruct.h"
 #include "sections/network/frmXsect.h"
 #include "sections/watershed/frmSubArea.h"
 #include "sections/storms/frmRainDist.h"
 #include "sections/watershed/frmDisplaySoil.h"
+#include "sections/watershed/frmLandUse.h"
 #include "sections/watershed/frmLocalLanduse.h"
 #include "sections/watershed/frmLocalSoil.h"
 #include "toolkit/FileOps.h"
@@ -43,6 +45,7 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmVerification>("frmVerification");
   Picture<frmReaches>("frmReaches");
   Picture<frmXsect>("frmXsect");
+  Picture<frmStruct>("frmStruct");
   Picture<frmSubArea>("frmSubArea");
   Picture<frmRainDist>("frmRainDist");
   // The local data windows, with the user's files filled.
@@ -51,4 +54,5 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmLocalLanduse>("frmLocalLanduse");
   Picture<frmLocalSoil>("frmLocalSoil");
   Picture<frmDisplaySoil>("frmDisplaySoil");
+  Picture<frmLandUse>("frmLandUse_empty");
 }
