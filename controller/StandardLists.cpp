@@ -202,6 +202,8 @@ void AppendStandardTable(std::vector<std::string>& lines, const std::string& ide
 
 }  // namespace
 
+bool IsListedRainDistribution(const std::string& name) { return !RainTableFileOf(RainTypeOfName(name)).empty(); }
+
 bool AddRainfallDistributions(const std::vector<std::string>& names) {
   // The listed distributions among the names, each once, in the order first named.
   std::vector<std::pair<std::string, std::string>> listed;  // name, table file

@@ -58,6 +58,9 @@ bool AddRainfallDistribution(const std::string& name);
 // The same for several names at once, in their order, each table appended once: the lists and
 // the section are read once and the section written once.
 bool AddRainfallDistributions(const std::vector<std::string>& names);
+// True when rftype.txt lists the distribution `name` ("II" stands for "Type II"): the names
+// AddRainfallDistribution brings a standard table for.
+bool IsListedRainDistribution(const std::string& name);
 
 // The rain-table identifiers offered by the storm and stability/freeboard windows: the
 // distributions of rftype.txt, the tables of the RAINFALL DISTRIBUTION temporary file and the

@@ -7,6 +7,7 @@
 #include "controller/frmSylvanor.h"
 #include "controller/frmVerification.h"
 #include "sections/damdesign/frmPSH.h"
+#include "sections/damdesign/frmSDH.h"
 #include "sections/network/frmReaches.h"
 #include "sections/network/frmStruct.h"
 #include "sections/network/frmXsect.h"
@@ -34,6 +35,7 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kUnitHyd, [] { return LoadedWindow<frmDimHyd>(); });
   frmMain::RegisterSectionWindow(kStorm, [] { return LoadedWindow<frmStorm>(); });
   frmMain::RegisterSectionWindow(kPSH, [] { return LoadedWindow<frmPSH>(); });
+  frmMain::RegisterSectionWindow(kSDH, [] { return LoadedWindow<frmSDH>(); });
 }
 
 }  // namespace syl
