@@ -18,5 +18,7 @@ void mnuViewItem_Click(frmMain& main, int index);
 
 // The maker of the schematic window that View item 0 opens (registered by that window).
 void RegisterSchematicWindow(std::function<QWidget*()> factory);
+// Closes the schematic window when it is open (the main window closing).
+void CloseSchematicWindow();
 
 }  // namespace syl

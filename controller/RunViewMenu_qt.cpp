@@ -29,6 +29,10 @@ QPointer<QWidget>& SchematicWindow() {
 
 void RegisterSchematicWindow(std::function<QWidget*()> factory) { SchematicFactory() = std::move(factory); }
 
+void CloseSchematicWindow() {
+  if (QPointer<QWidget>& w = SchematicWindow()) w->close();
+}
+
 void ConnectRunAndView(frmMain& main) {
   ConnectImports(main);
   QObject::connect(main.mnuRun, &QAction::triggered, &main, [&main] { mnuRun_Click(main); });

@@ -1,5 +1,8 @@
 #include "controller/StandardLists.h"
 
+#include <unordered_set>
+#include <utility>
+
 #include "controller/PathOps.h"
 #include "toolkit/Session.h"
 #include "toolkit/Globsubs.h"
@@ -61,7 +64,7 @@ bool ReadRainTypes(OnEntry onEntry) {
 }
 
 // Offers the trimmed columns of every line after the header whose columns are not blank.
-void OfferColumns(const std::string& path, size_t first, std::vector<std::string>& list, bool skipStandard) {
+void OfferColumns(const std::string& path, size_t first, UniqueNames& list, bool skipStandard) {
   LineReader in(path);
   if (!in.isOpen()) return;
   std::string line;
@@ -70,7 +73,7 @@ void OfferColumns(const std::string& path, size_t first, std::vector<std::string
     std::string id = Trim(Mid(line, first, 10));
     if (id.empty()) continue;
     if (skipStandard && IsStandardRainTableName(id)) continue;
-    AddUniqueItem(list, id);
+    list.add(id);
   }
 }
 
@@ -168,31 +171,19 @@ std::string StandardTableRecord(const std::string& identifier, const std::string
   return std::string(10, ' ') + id + std::string(10, ' ') + Mid(tableRecord, 31, 10);
 }
 
-void AddRainfallDistribution(const std::string& name) {
-  const std::string mapped = (name == "I" || name == "IA" || name == "II" || name == "III") ? "Type " + name : name;
+namespace {
 
-  const std::string tableFile = RainTableFileOf(mapped);
-  if (tableFile.empty()) return;
+// "I", "IA", "II" and "III" stand for "Type I" and so on.
+std::string RainTypeOfName(const std::string& name) {
+  return (name == "I" || name == "IA" || name == "II" || name == "III") ? "Type " + name : name;
+}
 
-  const std::string temp = session().TempFile[kRainDist];
-  StripBlankLines(temp);
-  int linesRead = 0;
-  {
-    LineReader in(temp);
-    std::string line;
-    while (in.isOpen() && in.next(line)) {
-      ++linesRead;
-      if (line.size() > 10 && Trim(Mid(line, 11, 10)) == mapped) return;  // already in the section
-    }
-  }
-  StripBlankLines(temp);
-
-  LineWriter out(temp, /*append=*/true);
-  if (!out.isOpen()) return;
-  if (linesRead == 0) out.line("RAINFALL DISTRIBUTION:");
+// Appends the lines a standard table file brings into the RAINFALL DISTRIBUTION section: its
+// first line longer than 30 characters becomes the table's record line under `identifier`,
+// every other non-blank line is copied as it is. A missing file brings nothing.
+void AppendStandardTable(std::vector<std::string>& lines, const std::string& identifier, const std::string& tableFile) {
   const std::string source = RainTableFolder() + tableFile;
   if (!EndsWith(tableFile, ".tbl") || !FileExists(source)) return;
-
   LineReader table(source);
   std::string line;
   bool recordSeen = false;
@@ -201,16 +192,68 @@ void AddRainfallDistribution(const std::string& name) {
     if (!recordSeen && line.size() > 30) {
       recordSeen = true;
       std::string id = Mid(line, 11, 10);
-      if (Trim(id) != mapped) id = Trim(mapped);
-      out.line(StandardTableRecord(id, line));
+      if (Trim(id) != identifier) id = Trim(identifier);
+      lines.push_back(StandardTableRecord(id, line));
       continue;
     }
-    out.line(line);
+    lines.push_back(line);
   }
 }
 
+}  // namespace
+
+bool IsListedRainDistribution(const std::string& name) { return !RainTableFileOf(RainTypeOfName(name)).empty(); }
+
+bool AddRainfallDistributions(const std::vector<std::string>& names) {
+  // The listed distributions among the names, each once, in the order first named.
+  std::vector<std::pair<std::string, std::string>> listed;  // name, table file
+  {
+    std::vector<std::pair<std::string, std::string>> types;
+    ReadRainTypes([&](const std::string& n, const std::string& f) { types.emplace_back(n, f); });
+    std::unordered_set<std::string> seen;
+    for (const std::string& name : names) {
+      const std::string mapped = RainTypeOfName(name);
+      if (!seen.insert(mapped).second) continue;
+      std::string file;
+      for (const auto& [n, f] : types)
+        if (n == mapped) file = f;  // the last entry of that name
+      if (!file.empty()) listed.emplace_back(mapped, file);
+    }
+  }
+  if (listed.empty()) return true;
+
+  // The section is rewritten without its blank lines, the missing tables after it.
+  const std::string temp = session().TempFile[kRainDist];
+  std::vector<std::string> lines;
+  std::unordered_set<std::string> present;
+  if (FileExists(temp)) {
+    LineReader in(temp);
+    if (!in.isOpen()) return false;
+    std::string line;
+    while (in.next(line)) {
+      if (Trim(line).empty()) continue;
+      if (line.size() > 10) present.insert(Trim(Mid(line, 11, 10)));
+      lines.push_back(line);
+    }
+    if (in.failed()) return false;
+  }
+  for (const auto& [name, file] : listed) {
+    if (present.count(name)) continue;
+    if (lines.empty()) lines.emplace_back("RAINFALL DISTRIBUTION:");
+    AppendStandardTable(lines, name, file);
+    present.insert(name);
+  }
+  ReplacingWriter out(temp);
+  if (!out.isOpen()) return false;
+  for (const std::string& line : lines) out.line(line);
+  return out.commit();
+}
+
+bool AddRainfallDistribution(const std::string& name) { return AddRainfallDistributions({name}); }
+
 std::vector<std::string> RainTableListNames() {
   std::vector<std::string> list;
+  UniqueNames unique(list);
   const std::string types = RainTypesFile();
   if (FileExists(types)) {
     ListFieldReader in(types);
@@ -219,18 +262,19 @@ std::vector<std::string> RainTableListNames() {
       in.next(name);
       in.next(file);
       if (Trim(name).empty()) break;
-      AddUniqueItem(list, name);
+      unique.add(name);
     }
   }
   const Session& s = session();
-  OfferColumns(s.TempFile[kRainDist], 11, list, /*skipStandard=*/false);
-  OfferColumns(s.TempFile[kStorm], 51, list, /*skipStandard=*/true);
+  OfferColumns(s.TempFile[kRainDist], 11, unique, /*skipStandard=*/false);
+  OfferColumns(s.TempFile[kStorm], 51, unique, /*skipStandard=*/true);
   return list;
 }
 
 std::vector<std::string> RainTableComboNames() {
   std::vector<std::string> list;
-  OfferColumns(session().TempFile[kRainDist], 11, list, /*skipStandard=*/false);
+  UniqueNames unique(list);
+  OfferColumns(session().TempFile[kRainDist], 11, unique, /*skipStandard=*/false);
   return list;
 }
 

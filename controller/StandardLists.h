@@ -51,7 +51,16 @@ std::string StandardTableRecord(const std::string& identifier, const std::string
 
 // Appends the standard table of the distribution `name` ("II" stands for "Type II") to the
 // RAINFALL DISTRIBUTION temporary file, unless the file already holds a table of that name.
-void AddRainfallDistribution(const std::string& name);
+// A name rftype.txt does not list (exactly) changes nothing; for a listed one the file is
+// rewritten without its blank lines, through a new file put in its place. False when the file
+// could not be read or written (it then stays as it was).
+bool AddRainfallDistribution(const std::string& name);
+// The same for several names at once, in their order, each table appended once: the lists and
+// the section are read once and the section written once.
+bool AddRainfallDistributions(const std::vector<std::string>& names);
+// True when rftype.txt lists the distribution `name` ("II" stands for "Type II"): the names
+// AddRainfallDistribution brings a standard table for.
+bool IsListedRainDistribution(const std::string& name);
 
 // The rain-table identifiers offered by the storm and stability/freeboard windows: the
 // distributions of rftype.txt, the tables of the RAINFALL DISTRIBUTION temporary file and the

@@ -7,12 +7,17 @@
 #include "controller/frmSylvanor.h"
 #include "controller/frmVerification.h"
 #include "sections/damdesign/frmPSH.h"
+#include "sections/damdesign/frmSDH.h"
 #include "sections/network/frmReaches.h"
+#include "sections/network/frmStruct.h"
 #include "sections/network/frmXsect.h"
-#include "platform/Forms.h"
+#include "sections/watershed/frmLandUse.h"
 #include "sections/watershed/frmSubArea.h"
 #include "sections/watershed/frmTc.h"
+#include "sections/storms/frmDimHyd.h"
+#include "sections/storms/frmInpHyd.h"
 #include "sections/storms/frmRainDist.h"
+#include "sections/storms/frmStorm.h"
 
 namespace syl {
 
@@ -23,18 +28,16 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kIdentifier, [] { return LoadedWindow<frmSylvanor>(); });
   frmMain::RegisterSectionWindow(kReach, [] { return LoadedWindow<frmReaches>(); });
   frmMain::RegisterSectionWindow(kXsect, [] { return LoadedWindow<frmXsect>(); });
+  frmMain::RegisterSectionWindow(kStruct, [] { return LoadedWindow<frmStruct>(); });
   frmMain::RegisterSectionWindow(kSubArea, [] { return LoadedWindow<frmSubArea>(); });
+  RegisterLandUseWindow();
+  RegisterTcWindow();
   frmMain::RegisterSectionWindow(kRainDist, [] { return LoadedWindow<frmRainDist>(); });
+  frmMain::RegisterSectionWindow(kInpHyd, [] { return LoadedWindow<frmInpHyd>(); });
+  frmMain::RegisterSectionWindow(kUnitHyd, [] { return LoadedWindow<frmDimHyd>(); });
+  frmMain::RegisterSectionWindow(kStorm, [] { return LoadedWindow<frmStorm>(); });
   frmMain::RegisterSectionWindow(kPSH, [] { return LoadedWindow<frmPSH>(); });
-
-  // The sub-area window's detail windows.
-  frmSubArea::RegisterDetailWindow(SubAreaDetail::Velocity, [](frmSubArea& owner) -> QWidget* {
-    auto* w = new frmTc(&owner);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->Form_Load();
-    ShowFormTopLeft(w);
-    return w;
-  });
+  frmMain::RegisterSectionWindow(kSDH, [] { return LoadedWindow<frmSDH>(); });
 }
 
 }  // namespace syl

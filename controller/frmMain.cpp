@@ -28,6 +28,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "plots/frmGraphicsOutput.h"
+#include "schematic/frmTopoModel.h"
 #include "sections/watershed/StandardLandUse.h"
 #include "sections/watershed/frmLocalLanduse.h"
 #include "sections/watershed/frmLocalSoil.h"
@@ -77,6 +78,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frmMain");
   setWindowTitle("Sylvanor System Controller /  Editor ");
   RegisterStandardWindows();
+  RegisterSchematicWindow([] { return new frmTopoModel(); });
   buildMenus();
   buildBody();
   ConnectHelpMenu(*this);
@@ -272,6 +274,10 @@ void frmMain::RefreshSectionList() {
   auto rows = BuildSectionList(session());
   CurrentLst->clear();
   for (const auto& r : rows) CurrentLst->addItem(ToQ(r));
+}
+
+void frmMain::SetSectionRow(int row, const std::string& text) {
+  if (QListWidgetItem* item = CurrentLst->item(row)) item->setText(ToQ(text));
 }
 
 bool frmMain::OpenSectionRow(int row) {
@@ -565,7 +571,9 @@ void frmMain::changeEvent(QEvent* e) {
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {
-  // Closing asks nothing and saves nothing; other open windows stay open.
+  // Closing asks nothing and saves nothing; the schematic window closes with it, other open
+  // windows stay open.
+  CloseSchematicWindow();
   e->accept();
 }
 

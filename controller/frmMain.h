@@ -30,6 +30,9 @@ class frmMain : public QMainWindow {
   // Runs whenever the window becomes active.
   void Form_Activate();
   void RefreshSectionList();
+  // Rewrites one row (0-based) of the section list until the next rebuild; nothing for a row
+  // the list does not have.
+  void SetSectionRow(int row, const std::string& text);
   void NewSession();
   // Opens the window of a section-list row (0-based); false when nothing opens.
   bool OpenSectionRow(int row);

@@ -116,7 +116,9 @@ class EntryWindow : public QWidget {
   // The window's load: reads the section and fills the controls.
   virtual void Form_Load() = 0;
 
-  void cmdFinished_Click();
+  // Accept. A window whose accept is more than writing its section (publishing into a table
+  // shared with other windows first, or writing nothing when nothing changed) overrides it.
+  virtual void cmdFinished_Click();
   void cmdCancel_Click();
   // The help of the header (topic 0) and of caption `index`; a second click closes it. A window
   // whose captions give no help for some indexes overrides lblInput_MouseDown.

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include "platform/Forms.h"
@@ -11,6 +12,21 @@
 namespace syl {
 
 namespace {
+
+// Draws the cells of its column with one alignment.
+class AlignedColumn : public QStyledItemDelegate {
+ public:
+  AlignedColumn(QObject* parent, Qt::Alignment alignment) : QStyledItemDelegate(parent), alignment_(alignment) {}
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->displayAlignment = alignment_;
+  }
+
+ private:
+  Qt::Alignment alignment_;
+};
 
 QTableWidgetItem* MakeItem() {
   auto* item = new QTableWidgetItem;
@@ -128,6 +144,10 @@ void SetUpGridWidget(QTableWidget* table) {
   QPalette pal = table->palette();
   pal.setColor(QPalette::Base, Qt::white);
   table->setPalette(pal);
+}
+
+void SetColumnAlignment(QTableWidget* table, int col, Qt::Alignment alignment) {
+  table->setItemDelegateForColumn(col, new AlignedColumn(table, alignment));
 }
 
 }  // namespace syl

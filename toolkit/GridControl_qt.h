@@ -1,5 +1,7 @@
 // A QTableWidget seen as a GridControl by the grid routines.
 #pragma once
+#include <Qt>
+
 #include "toolkit/GridControl.h"
 
 class QPoint;
@@ -44,5 +46,9 @@ class QtGrid : public GridControl {
 // Makes a table widget ready for the grid routines: no selection painting over the cell
 // colours, no editing in place, a white background.
 void SetUpGridWidget(QTableWidget* table);
+
+// Shows every cell of a column with the given alignment, cells made later included (the
+// alignment of a grid column rather than of each cell).
+void SetColumnAlignment(QTableWidget* table, int col, Qt::Alignment alignment);
 
 }  // namespace syl

@@ -40,10 +40,13 @@ class IdentifierBox : public QComboBox {
   void setColour(int colour);
 
   // Adds a name that is not yet in the list (trimmed and without regard to case), keeping the
-  // list sorted and the shown text unchanged.
+  // list sorted (at its end for an unsorted list) and the shown text unchanged.
   void addToList(const std::string& name);
-  // Replaces the list by these names, sorted here in one step; the shown text stays.
+  // Replaces the list by these names, sorted here in one step (kept in their order for an
+  // unsorted list); the shown text stays.
   void setList(std::vector<std::string> names);
+  // A box whose list keeps the order the names were given in, rather than sorting them.
+  void setSorted(bool sorted) { sorted_ = sorted; }
   // The names of the list, in order.
   std::vector<std::string> list() const;
   // Removes the first list entry equal to the shown text (letter case included).
@@ -53,6 +56,7 @@ class IdentifierBox : public QComboBox {
 
  private:
   int length_;
+  bool sorted_ = true;
   std::string accepted_;
 };
 

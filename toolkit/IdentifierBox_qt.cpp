@@ -63,7 +63,7 @@ void IdentifierBox::addToList(const std::string& name) {
   for (const std::string& n : names)
     if (ToUpper(Trim(n)) == key) return;
   const std::string entry = Trim(name);
-  auto at = std::upper_bound(names.begin(), names.end(), entry, ListBefore);
+  auto at = sorted_ ? std::upper_bound(names.begin(), names.end(), entry, ListBefore) : names.end();
   const QString typed = currentText();
   QSignalBlocker block(this);
   insertItem(static_cast<int>(at - names.begin()), ToQ(entry));
@@ -71,7 +71,7 @@ void IdentifierBox::addToList(const std::string& name) {
 }
 
 void IdentifierBox::setList(std::vector<std::string> names) {
-  std::stable_sort(names.begin(), names.end(), ListBefore);
+  if (sorted_) std::stable_sort(names.begin(), names.end(), ListBefore);
   QStringList items;
   items.reserve(static_cast<qsizetype>(names.size()));
   for (const std::string& n : names) items.push_back(ToQ(n));

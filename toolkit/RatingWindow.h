@@ -87,6 +87,9 @@ class RatingWindow : public EntryWindow {
   void StoreRatingRows(int chosen);
   // "Display Data" for record k (0: "None Selected"): the plot of a copy of its identifier and rows.
   void DisplayRatingPlot(int k);
+  // After a rating row was deleted with the right button (the grid already closed up): a window
+  // that stores its record at once does so here.
+  virtual void RatingRowDeleted() {}
 
   RecordStore store_;
   GridState g_;

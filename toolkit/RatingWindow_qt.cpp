@@ -148,6 +148,7 @@ void RatingWindow::MSFlexGrid1_MouseUp(Qt::MouseButton button, int) {
   if (MsgBox(spec_.deleteRowMessage, MsgButtons::YesNo, MsgIcon::Question, spec_.title) != MsgResult::Yes) return;
   QtGrid q = grid();
   DeleteTableRow(q, g_, EntryBoxes(txtInp));
+  RatingRowDeleted();
   // The grid keeps ten data rows; beyond them, the row freed by the delete goes.
   if (q.Rows() >= kTrimAt) q.RemoveRow(g_.GridRowCount + 1);
 }

@@ -12,7 +12,7 @@ namespace syl {
 
 namespace {
 
-constexpr int kWidth = 10;
+constexpr int kWidth = kDamFieldWidth;
 
 // The columns of the section's lines 3 and 4.
 namespace Line3 {
@@ -35,13 +35,10 @@ constexpr Columns DrainageArea{71, 80};
 }  // namespace Line4
 constexpr Columns kDescriptionCols{11, 70};
 
-// Depth bounds in inches and their exact metric quotients.
-constexpr UnitBounds Depth(double min, double max) { return {{min, max}, {min / kInchesPerMm, max / kInchesPerMm}}; }
+constexpr UnitBounds Depth(double min, double max) { return DepthBounds(min, max); }
 constexpr double Celsius(double f) { return (f - 32) / 1.8; }
 
-constexpr FieldLimits Limits(UnitBounds hard, UnitBounds usual) {
-  return {.kind = CheckKind::Range, .hard = hard, .hasUsual = true, .usual = usual, .blankColour = Colour::White};
-}
+constexpr FieldLimits Limits(UnitBounds hard, UnitBounds usual) { return DamLimits(hard, usual); }
 
 constexpr std::array<FieldLimits, kPshFields> kLimits{{
     {.kind = CheckKind::None, .blankColour = Colour::White},                      // 0 description
@@ -66,12 +63,7 @@ constexpr std::array<FieldLimits, kPshFields> kLimits{{
 
 bool IsBlank(const std::string& s) { return Trim(s).empty(); }
 
-std::string Fixed(std::string text, size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
-void AddReal(std::string& line, const std::string& text) { AddField(line, Trim(text), kWidth, true); }
+void AddReal(std::string& line, const std::string& text) { AddRealField(line, text); }
 
 }  // namespace
 
@@ -142,55 +134,16 @@ std::string DrainageAreaLabel(const std::string& area, const std::string& areaUn
   return "( DA = " + area + " " + areaUnit + " )";
 }
 
-std::vector<std::string> ReadSectionLines(const std::string& path, int count) {
-  std::vector<std::string> lines;
-  LineReader in(path);
-  if (!in.isOpen()) return lines;
-  std::string line;
-  while (static_cast<int>(lines.size()) < count && in.next(line)) lines.push_back(line);
-  return lines;
-}
-
-namespace {
-
-// The trimmed text of `columns` on line `lineNo` of a section file; nothing when the file is
-// shorter, the line ends before those columns or they are blank.
-std::optional<std::string> LineFieldValue(const std::string& path, int lineNo, Columns columns) {
-  std::vector<std::string> lines = ReadSectionLines(path, lineNo);
-  if (static_cast<int>(lines.size()) < lineNo) return std::nullopt;
-  const std::string& line = lines[static_cast<size_t>(lineNo - 1)];
-  if (static_cast<int>(line.size()) <= columns.first - 1) return std::nullopt;
-  std::string value = ColumnValue(line, columns);
-  if (value.empty()) return std::nullopt;
-  return value;
-}
-
-}  // namespace
-
 std::optional<std::string> StabilityRainfall(const std::string& path) {
-  return LineFieldValue(path, SdhRainfallCols::Line, SdhRainfallCols::Rain2yr24hr);
+  return LineColumnsValue(path, SdhRainfallCols::Line, SdhRainfallCols::Rain2yr24hr);
 }
 
 std::optional<std::string> PrincipalSpillwayRainfall(const std::string& path) {
-  return LineFieldValue(path, PshRainfallCols::Line, PshRainfallCols::Rain2yr24hr);
+  return LineColumnsValue(path, PshRainfallCols::Line, PshRainfallCols::Rain2yr24hr);
 }
 
 KeptInStep WriteStabilityRainfall(const std::string& path, const std::string& rainfall) {
-  std::vector<std::string> lines;
-  {
-    LineReader in(path);
-    if (!in.isOpen()) return KeptInStep::TooShort;
-    std::string line;
-    while (in.next(line)) lines.push_back(line);
-    if (in.failed()) return KeptInStep::TooShort;
-  }
-  if (lines.size() < static_cast<size_t>(SdhRainfallCols::Line)) return KeptInStep::TooShort;
-  std::string& line4 = lines[SdhRainfallCols::Line - 1];
-  line4 = Fixed(line4, 70) + Fixed(rainfall, kWidth);
-  ReplacingWriter out(path);
-  if (!out.isOpen()) return KeptInStep::Failed;
-  for (const std::string& l : lines) out.line(l);
-  return out.commit() ? KeptInStep::Rewritten : KeptInStep::Failed;
+  return RewriteLineColumns(path, SdhRainfallCols::Line, SdhRainfallCols::Rain2yr24hr, rainfall, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -351,8 +304,7 @@ int PshForm::EnterOrTab(int i) {
 }
 
 bool PshForm::TakeStabilityRainfall(const std::string& rainfall) {
-  if (rainfallTaken_ && *rainfallTaken_ == rainfall) return false;
-  rainfallTaken_ = rainfall;
+  if (!rainfallTaken_.Take(rainfall)) return false;
   SetText(PshField::Rain2yr24hr, rainfall);
   return true;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sections/damdesign/DamDesign.h"
 #include "toolkit/FieldCheck.h"
 
 namespace syl {
@@ -46,8 +47,7 @@ constexpr const char* kComputedQrfCaption = "Quick Return Flow (QRF):          (
 constexpr const char* kCalculatedMark = "(calculated)";
 constexpr const char* kDefaultArealCorrection = "1.0";
 
-// Millimetres to inches, and square kilometres to square miles.
-constexpr double kInchesPerMm = 0.03937;
+// Square kilometres to square miles.
 constexpr double kSqMiPerSqKm = 0.3859;
 
 // The limits of field 1-13 (field 0 has none): hard limits refuse (red), typical limits
@@ -84,10 +84,6 @@ std::optional<ChannelLoss> ComputeChannelLoss(std::string_view climaticIndex, st
 // The drainage-area label of the window: "( DA = 12.5 sq mi )".
 std::string DrainageAreaLabel(const std::string& area, const std::string& areaUnit);
 
-// The first `count` lines of a section file as it stands (fewer when it is shorter); empty when
-// it is missing, empty or cannot be read.
-std::vector<std::string> ReadSectionLines(const std::string& path, int count = 4);
-
 // The 2-year 24-hour rainfall the stability/freeboard section carries in columns 71-80 of its
 // line 4, trimmed; nothing when the file has no such line or those columns are blank.
 std::optional<std::string> StabilityRainfall(const std::string& path);
@@ -97,7 +93,6 @@ std::optional<std::string> PrincipalSpillwayRainfall(const std::string& path);
 // Keeps columns 71-80 of line 4 of the stability/freeboard section in step with the 2-year
 // 24-hour rainfall of this section: line 4 becomes its first 70 columns (blank-padded) and
 // `rainfall` as typed, padded or cut to 10 columns. The other lines stay as they are.
-enum class KeptInStep { Rewritten, TooShort, Failed };
 KeptInStep WriteStabilityRainfall(const std::string& path, const std::string& rainfall);
 
 // The window's fields and the rules between them. Every change of a field's text, typed or
@@ -168,7 +163,7 @@ class PshForm {
   std::string da_;
   bool english_;
   std::string areaUnit_;
-  std::optional<std::string> rainfallTaken_;
+  RainfallTaken rainfallTaken_;
 };
 
 }  // namespace syl

@@ -4,14 +4,11 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -30,6 +27,7 @@
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/SeriesGrid.h"
+#include "toolkit/SeriesGridView.h"
 #include "toolkit/TableGrid.h"
 
 namespace syl {
@@ -38,25 +36,10 @@ namespace {
 
 constexpr const char* kCaption = "Rainfall Distribution";
 constexpr const char* kHelpCode = "RD";
-constexpr int kGridColumns = 5;
 constexpr int kGridRows = 12;
 constexpr int kVisibleRows = 9;
-constexpr int kInsertPoint = 1;
-constexpr int kDeletePoint = 2;
 
 bool Blank(const std::string& s) { return Trim(s).empty(); }
-
-// The grid's values stand centred in their cells.
-class CentredCells : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
- protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->displayAlignment = Qt::AlignCenter;
-  }
-};
 
 }  // namespace
 
@@ -122,30 +105,10 @@ void frmRainDist::buildControls() {
   hint->setWordWrap(true);
   outer->addWidget(hint);
 
-  MSFlexGrid1 = new QTableWidget(kGridRows, kGridColumns, this);
-  MSFlexGrid1->setObjectName("MSFlexGrid1");
-  SetUpGridWidget(MSFlexGrid1);
-  MSFlexGrid1->setItemDelegate(new CentredCells(MSFlexGrid1));
-  MSFlexGrid1->horizontalHeader()->hide();
-  MSFlexGrid1->verticalHeader()->hide();
-  MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  const int cellWidth = DigitsWidth(MSFlexGrid1, 10, 12);
-  for (int c = 0; c < kGridColumns; ++c) MSFlexGrid1->setColumnWidth(c, cellWidth);
-  const int rowHeight = MSFlexGrid1->verticalHeader()->defaultSectionSize();
-  MSFlexGrid1->setFixedSize(kGridColumns * cellWidth + MSFlexGrid1->verticalScrollBar()->sizeHint().width() +
-                                2 * MSFlexGrid1->frameWidth(),
-                            kVisibleRows * rowHeight + 2 * MSFlexGrid1->frameWidth());
+  MSFlexGrid1 = SeriesGridView::MakeGrid(this, kGridRows, kVisibleRows);
   outer->addWidget(MSFlexGrid1, 0, Qt::AlignLeft);
-
-  mnuPopUp = new QMenu("Insert/Delete", this);
-  mnuPopUp->setObjectName("mnuPopUp");
-  mnuDelInsItem.add(kInsertPoint, mnuPopUp->addAction("Insert Point"));
-  mnuDelInsItem.add(kDeletePoint, mnuPopUp->addAction("Delete Point"));
-  for (const auto& [index, action] : mnuDelInsItem) {
-    int i = index;
-    connect(action, &QAction::triggered, this, [this, i] { mnuDelInsItem_Click(i); });
-  }
+  series_ = std::make_unique<SeriesGridView>(MSFlexGrid1, g_, ValueCount, CellTyping, EntryOk, kGridRows);
+  mnuPopUp = SeriesGridView::MakePopUp(this, mnuDelInsItem, false, [this](int i) { mnuDelInsItem_Click(i); });
 
   txtHelp = MakeHelpBox(this, 110);
   outer->addLayout(helpAndButtons(txtHelp, "   No Changes  (Close)", "Accept Changes (Close)"));
@@ -208,13 +171,7 @@ void frmRainDist::RemoveFromLoadedWindow(const std::string& name) {
     if (auto* f = qobject_cast<frmRainDist*>(w); f && !f->closing()) f->RemoveRainTableName(name);
 }
 
-void frmRainDist::ClearGrid() {
-  QtGrid grid(MSFlexGrid1, 0);
-  g_.GridBusy = true;
-  MSFlexGrid1->setRowCount(kGridRows);
-  StartSeries(grid, g_, ValueCount, CellTyping);
-  g_.GridBusy = false;
-}
+void frmRainDist::ClearGrid() { series_->clear(); }
 
 void frmRainDist::ShowPlotButton() {
   CmdPlot->setVisible(ValueCount > 2 && LeadingNumber(FromQ(txtInp[2]->text())) > 0);
@@ -238,10 +195,7 @@ void frmRainDist::StoreRainTable() {
     store_.Field(RainField::TimeIncrement, k) = FromQ(txtInp[2]->text());
     // A table cut down to one value is stored too, so its earlier values go; the lone first
     // value of a new table is not.
-    if (ValueCount > 1 || (ValueCount == 1 && store_.RecFirstRow(k) > 0)) {
-      QtGrid grid(MSFlexGrid1, 0);
-      StoreSeries(grid, g_, store_, ValueCount);
-    }
+    if (ValueCount > 1 || (ValueCount == 1 && store_.RecFirstRow(k) > 0)) series_->store(store_);
   }
   store_.RecCurrent = SelectedTable;
 }
@@ -249,17 +203,7 @@ void frmRainDist::StoreRainTable() {
 void frmRainDist::ShowRainTable(int k) {
   txtInp[2]->setText(ToQ(store_.Field(RainField::TimeIncrement, k)));
   SetBackColor(txtInp[2], Colour::White);
-  QtGrid grid(MSFlexGrid1, 0);
-  g_.GridBusy = true;
-  // The rows for every value and the empty row after them, made at once.
-  const int first = store_.RecFirstRow(k);
-  const int values = first > 0 ? store_.RecLastRow(k) - first + 1 : 0;
-  MSFlexGrid1->setRowCount(std::max(kGridRows, values / kGridColumns + 2));
-  FillSeriesGrid(grid, g_, store_, k, ValueCount, CellTyping);
-  // An empty row follows the values.
-  const int lastRow = ValueCount > 0 ? (ValueCount - 1) / kGridColumns : 0;
-  if (lastRow + 1 >= grid.Rows()) grid.EnsureRow(lastRow + 1);
-  g_.GridBusy = false;
+  series_->show(store_, k);
   ShowPlotButton();
 }
 
@@ -308,14 +252,7 @@ void frmRainDist::RainEntryKeyPress(int index, int& keyAscii) {
   } else if (index == 2) {
     txtInp[2]->setFocus(Qt::TabFocusReason);
   } else if (index == 3) {
-    g_.GridRow = 0;
-    g_.GridCol = 1;
-    QtGrid grid(MSFlexGrid1, 0);
-    g_.GridBusy = true;
-    grid.SetCurrentCell(0, 1);
-    g_.GridBusy = false;
-    MSFlexGrid1->setFocus(Qt::TabFocusReason);
-    SelectSeriesCell(grid, g_, g_.GridRow, g_.GridCol, ValueCount, EntryOk, CellTyping);
+    series_->enterFirstCell();
     ShowPlotButton();
   }
 }
@@ -345,15 +282,7 @@ void frmRainDist::cmbInp_LostFocus(int index) {
     store_.Field(RainField::Identifier, SelectedTable) = name;
     txtInp[2]->clear();
     SetBackColor(txtInp[2], Colour::White);
-    ClearGrid();
-    QtGrid grid(MSFlexGrid1, 0);
-    g_.GridBusy = true;
-    grid.SetText(0, 0, "0");
-    grid.SetCurrentCell(0, 1);
-    g_.GridBusy = false;
-    g_.GridRow = 0;
-    g_.GridCol = 1;
-    ValueCount = 1;
+    series_->startAtZero(1);
     ShowPlotButton();
   } else {
     // A blank name chooses no table and adds none.
@@ -367,58 +296,32 @@ void frmRainDist::txtInp_KeyPress(int index, int& keyAscii) { RainEntryKeyPress(
 void frmRainDist::txtInp_LostFocus(int index) { LastInput = index; }
 
 void frmRainDist::MSFlexGrid1_KeyPress(int& keyAscii) {
-  QtGrid grid(MSFlexGrid1, 0);
-  SeriesGridKeyPress(keyAscii, grid, g_, g_.GridRow, g_.GridCol, ValueCount, CellTyping, 0, 0);
-  // Keys the grid does not take are dropped, so they never move its current cell.
-  keyAscii = 0;
-  if (grid.CurrentRow() == grid.Rows() - 1 && grid.CurrentCol() == grid.Cols() - 1) grid.AddRow();
+  series_->keyPress(keyAscii);
   ShowPlotButton();
 }
 
 void frmRainDist::MSFlexGrid1_EnterCell() {
-  if (g_.GridBusy) return;
-  QtGrid grid(MSFlexGrid1, 0);
-  g_.GridRow = grid.CurrentRow();
-  g_.GridCol = grid.CurrentCol();
-  if (g_.GridRow < 0 || g_.GridCol < 0) return;
-  SelectSeriesCell(grid, g_, g_.GridRow, g_.GridCol, ValueCount, EntryOk, CellTyping);
+  series_->enterCell();
   ShowPlotButton();
 }
 
 void frmRainDist::MSFlexGrid1_LostFocus() {
-  QtGrid grid(MSFlexGrid1, 0);
-  int key = kKeyEnter;
-  if (g_.GridSelRow != kNoRow) SeriesGridKeyPress(key, grid, g_, g_.GridRow, g_.GridCol, ValueCount, CellTyping, 0, 0);
-  g_.GridBusy = true;
-  UnhighlightRow(grid, g_);
-  g_.GridBusy = false;
+  series_->leave();
   ShowPlotButton();
 }
 
 void frmRainDist::MSFlexGrid1_MouseDown(int button, int x, int y) {
-  QtGrid grid(MSFlexGrid1, 0);
-  int row = 0, col = 0;
-  if (!grid.CellAt(QPoint(x, y), row, col)) return;
-  g_.GridRow = row;
-  g_.GridCol = col;
-  SelectSeriesCell(grid, g_, g_.GridRow, g_.GridCol, ValueCount, EntryOk, CellTyping);
+  if (!series_->mouseDown(QPoint(x, y))) return;
   if (ValueCount <= 0) {
     cmbInp[1]->setFocus(Qt::OtherFocusReason);
     return;
   }
-  if (button == Qt::RightButton && !Blank(grid.Text(g_.GridRow, g_.GridCol)))
-    mnuPopUp->popup(MSFlexGrid1->viewport()->mapToGlobal(QPoint(x, y)));
+  series_->popUpAt(button, QPoint(x, y), mnuPopUp);
   ShowPlotButton();
 }
 
 void frmRainDist::mnuDelInsItem_Click(int index) {
-  if (ValueCount > 0) {
-    QtGrid grid(MSFlexGrid1, 0);
-    if (index == kInsertPoint)
-      InsertSeriesValue(grid, g_, g_.GridRow, g_.GridCol, ValueCount, EntryOk, CellTyping);
-    else if (index == kDeletePoint)
-      DeleteSeriesValue(grid, g_, g_.GridRow, g_.GridCol, ValueCount, EntryOk, CellTyping);
-  }
+  series_->popUpItem(index);
   ShowPlotButton();
 }
 

@@ -1,11 +1,13 @@
 // The rainfall distribution window: the rain tables of the RAINFALL DISTRIBUTION section, each
 // a name, a time increment and its mass rainfall points typed into a five-column grid.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "toolkit/EntryWindow.h"
 #include "toolkit/IdentifierBox.h"
 #include "toolkit/RecordStore.h"
+#include "toolkit/SeriesGridView.h"
 
 class QAction;
 class QMenu;
@@ -83,6 +85,7 @@ class frmRainDist : public EntryWindow {
 
   RecordStore store_;
   GridState g_;
+  std::unique_ptr<SeriesGridView> series_;
 };
 
 }  // namespace syl

@@ -47,8 +47,8 @@ std::array<frmSubArea::DetailOpener, 3>& Openers() {
   static std::array<frmSubArea::DetailOpener, 3> openers;
   return openers;
 }
-std::function<void(frmSubArea&)>& LandUseReturn() {
-  static std::function<void(frmSubArea&)> finish;
+std::function<bool(frmSubArea&)>& LandUseReturn() {
+  static std::function<bool(frmSubArea&)> finish;
   return finish;
 }
 
@@ -73,7 +73,7 @@ void frmSubArea::RegisterDetailWindow(SubAreaDetail which, DetailOpener opener) 
   Openers()[static_cast<size_t>(which)] = std::move(opener);
 }
 
-void frmSubArea::RegisterLandUseReturn(std::function<void(frmSubArea&)> finish) {
+void frmSubArea::RegisterLandUseReturn(std::function<bool(frmSubArea&)> finish) {
   LandUseReturn() = std::move(finish);
 }
 
@@ -495,7 +495,7 @@ void frmSubArea::cmdSub_Click(int index) {
   t.CurrentSubArea = current_ > 0 ? SubAreaRef{current_, t.At(current_).handle} : SubAreaRef{};
   if (current_ <= 0) return;
   auto which = static_cast<SubAreaDetail>(index);
-  if (which == SubAreaDetail::Lag && !cmdSub[0]->isHidden() && LandUseReturn()) LandUseReturn()(*this);
+  if (which == SubAreaDetail::Lag && !cmdSub[0]->isHidden() && LandUseReturn() && !LandUseReturn()(*this)) return;
   OpenDetail(which);
 }
 

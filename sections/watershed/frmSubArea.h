@@ -40,8 +40,9 @@ class frmSubArea : public EntryWindow {
   static void RegisterDetailWindow(SubAreaDetail which, DetailOpener opener);
   // Registers the land-use window's "Return to Sub-Area", run unseen before the lag window opens
   // while "Land Use Details" is shown: it brings the land-use rows and the current sub-area's
-  // weighted curve number and land-use area up to date and writes the section.
-  static void RegisterLandUseReturn(std::function<void(frmSubArea& owner)> finish);
+  // weighted curve number and land-use area up to date and writes the section. It answers false
+  // when the section could not be written; the lag window then does not open.
+  static void RegisterLandUseReturn(std::function<bool(frmSubArea& owner)> finish);
 
   explicit frmSubArea(QWidget* parent = nullptr);
   ~frmSubArea() override;

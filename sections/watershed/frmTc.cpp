@@ -327,6 +327,18 @@ bool frmTc::writeSection(const std::string& file) {
   return true;
 }
 
+// ---- registration --------------------------------------------------------------------------
+
+void RegisterTcWindow() {
+  frmSubArea::RegisterDetailWindow(SubAreaDetail::Velocity, [](frmSubArea& owner) -> QWidget* {
+    auto* w = new frmTc(&owner);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->Form_Load();
+    ShowFormTopLeft(w);
+    return w;
+  });
+}
+
 void frmTc::lblHeader_MouseDown() { ToggleEntryHelp(kHeaderHelpCode, 0, txtHelp); }
 
 void frmTc::lblInput_MouseDown(int index) {

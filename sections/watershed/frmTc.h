@@ -66,4 +66,7 @@ class frmTc : public EntryWindow {
   bool showing_ = false;  // Show() is setting the controls: their change signals are not the user's
 };
 
+// Registers the window as the sub-area window's "Tc Velocity".
+void RegisterTcWindow();
+
 }  // namespace syl

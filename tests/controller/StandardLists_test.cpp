@@ -132,6 +132,24 @@ TEST(StandardLists, AddRainfallDistributionAppendsAStandardTableOnce) {
   EXPECT_EQ("RAINFALL DISTRIBUTION:\r\n", ReadFileBytes(s.temp(kRainDist)));
 }
 
+TEST(StandardLists, AddRainfallDistributionsAppendEachTableOnceAndReportFailure) {
+  StandardSession s(Fixture("standard/"));
+  const std::string golden = ReadFileBytes(Fixture("identifier/add_type2.tmp"));
+  EXPECT_TRUE(AddRainfallDistributions({"Mine", "II", "IV", "Type II", "II"}));
+  EXPECT_EQ(golden, ReadFileBytes(s.temp(kRainDist)));
+
+  // A section that cannot be replaced: false, and the file stays as it was.
+  const std::string section = s.temp(kRainDist);
+  session().TempFile[kRainDist] = s.dir / "missing/~RainDist.tmp";
+  EXPECT_FALSE(AddRainfallDistribution("II"));
+  EXPECT_TRUE(AddRainfallDistribution("IV"));  // an unlisted name writes nothing, so nothing fails
+  session().TempFile[kRainDist] = section;
+  WriteFileBytes(section, "RAINFALL DISTRIBUTION:\r\n\r\n");
+  MakeFolder(section + "~new");  // the new file cannot be made beside it
+  EXPECT_FALSE(AddRainfallDistribution("II"));
+  EXPECT_EQ("RAINFALL DISTRIBUTION:\r\n\r\n", ReadFileBytes(section));
+}
+
 TEST(StandardLists, StandardNamesCompareInCapitals) {
   EXPECT_TRUE(IsStandardRainTableName("type ia"));
   EXPECT_TRUE(IsStandardRainTableName("TYPEII(48)"));

@@ -9,11 +9,16 @@
 #include "controller/frmSylvanor.h"
 #include "controller/frmVerification.h"
 #include "sections/network/frmReaches.h"
+#include "sections/network/frmStruct.h"
 #include "sections/network/frmXsect.h"
 #include "sections/watershed/frmSubArea.h"
 #include "sections/watershed/frmTc.h"
+#include "sections/storms/frmDimHyd.h"
+#include "sections/storms/frmInpHyd.h"
 #include "sections/storms/frmRainDist.h"
+#include "sections/storms/frmStorm.h"
 #include "sections/watershed/frmDisplaySoil.h"
+#include "sections/watershed/frmLandUse.h"
 #include "sections/watershed/frmLocalLanduse.h"
 #include "sections/watershed/frmLocalSoil.h"
 #include "toolkit/FileOps.h"
@@ -44,13 +49,18 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmVerification>("frmVerification");
   Picture<frmReaches>("frmReaches");
   Picture<frmXsect>("frmXsect");
+  Picture<frmStruct>("frmStruct");
   Picture<frmSubArea>("frmSubArea");
   Picture<frmTc>("frmTc");
   Picture<frmRainDist>("frmRainDist");
+  Picture<frmInpHyd>("frmInpHyd");
+  Picture<frmDimHyd>("frmDimHyd");
+  Picture<frmStorm>("frmStorm");
   // The local data windows, with the user's files filled.
   CopyFile(syltest::Fixture("localdata/landuse.txt"), session().LocalLandUseFile);
   CopyFile(syltest::Fixture("localdata/soils.txt"), session().LocalSoilFile);
   Picture<frmLocalLanduse>("frmLocalLanduse");
   Picture<frmLocalSoil>("frmLocalSoil");
   Picture<frmDisplaySoil>("frmDisplaySoil");
+  Picture<frmLandUse>("frmLandUse_empty");
 }

@@ -318,12 +318,16 @@ TEST_F(SubAreaWindow, DetailWindowsGetTheSubAreaAndCloseWithTheWindow) {
       return d;
     };
   };
-  frmSubArea::RegisterDetailWindow(SubAreaDetail::Velocity, stub("velocity"));
-  frmSubArea::RegisterDetailWindow(SubAreaDetail::Lag, stub("lag"));
-  frmSubArea::RegisterLandUseReturn([&](frmSubArea&) { calls.push_back("land use return"); });
-
   frmSubArea* w = Open();
   ASSERT_NE(nullptr, w);
+  // In place of the windows the editor registers at start-up.
+  frmSubArea::RegisterDetailWindow(SubAreaDetail::LandUse, nullptr);
+  frmSubArea::RegisterDetailWindow(SubAreaDetail::Velocity, stub("velocity"));
+  frmSubArea::RegisterDetailWindow(SubAreaDetail::Lag, stub("lag"));
+  frmSubArea::RegisterLandUseReturn([&](frmSubArea&) {
+    calls.push_back("land use return");
+    return true;
+  });
   // Land Use Details is not registered: it opens nothing.
   Choose(w->cmbInp[1], "SA2");
   syltest::Click(w->cmdSub[0]);

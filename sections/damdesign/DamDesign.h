@@ -1,0 +1,65 @@
+// What the two dam-design sections (principal spillway, stability/freeboard) share: their
+// four positional lines read by position, ten-column real fields, depth limits in both unit
+// systems, and the 2-year 24-hour rainfall that each section keeps in step in the other's
+// line 4.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/FieldCheck.h"
+#include "toolkit/SectionColumns.h"
+
+namespace syl {
+
+// Millimetres to inches.
+constexpr double kInchesPerMm = 0.03937;
+// The width of every number field of the two sections.
+constexpr int kDamFieldWidth = 10;
+
+// Depth bounds given in inches, with their metric quotients (inches / 0.03937).
+constexpr UnitBounds DepthBounds(double min, double max) {
+  return {{min, max}, {min / kInchesPerMm, max / kInchesPerMm}};
+}
+// A limits row with a hard and a typical range whose blank is white.
+constexpr FieldLimits DamLimits(UnitBounds hard, UnitBounds usual) {
+  return {.kind = CheckKind::Range, .hard = hard, .hasUsual = true, .usual = usual, .blankColour = Colour::White};
+}
+
+// Appends the trimmed text as a real-number field of ten columns ("2" becomes "2.").
+void AddRealField(std::string& line, const std::string& text);
+// The text blank-padded or cut to `width` characters.
+std::string FixedWidth(std::string text, size_t width);
+
+// The first `count` lines of a section file as it stands (fewer when it is shorter); empty when
+// it is missing, empty or cannot be read. Lines are positional: a blank line is kept.
+std::vector<std::string> ReadSectionLines(const std::string& path, int count = 4);
+
+// The trimmed text of columns `c` of line `lineNo` of a section file; nothing when the file
+// has fewer lines, the line ends before column c.first + 1 or the columns are blank.
+std::optional<std::string> LineColumnsValue(const std::string& path, int lineNo, Columns c);
+
+// Puts `value`, as typed, blank-padded or cut to the width of columns `c`, into those columns
+// of line `lineNo` of a section file, the columns before them kept (blank-padded when the line
+// is shorter); the columns after them are kept when `keepAfter`, else the line ends with them.
+// Every other line stays as it is. A file with fewer lines (or none to read) is left alone.
+enum class KeptInStep { Rewritten, TooShort, Failed };
+KeptInStep RewriteLineColumns(const std::string& path, int lineNo, Columns c, const std::string& value,
+                              bool keepAfter);
+
+// The 2-year 24-hour rainfall a window takes from the other section at each activation: taken
+// the first time, and afterwards only when it differs from the value last taken, so that a
+// value typed meanwhile survives the window coming back to the front.
+class RainfallTaken {
+ public:
+  bool Take(const std::string& value) {
+    if (last_ && *last_ == value) return false;
+    last_ = value;
+    return true;
+  }
+
+ private:
+  std::optional<std::string> last_;
+};
+
+}  // namespace syl

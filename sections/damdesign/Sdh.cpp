@@ -1,0 +1,318 @@
+#include "sections/damdesign/Sdh.h"
+
+#include <algorithm>
+
+#include "controller/StandardLists.h"
+#include "toolkit/Session.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Globsubs.h"
+
+namespace syl {
+
+const std::array<RainTableName, 48> DesignRainTableNames{{
+    {"Type I", "Type I", "TYPE I"},
+    {"Type IA", "Type IA", "TYPE IA"},
+    {"Type II", "Type II", "TYPE II"},
+    {"Type III", "Type III", "TYPE III"},
+    {"NOAA_A", "NOAA_A", "TYPE NO_A"},
+    {"NOAA_B", "NOAA_B", "TYPE NO_B"},
+    {"NOAA_C", "NOAA_C", "TYPE NO_C"},
+    {"NOAA_D", "NOAA_D", "TYPE NO_D"},
+    {"N10_A", "N10_A", "TYPE N10_A"},
+    {"N10_B", "N10_B", "TYPE N10_B"},
+    {"N10_C", "N10_C", "TYPE N10_C"},
+    {"N10_D", "N10_D", "TYPE N10_D"},
+    {"1_ND", "1_ND", "TYPE 1_ND"},
+    {"2_ND", "2_ND", "TYPE 2_ND"},
+    {"3_ND", "3_ND", "TYPE 3_ND"},
+    {"4_ND", "4_ND", "TYPE 4_ND"},
+    {"Type N PAC", "North_Pac", "TYPE N PAC"},
+    {"AM SAMOA", "Am_Samoa", "TYPE AMSAM"},
+    {"Type I_48", "Type I_48", "TYPE I(48)"},
+    {"Type II_48", "Type II_48", "TYPEII(48)"},
+    {"NV-N", "NV-N", "TYPE NV-N"},
+    {"NV-S", "NV-S", "TYPE NV-S"},
+    {"NV-W", "NV-W", "TYPE NV-W"},
+    {"CA-1", "CA-1", "TYPE CA-1"},
+    {"CA-2", "CA-2", "TYPE CA-2"},
+    {"CA-3", "CA-3", "TYPE CA-3"},
+    {"CA-4", "CA-4", "TYPE CA-4"},
+    {"CA-5", "CA-5", "TYPE CA-5"},
+    {"CA-6", "CA-6", "TYPE CA-6"},
+    {"MSE1", "MSE1", "TYPE MSE1"},
+    {"MSE2", "MSE2", "TYPE MSE2"},
+    {"MSE3", "MSE3", "TYPE MSE3"},
+    {"MSE4", "MSE4", "TYPE MSE4"},
+    {"MSE5", "MSE5", "TYPE MSE5"},
+    {"MSE6", "MSE6", "TYPE MSE6"},
+    {"Type B_6HR", "Type B_6HR", "TYPE_B_6HR"},
+    {"Type B_48", "Type B_48", "TYPE B(48)"},
+    {"HI-1", "HI-1", "TYPE HI-1"},
+    {"HI-2", "HI-2", "TYPE HI-2"},
+    {"HI-3", "HI-3", "TYPE HI-3"},
+    {"HI-4", "HI-4", "TYPE HI-4"},
+    {"HI-5", "HI-5", "TYPE HI-5"},
+    {"HI-6", "HI-6", "TYPE HI-6"},
+    {"TX_A", "TX_A", "TYPE TX-A"},
+    {"TX_B", "TX_B", "TYPE TX-B"},
+    {"TX_C", "TX_C", "TYPE TX-C"},
+    {"TX_D", "TX_D", "TYPE TX-D"},
+    {"Historical Storm", "Historical", "Historical"},
+}};
+
+std::string ShownRainTableName(const std::string& text) {
+  for (const RainTableName& r : DesignRainTableNames)
+    if (text == r.alternative) return r.shown;
+  return text;
+}
+
+std::string WrittenRainTableName(const std::string& text) {
+  for (const RainTableName& r : DesignRainTableNames)
+    if (text == r.shown || text == r.alternative) return r.written;
+  return Trim(text).substr(0, kDamFieldWidth);
+}
+
+namespace {
+
+constexpr FieldLimits Limits(UnitBounds hard, UnitBounds usual) { return DamLimits(hard, usual); }
+constexpr UnitBounds Depth(double min, double max) { return DepthBounds(min, max); }
+
+constexpr std::array<FieldLimits, kSdhFields> kLimits{{
+    {.kind = CheckKind::None, .blankColour = Colour::White},  // 0 description
+    Limits(Depth(0.75, 15), Depth(1.5, 10)),                  // 1 P-100 6-hour
+    Limits(Depth(1, 20), Depth(2, 12)),                       // 2 P-100 12-hour
+    Limits(Depth(1.5, 26), Depth(3, 15)),                     // 3 P-100 24-hour
+    Limits(Depth(4, 56), Depth(14, 32)),                      // 4 PMP 6-hour
+    Limits(Depth(5, 63), Depth(16, 39)),                      // 5 PMP 12-hour
+    Limits(Depth(6, 70), Depth(18, 48)),                      // 6 PMP 24-hour
+    Limits(Depth(1, 70), Depth(2, 48)),                       // 7 stability design rainfall
+    Limits(Depth(1, 70), Depth(2, 48)),                       // 8 freeboard design rainfall
+    Limits(Same(0.5, 1.0), Same(0.7, 1.0)),                   // 9 stability areal correction
+    Limits(Same(0.5, 1.0), Same(0.7, 1.0)),                   // 10 freeboard areal correction
+    Limits(Depth(0.5, 12), Depth(1, 6)),                      // 11 2-year 24-hour rainfall
+}};
+
+constexpr Columns kDescriptionCols{11, 70};
+// Line 3: the design class, the two rain tables, then the factors and design rainfalls.
+constexpr std::array<Columns, 7> kLine3Cols{{{11, 20}, {21, 30}, {31, 40}, {41, 50}, {51, 60}, {61, 70}, {71, 80}}};
+// Line 4: P-100 and PMP depths of 6, 12 and 24 hours, then the 2-year rainfall.
+constexpr std::array<Columns, 7> kLine4Cols = kLine3Cols;
+constexpr std::array<int, 4> kLine3Fields{SdhField::StabilityArealCorrection, SdhField::FreeboardArealCorrection,
+                                          SdhField::StabilityRainfall, SdhField::FreeboardRainfall};
+constexpr std::array<int, 7> kLine4Fields{SdhField::P100Rain6Hr, SdhField::P100Rain12Hr, SdhField::P100Rain24Hr,
+                                          SdhField::PmpRain6Hr,  SdhField::PmpRain12Hr,  SdhField::PmpRain24Hr,
+                                          SdhField::Rain2yr24hr};
+
+bool IsBlankText(const std::string& s) { return Trim(s).empty(); }
+
+// The trimmed columns when the line reaches past their first column; nothing otherwise.
+std::optional<std::string> Reached(const std::string& line, Columns c) {
+  if (line.size() < static_cast<size_t>(c.first)) return std::nullopt;
+  return ColumnValue(line, c);
+}
+
+}  // namespace
+
+const FieldLimits& SdhLimits(int field) { return kLimits.at(static_cast<size_t>(field)); }
+
+FieldCheck CheckSdhField(int field, std::string_view text, bool englishUnits) {
+  return CheckField(SdhLimits(field), text, englishUnits);
+}
+
+DesignFrames DesignClassFrames(const std::string& designClass) {
+  if (designClass.empty()) return {false, false};
+  if (designClass == kOtherDesignClass) return {false, true};
+  return {true, false};
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void SdhForm::Clear() {
+  text_.fill("");
+  combo_.fill("");
+  colour_.fill(Colour::White);
+  comboColour_.fill(Colour::White);
+  text_[SdhField::StabilityArealCorrection] = kSdhDefaultArealCorrection;
+  text_[SdhField::FreeboardArealCorrection] = kSdhDefaultArealCorrection;
+  frames_ = DesignClassFrames("");
+}
+
+bool SdhForm::Blank(int field) const { return IsBlankText(text_[field]); }
+
+bool SdhForm::available(int field) const {
+  if (field >= SdhField::P100Rain6Hr && field <= SdhField::PmpRain24Hr) return frames_.p100Pmp;
+  if (field == SdhField::StabilityRainfall || field == SdhField::FreeboardRainfall) return frames_.designRainfall;
+  return true;
+}
+
+void SdhForm::Load(const std::vector<std::string>& lines) {
+  using namespace SdhField;
+  Clear();
+  if (lines.size() >= 2) {
+    // Positional: a blank line 2 is a blank description.
+    if (std::optional<std::string> v = Reached(lines[1], kDescriptionCols)) text_[Description] = *v;
+  }
+  if (lines.size() >= 3) {
+    const std::string& l = lines[2];
+    for (int c = 0; c < 3; ++c)
+      if (std::optional<std::string> v = Reached(l, kLine3Cols[c])) combo_[c + 1] = *v;
+    for (size_t k = 0; k < kLine3Fields.size(); ++k)
+      if (std::optional<std::string> v = Reached(l, kLine3Cols[k + 3])) text_[kLine3Fields[k]] = *v;
+  }
+  if (lines.size() >= 4) {
+    const std::string& l = lines[3];
+    for (size_t k = 0; k < kLine4Fields.size(); ++k)
+      if (std::optional<std::string> v = Reached(l, kLine4Cols[k])) text_[kLine4Fields[k]] = *v;
+  }
+  SetDesignClassFrames();
+  for (int f = 1; f < kSdhFields; ++f)
+    if (!Blank(f)) CheckEntry(f);
+}
+
+void SdhForm::ColourCombos() {
+  for (int c = 1; c < kSdhCombos; ++c) comboColour_[c] = IsBlankText(combo_[c]) ? Colour::White : Colour::Cyan;
+}
+
+void SdhForm::SetDesignClassFrames() {
+  frames_ = DesignClassFrames(combo_[SdhCombo::DesignClass]);
+  for (int f = 1; f < kSdhFields; ++f)
+    if (!available(f)) {
+      text_[f].clear();
+      colour_[f] = Colour::White;
+    }
+  ColourCombos();
+}
+
+void SdhForm::CheckEntry(int i) {
+  if (i >= 1 && i < kSdhFields) colour_[i] = CheckSdhField(i, text_[i], english_).colour;
+  colour_[SdhField::Description] = Colour::Cyan;
+  for (int f = 0; f < kSdhFields; ++f)
+    if (Blank(f)) colour_[f] = Colour::White;
+  ColourCombos();
+}
+
+SdhControl SdhForm::NextAfter(SdhControl from) const {
+  using namespace SdhField;
+  auto box = [](int i) { return SdhControl{false, i}; };
+  // Into field 7 (or 8): that field when its frame is in use, else the stability factor.
+  auto into = [&](int i) { return available(i) ? box(i) : box(StabilityArealCorrection); };
+  if (from.combo) {
+    if (from.index < SdhCombo::FreeboardTable) return {true, from.index + 1};
+    return available(P100Rain6Hr) ? box(P100Rain6Hr) : into(StabilityRainfall);
+  }
+  switch (from.index) {
+    case Description:
+      return {true, SdhCombo::DesignClass};
+    case PmpRain24Hr:
+      return into(StabilityRainfall);
+    case StabilityRainfall:
+      return into(FreeboardRainfall);
+    case Rain2yr24hr:
+      return box(Description);
+    default:
+      break;
+  }
+  const int next = from.index + 1;
+  if (next >= P100Rain12Hr && next <= PmpRain24Hr && !available(next)) return into(StabilityRainfall);
+  return box(next);
+}
+
+std::optional<SdhControl> SdhForm::MoveAfterLeaving(int i) const {
+  if (i == SdhField::PmpRain24Hr || i == SdhField::FreeboardRainfall) return NextAfter({false, i});
+  return std::nullopt;
+}
+
+bool SdhForm::TakeSpillwayRainfall(const std::string& rainfall) {
+  if (!rainfallTaken_.Take(rainfall)) return false;
+  text_[SdhField::Rain2yr24hr] = rainfall;
+  return true;
+}
+
+bool SdhForm::AnythingEntered() const {
+  using namespace SdhField;
+  for (int c = 1; c < kSdhCombos; ++c)
+    if (!IsBlankText(combo_[c])) return true;
+  for (int f = Description; f < kSdhFields; ++f) {
+    const std::string t = Trim(text_[f]);
+    if (t.empty()) continue;
+    // "1.0", compared as text, is the factors' default: nothing entered.
+    if ((f == StabilityArealCorrection || f == FreeboardArealCorrection) && t == kSdhDefaultArealCorrection) continue;
+    return true;
+  }
+  return false;
+}
+
+void SdhForm::ShowAlternativeNames() {
+  for (int c : {SdhCombo::StabilityTable, SdhCombo::FreeboardTable}) combo_[c] = ShownRainTableName(combo_[c]);
+}
+
+std::vector<std::string> SdhForm::SectionLines() const {
+  if (!AnythingEntered()) return {};
+  const std::string blanks(kDamFieldWidth, ' ');
+  std::string header;
+  AddField(header, kSdhHeader, 40, false);
+
+  std::string description = blanks;
+  AddField(description, text_[SdhField::Description], kSdhDescriptionLength, false);
+
+  std::string design = blanks;
+  AddField(design, Trim(combo_[SdhCombo::DesignClass]), kDamFieldWidth, false);
+  for (int c : {SdhCombo::StabilityTable, SdhCombo::FreeboardTable})
+    AddField(design, WrittenRainTableName(combo_[c]), kDamFieldWidth, false);
+  for (int f : kLine3Fields) AddRealField(design, text_[f]);
+
+  std::string rainfall = blanks;
+  for (int f : kLine4Fields) AddRealField(rainfall, text_[f]);
+  return {header, description, design, rainfall};
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool RebuildRainTables(const std::array<std::string, 2>& written, const std::array<std::string, 2>& named,
+                       std::string& failedFile) {
+  const std::string& rainDist = session().TempFile[kRainDist];
+  // The user's own tables the new section names: kept as they stand.
+  std::vector<std::string> own;
+  for (size_t k = 0; k < written.size(); ++k)
+    if (!Trim(written[k]).empty() && !IsListedRainDistribution(named[k])) own.push_back(Trim(written[k]));
+
+  std::vector<std::string> kept;
+  if (!own.empty()) {
+    LineReader in(rainDist);
+    std::string line;
+    bool first = true, keeping = false;
+    while (in.isOpen() && in.next(line)) {
+      if (first) {
+        kept.push_back(line);  // the header
+        first = false;
+        continue;
+      }
+      if (IsMainLine(line)) {
+        const std::string id = ColumnValue(line, kIdentifierCols);
+        keeping = std::find(own.begin(), own.end(), id) != own.end();
+      }
+      if (keeping) kept.push_back(line);
+    }
+  }
+
+  if (kept.size() > 1) {
+    ReplacingWriter out(rainDist);
+    bool ok = out.isOpen();
+    for (const std::string& l : kept) out.line(l);
+    if (!ok || !out.commit()) {
+      failedFile = rainDist;
+      return false;
+    }
+  } else if (FileExists(rainDist) && !DeleteFile(rainDist)) {
+    failedFile = rainDist;
+    return false;
+  }
+  for (const std::string& name : named)
+    if (!AddRainfallDistribution(name)) {
+      failedFile = rainDist;
+      return false;
+    }
+  return true;
+}
+
+}  // namespace syl

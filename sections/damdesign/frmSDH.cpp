@@ -1,0 +1,311 @@
+#include "sections/damdesign/frmSDH.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "controller/StandardListControls.h"
+#include "controller/frmMain.h"
+#include "platform/Forms.h"
+#include "platform/Text.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/HelpList.h"
+#include "toolkit/KeyCodes.h"
+#include "toolkit/Session.h"
+
+namespace syl {
+
+namespace {
+
+constexpr const char* kCaption = "Stability/Freeboard Hydrograph Data";
+constexpr const char* kHelpCode = "FBH";
+
+}  // namespace
+
+frmSDH::frmSDH(QWidget* parent) : EntryWindow("frmSDH", kSDH, kCaption, kHelpCode, parent) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  buildControls();
+}
+
+void frmSDH::buildControls() {
+  QVBoxLayout* outer = beginFrame("Stability/Freeboard Hydrograph Data:");
+  const int boxWidth = DigitsWidth(this, 10);
+
+  auto addBox = [&](int index) {
+    QLineEdit* box = addEntryBox(txtInp, index, index == 0 ? kSdhDescriptionLength : kSdhEntryLength);
+    if (index > 0) box->setFixedWidth(boxWidth);
+    return box;
+  };
+  auto addUnit = [&](int index) { return addUnitLabel(index, "mm  "); };
+  auto addCombo = [&](int index) {
+    QComboBox* c = MakeEntryCombo(this, QString("cmbInp_%1").arg(index));
+    c->setFixedWidth(DigitsWidth(this, 14, 36));
+    cmbInp.add(index, c);
+    return c;
+  };
+  // A caption that breaks at its run of blanks onto two lines.
+  auto addWrapped = [&](int index, const char* text, const char* widestLine) {
+    QLabel* l = addInputLabel(index, text);
+    l->setWordWrap(true);
+    l->setFixedWidth(fontMetrics().horizontalAdvance(widestLine) + 8);
+    return l;
+  };
+  auto columnHead = [&](const char* text) {
+    auto* l = new QLabel(text, this);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+  };
+
+  // Description and design class across the top.
+  auto* top = new QGridLayout;
+  top->addWidget(addInputLabel(1, "Description:"), 0, 0);
+  QLineEdit* desc = addBox(0);
+  desc->setMinimumWidth(DigitsWidth(this, 60, 24));
+  top->addWidget(desc, 0, 1, 1, 2);
+  top->addWidget(addInputLabel(2, "Design Class:"), 1, 0);
+  QComboBox* designClass = addCombo(1);
+  designClass->setFixedWidth(DigitsWidth(this, 10, 36));
+  for (const char* c : kDesignClasses) designClass->addItem(c);
+  designClass->lineEdit()->setMaxLength(kSdhEntryLength);
+  top->addWidget(designClass, 1, 1);
+  top->setColumnStretch(2, 1);
+  outer->addLayout(top);
+
+  auto* body = new QHBoxLayout;
+  body->setSpacing(16);
+  auto* left = new QVBoxLayout;
+  auto* right = new QVBoxLayout;
+
+  fraRainTable = new QGroupBox("Gage Rain Table Identifier:", this);
+  fraRainTable->setObjectName("fraRainTable");
+  {
+    auto* g = new QGridLayout(fraRainTable);
+    g->addWidget(addInputLabel(3, "Stability Design:"), 0, 0);
+    g->addWidget(addCombo(2), 0, 1);
+    g->addWidget(addInputLabel(4, "Freeboard Design:"), 1, 0);
+    g->addWidget(addCombo(3), 1, 1);
+    g->setColumnStretch(2, 1);
+  }
+  left->addWidget(fraRainTable);
+
+  fraP100Pmp = new QGroupBox("Rainfall - Almora Design Class", this);
+  fraP100Pmp->setObjectName("fraP100Pmp");
+  {
+    auto* g = new QGridLayout(fraP100Pmp);
+    const char* heads[] = {"6-Hr", "12-Hr", "24-Hr"};
+    for (int k = 0; k < 3; ++k) g->addWidget(columnHead(heads[k]), 0, k + 1);
+    g->addWidget(addInputLabel(5, "Rainfall (P-100):"), 1, 0);
+    g->addWidget(addInputLabel(6, "Rainfall (PMP):"), 2, 0);
+    for (int k = 0; k < 3; ++k) {
+      g->addWidget(addBox(1 + k), 1, k + 1);
+      g->addWidget(addBox(4 + k), 2, k + 1);
+    }
+    g->addWidget(addUnit(1), 1, 4);
+    g->addWidget(addUnit(2), 2, 4);
+  }
+  left->addWidget(fraP100Pmp);
+  left->addStretch();
+
+  fraDesignRainfall = new QGroupBox("Rainfall - Other Design Class", this);
+  fraDesignRainfall->setObjectName("fraDesignRainfall");
+  {
+    auto* g = new QGridLayout(fraDesignRainfall);
+    g->addWidget(addInputLabel(7, "Stability Design Rainfall:"), 0, 0);
+    g->addWidget(addBox(7), 0, 1);
+    g->addWidget(addUnit(3), 0, 2);
+    g->addWidget(addInputLabel(9, "Freeboard  Design Rainfall:"), 1, 0);
+    g->addWidget(addBox(8), 1, 1);
+    g->addWidget(addUnit(4), 1, 2);
+    g->setColumnStretch(3, 1);
+  }
+  right->addWidget(fraDesignRainfall);
+  {
+    auto* g = new QGridLayout;
+    g->setContentsMargins(10, 6, 10, 0);
+    g->addWidget(addWrapped(8, "Stability Design                              Areal Correction Factor:",
+                            "Areal Correction Factor:"),
+                 0, 0);
+    g->addWidget(addBox(9), 0, 1);
+    g->addWidget(addWrapped(10, "Freeboard  Design                        Areal Correction Factor:",
+                            "Areal Correction Factor:"),
+                 1, 0);
+    g->addWidget(addBox(10), 1, 1);
+    g->addWidget(addWrapped(11, "2-Yr 24-Hr Rainfall:                       (for computation of Tc)",
+                            "(for computation of Tc)"),
+                 2, 0);
+    g->addWidget(addBox(11), 2, 1);
+    g->addWidget(addUnit(5), 2, 2);
+    g->setColumnStretch(3, 1);
+    right->addLayout(g);
+  }
+  right->addStretch();
+  body->addLayout(left);
+  body->addLayout(right);
+  outer->addLayout(body);
+
+  txtHelp = MakeHelpBox(this, 110);
+  outer->addLayout(helpAndButtons(txtHelp, "No Changes     (Close)", "Accept Changes     (Close)"));
+
+  for (auto& [index, combo] : cmbInp) {
+    const int i = index;
+    connect(combo, &QComboBox::activated, this, [this, i] { cmbInp_Click(i); });
+  }
+  router().route(txtInp, {.KeyPress = [this](int i, int& key) { txtInp_KeyPress(i, key); },
+                          .LostFocus = [this](int i) { txtInp_LostFocus(i); }});
+  router().route(cmbInp, {.KeyPress = [this](int i, int& key) { cmbInp_KeyPress(i, key); }});
+  finishFrame();
+}
+
+void frmSDH::SetUnitLabels() {
+  const std::string& depth = session().UnitLabels.DepthUnit;
+  for (int i = 1; i <= 5; ++i) lblInUnit[i]->setText(ToQ(depth));
+  form_.setUnits(depth != "mm");
+}
+
+void frmSDH::Form_Load() {
+  loadFrame();
+  SetUnitLabels();
+  for (int c : {SdhCombo::StabilityTable, SdhCombo::FreeboardTable}) {
+    loadRainTableList(cmbInp[c]);
+    cmbInp[c]->setCurrentIndex(-1);
+  }
+  cmbInp[SdhCombo::DesignClass]->setCurrentIndex(-1);
+  form_.Load(ReadSectionLines(sectionFile()));
+  Show();
+}
+
+bool frmSDH::SpillwayMarked() {
+  frmMain* main = frmMain::instance();
+  if (!main || !main->CurrentLst || main->CurrentLst->count() <= kPSH - 1) return false;
+  return main->CurrentLst->item(kPSH - 1)->text().startsWith('X');
+}
+
+void frmSDH::Form_Activate() {
+  if (closing()) return;
+  HelpKey = kHelpCode;
+  SetUnitLabels();
+  if (SpillwayMarked()) {
+    Pull();
+    if (std::optional<std::string> rain =
+            LineColumnsValue(session().TempFile[kPSH], PshRainfallCols::Line, PshRainfallCols::Rain2yr24hr))
+      form_.TakeSpillwayRainfall(*rain);
+    Show();
+  }
+}
+
+void frmSDH::changeEvent(QEvent* e) {
+  EntryWindow::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+}
+
+void frmSDH::showEvent(QShowEvent* e) {
+  EntryWindow::showEvent(e);
+  Form_Activate();
+}
+
+void frmSDH::Pull() {
+  for (auto& [i, box] : txtInp) form_.SetText(i, FromQ(box->text()));
+  for (auto& [i, combo] : cmbInp) form_.SetComboText(i, FromQ(combo->currentText()));
+}
+
+void frmSDH::Show() {
+  fraP100Pmp->setEnabled(form_.frames().p100Pmp);
+  fraDesignRainfall->setEnabled(form_.frames().designRainfall);
+  for (auto& [i, box] : txtInp) {
+    const QString t = ToQ(form_.text(i));
+    if (box->text() != t) box->setText(t);
+    SetBackColor(box, form_.colour(i));
+  }
+  for (auto& [i, combo] : cmbInp) {
+    const QString t = ToQ(form_.comboText(i));
+    if (combo->currentText() != t) combo->setEditText(t);
+    SetBackColor(combo, form_.comboColour(i));
+  }
+}
+
+void frmSDH::SetDesignClassFrames() {
+  Pull();
+  form_.SetDesignClassFrames();
+  Show();
+}
+
+void frmSDH::CheckEntry(int i) {
+  Pull();
+  form_.CheckEntry(i);
+  Show();
+}
+
+void frmSDH::MoveFocus(SdhControl to) {
+  QWidget* target = to.combo ? static_cast<QWidget*>(cmbInp[to.index]) : txtInp[to.index];
+  target->setFocus(Qt::TabFocusReason);
+}
+
+void frmSDH::cmbInp_Click(int) { SetDesignClassFrames(); }
+
+void frmSDH::cmbInp_KeyPress(int index, int& keyAscii) {
+  // The rule sees the text as it stands before the key.
+  SetDesignClassFrames();
+  if (keyAscii != kKeyEnter && keyAscii != kKeyTab) return;
+  keyAscii = 0;
+  MoveFocus(form_.NextAfter({true, index}));
+}
+
+void frmSDH::txtInp_KeyPress(int index, int& keyAscii) {
+  if (keyAscii != kKeyEnter && keyAscii != kKeyTab) return;
+  keyAscii = 0;
+  SetDesignClassFrames();
+  CheckEntry(index);
+  MoveFocus(form_.NextAfter({false, index}));
+}
+
+void frmSDH::txtInp_LostFocus(int index) {
+  CheckEntry(index);
+  SetDesignClassFrames();
+  if (std::optional<SdhControl> to = form_.MoveAfterLeaving(index)) {
+    // After the focus change under way has been completed.
+    QPointer<frmSDH> self(this);
+    const SdhControl target = *to;
+    QMetaObject::invokeMethod(
+        this,
+        [self, target] {
+          if (self && !self->closing()) self->MoveFocus(target);
+        },
+        Qt::QueuedConnection);
+  }
+}
+
+bool frmSDH::writeSection(const std::string& file) {
+  Pull();
+  form_.ShowAlternativeNames();
+  Show();
+  ReplacingWriter out(file);
+  if (!out.isOpen()) return false;
+  for (const std::string& line : form_.SectionLines()) out.line(line);
+  return out.commit();
+}
+
+bool frmSDH::writeLinkedSections(std::string& failedFile) {
+  if (!form_.AnythingEntered()) return true;
+  if (SpillwayMarked()) {
+    const std::string& psh = session().TempFile[kPSH];
+    if (RewriteLineColumns(psh, PshRainfallCols::Line, PshRainfallCols::Rain2yr24hr,
+                           form_.text(SdhField::Rain2yr24hr), true) == KeptInStep::Failed) {
+      failedFile = psh;
+      return false;
+    }
+  }
+  const std::string stability = form_.comboText(SdhCombo::StabilityTable);
+  const std::string freeboard = form_.comboText(SdhCombo::FreeboardTable);
+  return RebuildRainTables({WrittenRainTableName(stability), WrittenRainTableName(freeboard)}, {stability, freeboard},
+                           failedFile);
+}
+
+}  // namespace syl

@@ -1,0 +1,74 @@
+// The structure rating window: the structures of the STRUCTURE RATING section, each with its
+// starting elevation and its rating rows (elevation, discharge, storage) in a grid kept sorted
+// by elevation. Ctrl+C anywhere in the window copies the grid to the clipboard as tabbed text;
+// Ctrl+V pastes rows from the clipboard as the chosen structure's whole rating.
+#pragma once
+#include <string>
+
+#include "toolkit/GridClipboard.h"
+#include "toolkit/RatingWindow.h"
+
+class QEvent;
+class QLabel;
+
+namespace syl {
+
+class KeyPreview;
+
+class frmStruct : public RatingWindow {
+  Q_OBJECT
+ public:
+  explicit frmStruct(QWidget* parent = nullptr);
+
+  // Reads "~Struct.tmp" into the window's own record store and fills the identifier list.
+  void Form_Load() override;
+  void Form_Activate();
+
+  void ShowStructure(int k);
+  void StoreStructure();
+  // Checks box `index` (2-5) and paints it; a refused entry lowers index by one.
+  void CheckStructureEntry(int& index);
+  // Enter or Tab: the identifier's colour when leaving it, then on to the next box.
+  void AdvanceStructureEntry(int& index, int& keyAscii);
+  // Takes record k's rating rows out of the store.
+  void RemoveStructureRows(int k);
+
+  // The clipboard: select every cell below a grid's heading, copy the selected cells as
+  // tabbed text, and paste rows into the structure grid as the chosen structure's rows.
+  void EditSelectAll(QtGrid& grid);
+  void EditCopy(const QtGrid& grid);
+  void EditPaste(QtGrid& grid);
+
+  QLabel* lblComment1 = nullptr;
+  QLabel* lblComment2 = nullptr;
+
+  void cmbInp_GotFocus(int index);
+  void cmbInp_KeyPress(int index, int& keyAscii);
+  void cmbInp_LostFocus(int index);
+  void txtInp_KeyPress(int index, int& keyAscii);
+  void txtInp_LostFocus(int index);
+  void cmdDelCur_Click();
+  void CmdPlot_Click();
+
+ protected:
+  bool writeSection(const std::string& file) override;
+  void RatingRowDeleted() override { StoreStructure(); }
+  bool event(QEvent* e) override;
+
+ private:
+  void buildControls();
+  void setBox(int index, const std::string& text);
+  // Form_KeyUp's two keys.
+  void copyGrid();
+  void pasteIntoGrid();
+
+  // Box 1: the identifier of the structure shown, as it is stored.
+  std::string identifier_;
+  // The box whose Enter or Tab was just checked: its loss of the focus to the next box is not
+  // checked a second time.
+  int leavingByKey_ = 0;
+  GridSelection selection_;
+  KeyPreview* keys_ = nullptr;
+};
+
+}  // namespace syl

@@ -1,0 +1,46 @@
+// The DIMENSIONLESS UNIT HYDROGRAPH section and the standard unit-hydrograph files (".duh"),
+// which have the same layout:
+//
+//   line 1: "DIMENSIONLESS UNIT HYDROGRAPH:", 10 blanks and the curve's name from column 41,
+//           padded to 80 columns (a longer name is written whole);
+//   then the ratios as series value lines (sections/storms/SeriesLines.h).
+//
+// When the last ratio is above 0 the writer closes the curve with a ratio "0." in the file
+// only. Nothing follows the last value line.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "toolkit/RecordStore.h"
+
+namespace syl {
+
+constexpr const char* kDimHydHeader = "DIMENSIONLESS UNIT HYDROGRAPH:";
+constexpr int kDimHydHeaderWidth = 80;
+constexpr int kDimHydNameColumn = 41;
+
+// A curve as read: its name when the header line carries one, and its ratios in record 1 of a
+// store of one field and one column (RecCurrent 1).
+struct UnitHydrographCurve {
+  bool named = false;
+  std::string name;
+  RecordStore store;
+  int ValueCount() const;
+};
+
+// Reads a section file or a ".duh" file. The header line gives the name (columns 41 on,
+// trimmed) when it is longer than 40 characters. Every later line whose columns 21-70 are not
+// blank gives its non-blank fields as ratios, whatever stands in columns 1-20; blank lines are
+// passed over. False when the file is missing, cannot be opened or reading fails: the curve is
+// then empty. An empty file reads as a curve without name or ratios.
+bool ReadUnitHydrograph(const std::string& path, UnitHydrographCurve& curve);
+
+// The header line of a curve named `name`.
+std::string UnitHydrographHeader(const std::string& name);
+
+// Rewrites the file with the header and the ratios, or empty when there are no ratios. Ratios
+// blank after trimming are not written. False when the file could not be written (it then keeps
+// its content).
+bool WriteUnitHydrograph(const std::string& path, const std::string& name, const std::vector<std::string>& ratios);
+
+}  // namespace syl

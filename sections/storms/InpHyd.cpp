@@ -1,0 +1,105 @@
+#include "sections/storms/InpHyd.h"
+
+#include "sections/storms/SeriesLines.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Globsubs.h"
+#include "toolkit/Numbers.h"
+#include "toolkit/SectionFile.h"
+
+namespace syl {
+
+namespace {
+
+constexpr int kWidth = 10;
+
+bool Blank(const std::string& s) { return IsBlankLine(s); }
+
+// The limits of the boxes, by index; blank accepted where the entry is optional.
+constexpr FieldLimits kTimeLimits{.kind = CheckKind::Minimum, .hard = Same(0), .blankAccepted = true};
+constexpr FieldLimits kIncrementLimits{.kind = CheckKind::Minimum, .hard = Same(0.01), .blankAccepted = false};
+constexpr FieldLimits kAreaLimits{.kind = CheckKind::Minimum, .hard = Same(0.00015), .blankAccepted = false};
+
+}  // namespace
+
+void ReadInpHydSection(const std::string& path, RecordStore& store) {
+  store.Reset(kHydFields, 1);
+  ForEachRecordLine(path, [&](const std::string& line) {
+    if (IsMainLine(line)) {
+      const int k = store.AddRecord();
+      for (int f = 1; f <= kHydFields; ++f) store.Field(f, k) = ColumnValue(line, HydFieldCols(f));
+    } else if (IsSeriesValueLine(line)) {
+      AppendSeriesValues(line, store, store.RecCount());
+    }
+  });
+}
+
+std::string InputHydrographRecordLine(const RecordStore& s, int k) {
+  std::string line;
+  AddField(line, " ", kWidth, false);
+  for (int f = HydField::Identifier; f <= HydField::Storm; ++f) AddField(line, s.Field(f, k), kWidth, false);
+  for (int f = HydField::StartTime; f <= HydField::BaseFlow; ++f) {
+    const std::string& v = s.Field(f, k);
+    AddField(line, v, kWidth, !Blank(v));
+  }
+  return line;
+}
+
+bool InputHydrographWritten(const RecordStore& s, int k) {
+  if (Blank(s.Field(HydField::Identifier, k))) return false;
+  const int first = s.RecFirstRow(k);
+  if (first < 1 || first >= s.RecLastRow(k)) return false;
+  return WrittenValueCount(SeriesValues(s, k)) >= 2;
+}
+
+bool WriteInpHydSection(const std::string& path, const RecordStore& s) {
+  ReplacingWriter out(path);
+  if (!out.isOpen()) return false;
+  bool any = false;
+  auto line = [&](const std::string& text) { out.line(text); };
+  for (int k = 1; k <= s.RecCount(); ++k) {
+    if (!InputHydrographWritten(s, k)) continue;
+    if (!any) {
+      std::string header;
+      AddField(header, kInpHydHeader, kInpHydHeaderWidth, false);
+      out.line(header);
+      any = true;
+    }
+    out.line(InputHydrographRecordLine(s, k));
+    const std::vector<std::string> flows = SeriesValues(s, k);
+    WriteSeriesValueLines(flows, line, EndsAboveZero(flows) ? "0." : "");
+  }
+  if (any) out.line("");
+  return out.commit();
+}
+
+FieldCheck CheckHydrographField(int index, const std::string& text, bool selected) {
+  const bool blank = Blank(text);
+  FieldCheck r{true, Colour::Cyan};
+  switch (index) {
+    case HydField::Reach:
+      if (blank) r = Refused();
+      break;
+    case HydField::Storm:
+      break;
+    case HydField::StartTime:
+    case HydField::BaseFlow:
+      r = CheckField(kTimeLimits, text);
+      if (!selected) r = Refused();  // any entry, a blank one too
+      break;
+    case HydField::TimeIncrement:
+      r = CheckField(kIncrementLimits, text);
+      if (!selected) r = Refused();
+      break;
+    case HydField::DrainageArea:
+      r = CheckField(kAreaLimits, text);
+      break;
+    default:
+      return r;
+  }
+  // No hydrograph chosen: a typed entry has nowhere to go.
+  if (!selected && !blank) r = Refused();
+  if (r.accepted) r.colour = Colour::Cyan;
+  return r;
+}
+
+}  // namespace syl

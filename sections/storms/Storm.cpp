@@ -1,0 +1,101 @@
+#include "sections/storms/Storm.h"
+
+#include "toolkit/FileOps.h"
+#include "toolkit/Globsubs.h"
+#include "toolkit/Numbers.h"
+#include "toolkit/SectionColumns.h"
+#include "toolkit/SectionFile.h"
+
+namespace syl {
+
+namespace {
+
+constexpr Columns FieldColumns(int index) { return {10 * index + 1, 10 * index + 10}; }
+
+bool IsRealField(int index) {
+  return index == StormField::StartTime || index == StormField::Rainfall || index == StormField::Rain2yr;
+}
+
+// Identifiers and the condition: only the two identifiers that make a stored row may not be blank.
+constexpr FieldLimits kIdentifierLimits{.blankAccepted = false, .blankColour = Colour::White};
+constexpr FieldLimits kFreeLimits{.blankColour = Colour::White};
+constexpr FieldLimits kStartLimits{.kind = CheckKind::Minimum, .hard = Same(0), .blankColour = Colour::White};
+constexpr FieldLimits kRainfallLimits{.kind = CheckKind::Range,
+                                      .hard = Same(0.01, 70),
+                                      .hasUsual = true,
+                                      .usual = Same(0.1, 48)};
+constexpr FieldLimits kRain2yrLimits{.kind = CheckKind::Range,
+                                     .hard = Same(0.5, 12),
+                                     .hasUsual = true,
+                                     .usual = Same(1, 6)};
+
+}  // namespace
+
+bool StormRecord::blank() const {
+  for (const std::string& c : cells)
+    if (!IsBlankLine(c)) return false;
+  return true;
+}
+
+std::vector<StormRecord> ReadStormSection(const std::string& path) {
+  std::vector<StormRecord> storms;
+  ForEachRecordLine(path, [&](const std::string& line) {
+    StormRecord s;
+    for (int i = 1; i <= kStormFields; ++i) s.field(i) = ColumnValue(line, FieldColumns(i));
+    storms.push_back(std::move(s));
+  });
+  return storms;
+}
+
+std::string StormHeaderLine() {
+  std::string line;
+  AddField(line, kStormHeader, 40, false);
+  return line;
+}
+
+std::string StormLine(const StormRecord& storm) {
+  std::string line(10, ' ');
+  for (int i = 1; i <= kStormFields; ++i) AddField(line, storm.field(i), 10, IsRealField(i));
+  return line;
+}
+
+bool WriteStormSection(const std::string& path, const std::vector<StormRecord>& storms) {
+  ReplacingWriter out(path);
+  if (!out.isOpen()) return false;
+  bool header = false;
+  for (const StormRecord& s : storms) {
+    if (s.blank()) continue;
+    if (!header) out.line(StormHeaderLine());
+    header = true;
+    out.line(StormLine(s));
+  }
+  return out.commit();
+}
+
+const FieldLimits& StormLimits(int index) {
+  switch (index) {
+    case StormField::Storm:
+    case StormField::RainTable:
+      return kIdentifierLimits;
+    case StormField::StartTime:
+      return kStartLimits;
+    case StormField::Rainfall:
+      return kRainfallLimits;
+    case StormField::Rain2yr:
+      return kRain2yrLimits;
+    default:
+      return kFreeLimits;
+  }
+}
+
+FieldCheck CheckStormField(int index, const std::string& text) { return CheckField(StormLimits(index), text); }
+
+AntecedentChoice AntecedentOption(const std::string& text) {
+  const double value = LeadingNumber(text);
+  if (!(value > 0)) return {2, true};
+  const double whole = RoundHalfEven(value);
+  if (whole == 1 || whole == 2 || whole == 3) return {static_cast<int>(whole), false};
+  return {0, false};
+}
+
+}  // namespace syl

@@ -1,0 +1,71 @@
+// The STORM ANALYSIS section: one StormRecord line a combination of a storm and a rain gage,
+// with the gage's start time, rainfall, rain table, antecedent runoff condition and 2-year
+// 24-hour rainfall, and the checks of the storm window's entry fields.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "toolkit/FieldCheck.h"
+
+namespace syl {
+
+// The fields of a storm line by their index (the window's box index); field i stands in
+// columns 10 * i + 1 to 10 * i + 10 and in grid column i - 1.
+namespace StormField {
+enum : int {
+  Storm = 1,
+  RainGage = 2,
+  StartTime = 3,
+  Rainfall = 4,
+  RainTable = 5,
+  Antecedent = 6,
+  Rain2yr = 7,
+};
+}
+constexpr int kStormFields = 7;
+
+constexpr const char* kStormHeader = "STORM ANALYSIS:";
+
+// One storm line: the seven fields as texts, cells[i - 1] holding field i.
+struct StormRecord {
+  std::array<std::string, kStormFields> cells;
+  std::string& field(int index) { return cells[static_cast<size_t>(index - 1)]; }
+  const std::string& field(int index) const { return cells[static_cast<size_t>(index - 1)]; }
+  // True when every field is blank after trimming.
+  bool blank() const;
+};
+
+// Reads the section's lines after the header, each field trimmed; a shorter line gives blank
+// fields. Blank lines are passed over, so a blank line inside the section loses no storm after
+// it and never becomes a storm row. A missing or empty file gives none.
+std::vector<StormRecord> ReadStormSection(const std::string& path);
+
+// The section header (40 columns) and a storm line: 10 blanks, then the seven fields in
+// 10-column fields, the start time, the rainfall and the 2-year rainfall as real numbers.
+std::string StormHeaderLine();
+std::string StormLine(const StormRecord& storm);
+
+// Rewrites the section file: the header and one line a storm that is not all blank, in order,
+// and nothing after the last line; an empty file when no storm is left. False when the file
+// could not be written (the old one then stays).
+bool WriteStormSection(const std::string& path, const std::vector<StormRecord>& storms);
+
+// The limits of the entry fields 1-7: the storm and rain-table identifiers may not be blank;
+// start time at least 0; rainfall 0.01-70 (usual 0.1-48) and 2-year rainfall 0.5-12 (usual
+// 1-6), the same in both unit systems.
+const FieldLimits& StormLimits(int index);
+// The check of entry field `index`: red refused; the rainfall boxes yellow outside the usual
+// range and cyan otherwise (a blank included); every other box white when blank, cyan otherwise.
+FieldCheck CheckStormField(int index, const std::string& text);
+
+// The antecedent runoff condition option a box's text chooses: a value not above 0 (blank
+// included) chooses option 2 and the box then reads "2"; any other value chooses the option of
+// its whole number (halves to even), none (0) when that is not 1, 2 or 3.
+struct AntecedentChoice {
+  int option;
+  bool writeTwo;  // the box is set to "2"
+};
+AntecedentChoice AntecedentOption(const std::string& text);
+
+}  // namespace syl

@@ -1,0 +1,232 @@
+#include "sections/storms/frmDimHyd.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "controller/StandardLists.h"
+#include "platform/MsgBox.h"
+#include "platform/Text.h"
+#include "plots/PlotRequest.h"
+#include "plots/frmIO_Plots.h"
+#include "sections/storms/DimHyd.h"
+#include "sections/storms/SeriesLines.h"
+#include "toolkit/Session.h"
+
+namespace syl {
+
+namespace {
+
+constexpr const char* kCaption = "Unit Hydrograph";
+constexpr const char* kHelpCode = "DH";
+constexpr const char* kTitle = "Dimensionless Unit Hydrograph";
+constexpr int kGridRows = 10;
+constexpr int kVisibleRows = 9;
+
+}  // namespace
+
+frmDimHyd::frmDimHyd(QWidget* parent) : EntryWindow("frmDimHyd", kUnitHyd, kCaption, kHelpCode, parent) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  buildControls();
+}
+
+void frmDimHyd::buildControls() {
+  QVBoxLayout* outer = beginFrame("Dimensionless Unit Hydrograph:");
+
+  auto* top = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  left->addWidget(addInputLabel(0, "Dimensionless Unit Hydrograph To Load or Enter:"));
+  QComboBox* name = cmbInp.add(0, MakeEntryCombo(this, "cmbInp_0"));
+  name->setMinimumWidth(DigitsWidth(name, 24));
+  left->addWidget(name, 0, Qt::AlignLeft);
+  left->addSpacing(10);
+  left->addWidget(addInputLabel(1, "Dimensionless Unit Hydrograph Points:"));
+  lblEntered = new QLabel("Entered Data:", this);
+  lblEntered->setObjectName("lblEntered");
+  left->addWidget(lblEntered);
+  top->addLayout(left);
+  top->addStretch();
+
+  auto* actions = new QVBoxLayout;
+  auto makeButton = [&](const char* objectName, const char* caption) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    b->setMinimumHeight(32);
+    b->setMinimumWidth(190);
+    // Hidden buttons keep their place.
+    QSizePolicy keep = b->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    b->setSizePolicy(keep);
+    actions->addWidget(b);
+    return b;
+  };
+  cmdLoadCur = makeButton("cmdLoadCur", "Load New DimHyd");
+  cmdDelAll = makeButton("cmdDelAll", "Delete Current DimHyd");
+  CmdPlot = makeButton("CmdPlot", "Display Data");
+  actions->addStretch();
+  top->addLayout(actions);
+  outer->addLayout(top);
+
+  lblNote = new QLabel("Click grid cell to edit previously entered data. RIGHT click to insert or delete  a value.", this);
+  lblNote->setObjectName("lblNote");
+  lblNote->setWordWrap(true);
+  outer->addWidget(lblNote);
+
+  MSFlexGrid1 = SeriesGridView::MakeGrid(this, kGridRows, kVisibleRows);
+  outer->addWidget(MSFlexGrid1, 0, Qt::AlignLeft);
+  series_ = std::make_unique<SeriesGridView>(MSFlexGrid1, g_, ValueCount, CellTyping, EntryOk, kGridRows);
+  mnuPopUp = SeriesGridView::MakePopUp(this, mnuDelInsItem, true, [this](int i) { mnuDelInsItem_Click(i); });
+
+  txtHelp = MakeHelpBox(this, 110);
+  outer->addLayout(helpAndButtons(txtHelp, "    No Changes      (Close)", "Accept Changes  (Close)"));
+
+  connect(cmdLoadCur, &QPushButton::clicked, this, &frmDimHyd::cmdLoadCur_Click);
+  connect(cmdDelAll, &QPushButton::clicked, this, &frmDimHyd::cmdDelAll_Click);
+  connect(CmdPlot, &QPushButton::clicked, this, &frmDimHyd::CmdPlot_Click);
+  connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] {
+    if (!closing()) MSFlexGrid1_EnterCell();
+  });
+  ControlRouter& r = router();
+  r.route(MSFlexGrid1, 0,
+          {.KeyPress = [this](int, int& key) { MSFlexGrid1_KeyPress(key); },
+           .LostFocus = [this](int) { MSFlexGrid1_LostFocus(); }});
+  r.route(MSFlexGrid1->viewport(), 0,
+          {.MousePress = [this](int, int button, int x, int y) { MSFlexGrid1_MouseDown(button, x, y); }});
+  finishFrame();
+}
+
+void frmDimHyd::ResetCurve() {
+  store_.Reset(1, 1);
+  store_.AddRecord();
+  store_.RecCurrent = 1;
+}
+
+void frmDimHyd::Form_Load() {
+  loadFrame();
+  ValueCount = 0;
+  CellTyping = false;
+  g_ = GridState{};
+  g_.SeriesAscending = false;
+  g_.SeriesMax = 1;
+  g_.GridVisibleRows = kVisibleRows;
+  ResetCurve();
+  QComboBox* name = cmbInp[0];
+  name->clear();
+  for (const std::string& n : UnitHydrographComboNames()) name->addItem(ToQ(n));
+  name->setCurrentIndex(-1);
+  name->setEditText("");
+  series_->clear();
+
+  UnitHydrographCurve curve;
+  ReadUnitHydrograph(sectionFile(), curve);  // a missing or unreadable file holds no ratios
+  if (curve.named) name->setEditText(ToQ(curve.name));
+  if (curve.ValueCount() > 0) {
+    store_ = std::move(curve.store);
+    ShowUnitHydrograph();
+    cmdDelAll->setVisible(true);
+  } else {
+    ClearUnitHydrograph();
+  }
+}
+
+void frmDimHyd::Form_Activate() { MSFlexGrid1->setFocus(Qt::ActiveWindowFocusReason); }
+
+bool frmDimHyd::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && !closing()) Form_Activate();
+  return EntryWindow::event(e);
+}
+
+void frmDimHyd::ShowPlotButton() { CmdPlot->setVisible(ValueCount > 2); }
+
+void frmDimHyd::ShowUnitHydrograph() {
+  series_->show(store_, 1);
+  g_.GridRow = 0;
+  g_.GridCol = 1;
+  ShowPlotButton();
+}
+
+void frmDimHyd::ClearUnitHydrograph() {
+  series_->startAtZero(1);
+  ResetCurve();
+  CmdPlot->setVisible(false);
+  cmdDelAll->setVisible(false);
+}
+
+void frmDimHyd::MSFlexGrid1_KeyPress(int& keyAscii) {
+  series_->keyPress(keyAscii);
+  ShowPlotButton();
+}
+
+void frmDimHyd::MSFlexGrid1_EnterCell() {
+  if (g_.GridBusy) return;
+  series_->enterCell();
+  if (ValueCount > 2) {
+    CmdPlot->setVisible(true);
+    cmdDelAll->setVisible(true);
+  }
+}
+
+void frmDimHyd::MSFlexGrid1_LostFocus() { series_->leave(); }
+
+void frmDimHyd::MSFlexGrid1_MouseDown(int button, int x, int y) {
+  if (!series_->mouseDown(QPoint(x, y))) return;
+  if (ValueCount > 0) series_->popUpAt(button, QPoint(x, y), mnuPopUp);
+  ShowPlotButton();
+}
+
+void frmDimHyd::mnuDelInsItem_Click(int index) { series_->popUpItem(index); }
+
+void frmDimHyd::cmdLoadCur_Click() {
+  QComboBox* name = cmbInp[0];
+  const int i = name->currentIndex();
+  // A typed name is no standard curve, even while the list still marks the entry chosen before.
+  if (i < 0 || i >= DuhCount || name->currentText() != name->itemText(i)) return;
+  UnitHydrographCurve curve;
+  // A curve that cannot be read leaves the window as it was.
+  if (!ReadUnitHydrograph(DuhCurveFolder() + DuhFile[static_cast<size_t>(i)], curve)) return;
+  if (curve.named) name->setEditText(ToQ(curve.name));
+  if (curve.ValueCount() > 0) {
+    store_ = std::move(curve.store);
+    ShowUnitHydrograph();
+  } else {
+    ClearUnitHydrograph();
+    ValueCount = 0;
+  }
+  cmdDelAll->setVisible(true);
+}
+
+void frmDimHyd::cmdDelAll_Click() {
+  series_->store(store_);
+  if (MsgBox("Delete dimensionless unit hydrograph data ?", MsgButtons::YesNo, MsgIcon::Question, kTitle) ==
+      MsgResult::Yes)
+    ClearUnitHydrograph();
+}
+
+void frmDimHyd::CmdPlot_Click() {
+  if (ValueCount > 1) {
+    series_->store(store_);
+    PlotRequest request = RecordPlotRequest(kPlotUnitHydrograph, store_, 1, session());
+    frmIO_Plots::Display(request, this);
+  } else {
+    MsgBox(" No Data Entered");
+  }
+}
+
+bool frmDimHyd::writeSection(const std::string& file) {
+  std::vector<std::string> ratios;
+  if (ValueCount > 2) {
+    series_->store(store_);
+    ratios = SeriesValues(store_, 1);
+  }
+  return WriteUnitHydrograph(file, FromQ(cmbInp[0]->currentText()), ratios);
+}
+
+}  // namespace syl

@@ -1,0 +1,275 @@
+#include "sections/damdesign/frmSDH.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <cstdlib>
+#include <filesystem>
+
+#include "controller/Identifier.h"
+#include "controller/frmMain.h"
+#include "platform/Forms.h"
+#include "platform/Text.h"
+#include "support/EditorFixture.h"
+#include "support/HandInput.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Session.h"
+
+using namespace syl;
+using syltest::Fixture;
+using syltest::ProcessEvents;
+
+namespace {
+
+class SdhWindow : public syltest::EditorFixture {
+ protected:
+  // Starts the editor with the fixture's shared data, the given units and section files
+  // ("" for none), and opens the window from its row of the section list.
+  frmSDH* Open(const std::string& sdh, const std::string& psh = "", const std::string& rainDist = "",
+               bool english = true) {
+    EXPECT_TRUE(startEditor());
+    SetUnitLabels(session(), english, english);
+    session().SharedDataDir = Fixture("sdh/shared/");
+    if (!sdh.empty()) CopyFile(Fixture(sdh), temp(kSDH));
+    if (!psh.empty()) CopyFile(Fixture(psh), temp(kPSH));
+    if (!rainDist.empty()) CopyFile(Fixture(rainDist), temp(kRainDist));
+    main->Form_Activate();
+    return openSection<frmSDH>(kSDH);
+  }
+
+  // Types into a box (replacing its text) and presses Enter.
+  static void Enter(QLineEdit* box, const QString& text) {
+    syltest::TypeInto(box, text);
+    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+    syltest::PressEnter(box);
+    ProcessEvents();
+  }
+  // Replaces a list box's text by typing.
+  static void TypeInCombo(QComboBox* box, const QString& text) {
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, text);
+    ProcessEvents();
+  }
+  // Opens a list box's list and clicks the entry `text`.
+  static void Pick(QComboBox* box, const QString& text) {
+    box->showPopup();
+    ProcessEvents();
+    QAbstractItemView* view = box->view();
+    const int row = box->findText(text, Qt::MatchExactly);
+    ASSERT_GE(row, 0) << FromQ(text);
+    const QRect r = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    ProcessEvents();
+  }
+  static std::string Text(const QLineEdit* box) { return FromQ(box->text()); }
+  static std::string Text(const QComboBox* box) { return FromQ(box->currentText()); }
+  static QWidget* Focus() { return QApplication::focusWidget(); }
+  static void Accept(frmSDH* w) {
+    syltest::Click(w->cmdFinished);
+    ProcessEvents();
+  }
+};
+
+}  // namespace
+
+TEST_F(SdhWindow, NothingEnteredEmptiesTheSectionAndLeavesTheOthers) {
+  QPointer<frmSDH> w = Open("sdh/sig.tmp", "sdh/psh.tmp", "sdh/raindist.tmp");
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("Stability/Freeboard Hydrograph Data   Current File - > Untitled <", FromQ(w->windowTitle()));
+  EXPECT_EQ("in", FromQ(w->lblInUnit[5]->text()));
+  EXPECT_EQ("2.0", Text(w->txtInp[11]));  // taken from the principal spillway section
+  // Clear every entry: the class first, then the boxes left open.
+  TypeInCombo(w->cmbInp[1], "");
+  QTest::keyClick(w->cmbInp[1], Qt::Key_Backspace);
+  syltest::PressEnter(w->cmbInp[1]);
+  ProcessEvents();
+  EXPECT_FALSE(w->fraP100Pmp->isEnabled());
+  EXPECT_FALSE(w->fraDesignRainfall->isEnabled());
+  EXPECT_EQ("", Text(w->txtInp[1]));
+  for (int c : {2, 3}) {
+    TypeInCombo(w->cmbInp[c], "x");
+    QTest::keyClick(w->cmbInp[c], Qt::Key_Backspace);
+  }
+  for (int i : {0, 11}) Enter(w->txtInp[i], "");
+  Enter(w->txtInp[9], "1.0");
+  Enter(w->txtInp[10], "1.0");
+  EXPECT_EQ(Colour::White, BackColor(w->txtInp[0]));
+  EXPECT_EQ(Colour::White, BackColor(w->cmbInp[2]));
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(0, FileLength(temp(kSDH)));
+  EXPECT_EQ(ReadFileBytes(Fixture("sdh/psh.tmp")), ReadFileBytes(temp(kPSH)));
+  EXPECT_EQ(ReadFileBytes(Fixture("sdh/raindist.tmp")), ReadFileBytes(temp(kRainDist)));
+  EXPECT_TRUE(session().DataChanged);
+}
+
+TEST_F(SdhWindow, OtherClassWithTypedTablesKeepsTheUsersTableAndTheSpillwayInStep) {
+  QPointer<frmSDH> w = Open("", "sdh/psh.tmp", "sdh/raindist.tmp");
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("1.0", Text(w->txtInp[9]));
+  EXPECT_EQ("2.0", Text(w->txtInp[11]));
+  EXPECT_EQ(Colour::White, BackColor(w->txtInp[11]));  // not checked at activation
+  EXPECT_FALSE(w->fraP100Pmp->isEnabled());
+  Enter(w->txtInp[0], "Upper Creek dam");
+  EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[0]));
+  EXPECT_EQ(w->cmbInp[1], Focus());
+
+  Pick(w->cmbInp[1], "Sig");
+  EXPECT_TRUE(w->fraP100Pmp->isEnabled());
+  EXPECT_FALSE(w->fraDesignRainfall->isEnabled());
+  EXPECT_EQ(Colour::Cyan, BackColor(w->cmbInp[1]));
+  Enter(w->txtInp[1], "5");
+  EXPECT_EQ(w->txtInp[2], Focus());
+  Enter(w->txtInp[4], "20");
+  Pick(w->cmbInp[1], "Other");  // the P-100 and PMP boxes are emptied at once
+  EXPECT_FALSE(w->fraP100Pmp->isEnabled());
+  EXPECT_TRUE(w->fraDesignRainfall->isEnabled());
+  EXPECT_EQ("", Text(w->txtInp[1]));
+  EXPECT_EQ(Colour::White, BackColor(w->txtInp[4]));
+
+  TypeInCombo(w->cmbInp[2], "TYPE NO_A");
+  syltest::PressTab(w->cmbInp[2]);
+  ProcessEvents();
+  EXPECT_EQ(w->cmbInp[3], Focus());
+  TypeInCombo(w->cmbInp[3], "MyTable");
+  syltest::PressEnter(w->cmbInp[3]);
+  ProcessEvents();
+  EXPECT_EQ(w->txtInp[7], Focus());
+  Enter(w->txtInp[7], "12");
+  Enter(w->txtInp[8], "14");
+  EXPECT_EQ(w->txtInp[9], Focus());
+  Enter(w->txtInp[11], "3");
+  EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[11]));
+  EXPECT_EQ(w->txtInp[0], Focus());
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(ReadFileBytes(Fixture("sdh/window_other.expected.tmp")), ReadFileBytes(temp(kSDH)));
+  EXPECT_EQ(ReadFileBytes(Fixture("sdh/psh_rain3.expected.tmp")), ReadFileBytes(temp(kPSH)));
+  EXPECT_EQ(ReadFileBytes(Fixture("sdh/raindist_window.expected.tmp")), ReadFileBytes(temp(kRainDist)));
+  EXPECT_TRUE(session().DataChanged);
+}
+
+TEST_F(SdhWindow, StoredNamesShowAsStoredAndTheFocusPassesTheUnusedFrame) {
+  QPointer<frmSDH> w = Open("sdh/sig.tmp", "", "sdh/raindist.tmp");
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("North_Pac", Text(w->cmbInp[2]));
+  EXPECT_EQ("Historical", Text(w->cmbInp[3]));
+  EXPECT_EQ(Colour::Cyan, BackColor(w->cmbInp[3]));
+  EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[6]));
+  EXPECT_EQ("3.5", Text(w->txtInp[11]));  // no principal spillway section to take it from
+  EXPECT_GE(w->cmbInp[2]->findText("Historical Storm"), 0);
+  EXPECT_GE(w->cmbInp[2]->findText("MyTable"), 0);
+
+  syltest::PressEnter(w->txtInp[6]);
+  ProcessEvents();
+  EXPECT_EQ(w->txtInp[9], Focus());
+  // Leaving the PMP 24-hour box by a click also sends the focus to the stability factor.
+  w->txtInp[6]->setFocus();
+  ProcessEvents();
+  syltest::HandClick(w->txtInp[2]);
+  ProcessEvents();
+  EXPECT_EQ(w->txtInp[9], Focus());
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  // "Historical" is shown as "Historical Storm" again, whose standard table is added.
+  EXPECT_EQ(ReadFileBytes(Fixture("sdh/sig.tmp")), ReadFileBytes(temp(kSDH)));
+  EXPECT_EQ(ReadFileBytes(Fixture("sdh/raindist_historical.expected.tmp")), ReadFileBytes(temp(kRainDist)));
+  EXPECT_EQ(0, FileLength(temp(kPSH)));
+}
+
+TEST_F(SdhWindow, RefusedWritesKeepTheWindowAndTheSessionAsTheyWere) {
+  QPointer<frmSDH> w = Open("", "sdh/psh.tmp", "sdh/raindist.tmp");
+  ASSERT_NE(nullptr, w);
+  Enter(w->txtInp[11], "4.1");
+  // The section first, then the principal spillway line 4: each failure is named.
+  for (const std::string& blocked : {temp(kSDH), temp(kPSH)}) {
+    MakeFolder(blocked + "~new");
+    prompter->expect("Unable to write file: " + blocked, MsgResult::OK, "Sylvanor System", MsgIcon::Warning);
+    Accept(w);
+    ASSERT_FALSE(w.isNull());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(session().DataChanged);
+    EXPECT_EQ("4.1", Text(w->txtInp[11]));
+    std::filesystem::remove(blocked + "~new");
+  }
+  EXPECT_EQ(ReadFileBytes(Fixture("sdh/psh.tmp")), ReadFileBytes(temp(kPSH)));
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_TRUE(session().DataChanged);
+  EXPECT_EQ(ReadFileBytes(Fixture("sdh/window_refused.expected.tmp")), ReadFileBytes(temp(kSDH)));
+  EXPECT_EQ(ReadFileBytes(Fixture("sdh/psh_rain41.expected.tmp")), ReadFileBytes(temp(kPSH)));
+  EXPECT_FALSE(FileExists(temp(kRainDist)));  // neither table is named
+}
+
+TEST_F(SdhWindow, TypedRainfallSurvivesReactivationUntilTheSpillwayChangesIt) {
+  QPointer<frmSDH> w = Open("sdh/sig.tmp", "sdh/psh.tmp");
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("2.0", Text(w->txtInp[11]));
+  Enter(w->txtInp[11], "4.5");
+  syltest::ShowAndExpose(main.get());
+  syltest::ShowAndExpose(w);
+  EXPECT_EQ("4.5", Text(w->txtInp[11]));
+
+  ASSERT_EQ(KeptInStep::Rewritten, RewriteLineColumns(temp(kPSH), 4, PshRainfallCols::Rain2yr24hr, "2.5", true));
+  syltest::ShowAndExpose(main.get());
+  syltest::ShowAndExpose(w);
+  EXPECT_EQ("2.5", Text(w->txtInp[11]));
+
+  // No Changes closes without writing anything.
+  syltest::Click(w->cmdCancel);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(ReadFileBytes(Fixture("sdh/sig.tmp")), ReadFileBytes(temp(kSDH)));
+  EXPECT_FALSE(session().DataChanged);
+}
+
+TEST_F(SdhWindow, TypingLimitsMetricChecksAndHelp) {
+  QPointer<frmSDH> w = Open("sdh/sig.tmp", "", "", false);
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("mm", FromQ(w->lblInUnit[1]->text()));
+  syltest::TypeInto(w->txtInp[1], "12345678901");  // the 11th character is refused
+  EXPECT_EQ("1234567890", Text(w->txtInp[1]));
+  TypeInCombo(w->cmbInp[1], "HighHazard1");
+  EXPECT_EQ("HighHazard", Text(w->cmbInp[1]));
+  syltest::TypeInto(w->txtInp[0], QString(61, 'd'));
+  EXPECT_EQ(std::string(60, 'd'), Text(w->txtInp[0]));
+
+  struct Case {
+    int box;
+    const char* text;
+    int colour;
+  };
+  const Case cases[] = {{1, "20", Colour::Yellow}, {1, "18", Colour::Red},     {1, "254", Colour::Cyan},
+                        {9, "0.6", Colour::Yellow}, {9, "0.4", Colour::Red},   {11, "13", Colour::Yellow},
+                        {11, "2 in", Colour::Red},  {11, "", Colour::White}};
+  for (const Case& c : cases) {
+    Enter(w->txtInp[c.box], c.text);
+    EXPECT_EQ(c.colour, BackColor(w->txtInp[c.box])) << c.box << " " << c.text;
+  }
+  // The help of a caption follows the caption's index: caption 8 is the stability factor.
+  syltest::HandClick(w->lblInput[8]);
+  EXPECT_TRUE(w->txtHelp->isVisible());
+  EXPECT_NE(-1, w->txtHelp->toPlainText().indexOf("Stability Design Areal Correction Factor"));
+  syltest::HandClick(w->lblInput[8]);
+  EXPECT_FALSE(w->txtHelp->isVisible());
+  syltest::HandClick(w->lblHeader);
+  EXPECT_NE(-1, w->txtHelp->toPlainText().indexOf("Stability/Freeboard Hydrograph"));
+}
+
+// With SYLVANOR_SCREENSHOTS naming a folder, a picture of the window is saved there.
+TEST_F(SdhWindow, Picture) {
+  QPointer<frmSDH> w = Open("sdh/sig.tmp", "sdh/psh.tmp");
+  ASSERT_NE(nullptr, w);
+  syltest::HandClick(w->lblInput[11]);
+  if (const char* folder = std::getenv("SYLVANOR_SCREENSHOTS"))
+    w->grab().save(QString::fromUtf8(folder) + "/frmSDH.png");
+  EXPECT_TRUE(w->txtHelp->isVisible());
+}

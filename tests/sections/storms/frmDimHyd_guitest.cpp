@@ -1,0 +1,284 @@
+#include "sections/storms/frmDimHyd.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <filesystem>
+
+#include "controller/StandardLists.h"
+#include "controller/frmMain.h"
+#include "platform/Forms.h"
+#include "platform/Text.h"
+#include "plots/frmIO_Plots.h"
+#include "support/EditorFixture.h"
+#include "support/HandInput.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Globsubs.h"
+#include "toolkit/Session.h"
+
+using namespace syl;
+using syltest::Fixture;
+using syltest::ProcessEvents;
+
+namespace {
+
+class DimHydWindow : public syltest::EditorFixture {
+ protected:
+  // Starts the editor with the fixture (none: an empty section) as "~Unit_Hyd.tmp" and opens
+  // the window from its row of the section list.
+  frmDimHyd* Open(const std::string& fixture = "") {
+    EXPECT_TRUE(startEditor());
+    if (!fixture.empty()) CopyFile(Fixture(fixture), temp(kUnitHyd));
+    main->Form_Activate();
+    return openSection<frmDimHyd>(kUnitHyd);
+  }
+  // Types into the grid's selected cells: '\n' is Enter.
+  static void Cells(frmDimHyd* w, const char* keys) {
+    for (const char* k = keys; *k; ++k) {
+      if (*k == '\n')
+        QTest::keyClick(w->MSFlexGrid1, Qt::Key_Return);
+      else
+        QTest::keyClicks(w->MSFlexGrid1, QString(QChar(*k)));
+    }
+    ProcessEvents();
+  }
+  static QPoint CellCentre(frmDimHyd* w, int row, int col) {
+    return w->MSFlexGrid1->visualItemRect(w->MSFlexGrid1->item(row, col)).center();
+  }
+  static void ClickCell(frmDimHyd* w, int row, int col) {
+    syltest::HandClick(w->MSFlexGrid1->viewport(), CellCentre(w, row, col));
+    ProcessEvents();
+  }
+  static std::string Cell(frmDimHyd* w, int row, int col) {
+    QTableWidgetItem* it = w->MSFlexGrid1->item(row, col);
+    return it ? FromQ(it->text()) : std::string();
+  }
+  static int CellColour(frmDimHyd* w, int row, int col) {
+    return ColourWord(w->MSFlexGrid1->item(row, col)->background().color());
+  }
+  // Types a name into the name list, as the user does.
+  static void TypeName(frmDimHyd* w, const QString& name) {
+    QComboBox* box = w->cmbInp[0];
+    box->setFocus();
+    ProcessEvents();
+    box->lineEdit()->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, name);
+    ProcessEvents();
+  }
+  // Chooses the first standard curve with the keyboard and loads it.
+  static void LoadFirstStandard(frmDimHyd* w) {
+    QComboBox* box = w->cmbInp[0];
+    box->setFocus();
+    ProcessEvents();
+    QTest::keyClick(box, Qt::Key_Down);
+    ProcessEvents();
+    syltest::HandClick(w->cmdLoadCur);
+    ProcessEvents();
+  }
+  static void Accept(frmDimHyd* w) {
+    syltest::HandClick(w->cmdFinished);
+    ProcessEvents();
+  }
+  std::string Written() const { return ReadFileBytes(temp(kUnitHyd)); }
+  std::string StandardCurve() const { return DuhCurveFolder() + "standard.duh"; }
+};
+
+}  // namespace
+
+TEST_F(DimHydWindow, ACurveTypedAndAccepted) {
+  QPointer<frmDimHyd> w = Open();
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("Unit Hydrograph   Current File - > Untitled <", FromQ(w->windowTitle()));
+  EXPECT_EQ("    No Changes      (Close)", FromQ(w->cmdCancel->text()));
+  EXPECT_EQ("Accept Changes  (Close)", FromQ(w->cmdFinished->text()));
+  EXPECT_EQ((std::vector<std::string>{"<standard>"}), [&] {
+    std::vector<std::string> v;
+    for (int i = 0; i < w->cmbInp[0]->count(); ++i) v.push_back(FromQ(w->cmbInp[0]->itemText(i)));
+    return v;
+  }());
+  // A new curve: "0" in the first cell, the grid focused, nothing to delete or plot.
+  EXPECT_EQ(w->MSFlexGrid1, QApplication::focusWidget());
+  EXPECT_EQ("0", Cell(w, 0, 0));
+  EXPECT_EQ(1, w->ValueCount);
+  EXPECT_FALSE(w->cmdDelAll->isVisible());
+  EXPECT_FALSE(w->CmdPlot->isVisible());
+
+  TypeName(w, "Mine");
+  ClickCell(w, 0, 0);  // the first cell is never selected
+  EXPECT_EQ(Colour::Green, CellColour(w, 0, 1));
+  Cells(w, ".5\n");
+  EXPECT_EQ(3, w->ValueCount);
+  EXPECT_TRUE(w->CmdPlot->isVisible());
+  Cells(w, "1.2\n");
+  EXPECT_EQ(Colour::Red, CellColour(w, 0, 2));  // above 1: red once left
+  ClickCell(w, 0, 2);
+  Cells(w, "1\n.5\n");
+  EXPECT_EQ(Colour::White, CellColour(w, 0, 2));
+  Accept(w);
+  ASSERT_TRUE(w.isNull());
+  EXPECT_EQ(ReadFileBytes(Fixture("hydro/typed.expected.tmp")), Written());
+  EXPECT_TRUE(session().DataChanged);
+}
+
+TEST_F(DimHydWindow, AValueLeftUnfinishedIsKeptAndAFirstCellAloneEmptiesTheSection) {
+  QPointer<frmDimHyd> w = Open("hydro/curve.tmp");
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("Mine", FromQ(w->cmbInp[0]->currentText()));
+  EXPECT_EQ(".1", Cell(w, 1, 0));
+  EXPECT_EQ(6, w->ValueCount);
+  EXPECT_TRUE(w->cmdDelAll->isVisible());
+
+  prompter->expect("Delete dimensionless unit hydrograph data ?", MsgResult::No, "Dimensionless Unit Hydrograph",
+                   MsgIcon::Question);
+  syltest::HandClick(w->cmdDelAll);
+  ProcessEvents();
+  EXPECT_EQ(".1", Cell(w, 1, 0));
+  prompter->expect("Delete dimensionless unit hydrograph data ?", MsgResult::Yes, "Dimensionless Unit Hydrograph",
+                   MsgIcon::Question);
+  syltest::HandClick(w->cmdDelAll);
+  ProcessEvents();
+  EXPECT_EQ("0", Cell(w, 0, 0));
+  EXPECT_EQ("", Cell(w, 0, 1));
+  EXPECT_EQ(1, w->ValueCount);
+  EXPECT_EQ("Mine", FromQ(w->cmbInp[0]->currentText()));  // the name stays
+  EXPECT_FALSE(w->cmdDelAll->isVisible());
+
+  // A value typed and not finished with Enter is finished when the grid is left.
+  ClickCell(w, 0, 1);
+  Cells(w, ".5");
+  Accept(w);
+  ASSERT_TRUE(w.isNull());
+  EXPECT_EQ(ReadFileBytes(Fixture("hydro/half.expected.tmp")), Written());
+
+  w = openSection<frmDimHyd>(kUnitHyd);
+  ASSERT_NE(nullptr, w);
+  prompter->expect("Delete dimensionless unit hydrograph data ?", MsgResult::Yes);
+  syltest::HandClick(w->cmdDelAll);
+  ProcessEvents();
+  Accept(w);
+  ASSERT_TRUE(w.isNull());
+  EXPECT_EQ("", Written());
+}
+
+TEST_F(DimHydWindow, TheStandardCurveLoadedAndAcceptedIsTheShippedFile) {
+  QPointer<frmDimHyd> w = Open("hydro/curve.tmp");
+  ASSERT_NE(nullptr, w);
+  LoadFirstStandard(w);
+  EXPECT_EQ("Standard", FromQ(w->cmbInp[0]->currentText()));
+  EXPECT_EQ("0.0300", Cell(w, 0, 1));
+  EXPECT_EQ("0.0000", Cell(w, 10, 0));
+  EXPECT_EQ(51, w->ValueCount);
+  EXPECT_EQ(ReadFileBytes(Fixture("hydro/curve.tmp")), Written());  // only Accept writes
+  Accept(w);
+  ASSERT_TRUE(w.isNull());
+  EXPECT_EQ(ReadFileBytes(StandardCurve()), Written());
+}
+
+TEST_F(DimHydWindow, LoadChangesNothingForATypedNameOrAnUnreadableCurve) {
+  QPointer<frmDimHyd> w = Open("hydro/curve.tmp");
+  ASSERT_NE(nullptr, w);
+  QComboBox* box = w->cmbInp[0];
+  // The list still marks "<standard>" chosen while another name is typed.
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Down);
+  ProcessEvents();
+  TypeName(w, "Other");
+  ASSERT_EQ(0, box->currentIndex());
+  syltest::HandClick(w->cmdLoadCur);
+  ProcessEvents();
+  EXPECT_EQ("Other", FromQ(box->currentText()));
+  EXPECT_EQ(".1", Cell(w, 1, 0));
+
+  // A curve file that exists but cannot be read, and a missing one.
+  DeleteFile(StandardCurve());
+  for (bool folder : {true, false}) {
+    if (folder)
+      MakeFolder(StandardCurve());
+    else
+      std::filesystem::remove(StandardCurve());
+    TypeName(w, "<standard>");  // the chosen entry again
+    syltest::HandClick(w->cmdLoadCur);
+    ProcessEvents();
+    EXPECT_EQ("<standard>", FromQ(box->currentText())) << folder;
+    EXPECT_EQ(".1", Cell(w, 1, 0)) << folder;
+    EXPECT_EQ(6, w->ValueCount) << folder;
+  }
+  Accept(w);
+  ASSERT_TRUE(w.isNull());
+  std::string expected = ReadFileBytes(Fixture("hydro/curve.expected.tmp"));
+  expected.replace(40, 10, "<standard>");
+  EXPECT_EQ(expected, Written());
+}
+
+TEST_F(DimHydWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen) {
+  QPointer<frmDimHyd> w = Open("hydro/curve.tmp");
+  ASSERT_NE(nullptr, w);
+  DeleteFile(temp(kUnitHyd));
+  MakeFolder(temp(kUnitHyd));
+  prompter->expect("Unable to write file: " + temp(kUnitHyd), MsgResult::OK, "Sylvanor System", MsgIcon::Warning);
+  Accept(w);
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(session().DataChanged);
+  EXPECT_EQ(".1", Cell(w, 1, 0));
+  syltest::Click(w->cmdCancel);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(DimHydWindow, DisplayDataHandsThePlotTheCurve) {
+  QPointer<frmDimHyd> w = Open();
+  ASSERT_NE(nullptr, w);
+  prompter->expect(" No Data Entered", MsgResult::OK, kAppTitle);
+  w->CmdPlot_Click();
+  ProcessEvents();
+
+  ClickCell(w, 0, 1);
+  Cells(w, ".5\n1\n");
+  ASSERT_TRUE(w->CmdPlot->isVisible());
+  PlotRequest seen;
+  syltest::WhenModalShown<frmIO_Plots>([&](frmIO_Plots* p) {
+    seen = p->Request();
+    p->close();
+  });
+  syltest::HandClick(w->CmdPlot);
+  ProcessEvents();
+  EXPECT_EQ(kPlotUnitHydrograph, seen.PlotType);
+  EXPECT_EQ((std::vector<std::vector<std::string>>{{"0"}, {".5"}, {"1"}}), seen.Entries);
+}
+
+TEST_F(DimHydWindow, HelpTopicsAndThePopUpMenu) {
+  QPointer<frmDimHyd> w = Open("hydro/curve.tmp");
+  ASSERT_NE(nullptr, w);
+  // The header and the name's caption share a topic: the second press closes it.
+  QTest::mouseClick(w->lblHeader, Qt::LeftButton);
+  EXPECT_TRUE(w->txtHelp->isVisible());
+  const QString topic = w->txtHelp->toPlainText();
+  EXPECT_FALSE(topic.isEmpty());
+  QTest::mouseClick(w->lblInput[0], Qt::LeftButton);
+  EXPECT_FALSE(w->txtHelp->isVisible());
+  QTest::mouseClick(w->lblInput[1], Qt::LeftButton);
+  EXPECT_TRUE(w->txtHelp->isVisible());
+  EXPECT_NE(topic, w->txtHelp->toPlainText());
+
+  ASSERT_EQ(3, w->mnuPopUp->actions().size());
+  EXPECT_TRUE(w->mnuPopUp->actions()[0]->isSeparator());
+  QTest::mousePress(w->MSFlexGrid1->viewport(), Qt::RightButton, {}, CellCentre(w, 0, 2));
+  QTest::mouseRelease(w->MSFlexGrid1->viewport(), Qt::RightButton, {}, CellCentre(w, 0, 2));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->mnuPopUp->isVisible(); }, 2000)) << "no pop-up menu";
+  w->mnuPopUp->hide();
+  w->mnuDelInsItem[2]->trigger();
+  ProcessEvents();
+  EXPECT_EQ(".5", Cell(w, 0, 2));
+  EXPECT_EQ(5, w->ValueCount);
+  syltest::Click(w->cmdCancel);
+}

@@ -1,0 +1,356 @@
+#include "sections/storms/frmInpHyd.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include "controller/frmMain.h"
+#include "platform/Forms.h"
+#include "platform/Text.h"
+#include "plots/frmIO_Plots.h"
+#include "sections/storms/InpHyd.h"
+#include "support/EditorFixture.h"
+#include "support/HandInput.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Globsubs.h"
+#include "toolkit/Session.h"
+
+using namespace syl;
+using syltest::Fixture;
+using syltest::ProcessEvents;
+
+namespace {
+
+class InpHydWindow : public syltest::EditorFixture {
+ protected:
+  // Starts the editor with the fixture (none: an empty section) as "~InpHyd.tmp" and opens the
+  // window from its row of the section list.
+  frmInpHyd* Open(const std::string& fixture = "") {
+    EXPECT_TRUE(startEditor());
+    if (!fixture.empty()) CopyFile(Fixture(fixture), temp(kInpHyd));
+    main->Form_Activate();
+    return openSection<frmInpHyd>(kInpHyd);
+  }
+  // Types into list `i` and presses Enter.
+  static void List(frmInpHyd* w, int i, const QString& text) {
+    QComboBox* box = w->cmbInp[i];
+    box->setFocus();
+    ProcessEvents();
+    box->lineEdit()->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    ProcessEvents();
+  }
+  static void Box(frmInpHyd* w, int i, const QString& text) {
+    syltest::TypeInto(w->txtInp[i], text);
+    if (text.isEmpty()) QTest::keyClick(w->txtInp[i], Qt::Key_Backspace);
+    syltest::PressEnter(w->txtInp[i]);
+    ProcessEvents();
+  }
+  // Types into the grid's selected cells: '\n' is Enter.
+  static void Cells(frmInpHyd* w, const char* keys) {
+    for (const char* k = keys; *k; ++k) {
+      if (*k == '\n')
+        QTest::keyClick(w->MSFlexGrid1, Qt::Key_Return);
+      else
+        QTest::keyClicks(w->MSFlexGrid1, QString(QChar(*k)));
+    }
+    ProcessEvents();
+  }
+  static QPoint CellCentre(frmInpHyd* w, int row, int col) {
+    return w->MSFlexGrid1->visualItemRect(w->MSFlexGrid1->item(row, col)).center();
+  }
+  // Right-clicks a cell and chooses an item of the pop-up menu.
+  static void PopUp(frmInpHyd* w, int row, int col, const QString& item) {
+    QTest::mousePress(w->MSFlexGrid1->viewport(), Qt::RightButton, {}, CellCentre(w, row, col));
+    QTest::mouseRelease(w->MSFlexGrid1->viewport(), Qt::RightButton, {}, CellCentre(w, row, col));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->mnuPopUp->isVisible(); }, 2000)) << "no pop-up menu";
+    for (QAction* a : w->mnuPopUp->actions())
+      if (a->text() == item) {
+        w->mnuPopUp->hide();
+        a->trigger();
+      }
+    ProcessEvents();
+  }
+  static std::string Cell(frmInpHyd* w, int row, int col) {
+    QTableWidgetItem* it = w->MSFlexGrid1->item(row, col);
+    return it ? FromQ(it->text()) : std::string();
+  }
+  static int CellColour(frmInpHyd* w, int row, int col) {
+    return ColourWord(w->MSFlexGrid1->item(row, col)->background().color());
+  }
+  static std::vector<std::string> Items(const QComboBox* box) {
+    std::vector<std::string> v;
+    for (int i = 0; i < box->count(); ++i) v.push_back(FromQ(box->itemText(i)));
+    return v;
+  }
+  static QWidget* Focus() { return QApplication::focusWidget(); }
+  static void Accept(frmInpHyd* w) {
+    syltest::HandClick(w->cmdFinished);
+    ProcessEvents();
+  }
+  std::string Written() const { return ReadFileBytes(temp(kInpHyd)); }
+  static std::string Golden(const std::string& name) { return ReadFileBytes(Fixture("hydro/" + name)); }
+};
+
+}  // namespace
+
+TEST_F(InpHydWindow, AHydrographTypedAndAcceptedThenReopenedAndAcceptedUnchanged) {
+  session().UnitLabels.AreaUnit = "sq km";
+  session().UnitLabels.FlowUnit = "cu m/sec";
+  QPointer<frmInpHyd> w = Open();
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("Input Hydrograph   Current File - > Untitled <", FromQ(w->windowTitle()));
+  EXPECT_EQ("   Delete    Hydrograph", FromQ(w->cmdDelCur->text()));
+  EXPECT_EQ("    No Changes   (Close)", FromQ(w->cmdCancel->text()));
+  EXPECT_EQ("Accept Changes (Close)", FromQ(w->cmdFinished->text()));
+  EXPECT_EQ("hr", FromQ(w->lblInUnit[5]->text()));
+  EXPECT_EQ("sq km", FromQ(w->lblInUnit[6]->text()));
+  EXPECT_EQ("cu m/sec", FromQ(w->lblInUnit[7]->text()));
+  EXPECT_EQ("cu m/sec", FromQ(w->lblInUnit[8]->text()));
+  EXPECT_EQ(10, w->MSFlexGrid1->rowCount());
+  EXPECT_FALSE(w->CmdPlot->isVisible());
+
+  List(w, 1, "  h1  ");
+  EXPECT_EQ(w->cmbInp[2], Focus());
+  EXPECT_EQ("h1", w->cmbInp[1]->text());
+  EXPECT_EQ(Colour::Cyan, w->cmbInp[1]->colour());
+  EXPECT_EQ("0", Cell(w, 0, 0));  // a new hydrograph starts at 0
+  EXPECT_EQ(2, w->ValueCount);
+  List(w, 2, "R1");
+  List(w, 3, "S1");
+  Box(w, 4, "0");
+  Box(w, 5, ".5");
+  Box(w, 6, "2.5");
+  EXPECT_FALSE(w->CmdPlot->isVisible());  // two cells in use
+  Box(w, 7, "10");
+  // Enter in the base flow selects the second cell.
+  EXPECT_EQ(w->MSFlexGrid1, Focus());
+  EXPECT_EQ(0, w->MSFlexGrid1->currentRow());
+  EXPECT_EQ(1, w->MSFlexGrid1->currentColumn());
+  EXPECT_EQ(Colour::Green, CellColour(w, 0, 1));
+  Cells(w, "150\n");
+  EXPECT_TRUE(w->CmdPlot->isVisible());
+  Cells(w, "300\n12345678901");  // an eleventh character is ignored
+  EXPECT_EQ("1234567890", Cell(w, 0, 3));
+  for (int i = 0; i < 10; ++i) QTest::keyClick(w->MSFlexGrid1, Qt::Key_Backspace);
+  Cells(w, "120\n");
+  for (int f = 1; f <= 7; ++f) {
+    if (f <= 3)
+      EXPECT_EQ(Colour::Cyan, w->cmbInp[f]->colour()) << f;
+    else
+      EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[f])) << f;
+  }
+  Accept(w);
+  ASSERT_TRUE(w.isNull());
+  std::string once = Golden("one.expected.tmp");
+  once.replace(once.find("H1"), 2, "h1");
+  EXPECT_EQ(once, Written());
+  EXPECT_TRUE(session().DataChanged);
+
+  // Reopened: the lists offer the names of the file; accepted unchanged, the file stays.
+  w = openSection<frmInpHyd>(kInpHyd);
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ((std::vector<std::string>{"h1"}), Items(w->cmbInp[1]));
+  EXPECT_EQ((std::vector<std::string>{"R1"}), Items(w->cmbInp[2]));
+  EXPECT_EQ((std::vector<std::string>{"S1"}), Items(w->cmbInp[3]));
+  List(w, 1, "H1");
+  EXPECT_EQ("0.", Cell(w, 0, 4));  // the closing zero read back is a flow
+  EXPECT_EQ(5, w->ValueCount);
+  Accept(w);
+  ASSERT_TRUE(w.isNull());
+  EXPECT_EQ(once, Written());
+}
+
+TEST_F(InpHydWindow, EntryColoursAndARefusedDrainageAreaWrittenAsTyped) {
+  QPointer<frmInpHyd> w = Open();
+  ASSERT_NE(nullptr, w);
+  // No hydrograph chosen: a typed entry is refused and keeps the focus; a blank storm passes.
+  struct Case {
+    int index;
+    const char* text;
+    int colour;
+  };
+  const Case none[] = {{2, "R1", Colour::Red}, {3, "", Colour::Cyan}, {3, "S1", Colour::Red},
+                       {4, "", Colour::Red},   {5, "1", Colour::Red}, {6, "", Colour::Red},
+                       {6, "1", Colour::Red},  {7, "1", Colour::Red}};
+  for (const Case& c : none) {
+    if (c.index <= 3) {
+      List(w, c.index, c.text);
+      EXPECT_EQ(c.colour, w->cmbInp[c.index]->colour()) << c.index << " " << c.text;
+    } else {
+      Box(w, c.index, c.text);
+      EXPECT_EQ(c.colour, BackColor(w->txtInp[c.index])) << c.index << " " << c.text;
+      if (c.colour == Colour::Red) EXPECT_EQ(w->txtInp[c.index], Focus()) << c.index;
+    }
+  }
+  List(w, 1, "H1");
+  const Case chosen[] = {{2, "", Colour::Red},          {2, "R1", Colour::Cyan},      {3, "", Colour::Cyan},
+                         {4, "", Colour::Cyan},         {4, "-1", Colour::Red},       {5, "0", Colour::Red},
+                         {5, "", Colour::Red},          {5, "x", Colour::Red},        {5, "0.01", Colour::Cyan},
+                         {6, "0.00015", Colour::Cyan},  {6, "0.0001", Colour::Red},   {7, "-1", Colour::Red},
+                         {7, "", Colour::Cyan},         {5, "1", Colour::Cyan},       {4, "", Colour::Cyan}};
+  for (const Case& c : chosen) {
+    if (c.index <= 3) {
+      List(w, c.index, c.text);
+      EXPECT_EQ(c.colour, w->cmbInp[c.index]->colour()) << c.index << " " << c.text;
+    } else {
+      w->txtInp[c.index]->setFocus();
+      Box(w, c.index, c.text);
+      EXPECT_EQ(c.colour, BackColor(w->txtInp[c.index])) << c.index << " " << c.text;
+    }
+  }
+  Box(w, 6, "0.0001");  // refused: red, and written as typed
+  EXPECT_EQ(w->txtInp[6], Focus());
+  syltest::HandClick(w->MSFlexGrid1->viewport(), CellCentre(w, 0, 3));
+  ProcessEvents();
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[6]));
+  EXPECT_EQ(Colour::Green, CellColour(w, 0, 1));  // beyond the cells in use: the open cell
+  Cells(w, "5\n");
+  Accept(w);
+  ASSERT_TRUE(w.isNull());
+  EXPECT_EQ(Golden("area.expected.tmp"), Written());
+}
+
+TEST_F(InpHydWindow, AHydrographCutDownToItsFirstFlowIsDropped) {
+  QPointer<frmInpHyd> w = Open("hydro/two.tmp");
+  ASSERT_NE(nullptr, w);
+  List(w, 1, "h1");  // any letter case chooses it
+  EXPECT_EQ("R1", w->cmbInp[2]->text());
+  EXPECT_EQ("2.5", FromQ(w->txtInp[6]->text()));
+  EXPECT_EQ("150.", Cell(w, 0, 1));
+  EXPECT_TRUE(w->CmdPlot->isVisible());
+  // Either button on the first cell selects the second.
+  PopUp(w, 0, 0, "Delete Point");
+  EXPECT_EQ("300.", Cell(w, 0, 1));
+  for (int i = 0; i < 3; ++i) PopUp(w, 0, 1, "Delete Point");
+  EXPECT_EQ("0.", Cell(w, 0, 0));
+  EXPECT_EQ(1, w->ValueCount);
+  EXPECT_FALSE(w->CmdPlot->isVisible());
+  Accept(w);
+  ASSERT_TRUE(w.isNull());
+  EXPECT_EQ(Golden("h2.expected.tmp"), Written());
+}
+
+TEST_F(InpHydWindow, DeleteHydrographAnsweredNoThenYes) {
+  QPointer<frmInpHyd> w = Open("hydro/two.tmp");
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ((std::vector<std::string>{"H1", "H2"}), Items(w->cmbInp[1]));
+  EXPECT_EQ((std::vector<std::string>{"R1", "R2"}), Items(w->cmbInp[2]));
+  List(w, 1, "H1");
+
+  prompter->expect("Delete Current input hydrograph ?", MsgResult::No, "Input Hydrograph", MsgIcon::Question);
+  syltest::HandClick(w->cmdDelCur);
+  ProcessEvents();
+  EXPECT_EQ(w->cmbInp[1], Focus());
+  EXPECT_EQ("H1", w->cmbInp[1]->text());
+  EXPECT_EQ(-1, w->cmbInp[1]->currentIndex());
+  EXPECT_EQ(kNoRow, w->Hydrographs().RecCurrent);
+  EXPECT_EQ("150.", Cell(w, 0, 1));
+
+  prompter->expect("Delete Current input hydrograph ?", MsgResult::Yes, "Input Hydrograph", MsgIcon::Question);
+  syltest::HandClick(w->cmdDelCur);
+  ProcessEvents();
+  EXPECT_EQ("", w->cmbInp[1]->text());
+  EXPECT_EQ("", FromQ(w->txtInp[6]->text()));
+  EXPECT_EQ("", Cell(w, 0, 0));
+  EXPECT_EQ(0, w->ValueCount);
+  EXPECT_EQ(0, w->SelectedHydrograph);
+  EXPECT_EQ(kNoRow, w->Hydrographs().RecCurrent);
+  EXPECT_EQ((std::vector<std::string>{"H2"}), Items(w->cmbInp[1]));
+  // The hydrograph keeps its number and identifier without flows; its first entry stays behind.
+  EXPECT_EQ(2, w->Hydrographs().RecCount());
+  EXPECT_EQ("H1", w->Hydrographs().Field(1, 1));
+  EXPECT_EQ(0, w->Hydrographs().RecFirstRow(1));
+  EXPECT_EQ(4, w->Hydrographs().TableRowCount());
+  EXPECT_EQ(2, w->Hydrographs().RecFirstRow(2));
+  Accept(w);
+  ASSERT_TRUE(w.isNull());
+  EXPECT_EQ(Golden("h2.expected.tmp"), Written());
+}
+
+TEST_F(InpHydWindow, ABlankIdentifierClearsTheWindow) {
+  QPointer<frmInpHyd> w = Open("hydro/two.tmp");
+  ASSERT_NE(nullptr, w);
+  List(w, 1, "H2");
+  List(w, 1, "");
+  EXPECT_EQ(w->cmbInp[1], Focus());
+  EXPECT_EQ(Colour::Red, w->cmbInp[1]->colour());
+  EXPECT_EQ(0, w->Hydrographs().RecCurrent);
+  EXPECT_EQ(" ", FromQ(w->txtInp[5]->text()));
+  EXPECT_EQ(" ", w->cmbInp[2]->text());
+  EXPECT_EQ("", Cell(w, 0, 1));
+  EXPECT_FALSE(w->CmdPlot->isVisible());
+  Accept(w);
+  ASSERT_TRUE(w.isNull());
+  EXPECT_EQ(Golden("two.tmp"), Written());
+}
+
+TEST_F(InpHydWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen) {
+  QPointer<frmInpHyd> w = Open("hydro/two.tmp");
+  ASSERT_NE(nullptr, w);
+  List(w, 1, "H2");
+  DeleteFile(temp(kInpHyd));
+  MakeFolder(temp(kInpHyd));
+  prompter->expect("Unable to write file: " + temp(kInpHyd), MsgResult::OK, "Sylvanor System", MsgIcon::Warning);
+  Accept(w);
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(session().DataChanged);
+  EXPECT_EQ("H2", w->cmbInp[1]->text());
+  syltest::Click(w->cmdCancel);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(InpHydWindow, DisplayDataHandsThePlotItsOwnCopy) {
+  QPointer<frmInpHyd> w = Open("hydro/two.tmp");
+  ASSERT_NE(nullptr, w);
+  prompter->expect("None Selected", MsgResult::OK, kAppTitle);
+  w->CmdPlot_Click();
+  ProcessEvents();
+
+  List(w, 1, "H2");
+  EXPECT_TRUE(w->CmdPlot->isVisible());
+  Box(w, 5, "x");  // no time increment: no plot
+  EXPECT_FALSE(w->CmdPlot->isVisible());
+  Box(w, 5, "0.25");
+  syltest::HandClick(w->MSFlexGrid1->viewport(), CellCentre(w, 0, 4));  // beyond: the open cell
+  Cells(w, "7\n");
+  ASSERT_TRUE(w->CmdPlot->isVisible());
+  PlotRequest seen;
+  syltest::WhenModalShown<frmIO_Plots>([&](frmIO_Plots* p) {
+    seen = p->Request();
+    p->close();
+  });
+  syltest::HandClick(w->CmdPlot);
+  ProcessEvents();
+  EXPECT_EQ(kPlotInputHydrograph, seen.PlotType);
+  EXPECT_EQ("H2", seen.Identifier);
+  EXPECT_EQ("1.", seen.StartTime);
+  EXPECT_EQ("0.25", seen.TimeIncrement);
+  EXPECT_EQ((std::vector<std::vector<std::string>>{{"0."}, {"50."}, {"0."}, {"7"}}), seen.Entries);
+  EXPECT_EQ(w->MSFlexGrid1, w->focusWidget());
+}
+
+TEST_F(InpHydWindow, HelpTopics) {
+  QPointer<frmInpHyd> w = Open();
+  ASSERT_NE(nullptr, w);
+  QTest::mouseClick(w->lblHeader, Qt::LeftButton);
+  EXPECT_TRUE(w->txtHelp->isVisible());
+  for (int i = 1; i <= 8; ++i) {
+    QTest::mouseClick(w->lblInput[i], Qt::LeftButton);
+    EXPECT_FALSE(w->txtHelp->toPlainText().isEmpty()) << i;
+  }
+  QTest::mouseClick(w->lblInput[8], Qt::LeftButton);
+  EXPECT_FALSE(w->txtHelp->isVisible());
+}

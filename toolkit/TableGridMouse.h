@@ -1,0 +1,35 @@
+// Hands a table grid's mouse presses and releases, on its cells and on its heading row, to the
+// window's handlers with the button and the grid row under the mouse (0 the heading row, -1 no
+// row), so that a window can select a row on a press and offer it for deletion on a right
+// release:
+//
+//   new TableGridMouse(this, MSFlexGrid1,
+//                      [this](Qt::MouseButton b, int row) { MSFlexGrid1_MouseDown(b, row); },
+//                      [this](Qt::MouseButton b, int row) { MSFlexGrid1_MouseUp(b, row); },
+//                      [this] { return closing(); });
+#pragma once
+#include <QObject>
+#include <functional>
+
+class QTableWidget;
+class QWidget;
+
+namespace syl {
+
+class TableGridMouse : public QObject {
+ public:
+  using Handler = std::function<void(Qt::MouseButton button, int row)>;
+  // Watches the grid (whose heading is grid row 0); nothing is delivered while `closing` says so.
+  TableGridMouse(QObject* owner, QTableWidget* table, Handler down, Handler up, std::function<bool()> closing);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QTableWidget* table_;
+  Handler down_;
+  Handler up_;
+  std::function<bool()> closing_;
+};
+
+}  // namespace syl
