@@ -286,3 +286,22 @@ TEST_F(TcWindow, Picture) {
   syltest::HandClick(w->lblHeader);
   EXPECT_TRUE(w->txtHelp->isVisible());
 }
+
+// Opened without a sub-area, the window shows its lists and no data; Accept closes it without
+// writing and "Delete Tc Details" does nothing.
+TEST_F(TcWindow, WithoutASubAreaAcceptWritesNothing) {
+  ASSERT_TRUE(startEditor());
+  CopyFile(Fixture("velocity/start.tmp"), temp(kSubArea));
+  SubAreaData().CurrentSubArea = {};
+  QPointer<frmTc> w = LoadedWindow<frmTc>();
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  syltest::ShowAndExpose(w);
+  EXPECT_EQ(11, w->cmbInp[15]->count());
+  EXPECT_EQ("Sub-Area Identifier:  ", FromQ(w->lblInput[1]->text()));
+  syltest::Click(w->cmdDelCur);  // no question
+  syltest::Click(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+  EXPECT_FALSE(session().DataChanged);
+  EXPECT_EQ(ReadFileBytes(Fixture("velocity/start.tmp")), ReadFileBytes(temp(kSubArea)));
+}
