@@ -38,7 +38,8 @@ for target in ${FUZZ_TARGETS:-$(printf '%s\n' "${!seeds[@]}" | sort)}; do
   if "$program" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
       -artifact_prefix="$build/findings/$target-" "$@" \
       "$build/corpus/$target" ${seeds[$target]} >"$build/findings/$target.log" 2>&1; then
-    echo "$target: $runs runs, $((SECONDS - start)) s"
+    done_line=$(grep -E '^Done [0-9]+ runs' "$build/findings/$target.log" | tail -n 1)
+    echo "$target: ${done_line:-done}, $((SECONDS - start)) s"
   else
     echo "$target: FAILED (see $build/findings/$target.log)"
     tail -n 30 "$build/findings/$target.log"
