@@ -225,6 +225,7 @@ void frmTcLag::ShowLagData() {
 
 // Settles the option: the other option's boxes are emptied, checked (white) and disabled.
 void frmTcLag::SetOption(bool contour) {
+  contourOption_ = contour;
   Opt[contour ? 2 : 1]->setChecked(true);
   if (!contour) {
     txtInp[B::Slope]->setEnabled(true);
@@ -297,7 +298,10 @@ void frmTcLag::txtInp_LostFocus(int index) {
   if (!leaving_) CheckLagEntry(index);
 }
 
-void frmTcLag::Opt_Click(int index) { SetOption(index == 2); }
+// Only a change of option discards entries: a click on the option already chosen does nothing.
+void frmTcLag::Opt_Click(int index) {
+  if ((index == 2) != contourOption_) SetOption(index == 2);
+}
 
 // ---- buttons -------------------------------------------------------------------------------
 

@@ -62,6 +62,7 @@ class frmTcLag : public EntryWindow {
   // The window's working copy of the sub-area's fields 44 to 48.
   std::array<std::string, 5> lagData_{};
   ArcTable arc_{};
+  bool contourOption_ = false;  // the option settled last
   bool leaving_ = false;  // Enter or Tab moves on from a box it has checked
 };
 

@@ -187,6 +187,9 @@ TEST_F(TcLagWindow, SlopeFromTheContoursAndSwitchingTheOption) {
   EXPECT_EQ(w->txtInp[B::Length], Focus());
   EXPECT_EQ(kValueLabel + "1.0761", Label(w, 16));
   EXPECT_EQ("0.545", Text(w->txtInp[B::Tc]));
+  syltest::HandClick(w->Opt[2]);  // the option already chosen keeps its entries
+  ProcessEvents();
+  EXPECT_EQ("0.545", Text(w->txtInp[B::Tc]));
 
   // Without a drainage area the slope cannot be computed.
   syltest::ShowAndExpose(s);
