@@ -13,6 +13,7 @@
 #include "sections/network/frmXsect.h"
 #include "sections/watershed/frmLandUse.h"
 #include "sections/watershed/frmSubArea.h"
+#include "sections/watershed/frmTc.h"
 #include "sections/watershed/frmTcLag.h"
 #include "sections/storms/frmDimHyd.h"
 #include "sections/storms/frmInpHyd.h"
@@ -31,6 +32,7 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kStruct, [] { return LoadedWindow<frmStruct>(); });
   frmMain::RegisterSectionWindow(kSubArea, [] { return LoadedWindow<frmSubArea>(); });
   RegisterLandUseWindow();
+  RegisterTcWindow();
   RegisterTcLagWindow();
   frmMain::RegisterSectionWindow(kRainDist, [] { return LoadedWindow<frmRainDist>(); });
   frmMain::RegisterSectionWindow(kInpHyd, [] { return LoadedWindow<frmInpHyd>(); });
