@@ -69,16 +69,11 @@ void Write(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * w.bytes);
 }
 
-// The window's load: the table read, the identifier, reach and rain-gage lists built and sorted.
-void OpenWindow(benchmark::State& state) {
-  bench::TimeWindow<frmSubArea>(state, Shared(), bench::Load::Timed,
-                                [](frmSubArea& form) { benchmark::DoNotOptimize(&form); });
-}
-
 }  // namespace
 
 BENCHMARK(Read)->Unit(benchmark::kMillisecond);
 BENCHMARK(Write)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenWindow)->Unit(benchmark::kMillisecond);
+// The window's load: the table read, the identifier, reach and rain-gage lists built and sorted.
+[[maybe_unused]] const bool kOpenWindow = bench::RegisterOpenWindow<frmSubArea>(Shared);
 
 int main(int argc, char** argv) { return syl::bench::RunWithWindows(argc, argv); }

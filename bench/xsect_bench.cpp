@@ -43,27 +43,10 @@ Workspace& Shared() {
   return w;
 }
 
-[[maybe_unused]] const bool kBaselines = bench::RegisterBaselines(Shared);
-
-// Opening the window: its load reads the section and fills the identifier list.
-void OpenWindow(benchmark::State& state) {
-  bench::TimeWindow<frmXsect>(state, Shared(), bench::Load::Timed,
-                              [](frmXsect& form) { benchmark::DoNotOptimize(form.Records().RecCount()); });
-}
-
-// Accept: the window stores the screen and writes the whole section.
-void AcceptWrite(benchmark::State& state) {
-  Workspace& w = Shared();
-  bench::TimeWindow<frmXsect>(state, w, bench::Load::Untimed, [&](frmXsect& form) {
-    form.cmdFinished_Click();
-    // The generated lines are already in the written layout: the section comes back the same size.
-    if (FileLength(w.file) != w.bytes) state.SkipWithError("the section was not written back whole");
-  });
-}
+[[maybe_unused]] const bool kRegistered = bench::RegisterBaselines(Shared) &&
+                                           bench::RegisterOpenWindow<frmXsect>(Shared) &&
+                                           bench::RegisterAcceptWrite<frmXsect>(Shared);
 
 }  // namespace
-
-BENCHMARK(OpenWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(AcceptWrite)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return syl::bench::RunWithWindows(argc, argv); }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "toolkit/EntryWindow.h"
+#include "toolkit/FileOps.h"
 
 namespace syl::bench {
 
@@ -77,6 +78,31 @@ void TimeWindow(benchmark::State& state, const SectionWorkspace& w, Load load, R
     state.ResumeTiming();
   }
   state.SetBytesProcessed(state.iterations() * w.bytes);
+}
+
+// Registers "OpenWindow": the load of a window of type Form on the workspace's section (reading
+// it and filling the identifier lists), closing the window untimed.
+template <typename Form>
+bool RegisterOpenWindow(std::function<SectionWorkspace&()> workspace) {
+  benchmark::RegisterBenchmark("OpenWindow", [workspace](benchmark::State& state) {
+    TimeWindow<Form>(state, workspace(), Load::Timed, [](Form& form) { benchmark::DoNotOptimize(&form); });
+  })->Unit(benchmark::kMillisecond);
+  return true;
+}
+
+// Registers "AcceptWrite": Accept on a freshly loaded window (the load untimed), storing the
+// screen and writing the whole section. The workspace's section must already be in the written
+// layout, so that it comes back the same size.
+template <typename Form>
+bool RegisterAcceptWrite(std::function<SectionWorkspace&()> workspace) {
+  benchmark::RegisterBenchmark("AcceptWrite", [workspace](benchmark::State& state) {
+    SectionWorkspace& w = workspace();
+    TimeWindow<Form>(state, w, Load::Untimed, [&](Form& form) {
+      form.cmdFinished_Click();
+      if (FileLength(w.file) != w.bytes) state.SkipWithError("the section was not written back whole");
+    });
+  })->Unit(benchmark::kMillisecond);
+  return true;
 }
 
 // Runs the registered benchmarks under an application on the offscreen platform (unless the

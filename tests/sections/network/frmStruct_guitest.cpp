@@ -22,6 +22,7 @@
 #include "plots/frmIO_Plots.h"
 #include "support/WindowFixture.h"
 #include "support/HandInput.h"
+#include "support/ModalPlot.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/HelpList.h"
@@ -382,31 +383,13 @@ TEST_F(StructWindow, DisplayDataHandsThePlotACopyOfTheRows) {
   Enter(w->txtInp[4], "9");
   ASSERT_TRUE(w->CmdPlot->isVisible());
 
-  bool checked = false;
-  QTimer poll;
-  poll.setInterval(20);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    frmIO_Plots* p = syltest::VisibleWindow<frmIO_Plots>();
-    if (checked || !p || !p->windowHandle() || !p->windowHandle()->isExposed()) return;
-    checked = true;
+  const bool checked = syltest::CheckModalPlot([&] { syltest::Click(w->CmdPlot); }, [&](frmIO_Plots* p) {
     const PlotRequest& r = p->Request();
     EXPECT_EQ(kPlotStructureRating, r.PlotType);
     EXPECT_EQ("POND2", r.Identifier);
     EXPECT_EQ((std::vector<std::vector<std::string>>{{"50.", "0.", "0."}, {"51.", "5.", "1."}, {"52", "9", ""}}),
               r.Entries);
-    p->close();
   });
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [&] {
-    for (QWidget* t : QApplication::topLevelWidgets())
-      if (auto* p = qobject_cast<frmIO_Plots*>(t)) p->close();
-  });
-  poll.start();
-  watchdog.start(5000);
-  syltest::Click(w->CmdPlot);
-  poll.stop();
-  watchdog.stop();
   EXPECT_TRUE(checked) << "no plot was shown";
   ProcessEvents();
   EXPECT_EQ(3, w->Records().RecLastRow(2) - w->Records().RecFirstRow(2) + 1);

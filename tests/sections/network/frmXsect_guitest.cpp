@@ -22,6 +22,7 @@
 #include "plots/frmIO_Plots.h"
 #include "support/WindowFixture.h"
 #include "support/HandInput.h"
+#include "support/ModalPlot.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/RecordStore.h"
@@ -332,13 +333,7 @@ TEST_F(XsectWindow, DisplayDataHandsThePlotACopyOfTheRows) {
   Enter(w->txtInp[7], "30");
   ASSERT_TRUE(w->CmdPlot->isVisible());
 
-  bool checked = false;
-  QTimer poll;
-  poll.setInterval(20);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    frmIO_Plots* p = syltest::VisibleWindow<frmIO_Plots>();
-    if (checked || !p || !p->windowHandle() || !p->windowHandle()->isExposed()) return;
-    checked = true;
+  const bool checked = syltest::CheckModalPlot([&] { syltest::Click(w->CmdPlot); }, [&](frmIO_Plots* p) {
     const PlotRequest& r = p->Request();
     EXPECT_EQ(kPlotCrossSection, r.PlotType);
     EXPECT_EQ("XS1", r.Identifier);
@@ -347,19 +342,7 @@ TEST_F(XsectWindow, DisplayDataHandsThePlotACopyOfTheRows) {
                                                       {"102.", "25.", "45.", "40."},
                                                       {"103", "30", "", ""}}),
               r.Entries);
-    p->close();
   });
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [&] {
-    for (QWidget* t : QApplication::topLevelWidgets())
-      if (auto* p = qobject_cast<frmIO_Plots*>(t)) p->close();
-  });
-  poll.start();
-  watchdog.start(5000);
-  syltest::Click(w->CmdPlot);
-  poll.stop();
-  watchdog.stop();
   EXPECT_TRUE(checked) << "no plot was shown";
   ProcessEvents();
   // The rows were stored before the plot: the record holds the new row.

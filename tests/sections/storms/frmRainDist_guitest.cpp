@@ -21,6 +21,7 @@
 #include "sections/storms/RainDist.h"
 #include "support/WindowFixture.h"
 #include "support/HandInput.h"
+#include "support/ModalPlot.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/RecordStore.h"
@@ -292,27 +293,8 @@ TEST_F(RainDistWindow, DisplayDataHandsThePlotItsOwnCopy) {
   Cells(w, "\n\n2\n");
   ASSERT_TRUE(w->CmdPlot->isVisible());
   PlotRequest seen;
-  bool shown = false;
-  QTimer poll;
-  poll.setInterval(20);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    frmIO_Plots* p = syltest::VisibleWindow<frmIO_Plots>();
-    if (shown || !p) return;
-    shown = true;
-    seen = p->Request();
-    p->close();
-  });
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [&] {
-    for (QWidget* t : QApplication::topLevelWidgets())
-      if (auto* p = qobject_cast<frmIO_Plots*>(t)) p->close();
-  });
-  poll.start();
-  watchdog.start(5000);
-  syltest::HandClick(w->CmdPlot);
-  poll.stop();
-  watchdog.stop();
+  const bool shown = syltest::CheckModalPlot([&] { syltest::HandClick(w->CmdPlot); },
+                                             [&](frmIO_Plots* p) { seen = p->Request(); });
   ASSERT_TRUE(shown) << "no plot was shown";
   EXPECT_EQ(kPlotRainfallDistribution, seen.PlotType);
   EXPECT_EQ("Other", seen.Identifier);
