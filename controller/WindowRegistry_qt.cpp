@@ -13,6 +13,7 @@
 #include "sections/network/frmXsect.h"
 #include "sections/watershed/frmLandUse.h"
 #include "sections/watershed/frmSubArea.h"
+#include "sections/watershed/frmTc.h"
 #include "sections/storms/frmDimHyd.h"
 #include "sections/storms/frmInpHyd.h"
 #include "sections/storms/frmRainDist.h"
@@ -30,6 +31,7 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kStruct, [] { return LoadedWindow<frmStruct>(); });
   frmMain::RegisterSectionWindow(kSubArea, [] { return LoadedWindow<frmSubArea>(); });
   RegisterLandUseWindow();
+  RegisterTcWindow();
   frmMain::RegisterSectionWindow(kRainDist, [] { return LoadedWindow<frmRainDist>(); });
   frmMain::RegisterSectionWindow(kInpHyd, [] { return LoadedWindow<frmInpHyd>(); });
   frmMain::RegisterSectionWindow(kUnitHyd, [] { return LoadedWindow<frmDimHyd>(); });

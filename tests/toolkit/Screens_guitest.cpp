@@ -12,6 +12,7 @@
 #include "sections/network/frmStruct.h"
 #include "sections/network/frmXsect.h"
 #include "sections/watershed/frmSubArea.h"
+#include "sections/watershed/frmTc.h"
 #include "sections/storms/frmDimHyd.h"
 #include "sections/storms/frmInpHyd.h"
 #include "sections/storms/frmRainDist.h"
@@ -49,6 +50,7 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmXsect>("frmXsect");
   Picture<frmStruct>("frmStruct");
   Picture<frmSubArea>("frmSubArea");
+  Picture<frmTc>("frmTc");
   Picture<frmRainDist>("frmRainDist");
   Picture<frmInpHyd>("frmInpHyd");
   Picture<frmDimHyd>("frmDimHyd");
