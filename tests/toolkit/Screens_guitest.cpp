@@ -36,8 +36,7 @@ void Picture(const char* name) {
   std::unique_ptr<Form> f(LoadedWindow<Form>());
   syltest::ShowAndExpose(f.get());
   EXPECT_TRUE(f->isVisible());
-  if (const char* folder = std::getenv("SYLVANOR_SCREENSHOTS"))
-    f->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+  syltest::SaveScreenshot(f.get(), name);
   f->cmdCancel_Click();
 }
 
