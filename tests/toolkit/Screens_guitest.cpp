@@ -21,6 +21,7 @@
 #include "sections/watershed/frmLandUse.h"
 #include "sections/watershed/frmLocalLanduse.h"
 #include "sections/watershed/frmLocalSoil.h"
+#include "sections/watershed/frmTcLag.h"
 #include "toolkit/FileOps.h"
 #include "support/EditorFixture.h"
 
@@ -63,4 +64,5 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmLocalSoil>("frmLocalSoil");
   Picture<frmDisplaySoil>("frmDisplaySoil");
   Picture<frmLandUse>("frmLandUse_empty");
+  Picture<frmTcLag>("frmTcLag_empty");
 }
