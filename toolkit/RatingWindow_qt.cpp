@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include <QEvent>
 #include <QScrollBar>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -20,6 +18,7 @@
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/TableGrid.h"
+#include "toolkit/TableGridMouse.h"
 #include "toolkit/TableGrid_qt.h"
 
 namespace syl {
@@ -31,32 +30,6 @@ constexpr int kDataRows = 10;
 constexpr int kScrollAfter = 9;
 // With this many grid rows or more, a deleted row's empty row is taken out of the grid.
 constexpr int kTrimAt = 12;
-
-// Hands the grid's mouse presses and releases, on its cells and on its heading row, to the window.
-class GridMouse : public QObject {
- public:
-  GridMouse(RatingWindow* form, QTableWidget* table) : QObject(form), form_(form), table_(table) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const auto type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return false;
-    if (form_->closing()) return false;
-    auto* w = static_cast<QWidget*>(watched);
-    auto* m = static_cast<QMouseEvent*>(event);
-    int row = -1, col = -1;
-    if (!QtGrid(table_, 1).CellAt(w->mapTo(table_, m->position().toPoint()), row, col)) row = -1;
-    if (type == QEvent::MouseButtonPress)
-      form_->MSFlexGrid1_MouseDown(m->button(), row);
-    else
-      form_->MSFlexGrid1_MouseUp(m->button(), row);
-    return true;
-  }
-
- private:
-  RatingWindow* form_;
-  QTableWidget* table_;
-};
 
 }  // namespace
 
@@ -81,9 +54,9 @@ QTableWidget* RatingWindow::makeGrid(const QStringList& headings, int colWidth, 
   const int rowHeight = t->verticalHeader()->defaultSectionSize();
   t->setFixedSize(colWidth * t->columnCount() + t->verticalScrollBar()->sizeHint().width() + 2 * t->frameWidth(),
                   headingHeight + kDataRows * rowHeight + 2 * t->frameWidth());
-  auto* mouse = new GridMouse(this, t);
-  t->viewport()->installEventFilter(mouse);
-  t->horizontalHeader()->installEventFilter(mouse);
+  new TableGridMouse(
+      this, t, [this](Qt::MouseButton b, int row) { MSFlexGrid1_MouseDown(b, row); },
+      [this](Qt::MouseButton b, int row) { MSFlexGrid1_MouseUp(b, row); }, [this] { return closing(); });
   MSFlexGrid1 = t;
   return t;
 }
