@@ -119,7 +119,8 @@ class RatingWindow : public EntryWindow {
   int EnterRatingValue(int box, const std::string& text, bool accepted, bool chosen);
   QtGrid grid() const { return QtGrid(MSFlexGrid1, 1); }
 
-  // At load: the store reset by the window's reader, the grid state at its load values.
+  // At load: the store reset by the window's reader, the grid state at its load values, the
+  // first data row current and "Display Data" hidden.
   void resetGrid();
   // Shows record k's rows (those with a key), one blank row after them, and makes that blank row
   // current with its boxes empty and white; "Display Data" when more than one row.

@@ -186,6 +186,9 @@ void RatingWindow::resetGrid() {
   QtGrid q = grid();
   for (int r = 1; r < q.Rows(); ++r)
     for (int c = 0; c < q.Cols(); ++c) q.SetCellColour(r, c, Colour::White);
+  g_.GridRow = 1;
+  q.SetCurrentCell(1, 0);
+  HidePlot();
 }
 
 bool RatingWindow::keyBoxBlank() const { return Trim(FromQ(txtInp[spec_.keyBox]->text())).empty(); }

@@ -137,10 +137,6 @@ void frmStruct::Form_Load() {
   store_.RecCurrent = 0;
   store_.RecSelected = 0;
   resetGrid();
-  g_.GridRow = 1;
-  QtGrid q = grid();
-  q.SetCurrentCell(1, 0);
-  HidePlot();
   NameList names;
   loadStructureList(names);
   cmbInp[1]->setList(names);

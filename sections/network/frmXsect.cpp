@@ -132,10 +132,6 @@ void frmXsect::Form_Load() {
   ReadCrossSectionSection(sectionFile(), store_);
   store_.RecCurrent = 0;
   resetGrid();
-  g_.GridRow = 1;
-  QtGrid q = grid();
-  q.SetCurrentCell(1, 0);
-  HidePlot();
   NameList names;
   loadCrossSectionList(names);
   cmbInp[1]->setList(names);
