@@ -106,8 +106,7 @@ void RatingWindow::routeRatingControls() {
 }
 
 void RatingWindow::cmbInp_GotFocus(int index) {
-  cmbInp[index]->restore();
-  cmbInp[index]->lineEdit()->selectAll();
+  cmbInp[index]->enter();
 }
 
 void RatingWindow::txtInp_KeyPress(int index, int& keyAscii) {

@@ -315,8 +315,7 @@ void frmReaches::MoveToNextReachField(int& index, int& keyAscii) {
 }
 
 void frmReaches::cmbInp_GotFocus(int index) {
-  cmbInp[index]->restore();
-  cmbInp[index]->lineEdit()->selectAll();
+  cmbInp[index]->enter();
 }
 
 void frmReaches::cmbInp_KeyPress(int index, int& keyAscii) {

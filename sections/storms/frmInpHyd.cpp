@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -289,8 +288,7 @@ void frmInpHyd::HydrographEntryKeyPress(int index, int& keyAscii) {
 }
 
 void frmInpHyd::cmbInp_GotFocus(int index) {
-  cmbInp[index]->restore();
-  cmbInp[index]->lineEdit()->selectAll();
+  cmbInp[index]->enter();
 }
 
 void frmInpHyd::cmbInp_LostFocus(int index) {
@@ -371,11 +369,7 @@ void frmInpHyd::cmdDelCur_Click() {
     series_->clear();
     SelectedHydrograph = 0;
   }
-  {
-    QSignalBlocker block(box);
-    box->setCurrentIndex(-1);
-  }
-  box->restore();
+  box->unselect();
   box->setFocus(Qt::OtherFocusReason);
   store_.RecCurrent = kNoRow;
   ShowPlotButton();

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -258,8 +257,7 @@ void frmRainDist::RainEntryKeyPress(int index, int& keyAscii) {
 }
 
 void frmRainDist::cmbInp_GotFocus(int index) {
-  cmbInp[index]->restore();
-  cmbInp[index]->lineEdit()->selectAll();
+  cmbInp[index]->enter();
 }
 
 void frmRainDist::cmbInp_KeyPress(int index, int& keyAscii) { RainEntryKeyPress(index, keyAscii); }
@@ -350,11 +348,7 @@ void frmRainDist::cmdDelCur_Click() {
     g_.GridCol = 1;
     ValueCount = 0;
   }
-  {
-    QSignalBlocker block(box);
-    box->setCurrentIndex(-1);
-  }
-  box->restore();
+  box->unselect();
   box->setFocus(Qt::OtherFocusReason);
   store_.RecCurrent = kNoRow;
   CmdPlot->setVisible(false);

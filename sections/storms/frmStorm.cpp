@@ -317,8 +317,7 @@ void frmStorm::FocusNextStormField(int& index, int keyAscii) {
 }
 
 void frmStorm::cmbInp_GotFocus(int index) {
-  cmbInp[index]->restore();
-  cmbInp[index]->lineEdit()->selectAll();
+  cmbInp[index]->enter();
 }
 
 void frmStorm::cmbInp_LostFocus(int& index) {

@@ -424,8 +424,7 @@ void frmSubArea::AdvanceSubAreaFocus(int& box, int& keyAscii) {
 // ---- event handlers ------------------------------------------------------------------------
 
 void frmSubArea::cmbInp_GotFocus(int index) {
-  cmbInp[index]->restore();
-  cmbInp[index]->lineEdit()->selectAll();
+  cmbInp[index]->enter();
   UpdateSubAreaButtons();
 }
 
