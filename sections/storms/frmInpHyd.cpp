@@ -85,20 +85,11 @@ void frmInpHyd::buildControls() {
 
   auto* actions = new QVBoxLayout;
   auto makeButton = [&](const char* name, const char* caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setMinimumHeight(32);
-    b->setMinimumWidth(170);
-    actions->addWidget(b);
-    return b;
+    return SeriesGridView::MakeActionButton(this, actions, name, caption, 170);
   };
   cmdDelCur = makeButton("cmdDelCur", "   Delete    Hydrograph");
   CmdPlot = makeButton("CmdPlot", "Display Data");
   // Display Data is hidden until a hydrograph can be plotted; its place is kept.
-  QSizePolicy keep = CmdPlot->sizePolicy();
-  keep.setRetainSizeWhenHidden(true);
-  CmdPlot->setSizePolicy(keep);
   actions->addStretch();
   top->addLayout(actions);
   outer->addLayout(top);
@@ -131,20 +122,17 @@ void frmInpHyd::buildControls() {
 
   connect(cmdDelCur, &QPushButton::clicked, this, &frmInpHyd::cmdDelCur_Click);
   connect(CmdPlot, &QPushButton::clicked, this, &frmInpHyd::CmdPlot_Click);
-  connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] {
-    if (!closing()) MSFlexGrid1_EnterCell();
-  });
   ControlRouter& r = router();
   r.route(cmbInp, {.KeyPress = [this](int i, int& key) { HydrographEntryKeyPress(i, key); },
                    .GotFocus = [this](int i) { cmbInp_GotFocus(i); },
                    .LostFocus = [this](int i) { cmbInp_LostFocus(i); }});
   r.route(txtInp, {.KeyPress = [this](int i, int& key) { HydrographEntryKeyPress(i, key); },
                    .LostFocus = [this](int i) { txtInp_LostFocus(i); }});
-  r.route(MSFlexGrid1, 0,
-          {.KeyPress = [this](int, int& key) { MSFlexGrid1_KeyPress(key); },
-           .LostFocus = [this](int) { MSFlexGrid1_LostFocus(); }});
-  r.route(MSFlexGrid1->viewport(), 0,
-          {.MousePress = [this](int, int button, int x, int y) { MSFlexGrid1_MouseDown(button, x, y); }});
+  SeriesGridView::Route(this, r, MSFlexGrid1,
+                       {.keyPress = [this](int& key) { MSFlexGrid1_KeyPress(key); },
+                        .enterCell = [this] { MSFlexGrid1_EnterCell(); },
+                        .lostFocus = [this] { MSFlexGrid1_LostFocus(); },
+                        .mouseDown = [this](int button, int x, int y) { MSFlexGrid1_MouseDown(button, x, y); }});
   finishFrame();
 }
 
@@ -305,15 +293,11 @@ void frmInpHyd::ChooseHydrograph() {
   const std::string name = ListEntry(box->text());
   box->setEditText(ToQ(name));
   // The last hydrograph of that identifier, in any letter case.
-  const std::string key = ToUpper(name);
-  int found = 0;
-  if (!key.empty())
-    for (int k = store_.RecCount(); k >= 1 && found == 0; --k)
-      if (ToUpper(Trim(store_.Field(HydField::Identifier, k))) == key) found = k;
+  const int found = name.empty() ? 0 : store_.FindIdentifier(HydField::Identifier, name);
   SelectedHydrograph = found;
   if (found > 0) {
     ShowInputHydrograph(found);
-  } else if (!key.empty()) {
+  } else if (!name.empty()) {
     box->addToList(name);
     SelectedHydrograph = store_.AddRecord();
     StartInputHydrograph();
