@@ -14,6 +14,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "sections/watershed/LocalEntries.h"
+#include "sections/watershed/LocalEntryWindow_qt.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
@@ -141,28 +142,12 @@ void frmLocalSoil::ConfirmLocalSoilName(int& index, int& keyAscii) {
   keyAscii = 0;
 }
 
-void frmLocalSoil::cmbInp_GotFocus(int) {
-  cmbInp[1]->setAccepted(FromQ(txtInp[1]->text()));
-  cmbInp[1]->setColour(BackColor(txtInp[1]));
-  cmbInp[1]->lineEdit()->selectAll();
-}
+void frmLocalSoil::cmbInp_GotFocus(int) { EnterLocalName(cmbInp[1], txtInp[1]); }
 
 void frmLocalSoil::cmbInp_LostFocus(int) {
-  IdentifierBox* box = cmbInp[1];
-  const std::string typed = box->text();
-  txtInp[1]->setText(ToQ(typed));
-  StoreLocalSoil();
-  CurrentEntry = FindLocalEntry(entries_, typed);
-  if (CurrentEntry > 0) {
-    ShowLocalSoil(CurrentEntry);
-  } else if (!Trim(typed).empty()) {
-    box->addToList(typed);
-    entries_.push_back(LocalSoilEntry{typed, {}});
-    CurrentEntry = static_cast<int>(entries_.size());
-    ClearLocalSoilChecks();
-  }
-  box->setColour(BackColor(txtInp[1]));
-  ShownEntry = CurrentEntry;
+  LeaveLocalName(
+      cmbInp[1], txtInp[1], entries_, CurrentEntry, ShownEntry, [this] { StoreLocalSoil(); },
+      [this](int k) { ShowLocalSoil(k); }, [this] { ClearLocalSoilChecks(); });
 }
 
 void frmLocalSoil::cmbInp_KeyPress(int index, int& keyAscii) {
@@ -175,13 +160,7 @@ void frmLocalSoil::cmdDelCur_Click() {
   IdentifierBox* box = cmbInp[1];
   if (!Trim(box->text()).empty() &&
       MsgBox("Delete Current Local Soil Data ?", MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes) {
-    if (CurrentEntry > 0) entries_[static_cast<size_t>(CurrentEntry - 1)] = LocalSoilEntry{};
-    box->removeShownFromList();
-    txtInp[1]->clear();
-    ShownEntry = 0;
-    box->setAccepted("");
-    box->setColour(BackColor(txtInp[1]));
-    ClearLocalSoilChecks();
+    DeleteLocalEntry(box, txtInp[1], entries_, CurrentEntry, ShownEntry, [this] { ClearLocalSoilChecks(); });
   }
   box->setFocus(Qt::OtherFocusReason);
 }
@@ -194,13 +173,7 @@ bool frmLocalSoil::writeSection(const std::string& file) {
 
 frmLocalSoil* ShowLocalSoil() {
   static QPointer<frmLocalSoil> form;
-  if (form && !form->isVisible()) delete form.data();  // closed, waiting for its deletion
-  if (!form) {
-    form = LoadedWindow<frmLocalSoil>();
-    form->setAttribute(Qt::WA_DeleteOnClose);
-  }
-  ShowFormTopLeft(form);
-  return form;
+  return ShowLocalWindow(form);
 }
 
 }  // namespace syl
