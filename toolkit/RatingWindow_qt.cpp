@@ -92,7 +92,7 @@ void RatingWindow::routeRatingControls() {
   for (QWidget* w : {static_cast<QWidget*>(cmdDelCur), static_cast<QWidget*>(CmdPlot),
                      static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(cmdFinished)})
     order.push_back(w);
-  for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+  setTabChain(order);
 
   connect(cmdDelCur, &QPushButton::clicked, this, [this] { cmdDelCur_Click(); });
   connect(CmdPlot, &QPushButton::clicked, this, [this] { CmdPlot_Click(); });

@@ -10,7 +10,6 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <iterator>
 
 #include "platform/Clipboard.h"
 #include "platform/Forms.h"

@@ -9,7 +9,6 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <iterator>
 
 #include "toolkit/Session.h"
 #include "platform/Forms.h"

@@ -9,7 +9,6 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <iterator>
 
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
@@ -117,8 +116,7 @@ void frmInpHyd::buildControls() {
   txtHelp = MakeHelpBox(this, 110);
   outer->addLayout(helpAndButtons(txtHelp, "    No Changes   (Close)", "Accept Changes (Close)"));
 
-  QWidget* order[] = {cmbInp[1], cmbInp[2], cmbInp[3], txtInp[4], txtInp[5], txtInp[6], txtInp[7], MSFlexGrid1};
-  for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+  setTabChain({cmbInp[1], cmbInp[2], cmbInp[3], txtInp[4], txtInp[5], txtInp[6], txtInp[7], MSFlexGrid1});
 
   connect(cmdDelCur, &QPushButton::clicked, this, &frmInpHyd::cmdDelCur_Click);
   connect(CmdPlot, &QPushButton::clicked, this, &frmInpHyd::CmdPlot_Click);

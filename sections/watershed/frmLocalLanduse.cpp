@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <iterator>
 
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
@@ -86,8 +85,7 @@ frmLocalLanduse::frmLocalLanduse(QWidget* parent)
   txtHelp = MakeHelpBox(this, 120);
   outer->addLayout(helpAndButtons(txtHelp, "      No Changes   (Close)", "Accept Changes  (Close)"));
 
-  QWidget* order[] = {cmbInp[1], txtInp[2], txtInp[3], txtInp[4], txtInp[5], cmdDelCur, cmdCancel, cmdFinished};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  setTabChain({cmbInp[1], txtInp[2], txtInp[3], txtInp[4], txtInp[5], cmdDelCur, cmdCancel, cmdFinished});
 
   connect(cmdDelCur, &QPushButton::clicked, this, &frmLocalLanduse::cmdDelCur_Click);
   router().route(cmbInp, {.KeyPress = [this](int i, int& key) { cmbInp_KeyPress(i, key); },

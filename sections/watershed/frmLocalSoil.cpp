@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <iterator>
 
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
@@ -87,8 +86,7 @@ frmLocalSoil::frmLocalSoil(QWidget* parent) : EntryWindow("frmLocalSoil", kUserD
   outer->addSpacing(6);
   outer->addLayout(buttons);
 
-  QWidget* order[] = {cmbInp[1], Check1[2], Check1[3], Check1[4], Check1[5], cmdDelCur, cmdCancel, cmdFinished};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  setTabChain({cmbInp[1], Check1[2], Check1[3], Check1[4], Check1[5], cmdDelCur, cmdCancel, cmdFinished});
 
   connect(cmdDelCur, &QPushButton::clicked, this, &frmLocalSoil::cmdDelCur_Click);
   router().route(cmbInp, {.KeyPress = [this](int i, int& key) { cmbInp_KeyPress(i, key); },
