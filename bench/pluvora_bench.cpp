@@ -1,12 +1,17 @@
 // Converting one precipitation-frequency table with Pluvora_sm (smoothing searches and
 // ramp trials for nine return periods) and Pluvora_ns. A table has a fixed size, so this
-// measures the cost of one whole conversion, files included.
+// measures the cost of one whole conversion, files included; the physical baseline beside
+// it counts the lines of the same table as `wc -l` does (64 KB blocks).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <cstring>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "converters/precipitation/Pluvora.h"
 
@@ -37,26 +42,63 @@ void WriteTable(const std::string& path) {
   }
 }
 
+// A folder of its own for one benchmark, removed with everything in it.
+struct BenchDir {
+  std::filesystem::path path;
+  explicit BenchDir(const std::string& name)
+      : path(std::filesystem::temp_directory_path() /
+             (name + "-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path);
+  }
+  ~BenchDir() { std::filesystem::remove_all(path); }
+};
+
+// The lines of a file counted in 64 KB blocks, as `wc -l` does.
+long long CountLines(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return -1;
+  static char block[1 << 16];
+  long long lines = 0;
+  for (ssize_t n; (n = ::read(fd, block, sizeof block)) > 0;)
+    for (const char* p = block; (p = static_cast<const char*>(std::memchr(p, '\n', block + n - p)));
+         ++p)
+      ++lines;
+  ::close(fd);
+  return lines;
+}
+
+void BM_LineCountBaseline(benchmark::State& state) {
+  BenchDir dir("pluvora-baseline");
+  const std::string table = (dir.path / "table.csv").string();
+  WriteTable(table);
+  for (auto _ : state) benchmark::DoNotOptimize(CountLines(table));
+}
+
 void BM_PluvoraConvert(benchmark::State& state) {
   const auto variant =
       state.range(0) == 0 ? conv::pluvora::Variant::Smoothed : conv::pluvora::Variant::NonSmoothed;
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("pluvora-bench-" + std::to_string(state.range(0)));
-  std::filesystem::create_directories(dir);
+  BenchDir bench("pluvora-bench-" + std::to_string(state.range(0)));
+  const std::filesystem::path& dir = bench.path;
   const std::string table = (dir / "table.csv").string();
   WriteTable(table);
   const char* argv[] = {"Pluvora", table.c_str()};
 
+  bool messages = false;
   for (auto _ : state) {
     if (conv::pluvora::Pluvora_main(variant, 2, argv) != 0)
       state.SkipWithError("conversion failed");
+    // Each round writes new files, as a user's conversion does.
+    state.PauseTiming();
+    messages = messages || std::filesystem::file_size(dir / "table.err") != 0;
+    for (const char* out : {"table.err", "table.inp", "table.dff"})
+      std::filesystem::remove(dir / out);
+    state.ResumeTiming();
   }
-  if (std::filesystem::file_size(dir / "table.err") != 0)
-    state.SkipWithError("the generated table gave messages");
+  if (messages) state.SkipWithError("the generated table gave messages");
   state.SetLabel(state.range(0) == 0 ? "Pluvora_sm" : "Pluvora_ns");
-  std::filesystem::remove_all(dir);
 }
 
+BENCHMARK(BM_LineCountBaseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PluvoraConvert)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,12 +1,17 @@
 // Converting generated river tables with Sectora: 20 profiles per station, up to 10,000
-// stations. The cost should grow linearly with the number of stations.
+// stations. The cost should grow linearly with the number of stations. Beside it, the
+// physical baseline: counting the lines of the same table as `wc -l` does (64 KB blocks).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "converters/crosssection/Sectora.h"
 
@@ -45,26 +50,72 @@ void WriteTable(const std::string& path, int stations) {
   }
 }
 
+// A folder of its own for one benchmark, removed with everything in it.
+struct BenchDir {
+  std::filesystem::path path;
+  explicit BenchDir(const std::string& name)
+      : path(std::filesystem::temp_directory_path() /
+             (name + "-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path);
+  }
+  ~BenchDir() { std::filesystem::remove_all(path); }
+};
+
+// The lines of a file counted in 64 KB blocks, as `wc -l` does.
+long long CountLines(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return -1;
+  static char block[1 << 16];
+  long long lines = 0;
+  for (ssize_t n; (n = ::read(fd, block, sizeof block)) > 0;)
+    for (const char* p = block; (p = static_cast<const char*>(std::memchr(p, '\n', block + n - p)));
+         ++p)
+      ++lines;
+  ::close(fd);
+  return lines;
+}
+
+void BM_LineCountBaseline(benchmark::State& state) {
+  const int stations = static_cast<int>(state.range(0));
+  BenchDir dir("sectora-baseline-" + std::to_string(stations));
+  const std::string table = (dir.path / "table.txt").string();
+  WriteTable(table, stations);
+  for (auto _ : state) benchmark::DoNotOptimize(CountLines(table));
+  state.SetComplexityN(stations);
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<int64_t>(std::filesystem::file_size(table)));
+}
+
 void BM_SectoraConvert(benchmark::State& state) {
   const int stations = static_cast<int>(state.range(0));
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("sectora-bench-" + std::to_string(stations));
-  std::filesystem::create_directories(dir);
+  BenchDir bench("sectora-bench-" + std::to_string(stations));
+  const std::filesystem::path& dir = bench.path;
   const std::string table = (dir / "table.txt").string();
   WriteTable(table, stations);
   const char* argv[] = {"Sectora", table.c_str()};
 
+  bool messages = false;
   for (auto _ : state) {
     if (conv::sectora::Sectora_main(2, argv) != 0) state.SkipWithError("conversion failed");
+    // Each round writes new files, as a user's conversion does.
+    state.PauseTiming();
+    messages = messages || std::filesystem::file_size(dir / "table.err") != 0;
+    std::filesystem::remove(dir / "table.err");
+    std::filesystem::remove(dir / "table.inp");
+    state.ResumeTiming();
   }
-  if (std::filesystem::file_size(dir / "table.err") != 0)
-    state.SkipWithError("the generated table gave messages");
+  if (messages) state.SkipWithError("the generated table gave messages");
   state.SetComplexityN(stations);
   state.SetBytesProcessed(state.iterations() *
                           static_cast<int64_t>(std::filesystem::file_size(table)));
-  std::filesystem::remove_all(dir);
 }
 
+BENCHMARK(BM_LineCountBaseline)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK(BM_SectoraConvert)
     ->Arg(1000)
     ->Arg(3000)

@@ -13,6 +13,8 @@
 #include "sections/network/frmXsect.h"
 #include "sections/watershed/frmLandUse.h"
 #include "sections/watershed/frmSubArea.h"
+#include "sections/watershed/frmTc.h"
+#include "sections/watershed/frmTcLag.h"
 #include "sections/storms/frmDimHyd.h"
 #include "sections/storms/frmInpHyd.h"
 #include "sections/storms/frmRainDist.h"
@@ -30,6 +32,8 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kStruct, [] { return LoadedWindow<frmStruct>(); });
   frmMain::RegisterSectionWindow(kSubArea, [] { return LoadedWindow<frmSubArea>(); });
   RegisterLandUseWindow();
+  RegisterTcWindow();
+  RegisterTcLagWindow();
   frmMain::RegisterSectionWindow(kRainDist, [] { return LoadedWindow<frmRainDist>(); });
   frmMain::RegisterSectionWindow(kInpHyd, [] { return LoadedWindow<frmInpHyd>(); });
   frmMain::RegisterSectionWindow(kUnitHyd, [] { return LoadedWindow<frmDimHyd>(); });

@@ -32,6 +32,8 @@ void SetBackColor(QWidget* w, int colourWord) {
   QPalette pal = w->palette();
   QColor c = ColourOf(colourWord);
   pal.setColor(QPalette::Base, c);
+  // A list-style combo box is drawn as a button.
+  if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable()) pal.setColor(QPalette::Button, c);
   if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w)) {
     pal.setColor(QPalette::Window, c);
     w->setAutoFillBackground(true);

@@ -142,6 +142,9 @@ class EntryWindow : public QWidget {
   // The file Accept writes: the section's temporary file, or the data file a kUserDataFile
   // window names.
   virtual std::string acceptFile() const { return sectionFile(); }
+  // Whether Accept has anything to write: a window that was opened without a record to edit
+  // answers false, and Accept then closes it as Cancel does.
+  virtual bool acceptWrites() const { return true; }
   // Accept's second step, for a window that keeps other sections in step with its own: writes
   // them once its section is written; on failure names the file that could not be written.
   virtual bool writeLinkedSections(std::string& /*failedFile*/) { return true; }

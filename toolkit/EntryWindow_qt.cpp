@@ -227,6 +227,10 @@ void EntryWindow::lblHeader_MouseDown() { ToggleEntryHelp(helpCode_, 0, txtHelp)
 void EntryWindow::lblInput_MouseDown(int index) { ToggleEntryHelp(helpCode_, index, txtHelp); }
 
 void EntryWindow::cmdFinished_Click() {
+  if (!acceptWrites()) {
+    cmdCancel_Click();
+    return;
+  }
   std::string file = acceptFile();
   const bool written = writeSection(file) && writeLinkedSections(file);
   if (!(section_ == kUserDataFile ? DataFileWritten(written, file) : SectionWritten(written, file))) return;

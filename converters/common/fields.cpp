@@ -163,33 +163,62 @@ std::string Check_String(std::string_view field, bool blank_allowed,
   return Fit(work, width);
 }
 
-float Convert_Real(std::string_view field, bool blank_allowed, float default_value,
-                   float multiplier, std::string_view name, std::string_view minimum,
-                   std::string_view maximum, std::string_view usual_minimum,
-                   std::string_view usual_maximum, bool check_usual) {
-  float result = default_value;
+Real_Range::Real_Range(std::string_view minimum_text, std::string_view maximum_text)
+    : minimum(minimum_text),
+      maximum(maximum_text),
+      low(real_limit(minimum_text)),
+      high(real_limit(maximum_text)) {}
+
+namespace {
+
+// The character tests, the conversion and the acceptable-range test of a real field.
+// False when the field was blank or refused (`result` then holds the default) or outside
+// the range (reported; `result` holds the value).
+bool convert_in_range(std::string_view field, bool blank_allowed, float multiplier,
+                      std::string_view name, const Real_Range& range, float& result,
+                      std::string_view& work) {
   if (Is_Blank(field)) {
     if (!blank_allowed) Err_Pass_A1(3, name);
-    return result;
+    return false;
   }
-  const std::string_view work = work_text(field, 99);
+  work = work_text(field, 99);
   const Scan s = scan_number(work);
   if (s.non_numeric) Err_Pass_A2(3, work, name);
   if (s.points == 0) Err_Pass_A2(4, work, name);
   if (s.points > 1) Err_Pass_A2(5, work, name);
   if (s.imbedded_blank) Err_Pass_A2(1, work, name);
   if (s.imbedded_sign) Err_Pass_A2(2, work, name);
-  if (s.non_numeric || s.points != 1 || s.imbedded_blank || s.imbedded_sign) return result;
+  if (s.non_numeric || s.points != 1 || s.imbedded_blank || s.imbedded_sign) return false;
 
+  const float default_value = result;
   result = read_real(work) * multiplier;
-
-  const float lo = real_limit(minimum);
-  const float hi = real_limit(maximum);
-  if ((result < lo || result > hi) && result != default_value) {
-    if (multiplier == 1.0f) Err_Pass_A4(2, work, minimum, maximum, name);
-    else Err_Pass_A4R1(1, work, minimum, maximum, name, result);
-    return result;
+  if ((result < range.low || result > range.high) && result != default_value) {
+    if (multiplier == 1.0f) Err_Pass_A4(2, work, range.minimum, range.maximum, name);
+    else Err_Pass_A4R1(1, work, range.minimum, range.maximum, name, result);
+    return false;
   }
+  return true;
+}
+
+}  // namespace
+
+float Convert_Real(std::string_view field, bool blank_allowed, float default_value,
+                   float multiplier, std::string_view name, const Real_Range& range) {
+  float result = default_value;
+  std::string_view work;
+  convert_in_range(field, blank_allowed, multiplier, name, range, result, work);
+  return result;
+}
+
+float Convert_Real(std::string_view field, bool blank_allowed, float default_value,
+                   float multiplier, std::string_view name, std::string_view minimum,
+                   std::string_view maximum, std::string_view usual_minimum,
+                   std::string_view usual_maximum, bool check_usual) {
+  float result = default_value;
+  std::string_view work;
+  if (!convert_in_range(field, blank_allowed, multiplier, name, Real_Range(minimum, maximum),
+                        result, work))
+    return result;
 
   if (check_usual) {
     const float ulo = real_limit(usual_minimum);

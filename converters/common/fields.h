@@ -53,6 +53,19 @@ float Convert_Real(std::string_view field, bool blank_allowed, float default_val
                    std::string_view maximum, std::string_view usual_minimum,
                    std::string_view usual_maximum, bool check_usual);
 
+// An acceptable range of a real field: the limit texts the messages cite and their values,
+// read once (in the field's single precision) where the range is set up.
+struct Real_Range {
+  std::string_view minimum, maximum;
+  float low, high;
+  Real_Range(std::string_view minimum_text, std::string_view maximum_text);
+};
+
+// Convert_Real without the usual-range check, against a range read beforehand: for the
+// fields of every row of a long table.
+float Convert_Real(std::string_view field, bool blank_allowed, float default_value,
+                   float multiplier, std::string_view name, const Real_Range& range);
+
 struct Integer_Result {
   std::int32_t i4;  // the value (the default when the field is refused)
   std::int16_t i2;  // the value when it fits, else -32768

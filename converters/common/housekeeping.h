@@ -29,6 +29,8 @@ struct Housekeeping {
 
   // The message being composed; empty between messages.
   std::string message;
+  // Messages written to the error file so far (the cap notice included).
+  int messages_written = 0;
 
   // Status of the last read of the input table: 0 after a record was read, negative
   // once a read met the end of the file.

@@ -12,6 +12,10 @@ namespace {
 
 bool river() { return housekeeping.catalogue == Catalogue::River; }
 
+// True once the cap notice was written: further messages are not even composed, so that
+// a table of a million bad rows converts as fast as a clean one.
+bool past_cap() { return housekeeping.messages_written > kMaxMessages; }
+
 std::string rec() { return std::to_string(housekeeping.rec_no); }
 std::string group() { return std::string(Trim_Right(housekeeping.group)); }
 std::string of_record() { return " on record " + rec() + " of " + group(); }
@@ -26,6 +30,16 @@ void issue(std::string text) {
 }
 
 void write_message(bool warning) {
+  if (housekeeping.messages_written >= kMaxMessages) {
+    if (housekeeping.messages_written == kMaxMessages) {
+      Write_Line(housekeeping.error_unit_number, std::string(" ") + kMessagesLeftOut);
+      Write_Line(housekeeping.error_unit_number, "");
+      ++housekeeping.messages_written;
+    }
+    housekeeping.message.clear();
+    return;
+  }
+  ++housekeeping.messages_written;
   const std::string m(Trim_Right(housekeeping.message));
   const std::size_t L = m.size();
   // `lead` followed by characters `from` to `to` (counted from 1; blanks beyond the text).
@@ -72,6 +86,7 @@ void write_error() { write_message(false); }
 void write_warning() { write_message(true); }
 
 void Err_No_Pass(int number) {
+  if (past_cap()) return;
   switch (number) {
     case 1:
       issue("Unexpected end of file encountered after record " + rec() + " of " + group());
@@ -95,6 +110,7 @@ void Err_No_Pass(int number) {
 }
 
 void Err_Pass_A1(int number, std::string_view a) {
+  if (past_cap()) return;
   switch (number) {
     case 3:
       issue("Blank numeric field (" + whole(a) + ")" + of_record());
@@ -114,6 +130,7 @@ void Err_Pass_A1(int number, std::string_view a) {
 }
 
 void Err_Pass_A1I1(int number, std::string_view a, std::int64_t i) {
+  if (past_cap()) return;
   const std::string tail =
       " for River Station " + trimmed(a) + " on profile number " + std::to_string(i);
   switch (number) {
@@ -144,6 +161,7 @@ void Err_Pass_A1I1(int number, std::string_view a, std::int64_t i) {
 }
 
 void Err_Pass_A2(int number, std::string_view a, std::string_view b) {
+  if (past_cap()) return;
   const std::string field = trimmed(a);
   const std::string name = whole(b);
   switch (number) {
@@ -181,6 +199,7 @@ void Err_Pass_A2(int number, std::string_view a, std::string_view b) {
 
 void Err_Pass_A4(int number, std::string_view a, std::string_view b, std::string_view c,
                  std::string_view d) {
+  if (past_cap()) return;
   switch (number) {
     case 1:
       issue("Identifier (" + adjusted(a) + ") for " + whole(b) + " used with " + whole(c) +
@@ -207,6 +226,7 @@ void Err_Pass_A4(int number, std::string_view a, std::string_view b, std::string
 
 void Err_Pass_A4R1(int number, std::string_view a, std::string_view b, std::string_view c,
                    std::string_view d, float r) {
+  if (past_cap()) return;
   if (number != 1) return;
   issue("Value (" + adjusted(Real_to_Alpha(r, 5, 20)) + ") converted from " + trimmed(a) +
         " outside acceptable range (" + whole(b) + " - " + whole(c) + ") for " + whole(d) +

@@ -37,9 +37,17 @@ void Err_Pass_A4(int number, std::string_view a, std::string_view b, std::string
 void Err_Pass_A4R1(int number, std::string_view a, std::string_view b, std::string_view c,
                    std::string_view d, float r);
 
+// At most this many messages reach the error file in one run; the next one is replaced by
+// kMessagesLeftOut and the rest are dropped, so a table of thousands of bad rows cannot
+// fill the disk.
+constexpr int kMaxMessages = 200;
+inline constexpr const char* kMessagesLeftOut =
+    "Further messages were left out: only the first 200 are written";
+
 // Writes housekeeping.message to the error file and empties it: a first line from
 // column 2 within 80 columns, continuation lines from column 10 of at most 71 characters,
-// broken at blanks where there is one, then an empty line.
+// broken at blanks where there is one, then an empty line. Past kMaxMessages only the
+// notice kMessagesLeftOut is written, once.
 void write_error();
 
 // The same, always in the broken form (a short warning gets a first line padded to

@@ -1,8 +1,13 @@
 #include "converters/common/units.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -62,10 +67,23 @@ bool same_file(const std::string& a, const std::string& b) {
 
 bool Open_Input_Unit(int unit, const std::string& path) {
   Close_Unit(unit);
-  std::error_code ec;
-  if (path.empty() || std::filesystem::is_directory(path, ec)) return false;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
+  if (path.empty()) return false;
+  // Opened without blocking, so that a FIFO with no writer cannot hold the program; only
+  // a regular file is read (a FIFO, a device such as /dev/zero or a folder never ends or
+  // holds no table).
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return false;
+  }
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (!f) {
+    ::close(fd);
+    return false;
+  }
   Unit u;
   u.file = f;
   u.path = path;
@@ -94,7 +112,16 @@ void Create_Output_Unit(int unit, const std::string& path) {
 void Write_Line(int unit, std::string_view text) {
   Unit* u = find(unit);
   if (!u || !u->output) return;
-  if (std::fwrite(text.data(), 1, text.size(), u->file) != text.size() ||
+  // A control byte of the table (NUL, a stray CR, a tab) would break the fixed columns
+  // and the CR LF lines of the file written: it is written as "?".
+  std::string_view out = text;
+  std::string shown;
+  if (std::any_of(text.begin(), text.end(), Is_Control)) {
+    shown.assign(text);
+    std::replace_if(shown.begin(), shown.end(), Is_Control, '?');
+    out = shown;
+  }
+  if (std::fwrite(out.data(), 1, out.size(), u->file) != out.size() ||
       std::fwrite("\r\n", 1, 2, u->file) != 2)
     u->failed = true;
 }
@@ -106,6 +133,7 @@ bool Read_Line(int unit, std::string& line, std::size_t keep) {
 
   // Keep one character more than asked, so that a CR just before the line end can be
   // told apart from the line's own text.
+  keep = std::min(keep, kLineLimit);
   std::string kept;
   std::size_t length = 0;  // characters of the line, line end excluded
   char last = '\0';

@@ -23,18 +23,22 @@ constexpr std::size_t kRiverShift = 17;
 struct NumericField {
   std::size_t first, last;
   const char* name;
-  const char* minimum;
-  const char* maximum;
+  const Real_Range& range;
 };
 
-constexpr NumericField kMinChannel{51, 61, "Minimum Channel Elevation", "-100.0", "10000.0"};
-constexpr NumericField kLeftOverbank{62, 72, "Left Overbank Elevation", "-100.0", "10000.0"};
-constexpr NumericField kRightOverbank{73, 83, "Right Overbank Elevation", "-100.0", "10000.0"};
-constexpr NumericField kWaterSurface{84, 94, "Water Surface Elevation", "-100.0", "10000.0"};
-constexpr NumericField kDischarge{95, 105, "Total Discharge", "0.0", "1000000.0"};
-constexpr NumericField kArea{106, 116, "Total Area", "0.0", "1000000.0"};
-constexpr NumericField kTopWidth{117, 127, "Total Top Width", "0.0", "1000000.0"};
-constexpr NumericField kSlope{128, 138, "Energy Grade Slope", "0.0", "1.0"};
+// The acceptable ranges, read once rather than for every field of every row.
+const Real_Range kElevationRange("-100.0", "10000.0");
+const Real_Range kHydraulicRange("0.0", "1000000.0");
+const Real_Range kSlopeRange("0.0", "1.0");
+
+const NumericField kMinChannel{51, 61, "Minimum Channel Elevation", kElevationRange};
+const NumericField kLeftOverbank{62, 72, "Left Overbank Elevation", kElevationRange};
+const NumericField kRightOverbank{73, 83, "Right Overbank Elevation", kElevationRange};
+const NumericField kWaterSurface{84, 94, "Water Surface Elevation", kElevationRange};
+const NumericField kDischarge{95, 105, "Total Discharge", kHydraulicRange};
+const NumericField kArea{106, 116, "Total Area", kHydraulicRange};
+const NumericField kTopWidth{117, 127, "Total Top Width", kHydraulicRange};
+const NumericField kSlope{128, 138, "Energy Grade Slope", kSlopeRange};
 constexpr std::size_t kStationFirst = 19, kStationLast = 26, kStationWidth = 8;
 
 constexpr float kLeastSlope = 0.00001f;
@@ -65,7 +69,7 @@ struct Block {
 
 float convert(const std::string& record, const NumericField& f, std::size_t shift) {
   return Convert_Real(Columns(record, f.first + shift, f.last + shift), false, 0.0f, 1.0f,
-                      f.name, f.minimum, f.maximum, f.minimum, f.maximum, false);
+                      f.name, f.range);
 }
 
 void read_row(const std::string& record, std::size_t shift, int i, Block& b) {
@@ -167,6 +171,11 @@ void Read_HECRAS_output() {
   Block block(n);
   if (!read_required(record) || !read_required(record)) return;  // records 11, 12
 
+  // A block whose rows are all blank is no river station: its blank fields are reported,
+  // but no cross section without a name is written for it (a table padded with blank
+  // lines would otherwise give thousands of them).
+  bool all_blank = true;
+
   // Blocks of n profile rows, each followed by a separator record. The end of the file
   // before the first row of a later block is the normal end of the table; before the first
   // block (a table without any station) or inside a block it is reported, and a block cut
@@ -179,13 +188,17 @@ void Read_HECRAS_output() {
       } else if (!read_required(record)) {
         return;
       }
+      if (i == 1) all_blank = true;
+      all_blank = all_blank && Is_Blank(record);
       read_row(record, shift, i, block);
     }
     // The separator record; a complete last block without one is still converted.
     Read_Record(input(), record);
     const bool last = housekeeping.eof < 0;
-    test_profiles(block, n);
-    write_block(block, n);
+    if (!all_blank) {
+      test_profiles(block, n);
+      write_block(block, n);
+    }
     if (last) return;
   }
 }

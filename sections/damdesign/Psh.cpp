@@ -138,6 +138,10 @@ std::optional<std::string> StabilityRainfall(const std::string& path) {
   return LineColumnsValue(path, SdhRainfallCols::Line, SdhRainfallCols::Rain2yr24hr);
 }
 
+std::optional<std::string> PrincipalSpillwayRainfall(const std::string& path) {
+  return LineColumnsValue(path, PshRainfallCols::Line, PshRainfallCols::Rain2yr24hr);
+}
+
 KeptInStep WriteStabilityRainfall(const std::string& path, const std::string& rainfall) {
   return RewriteLineColumns(path, SdhRainfallCols::Line, SdhRainfallCols::Rain2yr24hr, rainfall, false);
 }

@@ -87,6 +87,8 @@ std::string DrainageAreaLabel(const std::string& area, const std::string& areaUn
 // The 2-year 24-hour rainfall the stability/freeboard section carries in columns 71-80 of its
 // line 4, trimmed; nothing when the file has no such line or those columns are blank.
 std::optional<std::string> StabilityRainfall(const std::string& path);
+// The same of the principal spillway section: columns 61-70 of its line 4.
+std::optional<std::string> PrincipalSpillwayRainfall(const std::string& path);
 
 // Keeps columns 71-80 of line 4 of the stability/freeboard section in step with the 2-year
 // 24-hour rainfall of this section: line 4 becomes its first 70 columns (blank-padded) and

@@ -82,6 +82,9 @@ RunResult RunProgram(const std::string& program, const std::string& folder,
     if (out < 0 || err < 0 || ::chdir(folder.c_str()) != 0) ::_exit(126);
     ::dup2(out, 1);
     ::dup2(err, 2);
+    // A converter that hangs (on a FIFO, say) is ended by the alarm, which outlives exec,
+    // instead of holding the test run.
+    ::alarm(60);
     ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }

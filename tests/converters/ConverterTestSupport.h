@@ -35,7 +35,8 @@ struct RunResult {
   std::string out;     // what it wrote to standard output
   std::string err;     // what it wrote to standard error
 };
-// Runs a program in `folder` with the given arguments (no shell).
+// Runs a program in `folder` with the given arguments (no shell); a run of more than a
+// minute is ended by a signal (status -1).
 RunResult RunProgram(const std::string& program, const std::string& folder,
               const std::vector<std::string>& args);
 

@@ -44,7 +44,8 @@ TEST_F(ConverterFields, ConvertRealChecksAndConverts) {
       {"x1 .2.-", 0.0f,
        {msg("Non-numeric character(s) in", "x1 .2.-"), msg("Multiple decimal points in", "x1 .2.-"),
         msg("Imbedded blank(s) in", "x1 .2.-"), msg("Imbedded sign(s) (+ or -) in", "x1 .2.-")}},
-      {"1.5\t", 0.0f, {msg("Non-numeric character(s) in", "1.5\t")}},
+      // A control character is shown as "?" in the message.
+      {"1.5\t", 0.0f, {msg("Non-numeric character(s) in", "1.5?")}},
       // A sign or a point without a digit is no number.
       {"-", 0.0f, {msg("Non-numeric character(s) in", "-"), msg("No decimal point in", "-")}},
       {"-.", 0.0f, {msg("Non-numeric character(s) in", "-.")}},
@@ -134,7 +135,7 @@ TEST_F(ConverterFields, CheckStringAcceptsPrintableText) {
       {"ABCDEFGHIJ", "ABCDEFGH", {}},
       {"        ", "        ", {"Blank text field (River Station)" + kTail}},
       {"12\t4", "        ",
-       {"Unacceptable character(s) in (12\t4) for River Station field" + kTail}},
+       {"Unacceptable character(s) in (12?4) for River Station field" + kTail}},
       {"\xe9t\xe9", "        ",
        {"Unacceptable character(s) in (\xe9t\xe9) for River Station field" + kTail}},
   };

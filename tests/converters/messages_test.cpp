@@ -114,7 +114,7 @@ TEST_F(ConverterMessages, ComposesTheCatalogueTexts) {
       {R, [] { conv::Err_Pass_A2(8, "Rating_Table", "/data/run 1/HECRAS.out   "); },
        {"Cannot find Rating_Table input data file (/data/run 1/HECRAS.out)"}},
       {R, [] { conv::Err_Pass_A2(9, "A\x7f" "B", "River Station"); },
-       {"Unacceptable character(s) in (A\x7f" "B) for River Station field" + tail}},
+       {"Unacceptable character(s) in (A?B) for River Station field" + tail}},
       {R, [] { conv::Err_Pass_A4(1, "  ID1  ", "reach ", "storm", " S2 "); },
        {"Identifier (ID1) for reach  used with storm (S2) not found"}},
       {R, [] { conv::Err_Pass_A4(2, "99.01   ", "0.0", "99.0", "Total Area"); },

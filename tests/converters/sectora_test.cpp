@@ -225,7 +225,7 @@ TEST(SectoraRobustness, TextInEveryFieldIsReportedFieldByField) {
       if (m == text) return true;
     return false;
   };
-  EXPECT_TRUE(has("Unacceptable character(s) in (12\x01" "4) for River Station field on record 13 "
+  EXPECT_TRUE(has("Unacceptable character(s) in (12?4) for River Station field on record 13 "
                   "of HEC-RAS Data"));
   for (const char* name : {"Minimum Channel Elevation", "Left Overbank Elevation",
                            "Right Overbank Elevation", "Water Surface Elevation", "Total Discharge",

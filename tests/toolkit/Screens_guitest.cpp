@@ -12,6 +12,7 @@
 #include "sections/network/frmStruct.h"
 #include "sections/network/frmXsect.h"
 #include "sections/watershed/frmSubArea.h"
+#include "sections/watershed/frmTc.h"
 #include "sections/storms/frmDimHyd.h"
 #include "sections/storms/frmInpHyd.h"
 #include "sections/storms/frmRainDist.h"
@@ -20,6 +21,7 @@
 #include "sections/watershed/frmLandUse.h"
 #include "sections/watershed/frmLocalLanduse.h"
 #include "sections/watershed/frmLocalSoil.h"
+#include "sections/watershed/frmTcLag.h"
 #include "toolkit/FileOps.h"
 #include "support/EditorFixture.h"
 
@@ -34,8 +36,7 @@ void Picture(const char* name) {
   std::unique_ptr<Form> f(LoadedWindow<Form>());
   syltest::ShowAndExpose(f.get());
   EXPECT_TRUE(f->isVisible());
-  if (const char* folder = std::getenv("SYLVANOR_SCREENSHOTS"))
-    f->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+  syltest::SaveScreenshot(f.get(), name);
   f->cmdCancel_Click();
 }
 
@@ -50,6 +51,7 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmXsect>("frmXsect");
   Picture<frmStruct>("frmStruct");
   Picture<frmSubArea>("frmSubArea");
+  Picture<frmTc>("frmTc");
   Picture<frmRainDist>("frmRainDist");
   Picture<frmInpHyd>("frmInpHyd");
   Picture<frmDimHyd>("frmDimHyd");
@@ -61,4 +63,5 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmLocalSoil>("frmLocalSoil");
   Picture<frmDisplaySoil>("frmDisplaySoil");
   Picture<frmLandUse>("frmLandUse_empty");
+  Picture<frmTcLag>("frmTcLag_empty");
 }

@@ -1,0 +1,70 @@
+// What every fuzz target shares: a folder of its own per process, standing in for the user
+// profile (USERPROFILE), the per-user folders and the shared data folder, removed at exit;
+// and writing the fuzzer's bytes into a file there, since every parser here reads files.
+#pragma once
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace sylfuzz {
+
+class Workspace {
+ public:
+  static Workspace& get() {
+    // Never destroyed: the exit handler that removes the folder still needs its name.
+    static Workspace* w = new Workspace;
+    return *w;
+  }
+  // The folder, with a closing "/".
+  const std::string& dir() const { return dir_; }
+  std::string operator/(const std::string& name) const { return dir_ + name; }
+
+ private:
+  Workspace() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "sylvanor-fuzz-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) std::abort();
+    dir_ = tmpl + "/";
+    ::setenv("USERPROFILE", (dir_ + "profile").c_str(), 1);
+    ::setenv("HOME", (dir_ + "profile").c_str(), 1);
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(get().dir_, ec);
+    });
+  }
+  std::string dir_;
+};
+
+inline std::string Bytes(const std::uint8_t* data, std::size_t size) {
+  return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+// Writes `bytes` as they are to `path`, replacing an earlier file.
+inline void Put(const std::string& path, std::string_view bytes) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) std::abort();
+}
+
+inline std::string Get(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Ends the run as a finding when a property does not hold.
+#define FUZZ_CHECK(condition)                                                          \
+  do {                                                                                 \
+    if (!(condition)) {                                                                \
+      std::fprintf(stderr, "%s:%d: property failed: %s\n", __FILE__, __LINE__, #condition); \
+      std::abort();                                                                    \
+    }                                                                                  \
+  } while (0)
+
+}  // namespace sylfuzz

@@ -1,0 +1,72 @@
+// The velocity-method time-of-concentration window of one sub-area: a sheet-flow segment, two
+// shallow concentrated segments and two channel segments, each with its velocity and travel
+// time, and their sum. The sub-area window opens it with "Tc Velocity" for the sub-area it
+// shows; Accept puts the segment fields back into that sub-area (found again by its handle),
+// hands the total to the sub-area window's time-of-concentration box while that window still
+// shows the sub-area, and rewrites the SUB-AREA section. The rules live in TcForm (TcVelocity.h).
+#pragma once
+#include <QPointer>
+#include <string>
+
+#include "sections/watershed/TcVelocity.h"
+#include "toolkit/EntryWindow.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace syl {
+
+class frmSubArea;
+
+class frmTc : public EntryWindow {
+  Q_OBJECT
+ public:
+  explicit frmTc(frmSubArea* owner = nullptr, QWidget* parent = nullptr);
+
+  // Finds the sub-area handed over (SubAreaData().CurrentSubArea) and shows it.
+  void Form_Load() override;
+
+  // Event handlers, by the control's index.
+  void txtInp_KeyPress(int index, int& keyAscii);
+  void cmbInp_KeyPress(int index, int& keyAscii);
+  void cmbInp_GotFocus(int index);
+  void cmbInp_LostFocus(int index);
+  void cmdDelCur_Click();
+  void lblHeader_MouseDown() override;
+  void lblInput_MouseDown(int index) override;
+
+  // Tab and Enter: check the field and move the focus on.
+  void TcEntryKeyPress(int& index, int& keyAscii);
+  const TcForm& form() const { return form_; }
+
+  ControlArray<QLineEdit> txtInp;  // 0 rainfall, 12-29 and 32-43 (15, 18, 34 are the lists)
+  ControlArray<QComboBox> cmbInp;  // 15 sheet surface, 18 and 34 shallow surfaces
+  QLabel* lblRainfall = nullptr;   // "2-Yr Rainfall"
+  QLabel* lblMissing = nullptr;    // "2-Yr Rainfall for Sheet Flow is missing"
+  QPushButton* cmdDelCur = nullptr;
+
+ protected:
+  bool acceptWrites() const override { return handle_ != 0; }
+  bool writeSection(const std::string& file) override;
+  bool event(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void buildControls();
+  void Form_Activate();
+  // The boxes, lists and rainfall label as the form holds them.
+  void Show();
+  void ShowRainfallBox();
+
+  TcForm form_;
+  QPointer<frmSubArea> owner_;
+  SubAreaHandle handle_ = 0;
+  bool showing_ = false;  // Show() is setting the controls: their change signals are not the user's
+};
+
+// Registers the window as the sub-area window's "Tc Velocity".
+void RegisterTcWindow();
+
+}  // namespace syl

@@ -1,0 +1,307 @@
+#include "sections/watershed/frmTc.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <cstdlib>
+
+#include "controller/frmMain.h"
+#include "platform/Forms.h"
+#include "platform/Text.h"
+#include "sections/watershed/SubArea.h"
+#include "sections/watershed/frmSubArea.h"
+#include "support/EditorFixture.h"
+#include "support/HandInput.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Globsubs.h"
+#include "toolkit/Session.h"
+
+using namespace syl;
+using syltest::Fixture;
+using syltest::ProcessEvents;
+namespace F = SubAreaField;
+
+namespace {
+
+class TcWindow : public syltest::EditorFixture {
+ protected:
+  // Starts the editor with the sub-areas of velocity/start.tmp (and a storm giving gage G1 a
+  // 2-year rainfall of 3.5 unless `storm` is false), opens the sub-area window and in it the
+  // velocity-method window of sub-area `id`.
+  frmTc* Open(const char* id, bool storm = true) {
+    EXPECT_TRUE(startEditor());
+    CopyFile(Fixture("velocity/start.tmp"), temp(kSubArea));
+    if (storm) CopyFile(Fixture("velocity/storm.tmp"), temp(kStorm));
+    Session& s = session();
+    s.InputFileName = "/data/basin.inp";
+    s.UnitLabels.AreaUnit = "sq mi";
+    s.UnitLabels.LengthUnit = "ft";
+    s.UnitLabels.SmallAreaUnit = "sq ft";
+    s.UnitLabels.VelocityUnit = "ft/sec";
+    s.UnitLabels.DepthUnit = "in";
+    main->Form_Activate();
+    sub = openSection<frmSubArea>(kSubArea);
+    if (!sub) return nullptr;
+    Choose(sub->cmbInp[1], id);
+    EXPECT_TRUE(sub->cmdSub[1]->isVisible());
+    syltest::HandClick(sub->cmdSub[1]);
+    ProcessEvents();
+    return syltest::ShownWindow<frmTc>();
+  }
+
+  static void Choose(QComboBox* box, const QString& text) {
+    box->setFocus();
+    ProcessEvents();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    ProcessEvents();
+  }
+  // Types into box k and presses Enter (Tab when `tab`).
+  static void Enter(frmTc* w, int k, const QString& text, bool tab = false) {
+    QLineEdit* box = w->txtInp[k];
+    syltest::TypeInto(box, text);
+    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+    if (tab)
+      syltest::PressTab(box);
+    else
+      syltest::PressEnter(box);
+    ProcessEvents();
+  }
+  // In the list that has the focus, moves down `steps` entries and presses Enter.
+  static void Pick(frmTc* w, int k, int steps) {
+    QComboBox* list = w->cmbInp[k];
+    EXPECT_EQ(list, QApplication::focusWidget()) << k;
+    for (int i = 0; i < steps; ++i) QTest::keyClick(list, Qt::Key_Down);
+    syltest::PressEnter(list);
+    ProcessEvents();
+  }
+  static std::string Text(const frmTc* w, int k) { return FromQ(w->txtInp[k]->text()); }
+  static void Activate(QWidget* w) {
+    QEvent e(QEvent::WindowActivate);
+    QApplication::sendEvent(w, &e);
+    ProcessEvents();
+  }
+
+  frmSubArea* sub = nullptr;
+};
+
+}  // namespace
+
+// A sheet, two shallow and two channel segments typed as a user does, Tab and Enter moving from
+// field to field; Accept writes the segments of the sub-area and hands its total to box 6.
+TEST_F(TcWindow, FiveSegmentsAcceptedAreWrittenAndTheTotalGoesToTheSubArea) {
+  QPointer<frmTc> w = Open("SA2");
+  ASSERT_TRUE(w);
+  EXPECT_EQ("Time of Concentration   Current File - /data/basin.inp", FromQ(w->windowTitle()));
+  EXPECT_EQ("Sub-Area Identifier:  SA2", FromQ(w->lblInput[1]->text()));
+  EXPECT_EQ("3.5", Text(w, TcBox::Rainfall));
+  EXPECT_TRUE(w->txtInp[TcBox::Rainfall]->isVisible());
+  EXPECT_FALSE(w->lblMissing->isVisible());
+  EXPECT_EQ("(ft/sec)", FromQ(w->lblInUnit[24]->text()));
+  EXPECT_EQ(w->txtInp[12], QApplication::focusWidget());
+
+  Enter(w, 12, "100");
+  EXPECT_EQ(w->txtInp[13], QApplication::focusWidget());
+  Enter(w, 13, "0.01");
+  Enter(w, 14, "");                 // no n: on to the surface
+  Pick(w, 15, 6);                   // F Grass (Dense)
+  EXPECT_EQ(w->txtInp[16], QApplication::focusWidget());
+  EXPECT_EQ("0.3", Text(w, 26));
+  EXPECT_EQ(Colour::Cyan, BackColor(w->cmbInp[15]));
+  Enter(w, 16, "1000", true);
+  Enter(w, 17, "0.01");
+  Pick(w, 18, 2);                   // Unpaved
+  EXPECT_EQ("1.613", Text(w, 25));
+  EXPECT_EQ("0.172", Text(w, 27));
+  EXPECT_EQ(w->txtInp[32], QApplication::focusWidget());
+  Enter(w, 32, "500");
+  Enter(w, 33, "0.02");
+  Pick(w, 34, 1);                   // Paved
+  EXPECT_EQ("2.875", Text(w, 42));
+  EXPECT_EQ("0.048", Text(w, 43));
+  EXPECT_EQ(w->txtInp[19], QApplication::focusWidget());
+  for (auto [k, v] : {std::pair{19, "2000"}, {20, "0.005"}, {21, "0.035"}, {22, "10"}, {23, "8"}}) Enter(w, k, v);
+  EXPECT_EQ("3.493", Text(w, 24));
+  EXPECT_EQ("0.159", Text(w, 28));
+  EXPECT_EQ(w->txtInp[35], QApplication::focusWidget());  // the velocity is passed over
+  Enter(w, 35, "1800");
+  for (int k : {36, 37, 38, 39}) Enter(w, k, "");
+  EXPECT_EQ(w->txtInp[40], QApplication::focusWidget());
+  Enter(w, 40, "2");
+  EXPECT_EQ("0.25", Text(w, 41));
+  EXPECT_EQ(w->txtInp[12], QApplication::focusWidget());
+  EXPECT_EQ("0.929", Text(w, F::VelocityTc));
+  if (const char* folder = std::getenv("SYLVANOR_SCREENSHOTS"))
+    w->grab().save(QString::fromUtf8(folder) + "/frmTc_filled.png");
+
+  syltest::Click(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(ReadFileBytes(Fixture("velocity/accepted.tmp")), ReadFileBytes(temp(kSubArea)));
+  EXPECT_TRUE(session().DataChanged);
+  EXPECT_EQ("0.929", sub->BoxText(F::Tc));
+  // The sub-area window's own Accept writes the same section.
+  syltest::Click(sub->cmdFinished);
+  ProcessEvents();
+  EXPECT_EQ(ReadFileBytes(Fixture("velocity/accepted.tmp")), ReadFileBytes(temp(kSubArea)));
+}
+
+TEST_F(TcWindow, DeleteTcDetailsThenAcceptDropsTheSegmentLines) {
+  QPointer<frmTc> w = Open("SA3");
+  ASSERT_TRUE(w);
+  EXPECT_EQ("100.", Text(w, 12));
+  EXPECT_EQ(" ", FromQ(w->cmbInp[15]->currentText()));
+  EXPECT_EQ("Paved", FromQ(w->cmbInp[18]->currentText()));
+  EXPECT_EQ("0.074", Text(w, 28));  // 800 ft at 3 ft/sec
+  prompter->expect("Delete Current Sub-Area Tc Data ?", MsgResult::No, "Time of Concentration", MsgIcon::Question);
+  syltest::Click(w->cmdDelCur);
+  EXPECT_EQ("100.", Text(w, 12));
+  prompter->expect("Delete Current Sub-Area Tc Data ?", MsgResult::Yes, "Time of Concentration", MsgIcon::Question);
+  syltest::Click(w->cmdDelCur);
+  for (int k : {12, 14, 16, 19, 24, 25, 28, 29}) EXPECT_EQ("", Text(w, k)) << k;
+  EXPECT_EQ(0, w->cmbInp[18]->currentIndex());
+  EXPECT_EQ("", Text(w, TcBox::Rainfall));  // gage G2 has no rainfall: the missing label
+  EXPECT_TRUE(w->lblMissing->isVisible());
+  EXPECT_EQ(ReadFileBytes(Fixture("velocity/start.tmp")), ReadFileBytes(temp(kSubArea)));
+
+  syltest::Click(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(ReadFileBytes(Fixture("velocity/deleted.tmp")), ReadFileBytes(temp(kSubArea)));
+  EXPECT_EQ("", sub->BoxText(F::Tc));
+}
+
+// The rainfall: the rain gage's from the storm data, then at every activation the principal
+// spillway's and over it the stability/freeboard one; without any the missing label shows.
+TEST_F(TcWindow, RainfallFromTheGageThenFromTheDamDesignSections) {
+  QPointer<frmTc> w = Open("SA2", false);
+  ASSERT_TRUE(w);
+  EXPECT_EQ("", Text(w, TcBox::Rainfall));
+  EXPECT_FALSE(w->txtInp[TcBox::Rainfall]->isVisible());
+  EXPECT_TRUE(w->lblMissing->isVisible());
+  EXPECT_EQ("2-Yr Rainfall for Sheet Flow is missing", FromQ(w->lblMissing->text()));
+  Enter(w, 12, "100");
+  Enter(w, 13, "0.01");
+  Enter(w, 14, "0.24");
+  EXPECT_EQ("", Text(w, 26));
+
+  CopyFile(Fixture("velocity/psh.tmp"), temp(kPSH));
+  main->Form_Activate();  // marks the section list
+  Activate(w);
+  EXPECT_EQ("3.1", Text(w, TcBox::Rainfall));
+  EXPECT_TRUE(w->txtInp[TcBox::Rainfall]->isVisible());
+  EXPECT_FALSE(w->lblMissing->isVisible());
+  EXPECT_EQ("0.319", Text(w, 26));
+  EXPECT_EQ(Colour::White, BackColor(w->txtInp[12]));
+
+  CopyFile(Fixture("velocity/sdh.tmp"), temp(kSDH));
+  main->Form_Activate();
+  Activate(w);
+  EXPECT_EQ("3.3", Text(w, TcBox::Rainfall));
+  EXPECT_EQ("0.309", Text(w, 26));
+}
+
+TEST_F(TcWindow, TabInAnEmptyChannelVelocityKeepsTheLongForm) {
+  QPointer<frmTc> w = Open("SA2");
+  ASSERT_TRUE(w);
+  // A long form still without its wetted perimeter: no velocity yet.
+  for (auto [k, v] : {std::pair{19, "2000"}, {20, "0.005"}, {21, "0.035"}, {22, "10"}}) Enter(w, k, v);
+  EXPECT_EQ("", Text(w, 24));
+  syltest::HandClick(w->txtInp[24]);
+  syltest::PressTab(w->txtInp[24]);
+  ProcessEvents();
+  for (auto [k, v] : {std::pair{20, "0.005"}, {21, "0.035"}, {22, "10"}}) EXPECT_EQ(v, Text(w, k)) << k;
+  EXPECT_EQ(w->txtInp[35], QApplication::focusWidget());
+  Enter(w, 23, "8");
+  EXPECT_EQ("3.493", Text(w, 24));
+  // A typed velocity takes the place of the long form.
+  Enter(w, 24, "2");
+  for (int k : {20, 21, 22, 23}) EXPECT_EQ("", Text(w, k)) << k;
+  EXPECT_EQ("0.278", Text(w, 28));
+  // A refused entry turns red and empties the total and its segment's results only.
+  Enter(w, 24, "25");
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[24]));
+  EXPECT_EQ("", Text(w, 28));
+  EXPECT_EQ("", Text(w, F::VelocityTc));
+  // A value left with the mouse is neither checked nor computed.
+  syltest::TypeInto(w->txtInp[16], "1000");
+  syltest::HandClick(w->txtInp[17]);
+  EXPECT_EQ(Colour::White, BackColor(w->txtInp[16]));
+}
+
+// The window writes onto its own sub-area even after the sub-area window deleted another one.
+TEST_F(TcWindow, AnotherSubAreaDeletedMeanwhileAcceptWritesOntoTheRightOne) {
+  QPointer<frmTc> w = Open("SA2", false);
+  ASSERT_TRUE(w);
+  Choose(sub->cmbInp[1], "SA1");
+  prompter->expect("Delete Current Sub-Area ?", MsgResult::Yes, "Sub-Area");
+  syltest::Click(sub->cmdDelCur);
+  ProcessEvents();
+  ASSERT_EQ(2, SubAreaData().Count());
+
+  Enter(w, 12, "50");
+  Enter(w, 13, "0.01");
+  Enter(w, 14, "0.4");
+  syltest::Click(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(ReadFileBytes(Fixture("velocity/other_deleted.tmp")), ReadFileBytes(temp(kSubArea)));
+  EXPECT_EQ("", sub->BoxText(F::Tc));  // the sub-area window shows no sub-area now
+}
+
+TEST_F(TcWindow, AFailedWriteKeepsTheWindowOpen) {
+  QPointer<frmTc> w = Open("SA2");
+  ASSERT_TRUE(w);
+  Enter(w, 12, "100");
+  // The new file's place beside the old one is taken by a folder.
+  ASSERT_TRUE(MakeFolder(temp(kSubArea) + "~new/x"));
+  session().DataChanged = false;
+  prompter->expect("Unable to write file: " + temp(kSubArea), MsgResult::OK, "Sylvanor System");
+  syltest::Click(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_FALSE(session().DataChanged);
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ("100", Text(w, 12));
+  EXPECT_EQ(ReadFileBytes(Fixture("velocity/start.tmp")), ReadFileBytes(temp(kSubArea)));
+  EXPECT_EQ("", sub->BoxText(F::Tc));
+  // Cancel leaves without writing.
+  syltest::Click(w->cmdCancel);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(ReadFileBytes(Fixture("velocity/start.tmp")), ReadFileBytes(temp(kSubArea)));
+}
+
+TEST_F(TcWindow, Picture) {
+  QPointer<frmTc> w = Open("SA3");
+  ASSERT_TRUE(w);
+  if (const char* folder = std::getenv("SYLVANOR_SCREENSHOTS")) w->grab().save(QString::fromUtf8(folder) + "/frmTc.png");
+  syltest::HandClick(w->lblHeader);
+  EXPECT_TRUE(w->txtHelp->isVisible());
+}
+
+// Opened without a sub-area, the window shows its lists and no data; Accept closes it without
+// writing and "Delete Tc Details" does nothing.
+TEST_F(TcWindow, WithoutASubAreaAcceptWritesNothing) {
+  ASSERT_TRUE(startEditor());
+  CopyFile(Fixture("velocity/start.tmp"), temp(kSubArea));
+  SubAreaData().CurrentSubArea = {};
+  QPointer<frmTc> w = LoadedWindow<frmTc>();
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  syltest::ShowAndExpose(w);
+  EXPECT_EQ(11, w->cmbInp[15]->count());
+  EXPECT_EQ("Sub-Area Identifier:  ", FromQ(w->lblInput[1]->text()));
+  syltest::Click(w->cmdDelCur);  // no question
+  syltest::Click(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+  EXPECT_FALSE(session().DataChanged);
+  EXPECT_EQ(ReadFileBytes(Fixture("velocity/start.tmp")), ReadFileBytes(temp(kSubArea)));
+}
