@@ -243,10 +243,7 @@ bool AddRainfallDistributions(const std::vector<std::string>& names) {
     AppendStandardTable(lines, name, file);
     present.insert(name);
   }
-  ReplacingWriter out(temp);
-  if (!out.isOpen()) return false;
-  for (const std::string& line : lines) out.line(line);
-  return out.commit();
+  return WriteLines(temp, lines);
 }
 
 bool AddRainfallDistribution(const std::string& name) { return AddRainfallDistributions({name}); }

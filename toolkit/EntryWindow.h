@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "toolkit/ControlRouter.h"
 #include "toolkit/ListControls.h"
@@ -159,6 +160,8 @@ class EntryWindow : public QWidget {
   // beside the help area or box (HelpAndButtonsRow);
   void addCloseButtons(QBoxLayout* layout, const char* cancelCaption, const char* finishedCaption);
   QHBoxLayout* helpAndButtons(QWidget* help, const char* cancelCaption, const char* finishedCaption);
+  // the Tab order, from each control to the next;
+  void setTabChain(const std::vector<QWidget*>& order);
   // and last the window's fixed size.
   void finishFrame();
 
@@ -177,6 +180,20 @@ class EntryWindow : public QWidget {
   EntryLook look_;
   ControlRouter router_;
 };
+
+// Routes a record window's identifier boxes (cmbInp: a key, the focus gained and lost), text
+// boxes (txtInp: a key, the focus lost) and option buttons (Opt1: the focus gained, a mouse
+// press) to its handlers of those names.
+template <typename Form>
+void RouteRecordControls(Form* form, ControlRouter& r) {
+  r.route(form->cmbInp, {.KeyPress = [form](int i, int& key) { form->cmbInp_KeyPress(i, key); },
+                         .GotFocus = [form](int i) { form->cmbInp_GotFocus(i); },
+                         .LostFocus = [form](int i) { form->cmbInp_LostFocus(i); }});
+  r.route(form->txtInp, {.KeyPress = [form](int i, int& key) { form->txtInp_KeyPress(i, key); },
+                         .LostFocus = [form](int i) { form->txtInp_LostFocus(i); }});
+  r.route(form->Opt1,
+          {.GotFocus = [form](int i) { form->opt1_GotFocus(i); }, .MouseDown = [form](int i) { form->opt1_MouseDown(i); }});
+}
 
 // Makes an entry window and loads it, as the section list opens one.
 template <typename Form>

@@ -210,6 +210,10 @@ QHBoxLayout* EntryWindow::helpAndButtons(QWidget* help, const char* cancelCaptio
   return row;
 }
 
+void EntryWindow::setTabChain(const std::vector<QWidget*>& order) {
+  for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
 void EntryWindow::finishFrame() { setFixedSize(sizeHint()); }
 
 void EntryWindow::loadFrame() {

@@ -185,6 +185,13 @@ std::string ReadFileBytes(const std::string& path) {
   return out;
 }
 
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  ReplacingWriter out(path);
+  if (!out.isOpen()) return false;
+  for (const std::string& line : lines) out.line(line);
+  return out.commit();
+}
+
 bool WriteFileBytes(const std::string& path, std::string_view bytes) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace syl {
 
@@ -95,6 +96,10 @@ class ReplacingWriter {
   std::unique_ptr<LineWriter> out_;
   bool done_ = false;
 };
+
+// Replaces the file by these lines (each ended CR LF) through a ReplacingWriter; false when
+// it could not be written, the file then being as it was.
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
 
 // Reads a whole file as bytes (tests and small files); empty when it cannot be read.
 std::string ReadFileBytes(const std::string& path);

@@ -5,7 +5,8 @@
 // colour of that name, and answers the steps the windows share:
 // - leave(): the typed text is cut to the box's length (10 characters) and becomes the
 //   accepted name;
-// - restore(): the box shows its accepted name again (when it gets the focus);
+// - restore(): the box shows its accepted name again; enter(): that, selected (when the box
+//   gets the focus); unselect(): no list entry chosen, the accepted name shown again;
 // - addToList(): a new name joins the sorted list, the typed text staying as it is;
 // - setColour(): the check colour of the accepted name, which the box shows.
 // Enter and leaving the box are the window's: the box itself neither completes nor inserts
@@ -34,6 +35,10 @@ class IdentifierBox : public QComboBox {
   void setAccepted(const std::string& name);
   // Shows the accepted name and its colour again.
   void restore();
+  // The box taking the focus: restore(), with the text selected to be typed over.
+  void enter();
+  // No list entry chosen (and no change of the choice announced), then restore().
+  void unselect();
 
   // The check colour (a colour word), shown as the box's background.
   int colour() const;

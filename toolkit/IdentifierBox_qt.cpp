@@ -45,6 +45,19 @@ void IdentifierBox::setAccepted(const std::string& name) {
 
 void IdentifierBox::restore() { setEditText(ToQ(accepted_)); }
 
+void IdentifierBox::enter() {
+  restore();
+  lineEdit()->selectAll();
+}
+
+void IdentifierBox::unselect() {
+  {
+    QSignalBlocker block(this);
+    setCurrentIndex(-1);
+  }
+  restore();
+}
+
 int IdentifierBox::colour() const { return BackColor(this); }
 
 void IdentifierBox::setColour(int colour) { SetBackColor(this, colour); }

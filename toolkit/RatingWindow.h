@@ -11,7 +11,10 @@
 //   data row (from the heading row too) and trims the grid's surplus empty row, any other
 //   release puts the focus into the key box;
 // - "Display Data" (CmdPlot): shown when the grid holds more than one row, and its plot request;
-// - showing a record's rows and storing them back.
+// - showing a record's rows and storing them back, and a key or value typed into the grid;
+// - the pieces of the frame the windows lay out alike (boxes, comments, the separator, the
+//   delete and plot buttons) and the routing of the controls to the window's handlers, with
+//   Enter or Tab in a box checking it (CheckEntry) before moving on.
 //
 // The text boxes are txtInp(2..lastBox); the record's identifier is cmbInp(1), whose accepted
 // text the window keeps as its box 1.
@@ -25,9 +28,11 @@
 #include "toolkit/IdentifierBox.h"
 #include "toolkit/RecordStore.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace syl {
 
@@ -52,6 +57,19 @@ class RatingWindow : public EntryWindow {
   QTableWidget* MSFlexGrid1 = nullptr;
   QPushButton* CmdPlot = nullptr;      // "Display Data"
   QPushButton* cmdDelCur = nullptr;
+  QLabel* lblComment1 = nullptr;
+  QLabel* lblComment2 = nullptr;
+
+  // The controls' handlers, routed by routeRatingControls.
+  void cmbInp_GotFocus(int index);
+  virtual void cmbInp_KeyPress(int index, int& keyAscii) { AdvanceEntry(index, keyAscii); }
+  virtual void cmbInp_LostFocus(int index) = 0;
+  // Enter or Tab: the box is checked, then the focus moves on; the loss of the focus that move
+  // causes is not checked a second time.
+  virtual void txtInp_KeyPress(int index, int& keyAscii);
+  void txtInp_LostFocus(int index);
+  virtual void cmdDelCur_Click() = 0;
+  virtual void CmdPlot_Click() = 0;
 
   // Enter or Tab (other keys are left alone): moves the focus on and swallows the key.
   void AdvanceRatingEntry(int& index, int& keyAscii);
@@ -69,12 +87,40 @@ class RatingWindow : public EntryWindow {
   const GridState& Grid() const { return g_; }
 
  protected:
-  // The grid with its centred headings: 10 data rows, columns of colWidth pixels, a heading
-  // row of headingHeight pixels.
+  // Checks box `index` and paints it; a refused (or held) entry lowers index by one.
+  virtual void CheckEntry(int& index) = 0;
+  // Enter or Tab moving on from box `index` (AdvanceRatingEntry unless the window adds to it).
+  virtual void AdvanceEntry(int& index, int& keyAscii) { AdvanceRatingEntry(index, keyAscii); }
+
+  // Building the frame:
+  // box `index` (10 characters, 10 digits wide, white), its text centred when asked;
+  QLineEdit* addRatingBox(int index, bool centred = false);
+  // "lblComment_<n>", a wrapped comment;
+  QLabel* makeComment(int n, const char* text);
+  // "linSeparator", a sunken line with a little room above and below;
+  void addSeparator(QVBoxLayout* layout);
+  // "cmdDelCur" with its caption, as wide as the caption and `padding` more;
+  QPushButton* makeDeleteButton(const char* caption, int padding);
+  // "CmdPlot", "Display Data";
+  QPushButton* makePlotButton();
+  // the grid with its centred headings: 10 data rows, columns of colWidth pixels, a heading
+  // row of headingHeight pixels;
   QTableWidget* makeGrid(const QStringList& headings, int colWidth, int headingHeight);
+  // and last, the controls routed to their handlers, the buttons connected, and the tab order:
+  // the identifier, the boxes, delete, plot, Cancel, Accept.
+  void routeRatingControls();
+
+  // Box `index` shows text, white.
+  void setBox(int index, const std::string& text);
+  // An entry of rating box `box` that the window's check gave `accepted`, with a record chosen
+  // or not: the key box finds or inserts its row and makes it current (a refused key, or no
+  // record, leaves no current row); another box's accepted text goes into the current row's
+  // cell. Returns the column of the cell written, 0 when none was.
+  int EnterRatingValue(int box, const std::string& text, bool accepted, bool chosen);
   QtGrid grid() const { return QtGrid(MSFlexGrid1, 1); }
 
-  // At load: the store reset by the window's reader, the grid state at its load values.
+  // At load: the store reset by the window's reader, the grid state at its load values, the
+  // first data row current and "Display Data" hidden.
   void resetGrid();
   // Shows record k's rows (those with a key), one blank row after them, and makes that blank row
   // current with its boxes empty and white; "Display Data" when more than one row.
@@ -99,6 +145,9 @@ class RatingWindow : public EntryWindow {
   // Whether box i is one of the rating row's boxes.
   bool isRatingBox(int i) const { return i >= spec_.keyBox && i <= spec_.lastBox; }
   bool keyBoxBlank() const;
+
+  // The box whose Enter or Tab was just checked.
+  int leavingByKey_ = 0;
 };
 
 }  // namespace syl

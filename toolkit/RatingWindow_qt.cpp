@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
-#include <QEvent>
-#include <QScrollBar>
+#include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QVBoxLayout>
+#include <vector>
 
 #include "toolkit/Session.h"
 #include "platform/Forms.h"
@@ -20,6 +22,7 @@
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/TableGrid.h"
+#include "toolkit/TableGridMouse.h"
 #include "toolkit/TableGrid_qt.h"
 
 namespace syl {
@@ -27,42 +30,121 @@ namespace syl {
 namespace {
 
 constexpr int kDataRows = 10;
+// Characters a rating box takes.
+constexpr int kMaxText = 10;
 // Rows a rating grid shows; a current row below the ninth scrolls the grid.
 constexpr int kScrollAfter = 9;
 // With this many grid rows or more, a deleted row's empty row is taken out of the grid.
 constexpr int kTrimAt = 12;
-
-// Hands the grid's mouse presses and releases, on its cells and on its heading row, to the window.
-class GridMouse : public QObject {
- public:
-  GridMouse(RatingWindow* form, QTableWidget* table) : QObject(form), form_(form), table_(table) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const auto type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return false;
-    if (form_->closing()) return false;
-    auto* w = static_cast<QWidget*>(watched);
-    auto* m = static_cast<QMouseEvent*>(event);
-    int row = -1, col = -1;
-    if (!QtGrid(table_, 1).CellAt(w->mapTo(table_, m->position().toPoint()), row, col)) row = -1;
-    if (type == QEvent::MouseButtonPress)
-      form_->MSFlexGrid1_MouseDown(m->button(), row);
-    else
-      form_->MSFlexGrid1_MouseUp(m->button(), row);
-    return true;
-  }
-
- private:
-  RatingWindow* form_;
-  QTableWidget* table_;
-};
 
 }  // namespace
 
 RatingWindow::RatingWindow(const char* name, int section, const char* caption, const char* helpCode,
                            const RatingWindowSpec& spec, QWidget* parent)
     : EntryWindow(name, section, caption, helpCode, parent), spec_(spec) {}
+
+QLineEdit* RatingWindow::addRatingBox(int index, bool centred) {
+  QLineEdit* box = addEntryBox(txtInp, index, kMaxText);
+  box->setFixedWidth(DigitsWidth(box, 10));
+  if (centred) box->setAlignment(Qt::AlignCenter);
+  SetBackColor(box, Colour::White);
+  return box;
+}
+
+QLabel* RatingWindow::makeComment(int n, const char* text) {
+  auto* label = new QLabel(text, this);
+  label->setObjectName(QString("lblComment_%1").arg(n));
+  label->setWordWrap(true);
+  return label;
+}
+
+void RatingWindow::addSeparator(QVBoxLayout* layout) {
+  auto* line = new QFrame(this);
+  line->setObjectName("linSeparator");
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Sunken);
+  layout->addSpacing(4);
+  layout->addWidget(line);
+  layout->addSpacing(4);
+}
+
+QPushButton* RatingWindow::makeDeleteButton(const char* caption, int padding) {
+  cmdDelCur = new QPushButton(caption, this);
+  cmdDelCur->setObjectName("cmdDelCur");
+  cmdDelCur->setAutoDefault(false);
+  cmdDelCur->setMinimumHeight(32);
+  cmdDelCur->setMinimumWidth(cmdDelCur->fontMetrics().horizontalAdvance(cmdDelCur->text()) + padding);
+  return cmdDelCur;
+}
+
+QPushButton* RatingWindow::makePlotButton() {
+  CmdPlot = new QPushButton("Display Data", this);
+  CmdPlot->setObjectName("CmdPlot");
+  CmdPlot->setAutoDefault(false);
+  CmdPlot->setMinimumHeight(28);
+  return CmdPlot;
+}
+
+void RatingWindow::routeRatingControls() {
+  std::vector<QWidget*> order{cmbInp[1]};
+  for (int i = 2; i <= spec_.lastBox; ++i)
+    if (QLineEdit* box = txtInp.find(i)) order.push_back(box);
+  for (QWidget* w : {static_cast<QWidget*>(cmdDelCur), static_cast<QWidget*>(CmdPlot),
+                     static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(cmdFinished)})
+    order.push_back(w);
+  setTabChain(order);
+
+  connect(cmdDelCur, &QPushButton::clicked, this, [this] { cmdDelCur_Click(); });
+  connect(CmdPlot, &QPushButton::clicked, this, [this] { CmdPlot_Click(); });
+  ControlRouter& r = router();
+  r.route(cmbInp, {.KeyPress = [this](int i, int& key) { cmbInp_KeyPress(i, key); },
+                   .GotFocus = [this](int i) { cmbInp_GotFocus(i); },
+                   .LostFocus = [this](int i) { cmbInp_LostFocus(i); }});
+  r.route(txtInp, {.KeyPress = [this](int i, int& key) { txtInp_KeyPress(i, key); },
+                   .LostFocus = [this](int i) { txtInp_LostFocus(i); },
+                   .MouseUp = [this](int i) { RatingBox_MouseUp(i); }});
+}
+
+void RatingWindow::cmbInp_GotFocus(int index) {
+  cmbInp[index]->enter();
+}
+
+void RatingWindow::txtInp_KeyPress(int index, int& keyAscii) {
+  if (keyAscii != kKeyEnter && keyAscii != kKeyTab) return;
+  CheckEntry(index);
+  leavingByKey_ = index;
+  AdvanceEntry(index, keyAscii);
+  leavingByKey_ = 0;
+}
+
+void RatingWindow::txtInp_LostFocus(int index) {
+  if (index == leavingByKey_) return;
+  CheckEntry(index);
+}
+
+void RatingWindow::setBox(int index, const std::string& text) {
+  txtInp[index]->setText(ToQ(text));
+  SetBackColor(txtInp[index], Colour::White);
+}
+
+int RatingWindow::EnterRatingValue(int box, const std::string& text, bool accepted, bool chosen) {
+  QtGrid q = grid();
+  if (box == spec_.keyBox) {
+    if (accepted && chosen) {
+      g_.GridKeyValue = text;
+      FindOrInsertRow(q, g_);
+      SelectRatingRow();
+    } else {
+      g_.GridRow = kNoRow;
+    }
+  } else if (box > spec_.keyBox && accepted && chosen && g_.GridRow > 0) {
+    const int col = box - spec_.keyBox;
+    q.EnsureRow(g_.GridRow);
+    q.SetText(g_.GridRow, col, text);
+    return col;
+  }
+  return 0;
+}
 
 QTableWidget* RatingWindow::makeGrid(const QStringList& headings, int colWidth, int headingHeight) {
   auto* t = new QTableWidget(kDataRows, static_cast<int>(headings.size()), this);
@@ -81,9 +163,9 @@ QTableWidget* RatingWindow::makeGrid(const QStringList& headings, int colWidth, 
   const int rowHeight = t->verticalHeader()->defaultSectionSize();
   t->setFixedSize(colWidth * t->columnCount() + t->verticalScrollBar()->sizeHint().width() + 2 * t->frameWidth(),
                   headingHeight + kDataRows * rowHeight + 2 * t->frameWidth());
-  auto* mouse = new GridMouse(this, t);
-  t->viewport()->installEventFilter(mouse);
-  t->horizontalHeader()->installEventFilter(mouse);
+  new TableGridMouse(
+      this, t, [this](Qt::MouseButton b, int row) { MSFlexGrid1_MouseDown(b, row); },
+      [this](Qt::MouseButton b, int row) { MSFlexGrid1_MouseUp(b, row); }, [this] { return closing(); });
   MSFlexGrid1 = t;
   return t;
 }
@@ -103,6 +185,9 @@ void RatingWindow::resetGrid() {
   QtGrid q = grid();
   for (int r = 1; r < q.Rows(); ++r)
     for (int c = 0; c < q.Cols(); ++c) q.SetCellColour(r, c, Colour::White);
+  g_.GridRow = 1;
+  q.SetCurrentCell(1, 0);
+  HidePlot();
 }
 
 bool RatingWindow::keyBoxBlank() const { return Trim(FromQ(txtInp[spec_.keyBox]->text())).empty(); }

@@ -68,6 +68,13 @@ int RecordStore::FindRecordNoCase(int f, std::string_view key) const {
   return 0;
 }
 
+int RecordStore::FindIdentifier(int f, std::string_view key) const {
+  const std::string wanted = ToUpper(Trim(key));
+  for (int k = recCount_; k >= 1; --k)
+    if (ToUpper(Trim(Field(f, k))) == wanted) return k;
+  return 0;
+}
+
 void RecordStore::EnsureEntries(int n) {
   if (n > EntryCapacity()) rows_.resize(static_cast<size_t>(n) + 1);
 }

@@ -72,6 +72,9 @@ class RecordStore {
   // none does. Windows look up the record of a typed identifier with these.
   int FindRecord(int f, std::string_view key) const;
   int FindRecordNoCase(int f, std::string_view key) const;
+  // The last record whose field f names identifier key, both trimmed and in any letter case;
+  // 0 when none does. A window shows this record when its identifier box names it.
+  int FindIdentifier(int f, std::string_view key) const;
 
   // The window's choice: the record shown (RecCurrent) and the one picked in its list
   // (RecSelected), 0 = none. RemoveRecord keeps them pointing at the same records.

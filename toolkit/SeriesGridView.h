@@ -7,6 +7,8 @@
 //   MSFlexGrid1 = SeriesGridView::MakeGrid(this, kRows, kVisibleRows);
 //   mnuPopUp = SeriesGridView::MakePopUp(this, mnuDelInsItem, false, [this](int i) { mnuDelInsItem_Click(i); });
 //   series_ = std::make_unique<SeriesGridView>(MSFlexGrid1, g_, ValueCount, CellTyping, EntryOk, kRows);
+//   SeriesGridView::Route(this, router(), MSFlexGrid1, {.keyPress = ..., .enterCell = ..., .lostFocus = ...,
+//                                                        .mouseDown = ...});
 //
 // The window keeps its own "Display Data" rule and calls it after each step.
 #pragma once
@@ -17,12 +19,17 @@
 #include "toolkit/RecordStore.h"
 
 class QAction;
+class QBoxLayout;
 class QMenu;
 class QPoint;
+class QPushButton;
 class QTableWidget;
 class QWidget;
 
 namespace syl {
+
+class ControlRouter;
+class EntryWindow;
 
 class SeriesGridView {
  public:
@@ -37,6 +44,20 @@ class SeriesGridView {
   // separator when asked), each calling onItem with its index.
   static QMenu* MakePopUp(QWidget* parent, ControlArray<QAction>& items, bool separatorFirst,
                           const std::function<void(int)>& onItem);
+  // A button of the column beside the grid ("cmdDelCur", "CmdPlot"...): at least minWidth wide,
+  // keeping its place in `column` while hidden.
+  static QPushButton* MakeActionButton(QWidget* parent, QBoxLayout* column, const char* name, const char* caption,
+                                       int minWidth);
+
+  // The window's grid handlers, routed to the grid: a typed key, the current cell changed (not
+  // once the window is closing), the focus lost, and a press of mouse button at (x, y).
+  struct Handlers {
+    std::function<void(int& keyAscii)> keyPress;
+    std::function<void()> enterCell;
+    std::function<void()> lostFocus;
+    std::function<void(int button, int x, int y)> mouseDown;
+  };
+  static void Route(EntryWindow* form, ControlRouter& router, QTableWidget* table, const Handlers& handlers);
 
   // `rows` is the number of rows the grid has when it is cleared.
   SeriesGridView(QTableWidget* table, GridState& g, int& count, bool& typing, bool& ok, int rows);

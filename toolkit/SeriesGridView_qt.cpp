@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QBoxLayout>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -31,6 +33,31 @@ class CentredCells : public QStyledItemDelegate {
 };
 
 }  // namespace
+
+QPushButton* SeriesGridView::MakeActionButton(QWidget* parent, QBoxLayout* column, const char* name,
+                                             const char* caption, int minWidth) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setAutoDefault(false);
+  b->setMinimumHeight(32);
+  b->setMinimumWidth(minWidth);
+  QSizePolicy keep = b->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  b->setSizePolicy(keep);
+  column->addWidget(b);
+  return b;
+}
+
+void SeriesGridView::Route(EntryWindow* form, ControlRouter& router, QTableWidget* table, const Handlers& handlers) {
+  QObject::connect(table, &QTableWidget::currentCellChanged, form, [form, enterCell = handlers.enterCell] {
+    if (!form->closing()) enterCell();
+  });
+  router.route(table, 0,
+               {.KeyPress = [keyPress = handlers.keyPress](int, int& key) { keyPress(key); },
+                .LostFocus = [lostFocus = handlers.lostFocus](int) { lostFocus(); }});
+  router.route(table->viewport(), 0,
+               {.MousePress = [mouseDown = handlers.mouseDown](int, int button, int x, int y) { mouseDown(button, x, y); }});
+}
 
 QTableWidget* SeriesGridView::MakeGrid(QWidget* parent, int rows, int visibleRows) {
   auto* table = new QTableWidget(rows, kColumns, parent);

@@ -1,20 +1,17 @@
 #include "sections/damdesign/frmPSH.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "toolkit/Session.h"
-#include "controller/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "sections/damdesign/frmChannelLossFactor.h"
@@ -54,7 +51,7 @@ QFrame* NewFrame(QWidget* parent, ControlArray<QFrame>& frames, int index) {
 
 }  // namespace
 
-frmPSH::frmPSH(QWidget* parent) : EntryWindow("frmPSH", kPSH, kCaption, kHelpCode, parent) {
+frmPSH::frmPSH(QWidget* parent) : DamDesignWindow("frmPSH", kPSH, kCaption, kHelpCode, parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   buildControls();
 }
@@ -275,11 +272,7 @@ void frmPSH::Form_Load() {
   Show();
 }
 
-bool frmPSH::StabilityMarked() {
-  frmMain* main = frmMain::instance();
-  if (!main || !main->CurrentLst || main->CurrentLst->count() <= kSDH - 1) return false;
-  return main->CurrentLst->item(kSDH - 1)->text().startsWith('X');
-}
+bool frmPSH::StabilityMarked() { return SectionMarked(kSDH); }
 
 void frmPSH::Form_Activate() {
   if (closing()) return;
@@ -289,16 +282,6 @@ void frmPSH::Form_Activate() {
     if (std::optional<std::string> rain = StabilityRainfall(session().TempFile[kSDH]))
       form_.TakeStabilityRainfall(*rain);
   Show();
-}
-
-void frmPSH::changeEvent(QEvent* e) {
-  EntryWindow::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
-}
-
-void frmPSH::showEvent(QShowEvent* e) {
-  EntryWindow::showEvent(e);
-  Form_Activate();
 }
 
 void frmPSH::Show() {
@@ -391,10 +374,7 @@ void frmPSH::Calculated(const ChannelLoss& result) {
 }
 
 bool frmPSH::writeSection(const std::string& file) {
-  ReplacingWriter out(file);
-  if (!out.isOpen()) return false;
-  for (const std::string& line : form_.SectionLines()) out.line(line);
-  return out.commit();
+  return WriteLines(file, form_.SectionLines());
 }
 
 bool frmPSH::writeLinkedSections(std::string& failedFile) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "sections/damdesign/Psh.h"
-#include "toolkit/EntryWindow.h"
+#include "sections/damdesign/DamDesignWindow.h"
 
 class QFrame;
 class QRadioButton;
@@ -17,7 +17,7 @@ namespace syl {
 class frmClimaticIndex;
 class frmChannelLossFactor;
 
-class frmPSH : public EntryWindow {
+class frmPSH : public DamDesignWindow {
   Q_OBJECT
  public:
   explicit frmPSH(QWidget* parent = nullptr);
@@ -25,7 +25,7 @@ class frmPSH : public EntryWindow {
   // Reads "~PSH.tmp" through the field rules.
   void Form_Load() override;
   // Units, and the 2-year 24-hour rainfall of the stability/freeboard section.
-  void Form_Activate();
+  void Form_Activate() override;
 
   // Event handlers, by the control's index.
   void txtInp_Change(int index, const std::string& text);
@@ -58,8 +58,6 @@ class frmPSH : public EntryWindow {
  protected:
   bool writeSection(const std::string& file) override;
   bool writeLinkedSections(std::string& failedFile) override;
-  void changeEvent(QEvent* e) override;
-  void showEvent(QShowEvent* e) override;
 
  private:
   void buildControls();

@@ -1,19 +1,16 @@
 #include "sections/damdesign/frmSDH.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "controller/StandardListControls.h"
-#include "controller/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "toolkit/FileOps.h"
@@ -30,7 +27,7 @@ constexpr const char* kHelpCode = "FBH";
 
 }  // namespace
 
-frmSDH::frmSDH(QWidget* parent) : EntryWindow("frmSDH", kSDH, kCaption, kHelpCode, parent) {
+frmSDH::frmSDH(QWidget* parent) : DamDesignWindow("frmSDH", kSDH, kCaption, kHelpCode, parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   buildControls();
 }
@@ -182,11 +179,7 @@ void frmSDH::Form_Load() {
   Show();
 }
 
-bool frmSDH::SpillwayMarked() {
-  frmMain* main = frmMain::instance();
-  if (!main || !main->CurrentLst || main->CurrentLst->count() <= kPSH - 1) return false;
-  return main->CurrentLst->item(kPSH - 1)->text().startsWith('X');
-}
+bool frmSDH::SpillwayMarked() { return SectionMarked(kPSH); }
 
 void frmSDH::Form_Activate() {
   if (closing()) return;
@@ -199,16 +192,6 @@ void frmSDH::Form_Activate() {
       form_.TakeSpillwayRainfall(*rain);
     Show();
   }
-}
-
-void frmSDH::changeEvent(QEvent* e) {
-  EntryWindow::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
-}
-
-void frmSDH::showEvent(QShowEvent* e) {
-  EntryWindow::showEvent(e);
-  Form_Activate();
 }
 
 void frmSDH::Pull() {
@@ -286,10 +269,7 @@ bool frmSDH::writeSection(const std::string& file) {
   Pull();
   form_.ShowAlternativeNames();
   Show();
-  ReplacingWriter out(file);
-  if (!out.isOpen()) return false;
-  for (const std::string& line : form_.SectionLines()) out.line(line);
-  return out.commit();
+  return WriteLines(file, form_.SectionLines());
 }
 
 bool frmSDH::writeLinkedSections(std::string& failedFile) {

@@ -8,14 +8,14 @@
 #include <string>
 
 #include "sections/damdesign/Sdh.h"
-#include "toolkit/EntryWindow.h"
+#include "sections/damdesign/DamDesignWindow.h"
 
 class QComboBox;
 class QGroupBox;
 
 namespace syl {
 
-class frmSDH : public EntryWindow {
+class frmSDH : public DamDesignWindow {
   Q_OBJECT
  public:
   explicit frmSDH(QWidget* parent = nullptr);
@@ -23,7 +23,7 @@ class frmSDH : public EntryWindow {
   // Reads "~SDH.tmp" and fills the rain-table lists.
   void Form_Load() override;
   // Units, and the 2-year 24-hour rainfall of the principal spillway section.
-  void Form_Activate();
+  void Form_Activate() override;
 
   // Event handlers, by the control's index.
   void cmbInp_Click(int index);
@@ -45,8 +45,6 @@ class frmSDH : public EntryWindow {
  protected:
   bool writeSection(const std::string& file) override;
   bool writeLinkedSections(std::string& failedFile) override;
-  void changeEvent(QEvent* e) override;
-  void showEvent(QShowEvent* e) override;
 
  private:
   void buildControls();

@@ -12,7 +12,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <cctype>
-#include <iterator>
 
 #include "toolkit/Session.h"
 #include "platform/Forms.h"
@@ -185,18 +184,11 @@ void frmReaches::buildControls() {
   outer->addLayout(body);
 
   // The Tab key follows the Enter order.
-  QWidget* order[] = {cmbInp[1], cmbInp[2], cmbInp[3], cmbInp[4], txtInp[5], txtInp[6], txtInp[7], cmbInp[14],
-                      cmbInp[15], txtInp[16], txtInp[17], txtInp[18], cmdDelCur, cmdCancel, cmdFinished};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  setTabChain({cmbInp[1], cmbInp[2], cmbInp[3], cmbInp[4], txtInp[5], txtInp[6], txtInp[7], cmbInp[14], cmbInp[15],
+               txtInp[16], txtInp[17], txtInp[18], cmdDelCur, cmdCancel, cmdFinished});
 
   connect(cmdDelCur, &QPushButton::clicked, this, &frmReaches::cmdDelCur_Click);
-  ControlRouter& r = router();
-  r.route(cmbInp, {.KeyPress = [this](int i, int& key) { cmbInp_KeyPress(i, key); },
-                   .GotFocus = [this](int i) { cmbInp_GotFocus(i); },
-                   .LostFocus = [this](int i) { cmbInp_LostFocus(i); }});
-  r.route(txtInp, {.KeyPress = [this](int i, int& key) { txtInp_KeyPress(i, key); },
-                   .LostFocus = [this](int i) { txtInp_LostFocus(i); }});
-  r.route(Opt1, {.GotFocus = [this](int i) { opt1_GotFocus(i); }, .MouseDown = [this](int i) { opt1_MouseDown(i); }});
+  RouteRecordControls(this, router());
   finishFrame();
 }
 
@@ -315,8 +307,7 @@ void frmReaches::MoveToNextReachField(int& index, int& keyAscii) {
 }
 
 void frmReaches::cmbInp_GotFocus(int index) {
-  cmbInp[index]->restore();
-  cmbInp[index]->lineEdit()->selectAll();
+  cmbInp[index]->enter();
 }
 
 void frmReaches::cmbInp_KeyPress(int index, int& keyAscii) {

@@ -10,7 +10,6 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <iterator>
 
 #include "platform/Clipboard.h"
 #include "platform/Forms.h"
@@ -65,13 +64,7 @@ frmStruct::frmStruct(QWidget* parent) : RatingWindow("frmStruct", kStruct, kCapt
 void frmStruct::buildControls() {
   QVBoxLayout* outer = beginFrame("Structure Rating:");
   const char* widestUnit = "cu m/sec";
-  auto addBox = [&](int index) {
-    QLineEdit* box = addEntryBox(txtInp, index, kMaxText);
-    box->setFixedWidth(DigitsWidth(box, 10));
-    box->setAlignment(Qt::AlignCenter);
-    SetBackColor(box, Colour::White);
-    return box;
-  };
+  auto addBox = [&](int index) { return addRatingBox(index, true); };
 
   // The structure: identifier with the delete button beside it, and its starting elevation.
   auto* top = new QGridLayout;
@@ -84,31 +77,18 @@ void frmStruct::buildControls() {
   top->addWidget(addInputLabel(2, "Structure Starting Elevation:"), 1, 0);
   top->addWidget(addBox(2), 1, 1, Qt::AlignLeft);
   top->addWidget(addUnitLabel(2, widestUnit), 1, 2);
-  cmdDelCur = new QPushButton("Delete Structure", this);
-  cmdDelCur->setObjectName("cmdDelCur");
-  cmdDelCur->setAutoDefault(false);
-  cmdDelCur->setMinimumHeight(32);
-  cmdDelCur->setMinimumWidth(cmdDelCur->fontMetrics().horizontalAdvance(cmdDelCur->text()) + 32);
-  top->addWidget(cmdDelCur, 0, 3, Qt::AlignLeft);
+  top->addWidget(makeDeleteButton("Delete Structure", 32), 0, 3, Qt::AlignLeft);
   top->setColumnMinimumWidth(2, 40);
   top->setColumnStretch(4, 1);
   outer->addLayout(top);
 
-  auto* line = new QFrame(this);
-  line->setObjectName("linSeparator");
-  line->setFrameShape(QFrame::HLine);
-  line->setFrameShadow(QFrame::Sunken);
-  outer->addSpacing(4);
-  outer->addWidget(line);
-  outer->addSpacing(4);
+  addSeparator(outer);
 
   // Below the line: the rating boxes on the left, the grid on the right.
   auto* body = new QHBoxLayout;
   body->setSpacing(18);
   auto* left = new QVBoxLayout;
-  lblComment1 = new QLabel("Repeat the following for each structure rating point for the Structure Identifier", this);
-  lblComment1->setObjectName("lblComment_1");
-  lblComment1->setWordWrap(true);
+  lblComment1 = makeComment(1, "Repeat the following for each structure rating point for the Structure Identifier");
   left->addWidget(lblComment1);
   auto* rating = new QGridLayout;
   rating->setHorizontalSpacing(8);
@@ -127,18 +107,12 @@ void frmStruct::buildControls() {
   body->addLayout(left, 1);
 
   auto* right = new QVBoxLayout;
-  lblComment2 = new QLabel("Click row in grid to edit previously entered data.  RIGHT click to delete row.", this);
-  lblComment2->setObjectName("lblComment_2");
-  lblComment2->setWordWrap(true);
+  lblComment2 = makeComment(2, "Click row in grid to edit previously entered data.  RIGHT click to delete row.");
   right->addWidget(lblComment2);
   QTableWidget* table = makeGrid({"Elevation", "Discharge", "Storage"}, 850 / 15 + 14, 30);
   lblComment2->setFixedWidth(table->width());
   right->addWidget(table);
-  CmdPlot = new QPushButton("Display Data", this);
-  CmdPlot->setObjectName("CmdPlot");
-  CmdPlot->setAutoDefault(false);
-  CmdPlot->setMinimumHeight(28);
-  right->addWidget(CmdPlot, 0, Qt::AlignHCenter);
+  right->addWidget(makePlotButton(), 0, Qt::AlignHCenter);
   right->addStretch();
   body->addLayout(right);
   outer->addLayout(body);
@@ -147,19 +121,7 @@ void frmStruct::buildControls() {
   addCloseButtons(buttons, "    No Changes     (Close)", "Accept Changes  (Close)");
   outer->addLayout(buttons);
 
-  QWidget* order[] = {cmbInp[1], txtInp[2], txtInp[3], txtInp[4], txtInp[5],
-                      cmdDelCur, CmdPlot,   cmdCancel, cmdFinished};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-
-  connect(cmdDelCur, &QPushButton::clicked, this, &frmStruct::cmdDelCur_Click);
-  connect(CmdPlot, &QPushButton::clicked, this, &frmStruct::CmdPlot_Click);
-  ControlRouter& r = router();
-  r.route(cmbInp, {.KeyPress = [this](int i, int& key) { cmbInp_KeyPress(i, key); },
-                   .GotFocus = [this](int i) { cmbInp_GotFocus(i); },
-                   .LostFocus = [this](int i) { cmbInp_LostFocus(i); }});
-  r.route(txtInp, {.KeyPress = [this](int i, int& key) { txtInp_KeyPress(i, key); },
-                   .LostFocus = [this](int i) { txtInp_LostFocus(i); },
-                   .MouseUp = [this](int i) { RatingBox_MouseUp(i); }});
+  routeRatingControls();
   finishFrame();
 }
 
@@ -174,15 +136,10 @@ void frmStruct::Form_Load() {
   store_.RecCurrent = 0;
   store_.RecSelected = 0;
   resetGrid();
-  g_.GridRow = 1;
-  QtGrid q = grid();
-  q.SetCurrentCell(1, 0);
-  HidePlot();
   NameList names;
   loadStructureList(names);
   cmbInp[1]->setList(names);
   identifier_.clear();
-  leavingByKey_ = 0;
 }
 
 void frmStruct::Form_Activate() { HelpKey = kHelpCode; }
@@ -190,11 +147,6 @@ void frmStruct::Form_Activate() { HelpKey = kHelpCode; }
 bool frmStruct::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && !closing()) Form_Activate();
   return RatingWindow::event(e);
-}
-
-void frmStruct::setBox(int index, const std::string& text) {
-  txtInp[index]->setText(ToQ(text));
-  SetBackColor(txtInp[index], Colour::White);
 }
 
 void frmStruct::ShowStructure(int k) {
@@ -221,19 +173,8 @@ void frmStruct::CheckStructureEntry(int& index) {
   const bool chosen = store_.RecSelected > 0;
   if (const auto check = CheckStructureBox(box, text, chosen)) {
     bool accepted = check->accepted;
-    QtGrid q = grid();
-    if (box == kKeyBox) {
-      if (accepted && chosen) {
-        g_.GridKeyValue = text;
-        FindOrInsertRow(q, g_);
-        SelectRatingRow();
-      } else {
-        g_.GridRow = kNoRow;
-      }
-    } else if (box > kKeyBox && accepted && chosen && g_.GridRow > 0) {
-      const int col = box - kKeyBox;
-      q.EnsureRow(g_.GridRow);
-      q.SetText(g_.GridRow, col, text);
+    if (const int col = EnterRatingValue(box, text, accepted, chosen)) {
+      QtGrid q = grid();
       // Discharge and storage rise strictly with the elevation, from the first row on; the cell
       // keeps the text even when it is out of order.
       const std::string previous = q.Text(g_.GridRow - 1, col);
@@ -253,11 +194,6 @@ void frmStruct::AdvanceStructureEntry(int& index, int& keyAscii) {
   AdvanceRatingEntry(index, keyAscii);
 }
 
-void frmStruct::cmbInp_GotFocus(int index) {
-  cmbInp[index]->restore();
-  cmbInp[index]->lineEdit()->selectAll();
-}
-
 void frmStruct::cmbInp_KeyPress(int index, int& keyAscii) {
   if (keyAscii == kCtrlV) {
     keyAscii = 0;
@@ -272,10 +208,7 @@ void frmStruct::cmbInp_LostFocus(int) {
   StoreStructure();
 
   // The last record of that identifier, in any letter case.
-  const std::string key = ToUpper(Trim(text));
-  int chosen = 0;
-  for (int k = 1; k <= store_.RecCount(); ++k)
-    if (ToUpper(Trim(store_.Field(StructureField::Identifier, k))) == key) chosen = k;
+  const int chosen = store_.FindIdentifier(StructureField::Identifier, text);
   store_.RecSelected = chosen;
 
   if (chosen > 0) {
@@ -300,16 +233,7 @@ void frmStruct::txtInp_KeyPress(int index, int& keyAscii) {
     keyAscii = 0;
     return;
   }
-  if (keyAscii != kKeyEnter && keyAscii != kKeyTab) return;
-  CheckStructureEntry(index);
-  leavingByKey_ = index;
-  AdvanceStructureEntry(index, keyAscii);
-  leavingByKey_ = 0;
-}
-
-void frmStruct::txtInp_LostFocus(int index) {
-  if (index == leavingByKey_) return;
-  CheckStructureEntry(index);
+  RatingWindow::txtInp_KeyPress(index, keyAscii);
 }
 
 void frmStruct::cmdDelCur_Click() {

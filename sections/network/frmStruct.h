@@ -9,7 +9,6 @@
 #include "toolkit/RatingWindow.h"
 
 class QEvent;
-class QLabel;
 
 namespace syl {
 
@@ -39,34 +38,28 @@ class frmStruct : public RatingWindow {
   void EditCopy(const QtGrid& grid);
   void EditPaste(QtGrid& grid);
 
-  QLabel* lblComment1 = nullptr;
-  QLabel* lblComment2 = nullptr;
-
-  void cmbInp_GotFocus(int index);
-  void cmbInp_KeyPress(int index, int& keyAscii);
-  void cmbInp_LostFocus(int index);
-  void txtInp_KeyPress(int index, int& keyAscii);
-  void txtInp_LostFocus(int index);
-  void cmdDelCur_Click();
-  void CmdPlot_Click();
+  // Ctrl+V typed into the identifier or a box is dropped.
+  void cmbInp_KeyPress(int index, int& keyAscii) override;
+  void cmbInp_LostFocus(int index) override;
+  void txtInp_KeyPress(int index, int& keyAscii) override;
+  void cmdDelCur_Click() override;
+  void CmdPlot_Click() override;
 
  protected:
   bool writeSection(const std::string& file) override;
+  void CheckEntry(int& index) override { CheckStructureEntry(index); }
+  void AdvanceEntry(int& index, int& keyAscii) override { AdvanceStructureEntry(index, keyAscii); }
   void RatingRowDeleted() override { StoreStructure(); }
   bool event(QEvent* e) override;
 
  private:
   void buildControls();
-  void setBox(int index, const std::string& text);
   // Form_KeyUp's two keys.
   void copyGrid();
   void pasteIntoGrid();
 
   // Box 1: the identifier of the structure shown, as it is stored.
   std::string identifier_;
-  // The box whose Enter or Tab was just checked: its loss of the focus to the next box is not
-  // checked a second time.
-  int leavingByKey_ = 0;
   GridSelection selection_;
   KeyPreview* keys_ = nullptr;
 };

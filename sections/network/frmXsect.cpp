@@ -9,7 +9,6 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <iterator>
 
 #include "toolkit/Session.h"
 #include "platform/Forms.h"
@@ -54,12 +53,7 @@ frmXsect::frmXsect(QWidget* parent) : RatingWindow("frmXsect", kXsect, kCaption,
 void frmXsect::buildControls() {
   QVBoxLayout* outer = beginFrame("Stream Cross Section:");
   const char* widestUnit = "cu m/sec";
-  auto addBox = [&](int index) {
-    QLineEdit* box = addEntryBox(txtInp, index, kMaxText);
-    box->setFixedWidth(DigitsWidth(box, 10));
-    SetBackColor(box, Colour::White);
-    return box;
-  };
+  auto addBox = [&](int index) { return addRatingBox(index); };
 
   // The cross section: identifier with the delete button beside it, bankfull and low ground.
   auto* top = new QGridLayout;
@@ -75,31 +69,18 @@ void frmXsect::buildControls() {
   top->addWidget(addInputLabel(3, "Low Ground Elevation:"), 2, 0);
   top->addWidget(addBox(3), 2, 1, Qt::AlignLeft);
   top->addWidget(addUnitLabel(3, widestUnit), 2, 2);
-  cmdDelCur = new QPushButton("      Delete       Cross Section", this);
-  cmdDelCur->setObjectName("cmdDelCur");
-  cmdDelCur->setAutoDefault(false);
-  cmdDelCur->setMinimumHeight(32);
-  cmdDelCur->setMinimumWidth(cmdDelCur->fontMetrics().horizontalAdvance(cmdDelCur->text()) + 24);
-  top->addWidget(cmdDelCur, 0, 3, Qt::AlignLeft);
+  top->addWidget(makeDeleteButton("      Delete       Cross Section", 24), 0, 3, Qt::AlignLeft);
   top->setColumnStretch(4, 1);
   outer->addLayout(top);
 
-  auto* line = new QFrame(this);
-  line->setObjectName("linSeparator");
-  line->setFrameShape(QFrame::HLine);
-  line->setFrameShadow(QFrame::Sunken);
-  outer->addSpacing(4);
-  outer->addWidget(line);
-  outer->addSpacing(4);
+  addSeparator(outer);
 
   // Below the line: the rating boxes on the left, the grid on the right.
   auto* body = new QHBoxLayout;
   body->setSpacing(18);
   auto* left = new QVBoxLayout;
-  lblComment1 = new QLabel("Repeat following variables for each cross section rating point in the Cross Section Identifier",
-                           this);
-  lblComment1->setObjectName("lblComment_1");
-  lblComment1->setWordWrap(true);
+  lblComment1 =
+      makeComment(1, "Repeat following variables for each cross section rating point in the Cross Section Identifier");
   left->addWidget(lblComment1);
   auto* rating = new QGridLayout;
   rating->setHorizontalSpacing(8);
@@ -120,18 +101,12 @@ void frmXsect::buildControls() {
   body->addLayout(left, 1);
 
   auto* right = new QVBoxLayout;
-  lblComment2 = new QLabel("Click row in grid to edit previously entered data. RIGHT click to delete row.", this);
-  lblComment2->setObjectName("lblComment_2");
-  lblComment2->setWordWrap(true);
+  lblComment2 = makeComment(2, "Click row in grid to edit previously entered data. RIGHT click to delete row.");
   right->addWidget(lblComment2);
   QTableWidget* table = makeGrid({"Elevation", "Discharge", "End Area", "Top Width", "E.G. Slope"}, 850 / 15 + 14, 30);
   lblComment2->setFixedWidth(table->width());
   right->addWidget(table);
-  CmdPlot = new QPushButton("Display Data", this);
-  CmdPlot->setObjectName("CmdPlot");
-  CmdPlot->setAutoDefault(false);
-  CmdPlot->setMinimumHeight(28);
-  right->addWidget(CmdPlot, 0, Qt::AlignHCenter);
+  right->addWidget(makePlotButton(), 0, Qt::AlignHCenter);
   right->addStretch();
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -142,19 +117,7 @@ void frmXsect::buildControls() {
   body->addLayout(right);
   outer->addLayout(body);
 
-  QWidget* order[] = {cmbInp[1], txtInp[2], txtInp[3], txtInp[6],  txtInp[7], txtInp[8],
-                      txtInp[9], txtInp[10], cmdDelCur, CmdPlot,   cmdCancel, cmdFinished};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-
-  connect(cmdDelCur, &QPushButton::clicked, this, &frmXsect::cmdDelCur_Click);
-  connect(CmdPlot, &QPushButton::clicked, this, &frmXsect::CmdPlot_Click);
-  ControlRouter& r = router();
-  r.route(cmbInp, {.KeyPress = [this](int i, int& key) { cmbInp_KeyPress(i, key); },
-                   .GotFocus = [this](int i) { cmbInp_GotFocus(i); },
-                   .LostFocus = [this](int i) { cmbInp_LostFocus(i); }});
-  r.route(txtInp, {.KeyPress = [this](int i, int& key) { txtInp_KeyPress(i, key); },
-                   .LostFocus = [this](int i) { txtInp_LostFocus(i); },
-                   .MouseUp = [this](int i) { RatingBox_MouseUp(i); }});
+  routeRatingControls();
   finishFrame();
 }
 
@@ -168,21 +131,11 @@ void frmXsect::Form_Load() {
   ReadCrossSectionSection(sectionFile(), store_);
   store_.RecCurrent = 0;
   resetGrid();
-  g_.GridRow = 1;
-  QtGrid q = grid();
-  q.SetCurrentCell(1, 0);
-  HidePlot();
   NameList names;
   loadCrossSectionList(names);
   cmbInp[1]->setList(names);
   current_ = 0;
   identifier_.clear();
-  leavingByKey_ = 0;
-}
-
-void frmXsect::setBox(int index, const std::string& text) {
-  txtInp[index]->setText(ToQ(text));
-  SetBackColor(txtInp[index], Colour::White);
 }
 
 void frmXsect::ShowCrossSection(int k) {
@@ -208,19 +161,8 @@ void frmXsect::CheckCrossSectionEntry(int& index) {
   const auto check = CheckCrossSectionBox(box, text, {current_ > 0, g_.GridRow});
   if (check) {
     bool accepted = check->accepted;
-    QtGrid q = grid();
-    if (box == kKeyBox) {
-      if (accepted && current_ > 0) {
-        g_.GridKeyValue = text;
-        FindOrInsertRow(q, g_);
-        SelectRatingRow();
-      } else {
-        g_.GridRow = kNoRow;
-      }
-    } else if (box > kKeyBox && accepted && current_ > 0 && g_.GridRow > 0) {
-      const int col = box - kKeyBox;
-      q.EnsureRow(g_.GridRow);
-      q.SetText(g_.GridRow, col, text);
+    if (const int col = EnterRatingValue(box, text, accepted, current_ > 0)) {
+      QtGrid q = grid();
       // Discharge, end area and top width rise strictly with the elevation; the cell keeps the
       // text even when it is out of order.
       if (box < kLastBox && g_.GridRow > 1) {
@@ -248,22 +190,12 @@ void frmXsect::CheckCrossSectionEntry(int& index) {
   ShowPlotWhenRows();
 }
 
-void frmXsect::cmbInp_GotFocus(int index) {
-  cmbInp[index]->restore();
-  cmbInp[index]->lineEdit()->selectAll();
-}
-
-void frmXsect::cmbInp_KeyPress(int index, int& keyAscii) { AdvanceRatingEntry(index, keyAscii); }
-
 void frmXsect::cmbInp_LostFocus(int) {
   IdentifierBox* box = cmbInp[1];
   const std::string text = box->leave();
   StoreCrossSection();
 
-  const std::string key = ToUpper(Trim(text));
-  current_ = 0;
-  for (int k = 1; k <= store_.RecCount(); ++k)
-    if (ToUpper(Trim(store_.Field(CrossSectionField::Identifier, k))) == key) current_ = k;
+  current_ = store_.FindIdentifier(CrossSectionField::Identifier, text);
 
   if (current_ > 0) {
     ShowCrossSection(current_);
@@ -283,19 +215,6 @@ void frmXsect::cmbInp_LostFocus(int) {
   int one = 1;
   CheckCrossSectionEntry(one);
   store_.RecCurrent = current_;
-}
-
-void frmXsect::txtInp_KeyPress(int index, int& keyAscii) {
-  if (keyAscii != kKeyEnter && keyAscii != kKeyTab) return;
-  CheckCrossSectionEntry(index);
-  leavingByKey_ = index;
-  AdvanceRatingEntry(index, keyAscii);
-  leavingByKey_ = 0;
-}
-
-void frmXsect::txtInp_LostFocus(int index) {
-  if (index == leavingByKey_) return;
-  CheckCrossSectionEntry(index);
 }
 
 void frmXsect::cmdDelCur_Click() {

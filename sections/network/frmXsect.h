@@ -6,8 +6,6 @@
 
 #include "toolkit/RatingWindow.h"
 
-class QLabel;
-
 namespace syl {
 
 class frmXsect : public RatingWindow {
@@ -26,30 +24,20 @@ class frmXsect : public RatingWindow {
   // The cross section the identifier box names; 0 = none.
   int CurrentCrossSection() const { return current_; }
 
-  QLabel* lblComment1 = nullptr;
-  QLabel* lblComment2 = nullptr;
-
-  void cmbInp_GotFocus(int index);
-  void cmbInp_KeyPress(int index, int& keyAscii);
-  void cmbInp_LostFocus(int index);
-  void txtInp_KeyPress(int index, int& keyAscii);
-  void txtInp_LostFocus(int index);
-  void cmdDelCur_Click();
-  void CmdPlot_Click();
+  void cmbInp_LostFocus(int index) override;
+  void cmdDelCur_Click() override;
+  void CmdPlot_Click() override;
 
  protected:
   bool writeSection(const std::string& file) override;
+  void CheckEntry(int& index) override { CheckCrossSectionEntry(index); }
 
  private:
   void buildControls();
-  void setBox(int index, const std::string& text);
 
   int current_ = 0;
   // Box 1: the identifier of the cross section shown, as it is stored.
   std::string identifier_;
-  // The box whose Enter or Tab was just checked: its loss of the focus to the next box is not
-  // checked a second time.
-  int leavingByKey_ = 0;
 };
 
 }  // namespace syl

@@ -55,18 +55,9 @@ void frmDimHyd::buildControls() {
   top->addStretch();
 
   auto* actions = new QVBoxLayout;
+  // Hidden buttons keep their place.
   auto makeButton = [&](const char* objectName, const char* caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(objectName);
-    b->setAutoDefault(false);
-    b->setMinimumHeight(32);
-    b->setMinimumWidth(190);
-    // Hidden buttons keep their place.
-    QSizePolicy keep = b->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    b->setSizePolicy(keep);
-    actions->addWidget(b);
-    return b;
+    return SeriesGridView::MakeActionButton(this, actions, objectName, caption, 190);
   };
   cmdLoadCur = makeButton("cmdLoadCur", "Load New DimHyd");
   cmdDelAll = makeButton("cmdDelAll", "Delete Current DimHyd");
@@ -91,15 +82,12 @@ void frmDimHyd::buildControls() {
   connect(cmdLoadCur, &QPushButton::clicked, this, &frmDimHyd::cmdLoadCur_Click);
   connect(cmdDelAll, &QPushButton::clicked, this, &frmDimHyd::cmdDelAll_Click);
   connect(CmdPlot, &QPushButton::clicked, this, &frmDimHyd::CmdPlot_Click);
-  connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] {
-    if (!closing()) MSFlexGrid1_EnterCell();
-  });
   ControlRouter& r = router();
-  r.route(MSFlexGrid1, 0,
-          {.KeyPress = [this](int, int& key) { MSFlexGrid1_KeyPress(key); },
-           .LostFocus = [this](int) { MSFlexGrid1_LostFocus(); }});
-  r.route(MSFlexGrid1->viewport(), 0,
-          {.MousePress = [this](int, int button, int x, int y) { MSFlexGrid1_MouseDown(button, x, y); }});
+  SeriesGridView::Route(this, r, MSFlexGrid1,
+                       {.keyPress = [this](int& key) { MSFlexGrid1_KeyPress(key); },
+                        .enterCell = [this] { MSFlexGrid1_EnterCell(); },
+                        .lostFocus = [this] { MSFlexGrid1_LostFocus(); },
+                        .mouseDown = [this](int button, int x, int y) { MSFlexGrid1_MouseDown(button, x, y); }});
   finishFrame();
 }
 

@@ -6,11 +6,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <iterator>
 
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
@@ -86,20 +84,11 @@ void frmInpHyd::buildControls() {
 
   auto* actions = new QVBoxLayout;
   auto makeButton = [&](const char* name, const char* caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setMinimumHeight(32);
-    b->setMinimumWidth(170);
-    actions->addWidget(b);
-    return b;
+    return SeriesGridView::MakeActionButton(this, actions, name, caption, 170);
   };
   cmdDelCur = makeButton("cmdDelCur", "   Delete    Hydrograph");
   CmdPlot = makeButton("CmdPlot", "Display Data");
   // Display Data is hidden until a hydrograph can be plotted; its place is kept.
-  QSizePolicy keep = CmdPlot->sizePolicy();
-  keep.setRetainSizeWhenHidden(true);
-  CmdPlot->setSizePolicy(keep);
   actions->addStretch();
   top->addLayout(actions);
   outer->addLayout(top);
@@ -127,25 +116,21 @@ void frmInpHyd::buildControls() {
   txtHelp = MakeHelpBox(this, 110);
   outer->addLayout(helpAndButtons(txtHelp, "    No Changes   (Close)", "Accept Changes (Close)"));
 
-  QWidget* order[] = {cmbInp[1], cmbInp[2], cmbInp[3], txtInp[4], txtInp[5], txtInp[6], txtInp[7], MSFlexGrid1};
-  for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+  setTabChain({cmbInp[1], cmbInp[2], cmbInp[3], txtInp[4], txtInp[5], txtInp[6], txtInp[7], MSFlexGrid1});
 
   connect(cmdDelCur, &QPushButton::clicked, this, &frmInpHyd::cmdDelCur_Click);
   connect(CmdPlot, &QPushButton::clicked, this, &frmInpHyd::CmdPlot_Click);
-  connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] {
-    if (!closing()) MSFlexGrid1_EnterCell();
-  });
   ControlRouter& r = router();
   r.route(cmbInp, {.KeyPress = [this](int i, int& key) { HydrographEntryKeyPress(i, key); },
                    .GotFocus = [this](int i) { cmbInp_GotFocus(i); },
                    .LostFocus = [this](int i) { cmbInp_LostFocus(i); }});
   r.route(txtInp, {.KeyPress = [this](int i, int& key) { HydrographEntryKeyPress(i, key); },
                    .LostFocus = [this](int i) { txtInp_LostFocus(i); }});
-  r.route(MSFlexGrid1, 0,
-          {.KeyPress = [this](int, int& key) { MSFlexGrid1_KeyPress(key); },
-           .LostFocus = [this](int) { MSFlexGrid1_LostFocus(); }});
-  r.route(MSFlexGrid1->viewport(), 0,
-          {.MousePress = [this](int, int button, int x, int y) { MSFlexGrid1_MouseDown(button, x, y); }});
+  SeriesGridView::Route(this, r, MSFlexGrid1,
+                       {.keyPress = [this](int& key) { MSFlexGrid1_KeyPress(key); },
+                        .enterCell = [this] { MSFlexGrid1_EnterCell(); },
+                        .lostFocus = [this] { MSFlexGrid1_LostFocus(); },
+                        .mouseDown = [this](int button, int x, int y) { MSFlexGrid1_MouseDown(button, x, y); }});
   finishFrame();
 }
 
@@ -289,8 +274,7 @@ void frmInpHyd::HydrographEntryKeyPress(int index, int& keyAscii) {
 }
 
 void frmInpHyd::cmbInp_GotFocus(int index) {
-  cmbInp[index]->restore();
-  cmbInp[index]->lineEdit()->selectAll();
+  cmbInp[index]->enter();
 }
 
 void frmInpHyd::cmbInp_LostFocus(int index) {
@@ -307,15 +291,11 @@ void frmInpHyd::ChooseHydrograph() {
   const std::string name = ListEntry(box->text());
   box->setEditText(ToQ(name));
   // The last hydrograph of that identifier, in any letter case.
-  const std::string key = ToUpper(name);
-  int found = 0;
-  if (!key.empty())
-    for (int k = store_.RecCount(); k >= 1 && found == 0; --k)
-      if (ToUpper(Trim(store_.Field(HydField::Identifier, k))) == key) found = k;
+  const int found = name.empty() ? 0 : store_.FindIdentifier(HydField::Identifier, name);
   SelectedHydrograph = found;
   if (found > 0) {
     ShowInputHydrograph(found);
-  } else if (!key.empty()) {
+  } else if (!name.empty()) {
     box->addToList(name);
     SelectedHydrograph = store_.AddRecord();
     StartInputHydrograph();
@@ -371,11 +351,7 @@ void frmInpHyd::cmdDelCur_Click() {
     series_->clear();
     SelectedHydrograph = 0;
   }
-  {
-    QSignalBlocker block(box);
-    box->setCurrentIndex(-1);
-  }
-  box->restore();
+  box->unselect();
   box->setFocus(Qt::OtherFocusReason);
   store_.RecCurrent = kNoRow;
   ShowPlotButton();

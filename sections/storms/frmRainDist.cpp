@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -73,20 +72,11 @@ void frmRainDist::buildControls() {
 
   auto* actions = new QVBoxLayout;
   auto makeButton = [&](const char* name, const char* caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setMinimumHeight(32);
-    b->setMinimumWidth(170);
-    actions->addWidget(b);
-    return b;
+    return SeriesGridView::MakeActionButton(this, actions, name, caption, 170);
   };
   cmdDelCur = makeButton("cmdDelCur", "Delete Distribution");
   CmdPlot = makeButton("CmdPlot", "Display Data");
   // Display Data is hidden until a table can be plotted; its place is kept.
-  QSizePolicy keep = CmdPlot->sizePolicy();
-  keep.setRetainSizeWhenHidden(true);
-  CmdPlot->setSizePolicy(keep);
   actions->addStretch();
   top->addLayout(actions);
   outer->addLayout(top);
@@ -118,20 +108,17 @@ void frmRainDist::buildControls() {
 
   connect(cmdDelCur, &QPushButton::clicked, this, &frmRainDist::cmdDelCur_Click);
   connect(CmdPlot, &QPushButton::clicked, this, &frmRainDist::CmdPlot_Click);
-  connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] {
-    if (!closing()) MSFlexGrid1_EnterCell();
-  });
   ControlRouter& r = router();
   r.route(cmbInp, {.KeyPress = [this](int i, int& key) { cmbInp_KeyPress(i, key); },
                    .GotFocus = [this](int i) { cmbInp_GotFocus(i); },
                    .LostFocus = [this](int i) { cmbInp_LostFocus(i); }});
   r.route(txtInp, {.KeyPress = [this](int i, int& key) { txtInp_KeyPress(i, key); },
                    .LostFocus = [this](int i) { txtInp_LostFocus(i); }});
-  r.route(MSFlexGrid1, 0,
-          {.KeyPress = [this](int, int& key) { MSFlexGrid1_KeyPress(key); },
-           .LostFocus = [this](int) { MSFlexGrid1_LostFocus(); }});
-  r.route(MSFlexGrid1->viewport(), 0,
-          {.MousePress = [this](int, int button, int x, int y) { MSFlexGrid1_MouseDown(button, x, y); }});
+  SeriesGridView::Route(this, r, MSFlexGrid1,
+                       {.keyPress = [this](int& key) { MSFlexGrid1_KeyPress(key); },
+                        .enterCell = [this] { MSFlexGrid1_EnterCell(); },
+                        .lostFocus = [this] { MSFlexGrid1_LostFocus(); },
+                        .mouseDown = [this](int button, int x, int y) { MSFlexGrid1_MouseDown(button, x, y); }});
   finishFrame();
 }
 
@@ -258,8 +245,7 @@ void frmRainDist::RainEntryKeyPress(int index, int& keyAscii) {
 }
 
 void frmRainDist::cmbInp_GotFocus(int index) {
-  cmbInp[index]->restore();
-  cmbInp[index]->lineEdit()->selectAll();
+  cmbInp[index]->enter();
 }
 
 void frmRainDist::cmbInp_KeyPress(int index, int& keyAscii) { RainEntryKeyPress(index, keyAscii); }
@@ -268,15 +254,12 @@ void frmRainDist::cmbInp_LostFocus(int index) {
   IdentifierBox* box = cmbInp[index];
   StoreRainTable();
   const std::string name = box->leave();
-  const std::string key = ToUpper(Trim(name));
-  int found = 0;
-  if (!key.empty())
-    for (int k = 1; k <= store_.RecCount(); ++k)
-      if (ToUpper(Trim(store_.Field(RainField::Identifier, k))) == key) found = k;
+  const bool named = !Blank(name);
+  const int found = named ? store_.FindIdentifier(RainField::Identifier, name) : 0;
   SelectedTable = found;
   if (found > 0) {
     ShowRainTable(found);
-  } else if (!key.empty()) {
+  } else if (named) {
     box->addToList(name);
     SelectedTable = store_.AddRecord();
     store_.Field(RainField::Identifier, SelectedTable) = name;
@@ -350,11 +333,7 @@ void frmRainDist::cmdDelCur_Click() {
     g_.GridCol = 1;
     ValueCount = 0;
   }
-  {
-    QSignalBlocker block(box);
-    box->setCurrentIndex(-1);
-  }
-  box->restore();
+  box->unselect();
   box->setFocus(Qt::OtherFocusReason);
   store_.RecCurrent = kNoRow;
   CmdPlot->setVisible(false);

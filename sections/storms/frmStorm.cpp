@@ -14,7 +14,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <iterator>
 #include <unordered_set>
 
 #include "controller/StandardLists.h"
@@ -162,18 +161,11 @@ void frmStorm::buildControls() {
   outer->addLayout(helpAndButtons(txtHelp, "      No Changes    (Close)", "Accept Changes  (Close)"));
 
   // Tab follows the order of the fields; the options take no Tab.
-  QWidget* order[] = {cmbInp[1], cmbInp[2], txtInp[3], txtInp[4], cmbInp[5], txtInp[7],
-                      cmdDeleteStorms, cmdCancel, cmdFinished};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  setTabChain({cmbInp[1], cmbInp[2], txtInp[3], txtInp[4], cmbInp[5], txtInp[7], cmdDeleteStorms, cmdCancel,
+               cmdFinished});
 
   connect(cmdDeleteStorms, &QPushButton::clicked, this, &frmStorm::cmdDeleteStorms_Click);
-  ControlRouter& r = router();
-  r.route(cmbInp, {.KeyPress = [this](int i, int& key) { cmbInp_KeyPress(i, key); },
-                   .GotFocus = [this](int i) { cmbInp_GotFocus(i); },
-                   .LostFocus = [this](int i) { cmbInp_LostFocus(i); }});
-  r.route(txtInp, {.KeyPress = [this](int i, int& key) { txtInp_KeyPress(i, key); },
-                   .LostFocus = [this](int i) { txtInp_LostFocus(i); }});
-  r.route(Opt1, {.GotFocus = [this](int i) { opt1_GotFocus(i); }, .MouseDown = [this](int i) { opt1_MouseDown(i); }});
+  RouteRecordControls(this, router());
   new TableGridMouse(
       this, MSFlexGrid1, [this](Qt::MouseButton b, int row) { MSFlexGrid1_MouseDown(b, row); },
       [this](Qt::MouseButton b, int row) { MSFlexGrid1_MouseUp(b, row); }, [this] { return closing(); });
@@ -317,8 +309,7 @@ void frmStorm::FocusNextStormField(int& index, int keyAscii) {
 }
 
 void frmStorm::cmbInp_GotFocus(int index) {
-  cmbInp[index]->restore();
-  cmbInp[index]->lineEdit()->selectAll();
+  cmbInp[index]->enter();
 }
 
 void frmStorm::cmbInp_LostFocus(int& index) {

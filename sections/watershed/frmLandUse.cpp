@@ -396,8 +396,7 @@ void frmLandUse::StoreLandUseGrid() {
 
 void frmLandUse::cmbInp_GotFocus(int) {
   if (!cmdDelCur->isHidden()) StoreLandUseGrid();
-  cmbInp[1]->restore();
-  cmbInp[1]->lineEdit()->selectAll();
+  cmbInp[1]->enter();
 }
 
 void frmLandUse::cmbInp_KeyPress(int, int& keyAscii) {

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <iterator>
 
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "sections/watershed/LocalEntries.h"
+#include "sections/watershed/LocalEntryWindow_qt.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/Session.h"
@@ -85,8 +85,7 @@ frmLocalLanduse::frmLocalLanduse(QWidget* parent)
   txtHelp = MakeHelpBox(this, 120);
   outer->addLayout(helpAndButtons(txtHelp, "      No Changes   (Close)", "Accept Changes  (Close)"));
 
-  QWidget* order[] = {cmbInp[1], txtInp[2], txtInp[3], txtInp[4], txtInp[5], cmdDelCur, cmdCancel, cmdFinished};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  setTabChain({cmbInp[1], txtInp[2], txtInp[3], txtInp[4], txtInp[5], cmdDelCur, cmdCancel, cmdFinished});
 
   connect(cmdDelCur, &QPushButton::clicked, this, &frmLocalLanduse::cmdDelCur_Click);
   router().route(cmbInp, {.KeyPress = [this](int i, int& key) { cmbInp_KeyPress(i, key); },
@@ -178,28 +177,12 @@ void frmLocalLanduse::NextLocalLandUseField(int& index, int& keyAscii) {
   keyAscii = 0;
 }
 
-void frmLocalLanduse::cmbInp_GotFocus(int) {
-  cmbInp[1]->setAccepted(FromQ(txtInp[1]->text()));
-  cmbInp[1]->setColour(BackColor(txtInp[1]));
-  cmbInp[1]->lineEdit()->selectAll();
-}
+void frmLocalLanduse::cmbInp_GotFocus(int) { EnterLocalName(cmbInp[1], txtInp[1]); }
 
 void frmLocalLanduse::cmbInp_LostFocus(int) {
-  IdentifierBox* box = cmbInp[1];
-  const std::string typed = box->text();
-  txtInp[1]->setText(ToQ(typed));
-  StoreLocalLandUse();
-  CurrentEntry = FindLocalEntry(entries_, typed);
-  if (CurrentEntry > 0) {
-    ShowLocalLandUse(CurrentEntry);
-  } else if (!Trim(typed).empty()) {
-    box->addToList(typed);
-    entries_.push_back(LocalLandUseEntry{typed, {}});
-    CurrentEntry = static_cast<int>(entries_.size());
-    ClearLocalLandUseBoxes();
-  }
-  box->setColour(BackColor(txtInp[1]));
-  ShownEntry = CurrentEntry;
+  LeaveLocalName(
+      cmbInp[1], txtInp[1], entries_, CurrentEntry, ShownEntry, [this] { StoreLocalLandUse(); },
+      [this](int k) { ShowLocalLandUse(k); }, [this] { ClearLocalLandUseBoxes(); });
 }
 
 void frmLocalLanduse::cmbInp_KeyPress(int index, int& keyAscii) {
@@ -217,13 +200,7 @@ void frmLocalLanduse::cmdDelCur_Click() {
   if (!Trim(box->text()).empty() &&
       MsgBox("Delete Current Local Land Use Data ?", MsgButtons::YesNo, MsgIcon::Question, kCaption) ==
           MsgResult::Yes) {
-    if (CurrentEntry > 0) entries_[static_cast<size_t>(CurrentEntry - 1)] = LocalLandUseEntry{};
-    box->removeShownFromList();
-    txtInp[1]->clear();
-    ShownEntry = 0;
-    box->setAccepted("");
-    box->setColour(BackColor(txtInp[1]));
-    ClearLocalLandUseBoxes();
+    DeleteLocalEntry(box, txtInp[1], entries_, CurrentEntry, ShownEntry, [this] { ClearLocalLandUseBoxes(); });
   }
   box->setFocus(Qt::OtherFocusReason);
 }
@@ -240,13 +217,7 @@ bool frmLocalLanduse::writeSection(const std::string& file) {
 
 frmLocalLanduse* ShowLocalLanduse() {
   static QPointer<frmLocalLanduse> form;
-  if (form && !form->isVisible()) delete form.data();  // closed, waiting for its deletion
-  if (!form) {
-    form = LoadedWindow<frmLocalLanduse>();
-    form->setAttribute(Qt::WA_DeleteOnClose);
-  }
-  ShowFormTopLeft(form);
-  return form;
+  return ShowLocalWindow(form);
 }
 
 }  // namespace syl

@@ -8,12 +8,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <iterator>
 
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "sections/watershed/LocalEntries.h"
+#include "sections/watershed/LocalEntryWindow_qt.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
@@ -86,8 +86,7 @@ frmLocalSoil::frmLocalSoil(QWidget* parent) : EntryWindow("frmLocalSoil", kUserD
   outer->addSpacing(6);
   outer->addLayout(buttons);
 
-  QWidget* order[] = {cmbInp[1], Check1[2], Check1[3], Check1[4], Check1[5], cmdDelCur, cmdCancel, cmdFinished};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  setTabChain({cmbInp[1], Check1[2], Check1[3], Check1[4], Check1[5], cmdDelCur, cmdCancel, cmdFinished});
 
   connect(cmdDelCur, &QPushButton::clicked, this, &frmLocalSoil::cmdDelCur_Click);
   router().route(cmbInp, {.KeyPress = [this](int i, int& key) { cmbInp_KeyPress(i, key); },
@@ -141,28 +140,12 @@ void frmLocalSoil::ConfirmLocalSoilName(int& index, int& keyAscii) {
   keyAscii = 0;
 }
 
-void frmLocalSoil::cmbInp_GotFocus(int) {
-  cmbInp[1]->setAccepted(FromQ(txtInp[1]->text()));
-  cmbInp[1]->setColour(BackColor(txtInp[1]));
-  cmbInp[1]->lineEdit()->selectAll();
-}
+void frmLocalSoil::cmbInp_GotFocus(int) { EnterLocalName(cmbInp[1], txtInp[1]); }
 
 void frmLocalSoil::cmbInp_LostFocus(int) {
-  IdentifierBox* box = cmbInp[1];
-  const std::string typed = box->text();
-  txtInp[1]->setText(ToQ(typed));
-  StoreLocalSoil();
-  CurrentEntry = FindLocalEntry(entries_, typed);
-  if (CurrentEntry > 0) {
-    ShowLocalSoil(CurrentEntry);
-  } else if (!Trim(typed).empty()) {
-    box->addToList(typed);
-    entries_.push_back(LocalSoilEntry{typed, {}});
-    CurrentEntry = static_cast<int>(entries_.size());
-    ClearLocalSoilChecks();
-  }
-  box->setColour(BackColor(txtInp[1]));
-  ShownEntry = CurrentEntry;
+  LeaveLocalName(
+      cmbInp[1], txtInp[1], entries_, CurrentEntry, ShownEntry, [this] { StoreLocalSoil(); },
+      [this](int k) { ShowLocalSoil(k); }, [this] { ClearLocalSoilChecks(); });
 }
 
 void frmLocalSoil::cmbInp_KeyPress(int index, int& keyAscii) {
@@ -175,13 +158,7 @@ void frmLocalSoil::cmdDelCur_Click() {
   IdentifierBox* box = cmbInp[1];
   if (!Trim(box->text()).empty() &&
       MsgBox("Delete Current Local Soil Data ?", MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes) {
-    if (CurrentEntry > 0) entries_[static_cast<size_t>(CurrentEntry - 1)] = LocalSoilEntry{};
-    box->removeShownFromList();
-    txtInp[1]->clear();
-    ShownEntry = 0;
-    box->setAccepted("");
-    box->setColour(BackColor(txtInp[1]));
-    ClearLocalSoilChecks();
+    DeleteLocalEntry(box, txtInp[1], entries_, CurrentEntry, ShownEntry, [this] { ClearLocalSoilChecks(); });
   }
   box->setFocus(Qt::OtherFocusReason);
 }
@@ -194,13 +171,7 @@ bool frmLocalSoil::writeSection(const std::string& file) {
 
 frmLocalSoil* ShowLocalSoil() {
   static QPointer<frmLocalSoil> form;
-  if (form && !form->isVisible()) delete form.data();  // closed, waiting for its deletion
-  if (!form) {
-    form = LoadedWindow<frmLocalSoil>();
-    form->setAttribute(Qt::WA_DeleteOnClose);
-  }
-  ShowFormTopLeft(form);
-  return form;
+  return ShowLocalWindow(form);
 }
 
 }  // namespace syl

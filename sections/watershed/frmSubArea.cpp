@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 #include <array>
 #include <cctype>
-#include <iterator>
 
 #include "toolkit/Session.h"
 #include "platform/Forms.h"
@@ -237,18 +236,11 @@ void frmSubArea::buildControls() {
     b->setFocusPolicy(Qt::ClickFocus);
     b->setAutoDefault(false);
   }
-  QWidget* order[] = {cmbInp[1],          cmbInp[2],          cmbInp[3],          txtInp[F::DrainageArea],
-                      txtInp[F::CurveNumber], txtInp[F::CnAdjustArc], txtInp[F::CnReduction], txtInp[F::Tc]};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  setTabChain({cmbInp[1], cmbInp[2], cmbInp[3], txtInp[F::DrainageArea], txtInp[F::CurveNumber],
+               txtInp[F::CnAdjustArc], txtInp[F::CnReduction], txtInp[F::Tc]});
 
   connect(cmdDelCur, &QPushButton::clicked, this, &frmSubArea::cmdDelCur_Click);
-  ControlRouter& r = router();
-  r.route(cmbInp, {.KeyPress = [this](int i, int& key) { cmbInp_KeyPress(i, key); },
-                   .GotFocus = [this](int i) { cmbInp_GotFocus(i); },
-                   .LostFocus = [this](int i) { cmbInp_LostFocus(i); }});
-  r.route(txtInp, {.KeyPress = [this](int i, int& key) { txtInp_KeyPress(i, key); },
-                   .LostFocus = [this](int i) { txtInp_LostFocus(i); }});
-  r.route(Opt1, {.GotFocus = [this](int i) { opt1_GotFocus(i); }, .MouseDown = [this](int i) { opt1_MouseDown(i); }});
+  RouteRecordControls(this, router());
   finishFrame();
 }
 
@@ -424,8 +416,7 @@ void frmSubArea::AdvanceSubAreaFocus(int& box, int& keyAscii) {
 // ---- event handlers ------------------------------------------------------------------------
 
 void frmSubArea::cmbInp_GotFocus(int index) {
-  cmbInp[index]->restore();
-  cmbInp[index]->lineEdit()->selectAll();
+  cmbInp[index]->enter();
   UpdateSubAreaButtons();
 }
 
