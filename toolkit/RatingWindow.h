@@ -49,7 +49,7 @@ struct RatingWindowSpec {
 class RatingWindow : public EntryWindow {
   Q_OBJECT
  public:
-  RatingWindow(const char* name, int section, const char* caption, const char* helpCode, const RatingWindowSpec& spec,
+  RatingWindow(const char* name, int section, const char* caption, const char* helpCode, const RatingWindowSpec& setup,
                QWidget* parent = nullptr);
 
   ControlArray<IdentifierBox> cmbInp;  // 1

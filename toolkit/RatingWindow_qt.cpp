@@ -40,8 +40,8 @@ constexpr int kTrimAt = 12;
 }  // namespace
 
 RatingWindow::RatingWindow(const char* name, int section, const char* caption, const char* helpCode,
-                           const RatingWindowSpec& spec, QWidget* parent)
-    : EntryWindow(name, section, caption, helpCode, parent), spec_(spec) {}
+                           const RatingWindowSpec& setup, QWidget* parent)
+    : EntryWindow(name, section, caption, helpCode, parent), spec_(setup) {}
 
 QLineEdit* RatingWindow::addRatingBox(int index, bool centred) {
   QLineEdit* box = addEntryBox(txtInp, index, kMaxText);
