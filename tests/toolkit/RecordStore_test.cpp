@@ -218,6 +218,14 @@ TEST(RecordStore, FindsARecordByItsKeyField) {
   }
 }
 
+TEST(RecordStore, AnIdentifierNamesTheLastRecordOfThatNameTrimmedInAnyCase) {
+  RecordStore s;
+  s.Reset(2, 1);
+  for (const char* id : {"R1", " Reach2 ", "reach2", "R3"}) s.Field(1, s.AddRecord()) = id;
+  const std::pair<const char*, int> cases[] = {{"R1", 1}, {"  r1", 1}, {"REACH2", 3}, {"Reach2  ", 3}, {"R9", 0}};
+  for (const auto& [key, record] : cases) EXPECT_EQ(record, s.FindIdentifier(1, key)) << key;
+}
+
 TEST(RecordStore, EntriesGoOnlyToRecordsThatExist) {
   RecordStore s;
   s.Reset(1, 1);

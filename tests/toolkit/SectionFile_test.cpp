@@ -149,6 +149,17 @@ TEST(ReplacingWriter, AFailedWriteLeavesTheOldBytes) {
   EXPECT_FALSE(fs::exists(path + "~new"));
 }
 
+TEST(ReplacingWriter, WriteLinesReplacesTheWholeFileOrNothing) {
+  TempFolder dir;
+  std::string path = dir / "~PSH.tmp";
+  ASSERT_TRUE(WriteFileBytes(path, "old\nfile"));
+  ASSERT_TRUE(WriteLines(path, {"PRINCIPAL SPILLWAY", "", "  1.5"}));
+  EXPECT_EQ("PRINCIPAL SPILLWAY\r\n\r\n  1.5\r\n", ReadFileBytes(path));
+  Block(path);
+  EXPECT_FALSE(WriteLines(path, {"new"}));
+  EXPECT_EQ("PRINCIPAL SPILLWAY\r\n\r\n  1.5\r\n", ReadFileBytes(path));
+}
+
 TEST(ReplacingWriter, EverySectionWriterReportsFailureAndKeepsTheOldFile) {
   RecordStore reaches;
   reaches.Reset(kReachFields, 1);
