@@ -1,5 +1,6 @@
 #include "plots/PlotDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -274,6 +275,23 @@ DrawnChart DrawChart(const SeriesModel& model, double xMin, double xMax, double 
 int PlotLayout::PlotRight() const { return static_cast<int>(RoundHalfEven(pic1W - 10)); }
 int PlotLayout::PictureBottom() const { return static_cast<int>(RoundHalfEven(pic1H - 10)); }
 
+namespace {
+
+// Places the title over the plot area and the legend beside its right edge, from its width.
+void PlaceByPlotWidth(PlotLayout& l) {
+  auto r = [](double v) { return RoundHalfEven(v); };
+  double title = r(l.pic1W / 2 + l.pic1Left - 1420);
+  if (title > 0) l.label1Left = title;
+  double a = l.pic1W + l.pic1Left - 12;
+  l.pic2Left = r(a + 320);
+  l.pic3Left = r(a + 50);
+  l.leglineX1 = r(a + 60);
+  l.leglineX2 = r(a + 480);
+  l.legendLeft = r(a + 680);
+}
+
+}  // namespace
+
 bool ResizeLayout(PlotLayout& l, double width, double height) {
   if (!(width > 3400 && height > 3400)) return false;
   auto r = [](double v) { return RoundHalfEven(v); };
@@ -281,20 +299,26 @@ bool ResizeLayout(PlotLayout& l, double width, double height) {
   l.graphH = r(height - 1085);
   l.pic1H = r(height - 2022);
   l.pic1W = r(width - 3200);
-  double title = r(l.pic1W / 2 + l.pic1Left - 1420);
-  if (title > 0) l.label1Left = title;
   l.label2Left = r(l.graphW - 1600);
   l.label2Top = r(l.graphH - 440);
   l.label3Top = r(l.graphH / 2 - 420);
   l.label4Left = r(l.graphW / 2 - 720);
   l.label4Top = r(l.graphH - 440);
-  double a = l.pic1W + l.pic1Left - 12;
-  l.pic2Left = r(a + 320);
-  l.pic3Left = r(a + 50);
-  l.leglineX1 = r(a + 60);
-  l.leglineX2 = r(a + 480);
-  l.legendLeft = r(a + 680);
+  PlaceByPlotWidth(l);
   return true;
+}
+
+PlotLayout FitLegend(const PlotLayout& laidOut, double widestText, double twipsPerPixel) {
+  // Pixel columns: the text fills [left, left + text); the surface's last column stays clear.
+  const double left = std::round(laidOut.legendLeft / twipsPerPixel);
+  const double surface = std::round(laidOut.graphW / twipsPerPixel);
+  const double text = std::ceil(widestText / twipsPerPixel);
+  const double shortfall = left + text + 1 - surface;
+  if (!(shortfall > 0)) return laidOut;
+  PlotLayout l = laidOut;
+  l.pic1W = std::max(laidOut.pic1W - shortfall * twipsPerPixel, std::ceil(laidOut.pic1W / 2));
+  PlaceByPlotWidth(l);
+  return l;
 }
 
 std::string StackedTitle(const std::string& title) {

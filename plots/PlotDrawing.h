@@ -130,11 +130,19 @@ struct PlotLayout {
 
   int PlotRight() const;
   int PictureBottom() const;
+  bool operator==(const PlotLayout&) const = default;
 };
 
 // Lays the window out for its outer width and height; false, with nothing changed, unless the
 // window is wider and taller than 3400 twips.
 bool ResizeLayout(PlotLayout& layout, double width, double height);
+
+// The layout with room for legend texts `widestText` twips wide, on a surface painted in whole
+// pixels of `twipsPerPixel` twips: when the widest text would reach the last pixel column of the
+// drawing surface, the plot area narrows by the shortfall in whole pixels and the legend strips,
+// lines and texts move left with its right edge (the title recentres). The plot area keeps at
+// least half its laid-out width. Texts that fit leave the layout as it is.
+PlotLayout FitLegend(const PlotLayout& laidOut, double widestText, double twipsPerPixel);
 
 // The vertical Y-axis title: one character a line, lines parted by carriage returns (a carriage
 // return in the title thus makes empty lines of its own).

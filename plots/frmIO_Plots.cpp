@@ -308,8 +308,7 @@ bool frmIO_Plots::eventFilter(QObject* watched, QEvent* event) {
 void frmIO_Plots::OnResize() {
   const double width = body_->width() * kTwips + kFrameWidthTwips;
   const double height = body_->height() * kTwips + kFrameHeightTwips;
-  if (!ResizeLayout(layout_, width, height)) return;
-  PlaceControls();
+  if (!ResizeLayout(laidOut_, width, height)) return;
   ResetChoices();
   SetupPlot();
 }
@@ -327,12 +326,17 @@ void frmIO_Plots::SetupPlot() {
   Label3->setText(LabelText(StackedTitle(setup_.YTitle)));
   Label4->setText(ToQ(setup_.XTitle));
   Legend[1]->clear();
+  double widestLegend = 0;  // twips
   for (int i = 1; i <= 10; ++i) {
     bool shown = setup_.LegendVisible && i <= setup_.model.NumSeries;
     if (shown) Legend[i]->setText(ToQ(setup_.Legend[i - 1]));
     Legend[i]->adjustSize();
     Legend[i]->setVisible(shown);
+    if (shown) widestLegend = std::max(widestLegend, Legend[i]->width() * kTwips);
   }
+  // The legend takes from the plot area what its widest text needs to end on the surface.
+  layout_ = FitLegend(laidOut_, widestLegend, kTwips);
+  PlaceControls();
   for (QLabel* l : {Label1, Label2, Label3, Label4}) l->adjustSize();
   // The file name ends inside the drawing surface however long it is.
   const int graphW = Px(layout_.graphW);

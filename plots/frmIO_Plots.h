@@ -154,7 +154,8 @@ class frmIO_Plots : public QMainWindow {
   PlotRequest request_;
   PlotSetup setup_;
   DrawnChart chart_;
-  PlotLayout layout_;
+  PlotLayout laidOut_;  // the layout for the window's size
+  PlotLayout layout_;   // laidOut_ with room for the legend texts
   QWidget* body_ = nullptr;
   bool bandShown_ = false;  // the rubber band from the start corner to the last corner is on the picture
 };

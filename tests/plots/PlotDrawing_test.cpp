@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "toolkit/Numbers.h"
+
 using namespace syl;
 
 TEST(ScaleAxis, RoundsToTidyStepsAndDoublesAStepThatGivesTooManyTicks) {
@@ -242,6 +244,53 @@ TEST(PlotLayout, FollowsTheWindowSizeAboveTheSmallestSize) {
   PlotLayout narrow;
   ASSERT_TRUE(ResizeLayout(narrow, 3500, 3500));
   EXPECT_EQ(2040, narrow.label1Left);
+}
+
+TEST(PlotLayout, LegendTextsTooWideForTheirRoomTakeItFromThePlotArea) {
+  PlotLayout laidOut;
+  ASSERT_TRUE(ResizeLayout(laidOut, 12000, 8000));
+  // At 15 twips a pixel the texts start at pixel 671 and the surface's last column is 791.
+  ASSERT_EQ(10068, laidOut.legendLeft);
+  ASSERT_EQ(11880, laidOut.graphW);
+  // Texts that end before the last column keep the layout as it is.
+  EXPECT_EQ(laidOut, FitLegend(laidOut, 0, 15));
+  EXPECT_EQ(laidOut, FitLegend(laidOut, 120 * 15, 15));
+
+  struct Case {
+    double text;
+    double narrowedBy;
+  } cases[] = {
+      {120 * 15 + 1, 15},  // part of a pixel on the last column
+      {150 * 15, 450},     // two 23-character texts of the output hydrographs
+      {20000, 4400},       // wider than any window: the plot area keeps half its width
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const PlotLayout l = FitLegend(laidOut, c.text, 15);
+    EXPECT_EQ(laidOut.pic1W - c.narrowedBy, l.pic1W);
+    EXPECT_EQ(laidOut.PlotRight() - c.narrowedBy, l.PlotRight());
+    // The legend keeps its shape beside the plot area's right edge.
+    for (auto [fitted, was] : {std::pair{l.pic2Left, laidOut.pic2Left}, {l.pic3Left, laidOut.pic3Left},
+                               {l.leglineX1, laidOut.leglineX1}, {l.leglineX2, laidOut.leglineX2},
+                               {l.legendLeft, laidOut.legendLeft}})
+      EXPECT_EQ(was - c.narrowedBy, fitted);
+    // The text's pixels end before the surface's last column.
+    if (c.narrowedBy < laidOut.pic1W / 2)
+      EXPECT_LT(std::lround(l.legendLeft / 15) + std::ceil(c.text / 15), std::lround(l.graphW / 15));
+    // The title centres over the narrower plot area; everything else stays.
+    EXPECT_EQ(RoundHalfEven(laidOut.label1Left - c.narrowedBy / 2), l.label1Left);
+    PlotLayout rest = l;
+    rest.pic1W = laidOut.pic1W;
+    rest.label1Left = laidOut.label1Left;
+    rest.pic2Left = laidOut.pic2Left;
+    rest.pic3Left = laidOut.pic3Left;
+    rest.leglineX1 = laidOut.leglineX1;
+    rest.leglineX2 = laidOut.leglineX2;
+    rest.legendLeft = laidOut.legendLeft;
+    EXPECT_EQ(laidOut, rest);
+    // Fitting the fitted layout again changes nothing more for texts that now fit.
+    if (c.narrowedBy < laidOut.pic1W / 2) EXPECT_EQ(l, FitLegend(l, c.text, 15));
+  }
 }
 
 TEST(PlotModel, TimeColumnsAndSortedPairs) {

@@ -236,6 +236,55 @@ TEST_F(PlotWindow, AResizeLaysOutAndDrawsTheSameChartAgain) {
   syltest::ProcessEvents();
 }
 
+// Hydrographs of two locations at one storm: each legend text is a location, " - " and its gage
+// or reach end, 23 characters.
+PlotRequest LongLegends() {
+  PlotRequest r = Outlets(kPlotOutputHydrographs);
+  r.NumStorms = 1;
+  r.Selection = {{"", "100yr", "REACH-0012", "Downstream", "0.0", "1.0", "5"},
+                 {"", "100yr", "SUBAREA-07", "GAGE-NORTH", "0.0", "1.0", "5"}};
+  r.PlotY.Shape(2, 5);
+  for (int j = 1; j <= 5; ++j) r.PlotY.Cell(1, j) = r.PlotY.Cell(2, j) = 50.0f * j;
+  return r;
+}
+
+// The rightmost column of the drawing surface holding a dark pixel of a shown legend text.
+int RightmostLegendInk(const frmIO_Plots* w) {
+  const QImage surface = w->Graph1->grab().toImage();
+  int right = -1;
+  for (int i = 1; i <= 10; ++i) {
+    if (!w->Legend[i]->isVisible()) continue;
+    const QRect band = w->Legend[i]->geometry() & surface.rect();
+    for (int y = band.top(); y <= band.bottom(); ++y)
+      for (int x = band.left(); x < surface.width(); ++x)
+        if (qGray(surface.pixel(x, y)) < 128) right = std::max(right, x);
+  }
+  return right;
+}
+
+TEST_F(PlotWindow, LongLegendTextsEndInsideTheDrawingSurfaceAtAnySize) {
+  frmIO_Plots* w = frmIO_Plots::Display(LongLegends());
+  ASSERT_NE(nullptr, w);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  syltest::ProcessEvents();
+  EXPECT_EQ((std::vector<std::string>{"REACH-0012 - Downstream", "SUBAREA-07 - GAGE-NORTH"}), LegendTexts(w));
+  const QSize size = w->size();
+  for (QSize s : {size, size + QSize(300, 0), size - QSize(150, 0)}) {
+    SCOPED_TRACE(s.width());
+    w->resize(s);
+    syltest::ProcessEvents();
+    const int surfaceRight = w->Graph1->width() - 1;
+    for (int i = 1; i <= 2; ++i) EXPECT_LT(w->Legend[i]->geometry().right(), surfaceRight);
+    const int ink = RightmostLegendInk(w);
+    EXPECT_GT(ink, w->Legend[1]->x());
+    EXPECT_LT(ink, surfaceRight);
+    // The legend's lines and markers stay beside the plot area, not over it.
+    EXPECT_LT(w->Picture1->geometry().right(), w->Picture2->x());
+  }
+  w->close();
+  syltest::ProcessEvents();
+}
+
 TEST_F(PlotWindow, ARequestWithoutValuesOrIncrementShowsAPlotErrorAndOpensNothing) {
   struct Case {
     PlotRequest request;
@@ -265,4 +314,11 @@ TEST_F(PlotWindow, Screenshots) {
     request.StartTime = "1";
     WithModalPlot([&] { frmIO_Plots::Display(request); }, [&](frmIO_Plots* w) { w->grab().save(file); });
   }
+  frmIO_Plots* w = frmIO_Plots::Display(LongLegends());
+  ASSERT_NE(nullptr, w);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  syltest::ProcessEvents();
+  w->grab().save("/tmp/plot_long_legend.png");
+  w->close();
+  syltest::ProcessEvents();
 }
