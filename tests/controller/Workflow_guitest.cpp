@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 
 #include "controller/MainMenu.h"
 #include "controller/frmMain.h"
 #include "controller/frmSylvanor.h"
+#include "schematic/frmTopoModel.h"
 #include "platform/Text.h"
 #include "sections/network/frmReaches.h"
 #include "sections/network/frmXsect.h"
@@ -200,6 +202,20 @@ TEST_F(Workflow, NewFileBuiltInTheWindowsIsSavedAndReopenedWhole) {
   EXPECT_EQ(after, sections());
   save();
   EXPECT_EQ(second, ReadFileBytes(saved));
+
+  // The schematic of the saved file draws its sub-areas and reach.
+  main->Form_Activate();
+  ASSERT_TRUE(main->mnuViewItem[kViewSchematic]->isEnabled());
+  syltest::Trigger(main->mnuViewItem[kViewSchematic]);
+  ProcessEvents();
+  QPointer<frmTopoModel> schematic = syltest::VisibleWindow<frmTopoModel>();
+  ASSERT_NE(nullptr, schematic);
+  std::vector<std::string> names;
+  for (int i = 1; i <= schematic->model.ElementCount; ++i) names.push_back(schematic->model.Element(i).ElementName);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ((std::vector<std::string>{"OUTLET", "R1", "SA1", "SA2"}), names);
+  schematic->close();
+  ProcessEvents();
   prompter->verifyDone();
   dialogs->verifyDone();
 }
