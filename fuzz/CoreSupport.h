@@ -2,7 +2,7 @@
 // the shared data folder inside the process's own workspace.
 #pragma once
 #include "FuzzSupport.h"
-#include "controller/Session.h"
+#include "toolkit/Session.h"
 #include "sections/watershed/StandardLandUse.h"
 
 namespace sylfuzz {

@@ -8,8 +8,8 @@ using namespace sylfuzz;
 namespace {
 
 bool SameReaches(const syl::RecordStore& a, const syl::RecordStore& b) {
-  if (a.RecCount != b.RecCount) return false;
-  for (int k = 1; k <= a.RecCount; ++k)
+  if (a.RecCount() != b.RecCount()) return false;
+  for (int k = 1; k <= a.RecCount(); ++k)
     for (int f = 1; f <= syl::kReachFields; ++f)
       if (a.Field(f, k) != b.Field(f, k)) return false;
   return true;
