@@ -19,7 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
   syl::StationLookup lookup(records);
   lookup.Open();
-  FUZZ_CHECK(records.empty() || !lookup.states().empty());
+  // A line beginning with a TAB has no state: the list names states, so such stations stand in
+  // none (see fuzz/regressions/climaticindex_fuzz).
+  FUZZ_CHECK(std::all_of(records.begin(), records.end(), [](const syl::StationRecord& r) { return r.state.empty(); }) ||
+             !lookup.states().empty());
   FUZZ_CHECK(sane(lookup));
   // A few of each list, picked as a user picks them: enough to reach every rule, few enough to
   // stay fast on a long file.
