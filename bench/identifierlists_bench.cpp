@@ -5,13 +5,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "controller/InputFile.h"
 #include "toolkit/Session.h"
+#include "support/BenchSupport.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/IdentifierLists.h"
 
@@ -25,14 +25,8 @@ constexpr int kListSections[] = {kReach, kSubArea, kInpHyd, kXsect, kStruct};
 // A folder with an input file of about `lines` lines over the sections the reach window's
 // lists read, every record naming identifiers of its own, opened into the session's section
 // files.
-struct Workspace {
+struct Workspace : bench::SessionFolder {
   explicit Workspace(int lines) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "sylvanor-bench-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) std::abort();
-    folder = tmpl + "/";
-    session() = Session{};
-    session().setFolders(folder + "profile", folder + "bin");
-    session().createUserFolders();
     input = folder + "basin.inp";
 
     const int perSection = lines / 5 - 2;
@@ -83,12 +77,8 @@ struct Workspace {
   }
   // Makes this workspace's section files the session's.
   void use() const { session() = opened; }
-  ~Workspace() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
 
-  std::string folder, input;
+  std::string input;
   std::int64_t bytes = 0;
   Session opened;
 };
@@ -106,11 +96,7 @@ void LineCountBaseline(benchmark::State& state) {
   w.use();
   for (auto _ : state) {
     std::int64_t lines = 0;
-    for (int s : kListSections) {
-      LineReader in(session().TempFile[s]);
-      std::string line;
-      while (in.next(line)) ++lines;
-    }
+    for (int s : kListSections) lines += bench::CountLines(session().TempFile[s]);
     benchmark::DoNotOptimize(lines);
   }
   state.SetBytesProcessed(state.iterations() * w.bytes);

@@ -5,15 +5,14 @@
 // and writer alone are measured too.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "sections/storms/InpHyd.h"
 #include "sections/storms/frmInpHyd.h"
+#include "support/BenchSupport.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/RecordStore.h"
 #include "toolkit/Session.h"
@@ -25,15 +24,8 @@ using namespace syl;
 constexpr int kHydrographs = 4000;
 constexpr int kFlows = 245;  // 49 value lines; the last flow is 0, so no closing zero is added
 
-struct Workspace {
-  Workspace() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "sylvanor-bench-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) std::abort();
-    folder = tmpl + "/";
-    session() = Session{};
-    session().setFolders(folder + "profile", folder + "bin");
-    session().createUserFolders();
-    file = session().TempFile[kInpHyd];
+struct Workspace : bench::SectionWorkspace {
+  Workspace() : SectionWorkspace(kInpHyd) {
 
     RecordStore s;
     s.Reset(kHydFields, 1);
@@ -51,18 +43,8 @@ struct Workspace {
       }
     }
     if (!WriteInpHydSection(file, s)) std::abort();
-    bytes = FileLength(file);
-    LineReader in(file);
-    std::string line;
-    while (in.next(line)) ++lines;
+    Measure();
   }
-  ~Workspace() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
-  std::string folder, file;
-  std::int64_t bytes = 0;
-  std::int64_t lines = 0;
 };
 
 Workspace& Shared() {
@@ -70,25 +52,7 @@ Workspace& Shared() {
   return w;
 }
 
-void LineCountBaseline(benchmark::State& state) {
-  Workspace& w = Shared();
-  for (auto _ : state) {
-    std::int64_t n = 0;
-    LineReader in(w.file);
-    std::string line;
-    while (in.next(line)) ++n;
-    benchmark::DoNotOptimize(n);
-  }
-  state.SetBytesProcessed(state.iterations() * w.bytes);
-  state.counters["lines"] = static_cast<double>(w.lines);
-}
-
-void ByteCopyBaseline(benchmark::State& state) {
-  Workspace& w = Shared();
-  const std::string copy = w.folder + "copy.tmp";
-  for (auto _ : state) benchmark::DoNotOptimize(CopyFile(w.file, copy));
-  state.SetBytesProcessed(state.iterations() * w.bytes);
-}
+[[maybe_unused]] const bool kBaselines = bench::RegisterBaselines(Shared);
 
 void ReadAndWriteSection(benchmark::State& state) {
   Workspace& w = Shared();
@@ -104,29 +68,18 @@ void ReadAndWriteSection(benchmark::State& state) {
 void WindowOpenShowAccept(benchmark::State& state) {
   Workspace& w = Shared();
   const std::string last = "H" + std::to_string(kHydrographs - 1);
-  for (auto _ : state) {
-    std::unique_ptr<frmInpHyd> form(LoadedWindow<frmInpHyd>());
-    form->cmbInp[1]->setEditText(QString::fromStdString(last));
-    form->cmbInp_LostFocus(1);
-    if (form->ValueCount != kFlows) std::abort();
-    form->cmdFinished_Click();
-  }
+  bench::TimeWindow<frmInpHyd>(state, w, bench::Load::Timed, [&](frmInpHyd& form) {
+    form.cmbInp[1]->setEditText(QString::fromStdString(last));
+    form.cmbInp_LostFocus(1);
+    if (form.ValueCount != kFlows) std::abort();
+    form.cmdFinished_Click();
+  });
   if (FileLength(w.file) != w.bytes) std::abort();  // Accept wrote the same section back
-  state.SetBytesProcessed(state.iterations() * w.bytes);
 }
 
 }  // namespace
 
-BENCHMARK(LineCountBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(ByteCopyBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadAndWriteSection)->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowOpenShowAccept)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return syl::bench::RunWithWindows(argc, argv); }

@@ -3,13 +3,10 @@
 // of its bytes (what any reader must at least do). Wall time is measured and the process's CPU
 // time is reported beside it; the table at the end gives open and save as multiples of the copy.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -20,28 +17,19 @@
 #include "controller/LocalLandUse.h"
 #include "toolkit/Session.h"
 #include "sections/watershed/StandardLandUse.h"
+#include "support/BenchSupport.h"
 #include "toolkit/FileOps.h"
 
 namespace {
 
 using namespace syl;
 
-constexpr size_t kBlock = 64 * 1024;
-
 // A scratch folder that also serves as the user profile, so nothing the editor keeps per user
 // (the local land-use file above all) is read or written outside it.
-struct ScratchHome {
-  ScratchHome() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "sylvanor-bench-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) std::abort();
-    folder = tmpl + "/";
+struct ScratchHome : bench::ScratchFolder {
+  ScratchHome() : ScratchFolder("sylvanor-bench") {
     for (const char* name : {"HOME", "USERPROFILE", "XDG_CONFIG_HOME"}) setenv(name, folder.c_str(), 1);
   }
-  ~ScratchHome() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
-  std::string folder;
 };
 
 ScratchHome& Home() {
@@ -62,7 +50,7 @@ struct Workspace {
     copy = folder + "copy.inp";
     Generate(lines);
     bytes = FileLength(input);
-    this->lines = CountLines(input);
+    this->lines = bench::CountNewlines(input);
   }
 
   void Generate(int lines) {
@@ -179,21 +167,6 @@ struct Workspace {
     std::filesystem::remove_all(folder, ec);
   }
 
-  static std::int64_t CountLines(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) return -1;
-    std::vector<char> buf(kBlock);
-    std::int64_t count = 0;
-    ssize_t n;
-    while ((n = ::read(fd, buf.data(), buf.size())) > 0) {
-      for (const char *p = buf.data(), *end = p + n; (p = static_cast<const char*>(std::memchr(p, '\n', end - p)));
-           ++p)
-        ++count;
-    }
-    ::close(fd);
-    return count;
-  }
-
   std::string folder, input, output, copy;
   Session session;
   std::int64_t bytes = 0;
@@ -216,25 +189,15 @@ void Report(benchmark::State& state, const Workspace& w) {
 // The physical floor of open and save: the file's bytes copied in 64 KB blocks into a new file.
 void ByteCopy(benchmark::State& state) {
   Workspace& w = Shared(static_cast<int>(state.range(0)));
-  std::vector<char> buf(kBlock);
-  for (auto _ : state) {
-    ::unlink(w.copy.c_str());
-    int in = ::open(w.input.c_str(), O_RDONLY);
-    int out = ::open(w.copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0) state.SkipWithError("cannot open");
-    ssize_t n;
-    while ((n = ::read(in, buf.data(), buf.size())) > 0)
-      if (::write(out, buf.data(), n) != n) state.SkipWithError("short write");
-    ::close(in);
-    if (::close(out) != 0) state.SkipWithError("close failed");
-  }
+  for (auto _ : state)
+    if (!bench::CopyBlocks(w.input, w.copy)) state.SkipWithError("copy failed");
   Report(state, w);
 }
 
 // The floor of any reader: the lines of the file counted as `wc -l` does.
 void LineCount(benchmark::State& state) {
   Workspace& w = Shared(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(Workspace::CountLines(w.input));
+  for (auto _ : state) benchmark::DoNotOptimize(bench::CountNewlines(w.input));
   Report(state, w);
 }
 

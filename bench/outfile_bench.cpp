@@ -3,18 +3,15 @@
 // storms, each with the hydrographs of several hundred locations, page headers every 56 lines,
 // and the peak-flow table at the end. Target: each read at most twice the line count.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "plots/OutFileReader.h"
+#include "support/BenchSupport.h"
 #include "toolkit/FileOps.h"
 
 namespace {
@@ -25,19 +22,12 @@ constexpr int kStorms = 40;
 constexpr int kLocations = 620;
 constexpr int kFlows = 300;
 
-struct PageFile {
-  PageFile() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "sylvanor-outbench-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) std::abort();
-    folder = tmpl + "/";
+struct PageFile : bench::ScratchFolder {
+  PageFile() : ScratchFolder("sylvanor-outbench") {
     input = folder + "basin.inp";
     Generate(folder + "basin.out");
     bytes = FileLength(folder + "basin.out");
-    lines = CountLines(folder + "basin.out");
-  }
-  ~PageFile() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
+    lines = bench::CountNewlines(folder + "basin.out");
   }
 
   void Generate(const std::string& path) {
@@ -103,21 +93,7 @@ struct PageFile {
     out.close();
   }
 
-  static std::int64_t CountLines(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) return -1;
-    std::vector<char> buf(64 * 1024);
-    std::int64_t count = 0;
-    ssize_t n;
-    while ((n = ::read(fd, buf.data(), buf.size())) > 0)
-      for (const char *p = buf.data(), *end = p + n; (p = static_cast<const char*>(std::memchr(p, '\n', end - p)));
-           ++p)
-        ++count;
-    ::close(fd);
-    return count;
-  }
-
-  std::string folder, input;
+  std::string input;
   std::int64_t bytes = 0, lines = 0;
 };
 
@@ -132,7 +108,7 @@ void Report(benchmark::State& state) {
 }
 
 void LineCount(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(PageFile::CountLines(File().folder + "basin.out"));
+  for (auto _ : state) benchmark::DoNotOptimize(bench::CountNewlines(File().folder + "basin.out"));
   Report(state);
 }
 

@@ -4,10 +4,8 @@
 // file. The section reader and writer alone are measured too.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,6 +13,7 @@
 #include "sections/storms/RainDist.h"
 #include "sections/storms/SeriesLines.h"
 #include "sections/storms/frmRainDist.h"
+#include "support/BenchSupport.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/RecordStore.h"
 
@@ -26,15 +25,8 @@ constexpr int kTables = 2000;
 constexpr int kPointsPerTable = 490;  // 98 value lines
 constexpr int kBigTablePoints = 5000;
 
-struct Workspace {
-  Workspace() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "sylvanor-bench-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) std::abort();
-    folder = tmpl + "/";
-    session() = Session{};
-    session().setFolders(folder + "profile", folder + "bin");
-    session().createUserFolders();
-    file = session().TempFile[kRainDist];
+struct Workspace : bench::SectionWorkspace {
+  Workspace() : SectionWorkspace(kRainDist) {
 
     RecordStore s;
     s.Reset(kRainFields, 1);
@@ -51,18 +43,8 @@ struct Workspace {
     for (int t = 0; t < kTables; ++t) table("T" + std::to_string(t), kPointsPerTable);
     table("BIG", kBigTablePoints);
     if (!WriteRainDistSection(file, s)) std::abort();
-    bytes = FileLength(file);
-    LineReader in(file);
-    std::string line;
-    while (in.next(line)) ++lines;
+    Measure();
   }
-  ~Workspace() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
-  std::string folder, file;
-  std::int64_t bytes = 0;
-  std::int64_t lines = 0;
 };
 
 Workspace& Shared() {
@@ -70,25 +52,7 @@ Workspace& Shared() {
   return w;
 }
 
-void LineCountBaseline(benchmark::State& state) {
-  Workspace& w = Shared();
-  for (auto _ : state) {
-    std::int64_t n = 0;
-    LineReader in(w.file);
-    std::string line;
-    while (in.next(line)) ++n;
-    benchmark::DoNotOptimize(n);
-  }
-  state.SetBytesProcessed(state.iterations() * w.bytes);
-  state.counters["lines"] = static_cast<double>(w.lines);
-}
-
-void ByteCopyBaseline(benchmark::State& state) {
-  Workspace& w = Shared();
-  const std::string copy = w.folder + "copy.tmp";
-  for (auto _ : state) benchmark::DoNotOptimize(CopyFile(w.file, copy));
-  state.SetBytesProcessed(state.iterations() * w.bytes);
-}
+[[maybe_unused]] const bool kBaselines = bench::RegisterBaselines(Shared);
 
 void ReadAndWriteSection(benchmark::State& state) {
   Workspace& w = Shared();
@@ -105,29 +69,18 @@ void ReadAndWriteSection(benchmark::State& state) {
 // 5,000 points (filling the grid) and Accept (writing the section in place).
 void WindowOpenShowAccept(benchmark::State& state) {
   Workspace& w = Shared();
-  for (auto _ : state) {
-    std::unique_ptr<frmRainDist> form(LoadedWindow<frmRainDist>());
-    form->cmbInp[1]->setAccepted("BIG");
-    form->cmbInp_LostFocus(1);
-    if (form->ValueCount != kBigTablePoints) std::abort();
-    form->cmdFinished_Click();
-  }
+  bench::TimeWindow<frmRainDist>(state, w, bench::Load::Timed, [](frmRainDist& form) {
+    form.cmbInp[1]->setAccepted("BIG");
+    form.cmbInp_LostFocus(1);
+    if (form.ValueCount != kBigTablePoints) std::abort();
+    form.cmdFinished_Click();
+  });
   if (FileLength(w.file) != w.bytes) std::abort();  // Accept wrote the same section back
-  state.SetBytesProcessed(state.iterations() * w.bytes);
 }
 
 }  // namespace
 
-BENCHMARK(LineCountBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(ByteCopyBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadAndWriteSection)->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowOpenShowAccept)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return syl::bench::RunWithWindows(argc, argv); }

@@ -4,13 +4,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
 
 #include "schematic/Schematic.h"
+#include "support/BenchSupport.h"
 #include "toolkit/FileOps.h"
 
 namespace {
@@ -22,11 +22,8 @@ constexpr IconSize kIcon{40, 30};
 // A saved input file of `elements` elements: three reaches for each sub-area, every reach draining
 // into the outlet or an earlier reach (a long main stem with branches, some chains hundreds deep),
 // with base flow and split flow lines among them.
-struct Network {
-  explicit Network(int elements) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "sylvanor-schematic-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) std::abort();
-    folder = tmpl + "/";
+struct Network : bench::ScratchFolder {
+  explicit Network(int elements) : ScratchFolder("sylvanor-schematic") {
     path = folder + "basin.inp";
     const int reaches = elements * 3 / 4, subAreas = elements - reaches;
     std::mt19937 rng(20240611u);
@@ -63,11 +60,7 @@ struct Network {
     }
     out.close();
   }
-  ~Network() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
-  std::string folder, path;
+  std::string path;
 };
 
 Network& Shared(int elements) {
@@ -79,13 +72,7 @@ Network& Shared(int elements) {
 
 void LineCountBaseline(benchmark::State& state) {
   Network& n = Shared(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    LineReader in(n.path);
-    std::string line;
-    long lines = 0;
-    while (in.next(line)) ++lines;
-    benchmark::DoNotOptimize(lines);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(bench::CountLines(n.path));
 }
 
 void Load(benchmark::State& state) {

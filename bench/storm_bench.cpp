@@ -5,15 +5,14 @@
 // and a byte copy of the same file. The section reader and writer alone are measured too.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "sections/storms/Storm.h"
 #include "sections/storms/frmStorm.h"
+#include "support/BenchSupport.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Session.h"
 
@@ -23,20 +22,13 @@ using namespace syl;
 
 constexpr int kStorms = 20000;
 
-struct Workspace {
-  Workspace() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "sylvanor-bench-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) std::abort();
-    folder = tmpl + "/";
-    session() = Session{};
-    session().setFolders(folder + "profile", folder + "bin");
-    session().createUserFolders();
+struct Workspace : bench::SectionWorkspace {
+  Workspace() : SectionWorkspace(kStorm) {
     session().SharedDataDir = folder + "shared/";
     MakeFolder(folder + "shared/Sylvanor/RainfallDistributions");
     WriteFileBytes(folder + "shared/Sylvanor/rftype.txt", "Type II,TypeII.tbl\r\n");
     WriteFileBytes(folder + "shared/Sylvanor/RainfallDistributions/TypeII.tbl",
                    "          Type II             .5\r\n                    0.        .5        1.\r\n");
-    file = session().TempFile[kStorm];
 
     std::vector<StormRecord> storms(kStorms);
     for (int i = 0; i < kStorms; ++i) {
@@ -50,18 +42,8 @@ struct Workspace {
       s.field(StormField::Rain2yr) = "3.1";
     }
     if (!WriteStormSection(file, storms)) std::abort();
-    bytes = FileLength(file);
-    LineReader in(file);
-    std::string line;
-    while (in.next(line)) ++lines;
+    Measure();
   }
-  ~Workspace() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
-  std::string folder, file;
-  std::int64_t bytes = 0;
-  std::int64_t lines = 0;
 };
 
 Workspace& Shared() {
@@ -69,25 +51,7 @@ Workspace& Shared() {
   return w;
 }
 
-void LineCountBaseline(benchmark::State& state) {
-  Workspace& w = Shared();
-  for (auto _ : state) {
-    std::int64_t n = 0;
-    LineReader in(w.file);
-    std::string line;
-    while (in.next(line)) ++n;
-    benchmark::DoNotOptimize(n);
-  }
-  state.SetBytesProcessed(state.iterations() * w.bytes);
-  state.counters["lines"] = static_cast<double>(w.lines);
-}
-
-void ByteCopyBaseline(benchmark::State& state) {
-  Workspace& w = Shared();
-  const std::string copy = w.folder + "copy.tmp";
-  for (auto _ : state) benchmark::DoNotOptimize(CopyFile(w.file, copy));
-  state.SetBytesProcessed(state.iterations() * w.bytes);
-}
+[[maybe_unused]] const bool kBaselines = bench::RegisterBaselines(Shared);
 
 void ReadAndWriteSection(benchmark::State& state) {
   Workspace& w = Shared();
@@ -97,13 +61,10 @@ void ReadAndWriteSection(benchmark::State& state) {
 }
 
 void WindowOpen(benchmark::State& state) {
-  Workspace& w = Shared();
-  for (auto _ : state) {
-    std::unique_ptr<frmStorm> form(LoadedWindow<frmStorm>());
-    if (form->Grid().GridRowCount != kStorms) std::abort();
-    form->cmdCancel_Click();
-  }
-  state.SetBytesProcessed(state.iterations() * w.bytes);
+  bench::TimeWindow<frmStorm>(state, Shared(), bench::Load::Timed, [](frmStorm& form) {
+    if (form.Grid().GridRowCount != kStorms) std::abort();
+    form.cmdCancel_Click();
+  });
 }
 
 void WindowOpenAccept(benchmark::State& state) {
@@ -120,17 +81,8 @@ void WindowOpenAccept(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(LineCountBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(ByteCopyBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadAndWriteSection)->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowOpenAccept)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return syl::bench::RunWithWindows(argc, argv); }

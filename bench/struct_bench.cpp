@@ -4,15 +4,12 @@
 // copy of the same file.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
-#include "toolkit/Session.h"
 #include "sections/network/frmStruct.h"
+#include "support/BenchSupport.h"
 #include "toolkit/FileOps.h"
+#include "toolkit/Session.h"
 
 namespace {
 
@@ -21,15 +18,8 @@ using namespace syl;
 constexpr int kStructures = 20000;
 constexpr int kRows = 9;  // with its record line, ten lines a structure
 
-struct Workspace {
-  Workspace() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "sylvanor-struct-bench-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) std::abort();
-    folder = tmpl + "/";
-    session() = Session{};
-    session().setFolders(folder + "profile", folder + "bin");
-    session().createUserFolders();
-    file = session().TempFile[kStruct];
+struct Workspace : bench::SectionWorkspace {
+  Workspace() : SectionWorkspace(kStruct, "sylvanor-struct-bench") {
     char line[96];
     LineWriter out(file);
     out.line("STRUCTURE RATING:                       ");
@@ -43,15 +33,8 @@ struct Workspace {
     }
     out.line("");
     out.close();
-    copy = folder + "copy.tmp";
-    bytes = FileLength(file);
+    Measure();
   }
-  ~Workspace() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
-  std::string folder, file, copy;
-  std::int64_t bytes = 0;
 };
 
 Workspace& Shared() {
@@ -59,66 +42,10 @@ Workspace& Shared() {
   return w;
 }
 
-void LineCountBaseline(benchmark::State& state) {
-  Workspace& w = Shared();
-  for (auto _ : state) {
-    std::int64_t lines = 0;
-    LineReader in(w.file);
-    std::string line;
-    while (in.next(line)) ++lines;
-    benchmark::DoNotOptimize(lines);
-  }
-  state.SetBytesProcessed(state.iterations() * w.bytes);
-}
-
-void ByteCopyBaseline(benchmark::State& state) {
-  Workspace& w = Shared();
-  for (auto _ : state) benchmark::DoNotOptimize(CopyFile(w.file, w.copy));
-  state.SetBytesProcessed(state.iterations() * w.bytes);
-}
-
-// Opening the window: its load reads the section and fills the identifier list.
-void OpenWindow(benchmark::State& state) {
-  Workspace& w = Shared();
-  for (auto _ : state) {
-    frmStruct* form = LoadedWindow<frmStruct>();
-    benchmark::DoNotOptimize(form->Records().RecCount());
-    state.PauseTiming();
-    delete form;
-    state.ResumeTiming();
-  }
-  state.SetBytesProcessed(state.iterations() * w.bytes);
-}
-
-// Accept: the window stores the screen and writes the whole section.
-void AcceptWrite(benchmark::State& state) {
-  Workspace& w = Shared();
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto* form = LoadedWindow<frmStruct>();
-    state.ResumeTiming();
-    form->cmdFinished_Click();
-    state.PauseTiming();
-    // The generated lines are already in the written layout: the section comes back the same size.
-    if (FileLength(w.file) != w.bytes) state.SkipWithError("the section was not written back whole");
-    delete form;
-    state.ResumeTiming();
-  }
-  state.SetBytesProcessed(state.iterations() * w.bytes);
-}
+[[maybe_unused]] const bool kRegistered = bench::RegisterBaselines(Shared) &&
+                                           bench::RegisterOpenWindow<frmStruct>(Shared) &&
+                                           bench::RegisterAcceptWrite<frmStruct>(Shared);
 
 }  // namespace
 
-BENCHMARK(LineCountBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(ByteCopyBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(AcceptWrite)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return syl::bench::RunWithWindows(argc, argv); }

@@ -3,16 +3,13 @@
 // plain byte copy and a line count of the same file. All grow in proportion to the lines.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "toolkit/Session.h"
 #include "sections/watershed/SubArea.h"
 #include "sections/watershed/frmSubArea.h"
+#include "support/BenchSupport.h"
 #include "toolkit/FileOps.h"
 
 namespace {
@@ -22,19 +19,10 @@ using namespace syl;
 constexpr int kSubAreas = 5000;
 constexpr int kLandUsesEach = 33;  // with the record and 6 other lines: 40 lines a sub-area
 
-struct Workspace {
-  Workspace() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "sylvanor-bench-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) std::abort();
-    folder = tmpl + "/";
-    session() = Session{};
-    session().setFolders(folder + "profile", folder + "bin");
-    session().createUserFolders();
-    section = session().TempFile[kSubArea];
-    copy = folder + "copy.tmp";
-
+struct Workspace : bench::SectionWorkspace {
+  Workspace() : SectionWorkspace(kSubArea) {
     char line[96];
-    LineWriter out(section);
+    LineWriter out(file);
     out.line("SUB-AREA:                               ");
     for (int i = 0; i < kSubAreas; ++i) {
       std::snprintf(line, sizeof line, "          SA%-8dR%-9dG%-9d%-10.3f%-10s%-10sYN  Y", i, i % 3000, i % 97,
@@ -54,14 +42,8 @@ struct Workspace {
     }
     out.line("");
     out.close();
-    bytes = FileLength(section);
+    Measure();
   }
-  ~Workspace() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
-  std::string folder, section, copy;
-  std::int64_t bytes = 0;
 };
 
 Workspace& Shared() {
@@ -69,25 +51,7 @@ Workspace& Shared() {
   return w;
 }
 
-void CopyBaseline(benchmark::State& state) {
-  Workspace& w = Shared();
-  for (auto _ : state) {
-    if (!CopyFile(w.section, w.copy)) state.SkipWithError("copy failed");
-  }
-  state.SetBytesProcessed(state.iterations() * w.bytes);
-}
-
-void LineCountBaseline(benchmark::State& state) {
-  Workspace& w = Shared();
-  for (auto _ : state) {
-    LineReader in(w.section);
-    std::string line;
-    int n = 0;
-    while (in.next(line)) ++n;
-    benchmark::DoNotOptimize(n);
-  }
-  state.SetBytesProcessed(state.iterations() * w.bytes);
-}
+[[maybe_unused]] const bool kBaselines = bench::RegisterBaselines(Shared);
 
 void Read(benchmark::State& state) {
   Workspace& w = Shared();
@@ -98,36 +62,18 @@ void Read(benchmark::State& state) {
 void Write(benchmark::State& state) {
   Workspace& w = Shared();
   SubAreaTable t;
-  t.Read(w.section);
+  t.Read(w.file);
   for (auto _ : state) {
     if (!t.Write(w.copy)) state.SkipWithError("write failed");
   }
   state.SetBytesProcessed(state.iterations() * w.bytes);
 }
 
-// The window's load: the table read, the identifier, reach and rain-gage lists built and sorted.
-void OpenWindow(benchmark::State& state) {
-  Workspace& w = Shared();
-  for (auto _ : state) {
-    std::unique_ptr<frmSubArea> form(LoadedWindow<frmSubArea>());
-    benchmark::DoNotOptimize(form.get());
-  }
-  state.SetBytesProcessed(state.iterations() * w.bytes);
-}
-
 }  // namespace
 
-BENCHMARK(CopyBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(LineCountBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(Read)->Unit(benchmark::kMillisecond);
 BENCHMARK(Write)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenWindow)->Unit(benchmark::kMillisecond);
+// The window's load: the table read, the identifier, reach and rain-gage lists built and sorted.
+[[maybe_unused]] const bool kOpenWindow = bench::RegisterOpenWindow<frmSubArea>(Shared);
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return syl::bench::RunWithWindows(argc, argv); }

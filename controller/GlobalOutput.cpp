@@ -38,7 +38,9 @@ std::string GlobalOutputRecord(const GlobalOutput& g) {
   auto codes = [&](std::string& line, const std::array<bool, kGlobalCodes>& yes) {
     AddField(line, code(yes[kPeakOutputCode]), 1, false);
     AddField(line, code(yes[kHydrographOutputCode]), 1, false);
-    AddField(line, "", 1, false);  // peak summary: never written
+    // The peak summary code has no visible control: a Yes read from the file is written back
+    // so that it is not lost, a No stays blank as the column always was.
+    AddField(line, yes[kPeakSummaryCode] ? "Y" : "", 1, false);
     AddField(line, "", 1, false);
     AddField(line, code(yes[kHydrographFileCode]), 1, false);
   };

@@ -12,7 +12,7 @@ namespace syl {
 constexpr const char* kGlobalOutputHeader = "GLOBAL OUTPUT:";
 
 // The four Yes/No output codes, for sub-areas and for reaches alike. The peak summary code
-// has no visible control; it is read but always written blank.
+// has no visible control; a Yes read from the file is written back as "Y", a No as a blank.
 enum GlobalCode : int { kPeakOutputCode = 0, kHydrographOutputCode, kPeakSummaryCode, kHydrographFileCode };
 constexpr int kGlobalCodes = 4;
 
@@ -29,7 +29,8 @@ struct GlobalOutput {
 };
 
 // The record line, field by field: 10 blanks, the three values (the last two as real
-// numbers), then the sub-area codes in columns 41-45 and the reach codes in columns 51-55.
+// numbers), then the sub-area codes in columns 41-45 and the reach codes in columns 51-55
+// (the peak summary code, column 43 or 53, "Y" or blank).
 std::string GlobalOutputRecord(const GlobalOutput& g);
 
 // Reads the section file: a missing or empty file, or a header alone, gives the defaults

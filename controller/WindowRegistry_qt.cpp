@@ -14,6 +14,7 @@
 #include "sections/watershed/frmLandUse.h"
 #include "sections/watershed/frmSubArea.h"
 #include "sections/watershed/frmTc.h"
+#include "sections/watershed/frmTcLag.h"
 #include "sections/storms/frmDimHyd.h"
 #include "sections/storms/frmInpHyd.h"
 #include "sections/storms/frmRainDist.h"
@@ -32,6 +33,7 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kSubArea, [] { return LoadedWindow<frmSubArea>(); });
   RegisterLandUseWindow();
   RegisterTcWindow();
+  RegisterTcLagWindow();
   frmMain::RegisterSectionWindow(kRainDist, [] { return LoadedWindow<frmRainDist>(); });
   frmMain::RegisterSectionWindow(kInpHyd, [] { return LoadedWindow<frmInpHyd>(); });
   frmMain::RegisterSectionWindow(kUnitHyd, [] { return LoadedWindow<frmDimHyd>(); });

@@ -1,8 +1,7 @@
 // The GLOBAL OUTPUT section: any file reads without a crash, and a section read, written and
-// read again holds the same codes (the peak summary codes aside: they are read but never
-// written) and the same values where they are plain numbers. (A value that is no number is
-// written with a point added, and its control bytes as they are; see
-// fuzz/regressions/globaloutput_fuzz.)
+// read again holds the same codes, the hidden peak summary codes included, and the same
+// values, the last two in their real-number form ("3" comes back as "3."). A second write
+// gives the same bytes.
 #include "FuzzSupport.h"
 #include "controller/GlobalOutput.h"
 
@@ -12,30 +11,17 @@ using namespace sylfuzz;
 
 namespace {
 
-// Digits with at most one point, after an optional sign, short enough to keep its form in
-// the ten columns of a real-number field.
-bool PlainNumber(const std::string& text, std::size_t longest = 8) {
-  if (text.size() > longest) return false;
-  std::size_t k = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-  int points = 0, digits = 0;
-  for (; k < text.size(); ++k) {
-    if (text[k] == '.') ++points;
-    else if (text[k] >= '0' && text[k] <= '9') ++digits;
-    else return false;
-  }
-  return points <= 1 && digits > 0;
+// A value as its ten-column real-number field writes it: a point added when it holds none
+// and is shorter than the field.
+std::string AsRealField(const std::string& value) {
+  if (value.empty() || value.find('.') != std::string::npos || value.size() >= 10) return value;
+  return value + ".";
 }
 
-bool Same(syl::GlobalOutput a, syl::GlobalOutput b) {
-  for (syl::GlobalOutput* g : {&a, &b})
-    g->subArea[syl::kPeakSummaryCode] = g->reach[syl::kPeakSummaryCode] = false;
-  if (a.subArea != b.subArea || a.reach != b.reach) return false;
-  if (!PlainNumber(a.precision) || !PlainNumber(a.minimumFlow) || !PlainNumber(a.timeIncrement))
-    return true;
-  // The last two are written as real numbers: "-3" comes back as "-3.".
-  return a.precision == b.precision && PlainNumber(b.minimumFlow, 10) &&
-         PlainNumber(b.timeIncrement, 10) && std::stod(a.minimumFlow) == std::stod(b.minimumFlow) &&
-         std::stod(a.timeIncrement) == std::stod(b.timeIncrement);
+bool Same(const syl::GlobalOutput& read, const syl::GlobalOutput& again) {
+  return read.subArea == again.subArea && read.reach == again.reach && read.precision == again.precision &&
+         AsRealField(read.minimumFlow) == again.minimumFlow &&
+         AsRealField(read.timeIncrement) == again.timeIncrement;
 }
 
 }  // namespace
@@ -48,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   syl::CheckGlobalField(2, first.minimumFlow);
   syl::CheckGlobalField(3, first.timeIncrement);
   FUZZ_CHECK(syl::WriteGlobalOutput(w / "written.tmp", first));
-  FUZZ_CHECK(Same(first, syl::ReadGlobalOutput(w / "written.tmp")));
+  const syl::GlobalOutput second = syl::ReadGlobalOutput(w / "written.tmp");
+  FUZZ_CHECK(Same(first, second));
+  FUZZ_CHECK(syl::WriteGlobalOutput(w / "rewritten.tmp", second));
+  FUZZ_CHECK(Get(w / "written.tmp") == Get(w / "rewritten.tmp"));
   return 0;
 }

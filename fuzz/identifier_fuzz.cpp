@@ -1,7 +1,9 @@
 // The identifier section: any file reads without a crash, and once written as the identifier
 // window writes it, a section reads and writes back unchanged. (The first write may still
-// change what was read: a state text with blanks around it is not found again, and control
-// bytes in the minimum value are written as they are; see fuzz/regressions/identifier_fuzz.)
+// change what was read, as the record is meant to: the minimum value gains its point, a state
+// read with an empty county is written with the comma last and so is not restored again, a
+// lone second description becomes the first. Bytes of the minimum value, control bytes
+// included, are written as read. See fuzz/regressions/identifier_fuzz.)
 #include "FuzzSupport.h"
 #include "controller/Identifier.h"
 

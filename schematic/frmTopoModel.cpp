@@ -359,6 +359,15 @@ void frmTopoModel::PaintControls(QPainter& p) {
   }
   if (!model.ShowLegend) return;
   const double w = TopoPic->width() / 100.0, h = TopoPic->height() / 100.0;
+  // The captions are labels of a fixed width that ends at the picture's right edge: the
+  // legend's letters are made smaller where the widest caption would be cut there.
+  int widest = 0;
+  for (const LegendEntry& e : legend) widest = std::max(widest, p.fontMetrics().horizontalAdvance(ToQ(e.caption)));
+  const double room = legend[0].labelWidth * w;
+  if (widest > room && widest > 0) {
+    font.setPointSizeF(std::max(5.0, font.pointSizeF() * room / widest));
+    p.setFont(font);
+  }
   for (const LegendEntry& e : legend) {
     if (e.picture < 1) continue;
     const auto at = [](double v) { return static_cast<int>(std::lround(v)); };

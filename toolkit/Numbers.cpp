@@ -112,7 +112,31 @@ double LeadingNumber(std::string_view text) {
   return std::isfinite(v) ? v : 0.0;
 }
 
+double LeadingNumberUnspaced(std::string_view text) {
+  size_t p = 0;
+  while (p < text.size() && IsBlank(text[p])) ++p;
+  std::string digits;
+  size_t end = ScanNumber(text, p, false, &digits);
+  if (end == std::string_view::npos) return 0.0;
+  double v = std::strtod(digits.c_str(), nullptr);
+  return std::isfinite(v) ? v : 0.0;
+}
+
 double RoundHalfEven(double x) { return std::nearbyint(x); }
+
+std::string FormatRounded(double x, int decimals) {
+  if (!std::isfinite(x)) return FormatGeneral(x);
+  // The fixed form rounds the exact binary value, an exact half to the even neighbour.
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
+  std::string s(buf);
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  if (s == "-0") s = "0";
+  return s;
+}
 
 std::string FormatGeneral(double x, int digits) {
   if (std::isnan(x)) return "NaN";

@@ -19,8 +19,16 @@ std::optional<double> ParseNumber(std::string_view text);
 // the longest numeric prefix is read and the rest ignored; 0 when no number leads.
 double LeadingNumber(std::string_view text);
 
+// Leading-number reading that stops at the first blank inside the number: blanks before it
+// are skipped, then the longest numeric prefix is read ("1 5" reads 1); 0 when none leads.
+double LeadingNumberUnspaced(std::string_view text);
+
 // Rounds to the nearest whole number, halves to the even neighbour.
 double RoundHalfEven(double x);
+
+// `x` rounded to `decimals` places (a half to the even neighbour) in its shortest decimal text,
+// never in exponent form: 1.5, 2, 0.00001. "NaN" or "Infinity" for a value that is not finite.
+std::string FormatRounded(double x, int decimals);
 
 // The general text form of a number: up to `digits` significant digits, no trailing
 // zeros, a leading "-" only, scientific form ("1E-05", "1.5E+16") for very small or

@@ -2,7 +2,9 @@
 // the files keeps its bytes.
 #include <QAction>
 #include <QElapsedTimer>
+#include <QAbstractItemView>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -65,6 +67,19 @@ class FileNames : public syltest::RunnerFixture {
 
   static QString Shown(const std::string& bytes) { return QString::fromUtf8(bytes.data(), bytes.size()); }
 
+  // Types a name into the dialog's file name box in place of the name it offered. selectFile
+  // would not do: it leaves the box alone while the box has the focus, and a row still selected
+  // in the list wins over the box unless the box has the focus; the focus comes or not with the
+  // window's activation, which the offscreen platform gives at no fixed time.
+  static void TypeName(QFileDialog* dlg, const std::string& name) {
+    auto* box = dlg->findChild<QLineEdit*>("fileNameEdit");
+    auto* list = dlg->findChild<QAbstractItemView*>("listView");
+    ASSERT_NE(nullptr, box);
+    ASSERT_NE(nullptr, list);
+    list->clearSelection();
+    box->setText(Shown(name));
+  }
+
   std::string folder, input;
 };
 
@@ -77,7 +92,7 @@ TEST_F(FileNames, OpenRunViewAndSaveAsUnderANameOutsideAscii) {
   QString shownFolder;
   WhenShown<QFileDialog>([&](QFileDialog* dlg) {
     shownFolder = dlg->directory().absolutePath();
-    dlg->selectFile(Shown(input));
+    TypeName(dlg, input);
     static_cast<QDialog*>(dlg)->accept();  // as the dialog's own button does
   });
   syltest::Trigger(main->mnuFileItem[kFileOpen]);
@@ -111,7 +126,7 @@ TEST_F(FileNames, OpenRunViewAndSaveAsUnderANameOutsideAscii) {
   // The real save dialog: the file is written under the name typed, and found again by it.
   const std::string copy = folder + "/copie-\xc3\xa9t\xc3\xa9.inp";
   WhenShown<QFileDialog>([&](QFileDialog* dlg) {
-    dlg->selectFile(Shown(copy));
+    TypeName(dlg, copy);
     static_cast<QDialog*>(dlg)->accept();  // as the dialog's own button does
   });
   prompter->expect("Save: " + copy, MsgResult::Yes);

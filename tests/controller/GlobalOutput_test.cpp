@@ -21,11 +21,11 @@ TEST(GlobalOutput, RecordIsBuiltFieldByField) {
   values.precision = " 2 ";
   values.minimumFlow = "0.5";
   values.timeIncrement = " 1";
-  values.subArea = {true, true, true, true};  // the peak summary code is never written
+  values.subArea = {true, true, true, true};
   values.reach[kPeakOutputCode] = true;
   std::string r = GlobalOutputRecord(values);
   ASSERT_EQ(56u, r.size());
-  EXPECT_EQ(std::string(10, ' ') + "2         0.5       1.        YY  Y     YN  N ", r);
+  EXPECT_EQ(std::string(10, ' ') + "2         0.5       1.        YYY Y     YN  N ", r);
 
   // A value wider than its field is written whole, pushing the rest to the right.
   GlobalOutput wide;
@@ -43,11 +43,11 @@ TEST(GlobalOutput, WritesTheSectionOrEmptiesIt) {
   ASSERT_TRUE(WriteGlobalOutput(path, g));
   EXPECT_EQ(kHeaderLine + "\r\n" + std::string(30, ' ') + "1.        NN  N     NN  N \r\n", ReadFileBytes(path));
 
-  // The hidden peak summary Yes alone keeps the section, written blank.
+  // The hidden peak summary Yes alone keeps the section, and is written.
   GlobalOutput hidden;
   hidden.subArea[kPeakSummaryCode] = true;
   ASSERT_TRUE(WriteGlobalOutput(path, hidden));
-  EXPECT_EQ(kHeaderLine + "\r\n" + std::string(40, ' ') + "NN  N     NN  N \r\n", ReadFileBytes(path));
+  EXPECT_EQ(kHeaderLine + "\r\n" + std::string(40, ' ') + "NNY N     NN  N \r\n", ReadFileBytes(path));
 
   ASSERT_TRUE(WriteGlobalOutput(path, GlobalOutput{}));
   EXPECT_TRUE(FileExists(path));
@@ -65,11 +65,11 @@ TEST(GlobalOutput, ReadsWhatWasWrittenAndHandwrittenCodes) {
   EXPECT_EQ((std::array<bool, 4>{true, false, true, false}), g.subArea);  // lower-case y, hidden Yes in 43
   EXPECT_EQ((std::array<bool, 4>{false, true, false, true}), g.reach);    // column 54 is not read
 
-  // Written back: upper-case codes, column 43 blank, the line after the record dropped.
+  // Written back: upper-case codes, the hidden Yes in 43 kept, the line after the record dropped.
   syltest::TempFolder dir;
   std::string path = dir / "~Global.tmp";
   ASSERT_TRUE(WriteGlobalOutput(path, g));
-  EXPECT_EQ(kHeaderLine + "\r\n" + std::string(10, ' ') + "2         0.5       1.        YN  N     NY  Y \r\n",
+  EXPECT_EQ(kHeaderLine + "\r\n" + std::string(10, ' ') + "2         0.5       1.        YNY N     NY  Y \r\n",
             ReadFileBytes(path));
   GlobalOutput again = ReadGlobalOutput(path);
   EXPECT_EQ(GlobalOutputRecord(g), GlobalOutputRecord(again));
@@ -87,6 +87,27 @@ TEST(GlobalOutput, ReadsWhatWasWrittenAndHandwrittenCodes) {
   // A blank line before the record is passed over, not taken for an empty record.
   WriteFileBytes(path, kHeaderLine + "\r\n   \r\n          3\r\n");
   EXPECT_EQ("3", ReadGlobalOutput(path).precision);
+}
+
+TEST(GlobalOutput, HiddenPeakSummaryCodesSurviveEverySave) {
+  // Record read -> record written at the first save and every later one (columns 41-56).
+  const std::string blank40(40, ' ');
+  struct Case {
+    std::string read, written;
+  } cases[] = {
+      {blank40 + "  Y", blank40 + "NNY N     NN  N "},                  // the sub-area code alone
+      {blank40 + std::string(12, ' ') + "y", blank40 + "NN  N     NNY N "},  // the reach code, lower case
+      {blank40 + "YNY N     NYyyN ", blank40 + "YNY N     NYY N "},      // among others; 54 unread
+  };
+  syltest::TempFolder dir;
+  const std::string path = dir / "~Global.tmp";
+  for (const Case& c : cases) {
+    WriteFileBytes(path, kHeaderLine + "\r\n" + c.read + "\r\n");
+    for (int save = 1; save <= 2; ++save) {
+      ASSERT_TRUE(WriteGlobalOutput(path, ReadGlobalOutput(path)));
+      EXPECT_EQ(kHeaderLine + "\r\n" + c.written + "\r\n", ReadFileBytes(path)) << c.read << " save " << save;
+    }
+  }
 }
 
 TEST(GlobalOutput, FieldChecksColourByTheirRanges) {

@@ -508,9 +508,9 @@ TEST_F(IdentifierWindow, LayoutIsTidy) {
       }
     }
   }
-  if (const char* folder = std::getenv("SYLVANOR_SCREENSHOTS")) {
-    f->grab().save(QString::fromUtf8(folder) + "/frmSylvanor_help.png");
+  if (std::getenv("SYLVANOR_SCREENSHOTS")) {
+    syltest::SaveScreenshot(f, "frmSylvanor_help");
     QTest::mouseClick(f->lblInput[4], Qt::LeftButton);
-    f->grab().save(QString::fromUtf8(folder) + "/frmSylvanor.png");
+    syltest::SaveScreenshot(f, "frmSylvanor");
   }
 }

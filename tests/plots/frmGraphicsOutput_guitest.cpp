@@ -74,10 +74,7 @@ class GraphicsOutput : public syltest::RunnerFixture {
   }
 
   // With SYLVANOR_SCREENSHOTS naming a folder, a picture of the window is saved there.
-  static void Picture(QWidget* w, const char* name) {
-    if (const char* folder = std::getenv("SYLVANOR_SCREENSHOTS"))
-      w->grab().save(QString("%1/%2.png").arg(folder, name));
-  }
+  static void Picture(QWidget* w, const char* name) { syltest::SaveScreenshot(w, name); }
 
   std::string input;
 };

@@ -10,6 +10,7 @@
 #include "toolkit/Session.h"
 #include "platform/Text.h"
 #include "support/GuiTest.h"
+#include "support/ModalPlot.h"
 #include "toolkit/RecordStore.h"
 
 using namespace syl;
@@ -20,29 +21,8 @@ namespace {
 // shown and exposed, `check` looks at it and the plot is closed as the user would. A plot that
 // does not show, or stays open, is closed after a few seconds and fails the test.
 void WithModalPlot(const std::function<void()>& open, const std::function<void(frmIO_Plots*)>& check) {
-  bool checked = false;
   bool timedOut = false;
-  QTimer poll;
-  poll.setInterval(20);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    frmIO_Plots* w = syltest::VisibleWindow<frmIO_Plots>();
-    if (checked || !w || !w->windowHandle() || !w->windowHandle()->isExposed()) return;
-    checked = true;
-    check(w);
-    w->close();
-  });
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [&] {
-    timedOut = true;
-    for (QWidget* t : QApplication::topLevelWidgets())
-      if (auto* w = qobject_cast<frmIO_Plots*>(t)) w->close();
-  });
-  poll.start();
-  watchdog.start(5000);
-  open();
-  poll.stop();
-  watchdog.stop();
+  const bool checked = syltest::CheckModalPlot(open, check, &timedOut);
   EXPECT_FALSE(timedOut) << "the modal plot was still open after 5 seconds";
   EXPECT_TRUE(checked) << "no plot was shown";
   syltest::ProcessEvents();

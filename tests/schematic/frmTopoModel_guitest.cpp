@@ -163,6 +163,23 @@ TEST_F(SchematicWindow, ViewSchematicOpensTheNetworkFittedAtTheMainWindowsSize) 
   EXPECT_EQ(w->ImageList1[3].toImage().pixelColor(8, 8), image.pixelColor(legendIcon + QPoint(8, 8)));
 }
 
+TEST_F(SchematicWindow, TheLegendsCaptionsStayWholeInANarrowPicture) {
+  ASSERT_TRUE(openDozen());
+  // From the narrowest picture that takes the long captions to the main window's own width.
+  for (int width : {540, 620}) {
+    SCOPED_TRACE(width);
+    w->resize(width + w->width() - w->TopoPic->width(), w->height());
+    syltest::ProcessEvents();
+    ASSERT_EQ(width, w->TopoPic->width());
+    ASSERT_EQ("  = Structure Reach", w->legend[1].caption);
+    const QImage image = shown();
+    int touching = 0;  // pixels of a letter cut at the picture's right edge
+    for (int y = 0; y < image.height() / 3; ++y)
+      for (int x = image.width() - 2; x < image.width(); ++x) touching += image.pixelColor(x, y) != kOrange;
+    EXPECT_EQ(0, touching);
+  }
+}
+
 
 TEST_F(SchematicWindow, ZoomPanAndDragChangeTheViewAsTheMouseGoes) {
   ASSERT_TRUE(openDozen());

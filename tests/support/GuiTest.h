@@ -119,6 +119,9 @@ void ClickListRow(QListWidget* list, int row);
 void Trigger(QAction* action);
 // Lets pending events run.
 void ProcessEvents();
+// With SYLVANOR_SCREENSHOTS naming a folder, saves a picture of the widget there as "<name>.png",
+// to look at as a user would; false only when that picture could not be saved.
+bool SaveScreenshot(QWidget* w, const QString& name);
 
 // The visible top-level window of type Form; nullptr when none is visible.
 template <typename Form>

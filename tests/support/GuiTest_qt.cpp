@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QPixmap>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -175,6 +176,11 @@ void ClickListRow(QListWidget* list, int row) {
 void Trigger(QAction* action) { action->trigger(); }
 
 void ProcessEvents() { QApplication::processEvents(); }
+
+bool SaveScreenshot(QWidget* w, const QString& name) {
+  const char* folder = std::getenv("SYLVANOR_SCREENSHOTS");
+  return !folder || w->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+}
 
 }  // namespace syltest
 

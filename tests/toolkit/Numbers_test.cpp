@@ -20,6 +20,26 @@ TEST(Numbers, LeadingNumberReadsThePrefix) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(c.value, LeadingNumber(c.text)) << c.text;
 }
 
+TEST(Numbers, UnspacedLeadingNumberStopsAtAnInnerBlank) {
+  struct Case {
+    const char* text;
+    double value;
+  } cases[] = {{"  2.5", 2.5}, {"1 5", 1}, {"3abc", 3}, {"- 2", 0}, {"x1", 0}, {"", 0}, {"1e1 0", 10}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(c.value, LeadingNumberUnspaced(c.text)) << c.text;
+}
+
+TEST(Numbers, RoundedShortestDecimalText) {
+  struct Case {
+    double x;
+    int decimals;
+    const char* text;
+  } cases[] = {{1.5, 3, "1.5"},           {2.0004, 3, "2"},       {0.4567, 3, "0.457"},
+               {1.0625, 3, "1.062"},      {1.1875, 3, "1.188"},   {0.00001, 5, "0.00001"},
+               {0.000004, 5, "0"},        {1234567.123456, 5, "1234567.12346"},
+               {-0.0001, 3, "0"},         {-2.5, 0, "-2"}};
+  for (const auto& c : cases) EXPECT_EQ(c.text, FormatRounded(c.x, c.decimals)) << c.x;
+}
+
 TEST(Numbers, RoundsHalvesToEven) {
   EXPECT_EQ(2, RoundHalfEven(2.5));
   EXPECT_EQ(4, RoundHalfEven(3.5));

@@ -21,6 +21,7 @@
 #include "sections/watershed/frmLandUse.h"
 #include "sections/watershed/frmLocalLanduse.h"
 #include "sections/watershed/frmLocalSoil.h"
+#include "sections/watershed/frmTcLag.h"
 #include "toolkit/FileOps.h"
 #include "support/EditorFixture.h"
 
@@ -35,8 +36,7 @@ void Picture(const char* name) {
   std::unique_ptr<Form> f(LoadedWindow<Form>());
   syltest::ShowAndExpose(f.get());
   EXPECT_TRUE(f->isVisible());
-  if (const char* folder = std::getenv("SYLVANOR_SCREENSHOTS"))
-    f->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+  syltest::SaveScreenshot(f.get(), name);
   f->cmdCancel_Click();
 }
 
@@ -63,4 +63,5 @@ TEST_F(EntryWindowPictures, EveryEntryWindowOpens) {
   Picture<frmLocalSoil>("frmLocalSoil");
   Picture<frmDisplaySoil>("frmDisplaySoil");
   Picture<frmLandUse>("frmLandUse_empty");
+  Picture<frmTcLag>("frmTcLag_empty");
 }

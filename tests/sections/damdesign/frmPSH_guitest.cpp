@@ -19,7 +19,7 @@
 #include "platform/Text.h"
 #include "sections/damdesign/frmChannelLossFactor.h"
 #include "sections/damdesign/frmClimaticIndex.h"
-#include "support/EditorFixture.h"
+#include "support/WindowFixture.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -30,40 +30,22 @@ using syltest::ProcessEvents;
 
 namespace {
 
-class PshWindow : public syltest::EditorFixture {
+class PshWindow : public syltest::WindowFixture {
  protected:
   // Starts the editor with English units, the stability/freeboard fixture (if any) in
   // "~SDH.tmp" and the station fixture as the program folder's station table, and opens the
   // window from the section list.
   frmPSH* Open(const std::string& sdhFixture = "") {
-    EXPECT_TRUE(startEditor());
-    SetUnitLabels(session(), true, true);
-    programDir = dir / "program/";
-    MakeFolder(programDir);
-    session().AppDir = programDir;
-    CopyFile(Fixture("psh/stations.txt"), programDir + kStationFileName);
-    if (!sdhFixture.empty()) CopyFile(Fixture(sdhFixture), temp(kSDH));
-    main->Form_Activate();
-    return openSection<frmPSH>(kPSH);
+    return openOnFixture<frmPSH>(kPSH, "", [&] {
+      SetUnitLabels(session(), true, true);
+      programDir = dir / "program/";
+      MakeFolder(programDir);
+      session().AppDir = programDir;
+      CopyFile(Fixture("psh/stations.txt"), programDir + kStationFileName);
+      if (!sdhFixture.empty()) CopyFile(Fixture(sdhFixture), temp(kSDH));
+    });
   }
 
-  // Types into a box (replacing its text) and presses Enter.
-  static void Enter(QLineEdit* box, const QString& text) {
-    syltest::TypeInto(box, text);
-    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-    syltest::PressEnter(box);
-    ProcessEvents();
-  }
-  // Replaces the text of a look-up list's box by typing.
-  static void TypeInCombo(QComboBox* box, const QString& text) {
-    box->setFocus();
-    box->lineEdit()->selectAll();
-    QTest::keyClicks(box, text);
-    ProcessEvents();
-  }
-  static std::string Text(const QLineEdit* box) { return FromQ(box->text()); }
-  static std::string Text(const QLabel* label) { return FromQ(label->text()); }
-  static QWidget* Focus() { return QApplication::focusWidget(); }
   // The window's Accept, answered messages aside.
   static void Accept(frmPSH* w) {
     syltest::Click(w->cmdFinished);
@@ -288,10 +270,6 @@ TEST_F(PshWindow, AcceptThatCannotWriteKeepsTheWindowAndWritesBothLater) {
 TEST_F(PshWindow, Pictures) {
   QPointer<frmPSH> w = Open();
   ASSERT_NE(nullptr, w);
-  const char* folder = std::getenv("SYLVANOR_SCREENSHOTS");
-  auto save = [&](QWidget* form, const char* name) {
-    if (folder) form->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
-  };
   Enter(w->txtInp[0], "Upper Creek dam");
   Enter(w->txtInp[3], "0.5");
   syltest::Click(w->Command1);
@@ -299,21 +277,21 @@ TEST_F(PshWindow, Pictures) {
   ASSERT_NE(nullptr, w->LossDialog.data());
   syltest::ShowAndExpose(w->LossDialog);
   syltest::TypeInto(w->LossDialog->txtDA, "1234.56");
-  save(w->LossDialog, "frmChannelLossFactor");
+  syltest::SaveScreenshot(w->LossDialog, "frmChannelLossFactor");
   syltest::Click(w->LossDialog->cmdOK);
   ProcessEvents();
   Enter(w->txtInp[6], "3.1");
-  save(w, "frmPSH");
+  syltest::SaveScreenshot(w, "frmPSH");
   syltest::Click(w->Command2);
   ProcessEvents();
   ASSERT_NE(nullptr, w->LookUp.data());
   syltest::ShowAndExpose(w->LookUp);
-  save(w->LookUp, "frmClimaticIndex");
+  syltest::SaveScreenshot(w->LookUp, "frmClimaticIndex");
   w->LookUp->close();
   syltest::HandClick(w->Opt[1]);
   Enter(w->txtInp[1], "30");
   Enter(w->txtInp[2], "50");
   syltest::HandClick(w->Opt[5]);
-  save(w, "frmPSH_computed");
+  syltest::SaveScreenshot(w, "frmPSH_computed");
   EXPECT_TRUE(w->txtInpLabel3->isVisible());
 }

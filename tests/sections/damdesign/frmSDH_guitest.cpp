@@ -17,7 +17,7 @@
 #include "controller/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
-#include "support/EditorFixture.h"
+#include "support/WindowFixture.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Session.h"
@@ -28,36 +28,20 @@ using syltest::ProcessEvents;
 
 namespace {
 
-class SdhWindow : public syltest::EditorFixture {
+class SdhWindow : public syltest::WindowFixture {
  protected:
   // Starts the editor with the fixture's shared data, the given units and section files
   // ("" for none), and opens the window from its row of the section list.
   frmSDH* Open(const std::string& sdh, const std::string& psh = "", const std::string& rainDist = "",
                bool english = true) {
-    EXPECT_TRUE(startEditor());
-    SetUnitLabels(session(), english, english);
-    session().SharedDataDir = Fixture("sdh/shared/");
-    if (!sdh.empty()) CopyFile(Fixture(sdh), temp(kSDH));
-    if (!psh.empty()) CopyFile(Fixture(psh), temp(kPSH));
-    if (!rainDist.empty()) CopyFile(Fixture(rainDist), temp(kRainDist));
-    main->Form_Activate();
-    return openSection<frmSDH>(kSDH);
+    return openOnFixture<frmSDH>(kSDH, sdh, [&] {
+      SetUnitLabels(session(), english, english);
+      session().SharedDataDir = Fixture("sdh/shared/");
+      if (!psh.empty()) CopyFile(Fixture(psh), temp(kPSH));
+      if (!rainDist.empty()) CopyFile(Fixture(rainDist), temp(kRainDist));
+    });
   }
 
-  // Types into a box (replacing its text) and presses Enter.
-  static void Enter(QLineEdit* box, const QString& text) {
-    syltest::TypeInto(box, text);
-    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-    syltest::PressEnter(box);
-    ProcessEvents();
-  }
-  // Replaces a list box's text by typing.
-  static void TypeInCombo(QComboBox* box, const QString& text) {
-    box->setFocus();
-    box->lineEdit()->selectAll();
-    QTest::keyClicks(box, text);
-    ProcessEvents();
-  }
   // Opens a list box's list and clicks the entry `text`.
   static void Pick(QComboBox* box, const QString& text) {
     box->showPopup();
@@ -69,9 +53,6 @@ class SdhWindow : public syltest::EditorFixture {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
     ProcessEvents();
   }
-  static std::string Text(const QLineEdit* box) { return FromQ(box->text()); }
-  static std::string Text(const QComboBox* box) { return FromQ(box->currentText()); }
-  static QWidget* Focus() { return QApplication::focusWidget(); }
   static void Accept(frmSDH* w) {
     syltest::Click(w->cmdFinished);
     ProcessEvents();
@@ -269,7 +250,6 @@ TEST_F(SdhWindow, Picture) {
   QPointer<frmSDH> w = Open("sdh/sig.tmp", "sdh/psh.tmp");
   ASSERT_NE(nullptr, w);
   syltest::HandClick(w->lblInput[11]);
-  if (const char* folder = std::getenv("SYLVANOR_SCREENSHOTS"))
-    w->grab().save(QString::fromUtf8(folder) + "/frmSDH.png");
+  syltest::SaveScreenshot(w, "frmSDH");
   EXPECT_TRUE(w->txtHelp->isVisible());
 }

@@ -15,7 +15,7 @@
 #include "controller/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
-#include "support/EditorFixture.h"
+#include "support/WindowFixture.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -27,7 +27,7 @@ using syltest::ProcessEvents;
 
 namespace {
 
-class ReachWindow : public syltest::EditorFixture {
+class ReachWindow : public syltest::WindowFixture {
  protected:
   // Starts the editor with the fixture as "~Reach.tmp" and opens the window from the
   // section list.
@@ -45,30 +45,6 @@ class ReachWindow : public syltest::EditorFixture {
     return syltest::ShownWindow<frmReaches>();
   }
 
-  // Types a name into an identifier box and presses Enter.
-  static void Choose(QComboBox* box, const QString& text) {
-    box->setFocus();
-    ProcessEvents();
-    box->lineEdit()->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-    ProcessEvents();
-  }
-  // Types into a text box and presses Enter.
-  static void Enter(QLineEdit* box, const QString& text) {
-    syltest::TypeInto(box, text);
-    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-    syltest::PressEnter(box);
-    ProcessEvents();
-  }
-  static std::string Text(const QComboBox* box) { return FromQ(box->currentText()); }
-  static std::string Text(const QLineEdit* box) { return FromQ(box->text()); }
-  static std::vector<std::string> Items(const QComboBox* box) {
-    std::vector<std::string> v;
-    for (int i = 0; i < box->count(); ++i) v.push_back(FromQ(box->itemText(i)));
-    return v;
-  }
-  static QWidget* Focus() { return QApplication::focusWidget(); }
 };
 
 }  // namespace

@@ -20,8 +20,9 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "plots/frmIO_Plots.h"
-#include "support/EditorFixture.h"
+#include "support/WindowFixture.h"
 #include "support/HandInput.h"
+#include "support/ModalPlot.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/HelpList.h"
@@ -34,39 +35,15 @@ using syltest::ProcessEvents;
 
 namespace {
 
-class StructWindow : public syltest::EditorFixture {
+class StructWindow : public syltest::WindowFixture {
  protected:
   // Starts the editor with the fixture as "~Struct.tmp" and opens the window from its row of the
   // section list.
   frmStruct* Open(const std::string& fixture = "struct/start.tmp") {
-    EXPECT_TRUE(startEditor());
-    CopyFile(Fixture(fixture), temp(kStruct));
-    main->Form_Activate();
-    return openSection<frmStruct>(kStruct);
+    return openOnFixture<frmStruct>(kStruct, fixture);
   }
-  void AcceptAndCompare(frmStruct* w, const std::string& golden) {
-    QPointer<frmStruct> alive(w);
-    syltest::Click(w->cmdFinished);
-    ProcessEvents();
-    EXPECT_TRUE(alive.isNull());
-    EXPECT_TRUE(session().DataChanged);
-    EXPECT_EQ(ReadFileBytes(Fixture(golden)), ReadFileBytes(temp(kStruct))) << golden;
-  }
+  void AcceptAndCompare(frmStruct* w, const std::string& golden) { acceptAndCompare(w, kStruct, golden); }
 
-  static void Choose(QComboBox* box, const QString& text) {
-    box->setFocus();
-    ProcessEvents();
-    box->lineEdit()->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-    ProcessEvents();
-  }
-  static void Enter(QLineEdit* box, const QString& text) {
-    syltest::TypeInto(box, text);
-    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-    syltest::PressEnter(box);
-    ProcessEvents();
-  }
   // Elevation, discharge and storage, each followed by Enter.
   static void TypeRow(frmStruct* w, const std::vector<QString>& values) {
     for (size_t i = 0; i < values.size(); ++i) Enter(w->txtInp[3 + static_cast<int>(i)], values[i]);
@@ -81,26 +58,10 @@ class StructWindow : public syltest::EditorFixture {
     QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : at, key, mods);
     ProcessEvents();
   }
-  static void ClickRow(QTableWidget* t, int row, Qt::MouseButton button = Qt::LeftButton) {
-    QWidget* w = t->viewport();
-    QPoint at;
-    if (row == 0) {
-      w = t->horizontalHeader();
-      at = w->rect().center();
-    } else {
-      at = t->visualRect(t->model()->index(row - 1, 1)).center();
-    }
-    QTest::mousePress(w, button, {}, at);
-    QTest::qWait(50);
-    QTest::mouseRelease(w, button, {}, at);
-    ProcessEvents();
-  }
-  static std::string Text(const QLineEdit* box) { return FromQ(box->text()); }
   static std::string Cell(const QTableWidget* t, int row, int col) {
     const QTableWidgetItem* item = t->item(row - 1, col);
     return item ? FromQ(item->text()) : std::string();
   }
-  static QWidget* Focus() { return QApplication::focusWidget(); }
   static std::string Clipboard() { return FromQ(QApplication::clipboard()->text()); }
   static void SetClipboard(const std::string& text) { QApplication::clipboard()->setText(ToQ(text)); }
   static std::string BlankRows(int n) {
@@ -163,8 +124,7 @@ TEST_F(StructWindow, OpensFromTheSectionListWithNothingChosen) {
   Choose(w->cmbInp[1], "DAM1");
   EXPECT_TRUE(w->CmdPlot->isVisible());
   EXPECT_EQ("100.", Text(w->txtInp[2]));
-  if (const char* folder = std::getenv("SYLVANOR_SCREENSHOTS"))
-    EXPECT_TRUE(w->grab().save(QString::fromUtf8(folder) + "/frmStruct-DAM1.png"));
+  EXPECT_TRUE(syltest::SaveScreenshot(w, "frmStruct-DAM1"));
   syltest::Click(w->cmdCancel);
 }
 
@@ -423,31 +383,13 @@ TEST_F(StructWindow, DisplayDataHandsThePlotACopyOfTheRows) {
   Enter(w->txtInp[4], "9");
   ASSERT_TRUE(w->CmdPlot->isVisible());
 
-  bool checked = false;
-  QTimer poll;
-  poll.setInterval(20);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    frmIO_Plots* p = syltest::VisibleWindow<frmIO_Plots>();
-    if (checked || !p || !p->windowHandle() || !p->windowHandle()->isExposed()) return;
-    checked = true;
+  const bool checked = syltest::CheckModalPlot([&] { syltest::Click(w->CmdPlot); }, [&](frmIO_Plots* p) {
     const PlotRequest& r = p->Request();
     EXPECT_EQ(kPlotStructureRating, r.PlotType);
     EXPECT_EQ("POND2", r.Identifier);
     EXPECT_EQ((std::vector<std::vector<std::string>>{{"50.", "0.", "0."}, {"51.", "5.", "1."}, {"52", "9", ""}}),
               r.Entries);
-    p->close();
   });
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [&] {
-    for (QWidget* t : QApplication::topLevelWidgets())
-      if (auto* p = qobject_cast<frmIO_Plots*>(t)) p->close();
-  });
-  poll.start();
-  watchdog.start(5000);
-  syltest::Click(w->CmdPlot);
-  poll.stop();
-  watchdog.stop();
   EXPECT_TRUE(checked) << "no plot was shown";
   ProcessEvents();
   EXPECT_EQ(3, w->Records().RecLastRow(2) - w->Records().RecFirstRow(2) + 1);

@@ -20,8 +20,9 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "plots/frmIO_Plots.h"
-#include "support/EditorFixture.h"
+#include "support/WindowFixture.h"
 #include "support/HandInput.h"
+#include "support/ModalPlot.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/RecordStore.h"
@@ -32,41 +33,16 @@ using syltest::ProcessEvents;
 
 namespace {
 
-class XsectWindow : public syltest::EditorFixture {
+class XsectWindow : public syltest::WindowFixture {
  protected:
   // Starts the editor with the fixture as "~Xsect.tmp" and opens the window from its row of the
   // section list.
   frmXsect* Open(const std::string& fixture = "xsect/start.tmp") {
-    EXPECT_TRUE(startEditor());
-    CopyFile(Fixture(fixture), temp(kXsect));
-    main->Form_Activate();
-    return openSection<frmXsect>(kXsect);
+    return openOnFixture<frmXsect>(kXsect, fixture);
   }
   // Accepts and compares the section file with a golden file.
-  void AcceptAndCompare(frmXsect* w, const std::string& golden) {
-    QPointer<frmXsect> alive(w);
-    syltest::Click(w->cmdFinished);
-    ProcessEvents();
-    EXPECT_TRUE(alive.isNull());
-    EXPECT_TRUE(session().DataChanged);
-    EXPECT_EQ(ReadFileBytes(Fixture(golden)), ReadFileBytes(temp(kXsect))) << golden;
-  }
+  void AcceptAndCompare(frmXsect* w, const std::string& golden) { acceptAndCompare(w, kXsect, golden); }
 
-  static void Choose(QComboBox* box, const QString& text) {
-    box->setFocus();
-    ProcessEvents();
-    box->lineEdit()->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-    ProcessEvents();
-  }
-  // Types into a text box (replacing its text) and presses Enter.
-  static void Enter(QLineEdit* box, const QString& text) {
-    syltest::TypeInto(box, text);
-    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-    syltest::PressEnter(box);
-    ProcessEvents();
-  }
   // Types a rating row, each value followed by Enter; the first row's slope takes a second Enter.
   static void TypeRow(frmXsect* w, const std::vector<QString>& values, bool firstRow = false) {
     for (size_t i = 0; i < values.size(); ++i) Enter(w->txtInp[6 + static_cast<int>(i)], values[i]);
@@ -75,25 +51,10 @@ class XsectWindow : public syltest::EditorFixture {
       ProcessEvents();
     }
   }
-  // The centre of grid row `row` (0 the heading) in the widget that receives its mouse.
-  static std::pair<QWidget*, QPoint> RowPoint(QTableWidget* t, int row) {
-    if (row == 0) return {t->horizontalHeader(), t->horizontalHeader()->rect().center()};
-    QRect r = t->visualRect(t->model()->index(row - 1, 1));
-    return {t->viewport(), r.center()};
-  }
-  static void ClickRow(QTableWidget* t, int row, Qt::MouseButton button = Qt::LeftButton) {
-    auto [w, at] = RowPoint(t, row);
-    QTest::mousePress(w, button, {}, at);
-    QTest::qWait(50);
-    QTest::mouseRelease(w, button, {}, at);
-    ProcessEvents();
-  }
-  static std::string Text(const QLineEdit* box) { return FromQ(box->text()); }
   static std::string Cell(const QTableWidget* t, int row, int col) {
     const QTableWidgetItem* item = t->item(row - 1, col);
     return item ? FromQ(item->text()) : std::string();
   }
-  static QWidget* Focus() { return QApplication::focusWidget(); }
 };
 
 }  // namespace
@@ -135,8 +96,7 @@ TEST_F(XsectWindow, OpensFromTheSectionListWithNothingChosen) {
 
   // With SYLVANOR_SCREENSHOTS naming a folder, a picture of the window showing a cross section.
   Choose(w->cmbInp[1], "XS2");
-  if (const char* folder = std::getenv("SYLVANOR_SCREENSHOTS"))
-    EXPECT_TRUE(w->grab().save(QString::fromUtf8(folder) + "/frmXsect-XS2.png"));
+  EXPECT_TRUE(syltest::SaveScreenshot(w, "frmXsect-XS2"));
 }
 
 TEST_F(XsectWindow, RowsTypedOutOfOrderAreKeptSortedByElevation) {
@@ -373,13 +333,7 @@ TEST_F(XsectWindow, DisplayDataHandsThePlotACopyOfTheRows) {
   Enter(w->txtInp[7], "30");
   ASSERT_TRUE(w->CmdPlot->isVisible());
 
-  bool checked = false;
-  QTimer poll;
-  poll.setInterval(20);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    frmIO_Plots* p = syltest::VisibleWindow<frmIO_Plots>();
-    if (checked || !p || !p->windowHandle() || !p->windowHandle()->isExposed()) return;
-    checked = true;
+  const bool checked = syltest::CheckModalPlot([&] { syltest::Click(w->CmdPlot); }, [&](frmIO_Plots* p) {
     const PlotRequest& r = p->Request();
     EXPECT_EQ(kPlotCrossSection, r.PlotType);
     EXPECT_EQ("XS1", r.Identifier);
@@ -388,19 +342,7 @@ TEST_F(XsectWindow, DisplayDataHandsThePlotACopyOfTheRows) {
                                                       {"102.", "25.", "45.", "40."},
                                                       {"103", "30", "", ""}}),
               r.Entries);
-    p->close();
   });
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [&] {
-    for (QWidget* t : QApplication::topLevelWidgets())
-      if (auto* p = qobject_cast<frmIO_Plots*>(t)) p->close();
-  });
-  poll.start();
-  watchdog.start(5000);
-  syltest::Click(w->CmdPlot);
-  poll.stop();
-  watchdog.stop();
   EXPECT_TRUE(checked) << "no plot was shown";
   ProcessEvents();
   // The rows were stored before the plot: the record holds the new row.

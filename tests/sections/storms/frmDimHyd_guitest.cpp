@@ -18,7 +18,7 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "plots/frmIO_Plots.h"
-#include "support/EditorFixture.h"
+#include "support/WindowFixture.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -30,39 +30,12 @@ using syltest::ProcessEvents;
 
 namespace {
 
-class DimHydWindow : public syltest::EditorFixture {
+class DimHydWindow : public syltest::WindowFixture {
  protected:
   // Starts the editor with the fixture (none: an empty section) as "~Unit_Hyd.tmp" and opens
   // the window from its row of the section list.
   frmDimHyd* Open(const std::string& fixture = "") {
-    EXPECT_TRUE(startEditor());
-    if (!fixture.empty()) CopyFile(Fixture(fixture), temp(kUnitHyd));
-    main->Form_Activate();
-    return openSection<frmDimHyd>(kUnitHyd);
-  }
-  // Types into the grid's selected cells: '\n' is Enter.
-  static void Cells(frmDimHyd* w, const char* keys) {
-    for (const char* k = keys; *k; ++k) {
-      if (*k == '\n')
-        QTest::keyClick(w->MSFlexGrid1, Qt::Key_Return);
-      else
-        QTest::keyClicks(w->MSFlexGrid1, QString(QChar(*k)));
-    }
-    ProcessEvents();
-  }
-  static QPoint CellCentre(frmDimHyd* w, int row, int col) {
-    return w->MSFlexGrid1->visualItemRect(w->MSFlexGrid1->item(row, col)).center();
-  }
-  static void ClickCell(frmDimHyd* w, int row, int col) {
-    syltest::HandClick(w->MSFlexGrid1->viewport(), CellCentre(w, row, col));
-    ProcessEvents();
-  }
-  static std::string Cell(frmDimHyd* w, int row, int col) {
-    QTableWidgetItem* it = w->MSFlexGrid1->item(row, col);
-    return it ? FromQ(it->text()) : std::string();
-  }
-  static int CellColour(frmDimHyd* w, int row, int col) {
-    return ColourWord(w->MSFlexGrid1->item(row, col)->background().color());
+    return openOnFixture<frmDimHyd>(kUnitHyd, fixture);
   }
   // Types a name into the name list, as the user does.
   static void TypeName(frmDimHyd* w, const QString& name) {
@@ -84,11 +57,7 @@ class DimHydWindow : public syltest::EditorFixture {
     syltest::HandClick(w->cmdLoadCur);
     ProcessEvents();
   }
-  static void Accept(frmDimHyd* w) {
-    syltest::HandClick(w->cmdFinished);
-    ProcessEvents();
-  }
-  std::string Written() const { return ReadFileBytes(temp(kUnitHyd)); }
+  std::string Written() const { return written(kUnitHyd); }
   std::string StandardCurve() const { return DuhCurveFolder() + "standard.duh"; }
 };
 

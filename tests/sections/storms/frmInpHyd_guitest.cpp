@@ -17,7 +17,7 @@
 #include "platform/Text.h"
 #include "plots/frmIO_Plots.h"
 #include "sections/storms/InpHyd.h"
-#include "support/EditorFixture.h"
+#include "support/WindowFixture.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -29,15 +29,12 @@ using syltest::ProcessEvents;
 
 namespace {
 
-class InpHydWindow : public syltest::EditorFixture {
+class InpHydWindow : public syltest::WindowFixture {
  protected:
   // Starts the editor with the fixture (none: an empty section) as "~InpHyd.tmp" and opens the
   // window from its row of the section list.
   frmInpHyd* Open(const std::string& fixture = "") {
-    EXPECT_TRUE(startEditor());
-    if (!fixture.empty()) CopyFile(Fixture(fixture), temp(kInpHyd));
-    main->Form_Activate();
-    return openSection<frmInpHyd>(kInpHyd);
+    return openOnFixture<frmInpHyd>(kInpHyd, fixture);
   }
   // Types into list `i` and presses Enter.
   static void List(frmInpHyd* w, int i, const QString& text) {
@@ -50,55 +47,8 @@ class InpHydWindow : public syltest::EditorFixture {
     QTest::keyClick(box, Qt::Key_Return);
     ProcessEvents();
   }
-  static void Box(frmInpHyd* w, int i, const QString& text) {
-    syltest::TypeInto(w->txtInp[i], text);
-    if (text.isEmpty()) QTest::keyClick(w->txtInp[i], Qt::Key_Backspace);
-    syltest::PressEnter(w->txtInp[i]);
-    ProcessEvents();
-  }
-  // Types into the grid's selected cells: '\n' is Enter.
-  static void Cells(frmInpHyd* w, const char* keys) {
-    for (const char* k = keys; *k; ++k) {
-      if (*k == '\n')
-        QTest::keyClick(w->MSFlexGrid1, Qt::Key_Return);
-      else
-        QTest::keyClicks(w->MSFlexGrid1, QString(QChar(*k)));
-    }
-    ProcessEvents();
-  }
-  static QPoint CellCentre(frmInpHyd* w, int row, int col) {
-    return w->MSFlexGrid1->visualItemRect(w->MSFlexGrid1->item(row, col)).center();
-  }
-  // Right-clicks a cell and chooses an item of the pop-up menu.
-  static void PopUp(frmInpHyd* w, int row, int col, const QString& item) {
-    QTest::mousePress(w->MSFlexGrid1->viewport(), Qt::RightButton, {}, CellCentre(w, row, col));
-    QTest::mouseRelease(w->MSFlexGrid1->viewport(), Qt::RightButton, {}, CellCentre(w, row, col));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->mnuPopUp->isVisible(); }, 2000)) << "no pop-up menu";
-    for (QAction* a : w->mnuPopUp->actions())
-      if (a->text() == item) {
-        w->mnuPopUp->hide();
-        a->trigger();
-      }
-    ProcessEvents();
-  }
-  static std::string Cell(frmInpHyd* w, int row, int col) {
-    QTableWidgetItem* it = w->MSFlexGrid1->item(row, col);
-    return it ? FromQ(it->text()) : std::string();
-  }
-  static int CellColour(frmInpHyd* w, int row, int col) {
-    return ColourWord(w->MSFlexGrid1->item(row, col)->background().color());
-  }
-  static std::vector<std::string> Items(const QComboBox* box) {
-    std::vector<std::string> v;
-    for (int i = 0; i < box->count(); ++i) v.push_back(FromQ(box->itemText(i)));
-    return v;
-  }
-  static QWidget* Focus() { return QApplication::focusWidget(); }
-  static void Accept(frmInpHyd* w) {
-    syltest::HandClick(w->cmdFinished);
-    ProcessEvents();
-  }
-  std::string Written() const { return ReadFileBytes(temp(kInpHyd)); }
+  static void Box(frmInpHyd* w, int i, const QString& text) { Enter(w->txtInp[i], text); }
+  std::string Written() const { return written(kInpHyd); }
   static std::string Golden(const std::string& name) { return ReadFileBytes(Fixture("hydro/" + name)); }
 };
 

@@ -19,8 +19,9 @@
 #include "platform/Text.h"
 #include "plots/frmIO_Plots.h"
 #include "sections/storms/RainDist.h"
-#include "support/EditorFixture.h"
+#include "support/WindowFixture.h"
 #include "support/HandInput.h"
+#include "support/ModalPlot.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/RecordStore.h"
@@ -31,82 +32,20 @@ using syltest::ProcessEvents;
 
 namespace {
 
-class RainDistWindow : public syltest::EditorFixture {
+class RainDistWindow : public syltest::WindowFixture {
  protected:
   // Starts the editor with the fixture (none: an empty section) as "~RainDist.tmp" and opens
   // the window from its row of the section list.
   frmRainDist* Open(const std::string& fixture = "", const std::string& inputFile = "") {
-    EXPECT_TRUE(startEditor());
-    if (!inputFile.empty()) session().InputFileName = inputFile;
-    if (!fixture.empty()) CopyFile(Fixture(fixture), temp(kRainDist));
-    main->Form_Activate();
-    return openSection<frmRainDist>(kRainDist);
+    return openOnFixture<frmRainDist>(kRainDist, fixture, [&] {
+      if (!inputFile.empty()) session().InputFileName = inputFile;
+    });
   }
 
   // Types into the identifier box and presses Enter.
-  static void Name(frmRainDist* w, const QString& text) {
-    QComboBox* box = w->cmbInp[1];
-    box->setFocus();
-    ProcessEvents();
-    box->lineEdit()->selectAll();
-    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-    ProcessEvents();
-  }
-  static void Increment(frmRainDist* w, const QString& text) {
-    syltest::TypeInto(w->txtInp[2], text);
-    if (text.isEmpty()) QTest::keyClick(w->txtInp[2], Qt::Key_Backspace);
-    syltest::PressEnter(w->txtInp[2]);
-    ProcessEvents();
-  }
-  // Types into the grid's selected cells: '\n' is Enter.
-  static void Cells(frmRainDist* w, const char* keys) {
-    for (const char* k = keys; *k; ++k) {
-      if (*k == '\n')
-        QTest::keyClick(w->MSFlexGrid1, Qt::Key_Return);
-      else
-        QTest::keyClicks(w->MSFlexGrid1, QString(QChar(*k)));
-    }
-    ProcessEvents();
-  }
-  static QPoint CellCentre(frmRainDist* w, int row, int col) {
-    return w->MSFlexGrid1->visualItemRect(w->MSFlexGrid1->item(row, col)).center();
-  }
-  static void ClickCell(frmRainDist* w, int row, int col) {
-    syltest::HandClick(w->MSFlexGrid1->viewport(), CellCentre(w, row, col));
-    ProcessEvents();
-  }
-  // Right-clicks a cell and chooses an item of the pop-up menu.
-  static void PopUp(frmRainDist* w, int row, int col, const QString& item) {
-    QTest::mousePress(w->MSFlexGrid1->viewport(), Qt::RightButton, {}, CellCentre(w, row, col));
-    QTest::mouseRelease(w->MSFlexGrid1->viewport(), Qt::RightButton, {}, CellCentre(w, row, col));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->mnuPopUp->isVisible(); }, 2000)) << "no pop-up menu";
-    for (QAction* a : w->mnuPopUp->actions())
-      if (a->text() == item) {
-        w->mnuPopUp->hide();
-        a->trigger();
-      }
-    ProcessEvents();
-  }
-  static std::string Cell(frmRainDist* w, int row, int col) {
-    QTableWidgetItem* it = w->MSFlexGrid1->item(row, col);
-    return it ? FromQ(it->text()) : std::string();
-  }
-  static int CellColour(frmRainDist* w, int row, int col) {
-    return ColourWord(w->MSFlexGrid1->item(row, col)->background().color());
-  }
-  static std::vector<std::string> Items(const QComboBox* box) {
-    std::vector<std::string> v;
-    for (int i = 0; i < box->count(); ++i) v.push_back(FromQ(box->itemText(i)));
-    return v;
-  }
-  static QWidget* Focus() { return QApplication::focusWidget(); }
-  void Accept(frmRainDist* w) {
-    syltest::HandClick(w->cmdFinished);
-    ProcessEvents();
-  }
-  std::string Written() const { return ReadFileBytes(temp(kRainDist)); }
+  static void Name(frmRainDist* w, const QString& text) { Choose(w->cmbInp[1], text); }
+  static void Increment(frmRainDist* w, const QString& text) { Enter(w->txtInp[2], text); }
+  std::string Written() const { return written(kRainDist); }
   static std::string Golden(const std::string& name) { return ReadFileBytes(Fixture("raindist/" + name)); }
 };
 
@@ -354,27 +293,8 @@ TEST_F(RainDistWindow, DisplayDataHandsThePlotItsOwnCopy) {
   Cells(w, "\n\n2\n");
   ASSERT_TRUE(w->CmdPlot->isVisible());
   PlotRequest seen;
-  bool shown = false;
-  QTimer poll;
-  poll.setInterval(20);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    frmIO_Plots* p = syltest::VisibleWindow<frmIO_Plots>();
-    if (shown || !p) return;
-    shown = true;
-    seen = p->Request();
-    p->close();
-  });
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [&] {
-    for (QWidget* t : QApplication::topLevelWidgets())
-      if (auto* p = qobject_cast<frmIO_Plots*>(t)) p->close();
-  });
-  poll.start();
-  watchdog.start(5000);
-  syltest::HandClick(w->CmdPlot);
-  poll.stop();
-  watchdog.stop();
+  const bool shown = syltest::CheckModalPlot([&] { syltest::HandClick(w->CmdPlot); },
+                                             [&](frmIO_Plots* p) { seen = p->Request(); });
   ASSERT_TRUE(shown) << "no plot was shown";
   EXPECT_EQ(kPlotRainfallDistribution, seen.PlotType);
   EXPECT_EQ("Other", seen.Identifier);

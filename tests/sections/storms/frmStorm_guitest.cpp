@@ -18,7 +18,7 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "sections/storms/frmRainDist.h"
-#include "support/EditorFixture.h"
+#include "support/WindowFixture.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -31,36 +31,25 @@ using syltest::ProcessEvents;
 
 namespace {
 
-class StormWindow : public syltest::EditorFixture {
+class StormWindow : public syltest::WindowFixture {
  protected:
   // Starts the editor on the standard-data fixture, with `fixture` (none: an empty section) as
   // "~Storm.tmp" and `rainDist` as "~RainDist.tmp", and opens the window from the section list.
   frmStorm* Open(const std::string& fixture = "", const std::string& rainDist = "") {
-    EXPECT_TRUE(startEditor());
-    session().SharedDataDir = Fixture("standard/");
-    session().InputFileName = "/data/basin.inp";
-    SetUnitLabels(session(), false, false);
-    if (!fixture.empty()) CopyFile(Fixture(fixture), temp(kStorm));
-    if (!rainDist.empty()) CopyFile(Fixture(rainDist), temp(kRainDist));
-    main->Form_Activate();
-    return openSection<frmStorm>(kStorm);
+    return openOnFixture<frmStorm>(kStorm, fixture, [&] {
+      session().SharedDataDir = Fixture("standard/");
+      session().InputFileName = "/data/basin.inp";
+      SetUnitLabels(session(), false, false);
+      if (!rainDist.empty()) CopyFile(Fixture(rainDist), temp(kRainDist));
+    });
   }
 
   // Types into an identifier box, or a text box, and presses Enter.
   static void Enter(frmStorm* w, int index, const QString& text) {
-    if (IdentifierBox* box = w->cmbInp.find(index)) {
-      box->setFocus();
-      ProcessEvents();
-      box->lineEdit()->selectAll();
-      if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-      QTest::keyClicks(box, text);
-      QTest::keyClick(box, Qt::Key_Return);
-    } else {
-      syltest::TypeInto(w->txtInp[index], text);
-      if (text.isEmpty()) QTest::keyClick(w->txtInp[index], Qt::Key_Backspace);
-      syltest::PressEnter(w->txtInp[index]);
-    }
-    ProcessEvents();
+    if (IdentifierBox* box = w->cmbInp.find(index))
+      Choose(box, text);
+    else
+      WindowFixture::Enter(w->txtInp[index], text);
   }
   static QPoint RowCentre(frmStorm* w, int row) {
     QTableWidget* t = w->MSFlexGrid1;
@@ -101,13 +90,8 @@ class StormWindow : public syltest::EditorFixture {
       if (w->Opt1[k]->isChecked()) return k;
     return 0;
   }
-  static QWidget* Focus() { return QApplication::focusWidget(); }
-  static void Accept(frmStorm* w) {
-    syltest::HandClick(w->cmdFinished);
-    ProcessEvents();
-  }
-  std::string Storms() const { return ReadFileBytes(temp(kStorm)); }
-  std::string RainTables() const { return ReadFileBytes(temp(kRainDist)); }
+  std::string Storms() const { return written(kStorm); }
+  std::string RainTables() const { return written(kRainDist); }
   static std::string Golden(const std::string& name) { return ReadFileBytes(Fixture(name)); }
   std::string SectionRow(int row) const { return FromQ(main->CurrentLst->item(row)->text()); }
 };

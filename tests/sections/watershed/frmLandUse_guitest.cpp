@@ -18,7 +18,7 @@
 #include "sections/watershed/SubArea.h"
 #include "sections/watershed/frmDisplaySoil.h"
 #include "sections/watershed/frmSubArea.h"
-#include "support/EditorFixture.h"
+#include "support/WindowFixture.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -30,24 +30,16 @@ using syltest::ProcessEvents;
 
 namespace {
 
-class LandUseWindow : public syltest::EditorFixture {
+class LandUseWindow : public syltest::WindowFixture {
  protected:
   // The sub-area window on the start fixture, with `subArea` chosen.
   frmSubArea* OpenSubArea(const char* subArea) {
-    EXPECT_TRUE(startEditor());
-    CopyFile(Fixture("subarea/start.tmp"), temp(kSubArea));
-    session().UnitLabels.AreaUnit = "sq mi";
-    session().InputFileName = "/data/basin.inp";
-    main->Form_Activate();
-    auto* s = openSection<frmSubArea>(kSubArea);
+    auto* s = openOnFixture<frmSubArea>(kSubArea, "subarea/start.tmp", [] {
+      session().UnitLabels.AreaUnit = "sq mi";
+      session().InputFileName = "/data/basin.inp";
+    });
     if (!s) return nullptr;
-    QComboBox* box = s->cmbInp[1];
-    box->setFocus();
-    ProcessEvents();
-    box->lineEdit()->selectAll();
-    QTest::keyClicks(box, subArea);
-    QTest::keyClick(box, Qt::Key_Return);
-    ProcessEvents();
+    Choose(s->cmbInp[1], subArea);
     return s;
   }
   // "Land Use Details" of the sub-area window.
@@ -262,8 +254,7 @@ TEST_F(LandUseWindow, DisplayLocalSoilsOnlyWithASoilFile) {
   ASSERT_NE(nullptr, w);
   ASSERT_TRUE(w->CmdPopup->isVisible());
   EXPECT_EQ("Display  Local Soils", FromQ(w->CmdPopup->text()));
-  if (const char* folder = std::getenv("SYLVANOR_SCREENSHOTS"))
-    w->grab().save(QString::fromUtf8(folder) + "/frmLandUse.png");
+  syltest::SaveScreenshot(w, "frmLandUse");
   syltest::Click(w->CmdPopup);
   ProcessEvents();
   frmDisplaySoil* d = syltest::VisibleWindow<frmDisplaySoil>();

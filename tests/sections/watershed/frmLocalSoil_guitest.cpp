@@ -16,7 +16,7 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "sections/watershed/frmDisplaySoil.h"
-#include "support/EditorFixture.h"
+#include "support/WindowFixture.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/GridControl_qt.h"
@@ -29,7 +29,7 @@ using syltest::ProcessEvents;
 
 namespace {
 
-class LocalSoilWindows : public syltest::EditorFixture {
+class LocalSoilWindows : public syltest::WindowFixture {
  protected:
   // Starts the editor with the fixture as the user's local soil file and opens the soil
   // window from the File menu.
@@ -41,21 +41,6 @@ class LocalSoilWindows : public syltest::EditorFixture {
   }
   static std::string file() { return session().LocalSoilFile; }
 
-  // Types a name into the name box and presses Enter.
-  static void Choose(QComboBox* box, const QString& text) {
-    box->setFocus();
-    ProcessEvents();
-    box->lineEdit()->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-    ProcessEvents();
-  }
-  static std::string Text(const QComboBox* box) { return FromQ(box->currentText()); }
-  static std::vector<std::string> Items(const QComboBox* box) {
-    std::vector<std::string> v;
-    for (int i = 0; i < box->count(); ++i) v.push_back(FromQ(box->itemText(i)));
-    return v;
-  }
   static std::string Checked(const frmLocalSoil* w) {
     std::string s;
     for (int i = 2; i <= 5; ++i) s += w->Check1[i]->isChecked() ? static_cast<char>('A' + i - 2) : '-';

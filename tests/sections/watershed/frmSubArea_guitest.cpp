@@ -15,7 +15,7 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "sections/watershed/SubArea.h"
-#include "support/EditorFixture.h"
+#include "support/WindowFixture.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -27,49 +27,23 @@ namespace F = SubAreaField;
 
 namespace {
 
-class SubAreaWindow : public syltest::EditorFixture {
+class SubAreaWindow : public syltest::WindowFixture {
  protected:
   // Starts the editor with the fixture as "~SubArea.tmp" (none for an empty string) and opens
   // the window from the section list.
   frmSubArea* Open(const std::string& fixture = "subarea/start.tmp", const char* areaUnit = "sq mi") {
-    EXPECT_TRUE(startEditor());
-    if (!fixture.empty()) CopyFile(Fixture(fixture), temp(kSubArea));
-    session().UnitLabels.AreaUnit = areaUnit;
-    session().InputFileName = "/data/basin.inp";
-    main->Form_Activate();
-    return openSection<frmSubArea>(kSubArea);
+    return openOnFixture<frmSubArea>(kSubArea, fixture, [&] {
+      session().UnitLabels.AreaUnit = areaUnit;
+      session().InputFileName = "/data/basin.inp";
+    });
   }
   void TearDown() override {
     for (auto d : {SubAreaDetail::LandUse, SubAreaDetail::Velocity, SubAreaDetail::Lag})
       frmSubArea::RegisterDetailWindow(d, nullptr);
     frmSubArea::RegisterLandUseReturn(nullptr);
-    EditorFixture::TearDown();
+    WindowFixture::TearDown();
   }
 
-  // Types a name into a combo and presses Enter.
-  static void Choose(QComboBox* box, const QString& text) {
-    box->setFocus();
-    ProcessEvents();
-    box->lineEdit()->selectAll();
-    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-    ProcessEvents();
-  }
-  // Types into a box and presses Enter.
-  static void Enter(QLineEdit* box, const QString& text) {
-    syltest::TypeInto(box, text);
-    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-    syltest::PressEnter(box);
-    ProcessEvents();
-  }
-  static std::string Text(const QLineEdit* box) { return FromQ(box->text()); }
-  static std::vector<std::string> Items(const QComboBox* box) {
-    std::vector<std::string> v;
-    for (int i = 0; i < box->count(); ++i) v.push_back(FromQ(box->itemText(i)));
-    return v;
-  }
-  static QWidget* Focus() { return QApplication::focusWidget(); }
   // Which of boxes 4-5, box 6 and the three detail buttons are shown.
   static std::string Shown(frmSubArea* w) {
     std::string s;
@@ -102,8 +76,7 @@ TEST_F(SubAreaWindow, ChangeOneSubAreaCreateAnotherAndAccept) {
   EXPECT_TRUE(w->Opt1[1]->isChecked());   // peak output Y
   EXPECT_TRUE(w->Opt1[5]->isChecked());   // hydrograph output N
   EXPECT_TRUE(w->Opt1[13]->isChecked());  // hydrograph file Y
-  if (const char* folder = std::getenv("SYLVANOR_SCREENSHOTS"))
-    w->grab().save(QString::fromUtf8(folder) + "/frmSubArea_shown.png");
+  syltest::SaveScreenshot(w, "frmSubArea_shown");
   syltest::HandClick(w->lblInput[F::CnReduction]);
   ProcessEvents();
   EXPECT_TRUE(w->txtHelp->isVisible());
@@ -192,8 +165,7 @@ TEST_F(SubAreaWindow, DetailButtonsFollowWhatDescribesTheSubArea) {
   for (const Case& c : read) {
     Choose(w->cmbInp[1], c.subArea);
     EXPECT_EQ(c.shown, Shown(w)) << c.subArea;
-    if (const char* folder = std::getenv("SYLVANOR_SCREENSHOTS"))
-      w->grab().save(QString::fromUtf8(folder) + "/frmSubArea_" + c.subArea + ".png");
+    syltest::SaveScreenshot(w, QString("frmSubArea_") + c.subArea);
   }
   Choose(w->cmbInp[1], "SA5");
   EXPECT_EQ("ATLVG", Shown(w));

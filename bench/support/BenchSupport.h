@@ -1,0 +1,112 @@
+// What the benchmarks share: a scratch folder holding a session and the section file a benchmark
+// generates, the physical baselines of the same bytes (a line count and a plain byte copy), the
+// harness that times a window loaded on that file, and a main that runs the benchmarks under an
+// offscreen application.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "toolkit/EntryWindow.h"
+#include "toolkit/FileOps.h"
+
+namespace syl::bench {
+
+// A fresh folder under the temporary folder ("<name>-XXXXXX/"), removed with all it holds.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& name);
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  std::string folder;  // ends in '/'
+};
+
+// A scratch folder whose profile and program folders the session uses (a fresh session, its user
+// folders made), so nothing is read or written outside it.
+class SessionFolder : public ScratchFolder {
+ public:
+  explicit SessionFolder(const std::string& name = "sylvanor-bench");
+};
+
+// A session folder and the session's temporary file of one section, which the benchmark fills;
+// Measure() takes its size and line count once it is written. `copy` is where the byte-copy
+// baseline writes.
+class SectionWorkspace : public SessionFolder {
+ public:
+  explicit SectionWorkspace(int section, const std::string& name = "sylvanor-bench");
+  void Measure();
+
+  std::string file, copy;
+  std::int64_t bytes = 0;
+  std::int64_t lines = 0;
+};
+
+// The lines of a file as the section readers see them.
+std::int64_t CountLines(const std::string& path);
+// The line ends of a file counted in 64 KB blocks, as `wc -l` does; -1 when it cannot be read.
+std::int64_t CountNewlines(const std::string& path);
+// The bytes of a file copied in 64 KB blocks into a new file, with no layer between.
+bool CopyBlocks(const std::string& from, const std::string& to);
+
+// Registers the two physical baselines of a section workspace: "LineCountBaseline" (the lines of
+// the section counted) and "ByteCopyBaseline" (its bytes copied), in milliseconds. Call it at
+// namespace scope before the file's own BENCHMARK lines so that the baselines run first:
+//   const bool kBaselines = bench::RegisterBaselines(Shared);
+bool RegisterBaselines(std::function<SectionWorkspace&()> workspace);
+
+// When the window's load falls inside the timed round.
+enum class Load { Timed, Untimed };
+
+// Each iteration loads a fresh window of type Form on the workspace's section and runs
+// `round(form)` on it; the load is timed unless `load` says Untimed, closing the window never is.
+// Reports the section's bytes per iteration.
+template <typename Form, typename Round>
+void TimeWindow(benchmark::State& state, const SectionWorkspace& w, Load load, Round round) {
+  for (auto _ : state) {
+    if (load == Load::Untimed) state.PauseTiming();
+    std::unique_ptr<Form> form(LoadedWindow<Form>());
+    if (load == Load::Untimed) state.ResumeTiming();
+    round(*form);
+    state.PauseTiming();
+    form.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * w.bytes);
+}
+
+// Registers "OpenWindow": the load of a window of type Form on the workspace's section (reading
+// it and filling the identifier lists), closing the window untimed.
+template <typename Form>
+bool RegisterOpenWindow(std::function<SectionWorkspace&()> workspace) {
+  benchmark::RegisterBenchmark("OpenWindow", [workspace](benchmark::State& state) {
+    TimeWindow<Form>(state, workspace(), Load::Timed, [](Form& form) { benchmark::DoNotOptimize(&form); });
+  })->Unit(benchmark::kMillisecond);
+  return true;
+}
+
+// Registers "AcceptWrite": Accept on a freshly loaded window (the load untimed), storing the
+// screen and writing the whole section. The workspace's section must already be in the written
+// layout, so that it comes back the same size.
+template <typename Form>
+bool RegisterAcceptWrite(std::function<SectionWorkspace&()> workspace) {
+  benchmark::RegisterBenchmark("AcceptWrite", [workspace](benchmark::State& state) {
+    SectionWorkspace& w = workspace();
+    TimeWindow<Form>(state, w, Load::Untimed, [&](Form& form) {
+      form.cmdFinished_Click();
+      if (FileLength(w.file) != w.bytes) state.SkipWithError("the section was not written back whole");
+    });
+  })->Unit(benchmark::kMillisecond);
+  return true;
+}
+
+// Runs the registered benchmarks under an application on the offscreen platform (unless the
+// environment names another), as the windows need one.
+int RunWithWindows(int argc, char** argv);
+
+}  // namespace syl::bench

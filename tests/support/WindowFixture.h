@@ -1,0 +1,104 @@
+// A started editor with one entry window to drive: opening the window on fixture section files,
+// typing into its boxes and grid as the user does, reading what they show and what Accept wrote.
+#pragma once
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controller/frmMain.h"
+#include "support/EditorFixture.h"
+#include "support/HandInput.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Session.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTableWidget;
+class QWidget;
+
+namespace syltest {
+
+class WindowFixture : public EditorFixture {
+ protected:
+  // Starts the editor, copies the fixture (none for an empty name) into the section's temporary
+  // file, runs `prepare` (session settings the test wants before the window reads them), and
+  // opens the window from its row of the section list.
+  template <typename Form>
+  Form* openOnFixture(int section, const std::string& fixture, const std::function<void()>& prepare = {}) {
+    EXPECT_TRUE(startEditor());
+    if (!fixture.empty()) syl::CopyFile(Fixture(fixture), temp(section));
+    if (prepare) prepare();
+    main->Form_Activate();
+    return openSection<Form>(section);
+  }
+  // The bytes of the section's temporary file.
+  std::string written(int section) const { return syl::ReadFileBytes(temp(section)); }
+  // Clicks Accept: the window closes, the data are marked changed and the section file holds
+  // exactly the golden file's bytes.
+  template <typename Form>
+  void acceptAndCompare(Form* w, int section, const std::string& golden) {
+    QPointer<Form> alive(w);
+    Click(w->cmdFinished);
+    ProcessEvents();
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_TRUE(syl::session().DataChanged);
+    EXPECT_EQ(syl::ReadFileBytes(Fixture(golden)), written(section)) << golden;
+  }
+
+  // Accept pressed by hand (the window as a pointer or a QPointer); what follows is for the
+  // test to check.
+  template <typename Window>
+  static void Accept(const Window& w) {
+    HandClick(w->cmdFinished);
+    ProcessEvents();
+  }
+  // Types over the text of an identifier box (a blank text clears it) and presses Enter.
+  static void Choose(QComboBox* box, const QString& text);
+  // Types over the text of a box (a blank text clears it) and presses Enter.
+  static void Enter(QLineEdit* box, const QString& text);
+  // Types over the text of a list's box, without Enter.
+  static void TypeInCombo(QComboBox* box, const QString& text);
+  static std::string Text(const QLineEdit* box);
+  static std::string Text(const QComboBox* box);
+  static std::string Text(const QLabel* label);
+  // The entries of a list, in order.
+  static std::vector<std::string> Items(const QComboBox* box);
+  static QWidget* Focus();
+  // Presses a mouse button on row `row` of a grid whose rows count from 1 (0 its heading),
+  // holds it ~50 ms and releases it.
+  static void ClickRow(QTableWidget* t, int row, Qt::MouseButton button = Qt::LeftButton);
+
+  // The window's grid (its MSFlexGrid1), cells counted from row 0 and column 0. The window is
+  // given as a pointer or a QPointer.
+  // Types into the selected cells: '\n' is Enter.
+  template <typename Window>
+  static void Cells(const Window& w, const char* keys) { TypeIntoGrid(w->MSFlexGrid1, keys); }
+  template <typename Window>
+  static QPoint CellCentre(const Window& w, int row, int col) { return GridCellCentre(w->MSFlexGrid1, row, col); }
+  template <typename Window>
+  static void ClickCell(const Window& w, int row, int col) { ClickGridCell(w->MSFlexGrid1, row, col); }
+  // Right-clicks a cell and chooses an item of the window's pop-up menu.
+  template <typename Window>
+  static void PopUp(const Window& w, int row, int col, const QString& item) {
+    PopUpOnGridCell(w->MSFlexGrid1, w->mnuPopUp, row, col, item);
+  }
+  template <typename Window>
+  static std::string Cell(const Window& w, int row, int col) { return GridCellText(w->MSFlexGrid1, row, col); }
+  template <typename Window>
+  static int CellColour(const Window& w, int row, int col) { return GridCellColour(w->MSFlexGrid1, row, col); }
+
+ private:
+  static void TypeIntoGrid(QTableWidget* grid, const char* keys);
+  static QPoint GridCellCentre(QTableWidget* grid, int row, int col);
+  static void ClickGridCell(QTableWidget* grid, int row, int col);
+  static void PopUpOnGridCell(QTableWidget* grid, QMenu* menu, int row, int col, const QString& item);
+  static std::string GridCellText(QTableWidget* grid, int row, int col);
+  static int GridCellColour(QTableWidget* grid, int row, int col);
+};
+
+}  // namespace syltest

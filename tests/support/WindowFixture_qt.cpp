@@ -1,0 +1,109 @@
+#include "support/WindowFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTest>
+
+#include "platform/Forms.h"
+#include "platform/Text.h"
+
+namespace syltest {
+
+void WindowFixture::Choose(QComboBox* box, const QString& text) {
+  box->setFocus();
+  ProcessEvents();
+  box->lineEdit()->selectAll();
+  if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClicks(box, text);
+  QTest::keyClick(box, Qt::Key_Return);
+  ProcessEvents();
+}
+
+void WindowFixture::Enter(QLineEdit* box, const QString& text) {
+  TypeInto(box, text);
+  if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+  PressEnter(box);
+  ProcessEvents();
+}
+
+void WindowFixture::TypeInCombo(QComboBox* box, const QString& text) {
+  box->setFocus();
+  box->lineEdit()->selectAll();
+  QTest::keyClicks(box, text);
+  ProcessEvents();
+}
+
+std::string WindowFixture::Text(const QLineEdit* box) { return syl::FromQ(box->text()); }
+std::string WindowFixture::Text(const QComboBox* box) { return syl::FromQ(box->currentText()); }
+std::string WindowFixture::Text(const QLabel* label) { return syl::FromQ(label->text()); }
+
+std::vector<std::string> WindowFixture::Items(const QComboBox* box) {
+  std::vector<std::string> v;
+  for (int i = 0; i < box->count(); ++i) v.push_back(syl::FromQ(box->itemText(i)));
+  return v;
+}
+
+QWidget* WindowFixture::Focus() { return QApplication::focusWidget(); }
+
+void WindowFixture::ClickRow(QTableWidget* t, int row, Qt::MouseButton button) {
+  QWidget* w = t->viewport();
+  QPoint at;
+  if (row == 0) {
+    w = t->horizontalHeader();
+    at = w->rect().center();
+  } else {
+    at = t->visualRect(t->model()->index(row - 1, 1)).center();
+  }
+  QTest::mousePress(w, button, {}, at);
+  QTest::qWait(50);
+  QTest::mouseRelease(w, button, {}, at);
+  ProcessEvents();
+}
+
+void WindowFixture::TypeIntoGrid(QTableWidget* grid, const char* keys) {
+  for (const char* k = keys; *k; ++k) {
+    if (*k == '\n')
+      QTest::keyClick(grid, Qt::Key_Return);
+    else
+      QTest::keyClicks(grid, QString(QChar(*k)));
+  }
+  ProcessEvents();
+}
+
+QPoint WindowFixture::GridCellCentre(QTableWidget* grid, int row, int col) {
+  return grid->visualItemRect(grid->item(row, col)).center();
+}
+
+void WindowFixture::ClickGridCell(QTableWidget* grid, int row, int col) {
+  HandClick(grid->viewport(), GridCellCentre(grid, row, col));
+  ProcessEvents();
+}
+
+void WindowFixture::PopUpOnGridCell(QTableWidget* grid, QMenu* menu, int row, int col, const QString& item) {
+  QTest::mousePress(grid->viewport(), Qt::RightButton, {}, GridCellCentre(grid, row, col));
+  QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, GridCellCentre(grid, row, col));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) << "no pop-up menu";
+  for (QAction* a : menu->actions())
+    if (a->text() == item) {
+      menu->hide();
+      a->trigger();
+    }
+  ProcessEvents();
+}
+
+std::string WindowFixture::GridCellText(QTableWidget* grid, int row, int col) {
+  QTableWidgetItem* it = grid->item(row, col);
+  return it ? syl::FromQ(it->text()) : std::string();
+}
+
+int WindowFixture::GridCellColour(QTableWidget* grid, int row, int col) {
+  return syl::ColourWord(grid->item(row, col)->background().color());
+}
+
+}  // namespace syltest
