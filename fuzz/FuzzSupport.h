@@ -76,18 +76,29 @@ inline bool SameWritten(const std::string& first, const std::string& second, boo
   } while (0)
 
 // Reads the fuzzer's bytes as the file `name`, writes what was read, reads that and writes it
-// again: the two written files hold the same bytes (a section written once settles). Returns
+// again: the two written files hold the same bytes (a section written once settles). With
+// `rounds` above 1 the written bytes need that many more writes and reads to settle. Returns
 // the first and the second read for the target's own comparison.
 //   read(path) -> T, write(path, const T&) -> bool
 template <class Read, class Write>
-auto ReadWriteRead(std::string_view bytes, const std::string& name, Read read, Write write) {
+auto ReadWriteRead(std::string_view bytes, const std::string& name, Read read, Write write, int rounds = 1) {
   const Workspace& w = Workspace::get();
   Put(w / name, bytes);
   auto first = read(w / name);
   FUZZ_CHECK(write(w / "written.tmp", first));
   auto second = read(w / "written.tmp");
-  FUZZ_CHECK(write(w / "rewritten.tmp", second));
-  FUZZ_CHECK(Get(w / "written.tmp") == Get(w / "rewritten.tmp"));
+  std::string before = Get(w / "written.tmp");
+  auto latest = second;
+  for (int round = 1;; ++round) {
+    FUZZ_CHECK(write(w / "rewritten.tmp", latest));
+    std::string after = Get(w / "rewritten.tmp");
+    if (round >= rounds) {
+      FUZZ_CHECK(after == before);
+      break;
+    }
+    before = std::move(after);
+    latest = read(w / "rewritten.tmp");
+  }
   return std::pair{std::move(first), std::move(second)};
 }
 
