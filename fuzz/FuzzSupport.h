@@ -102,4 +102,14 @@ auto ReadWriteRead(std::string_view bytes, const std::string& name, Read read, W
   return std::pair{std::move(first), std::move(second)};
 }
 
+// A converter's output file: every line ends CR LF and no other control byte is in it.
+inline void CheckConverterOutput(const std::string& path) {
+  const std::string bytes = Get(path);
+  for (std::size_t k = 0; k < bytes.size(); ++k) {
+    const unsigned char c = static_cast<unsigned char>(bytes[k]);
+    if (c == '\r') FUZZ_CHECK(k + 1 < bytes.size() && bytes[k + 1] == '\n');
+    else if (c != '\n') FUZZ_CHECK(c >= 32 && c != 127);
+  }
+}
+
 }  // namespace sylfuzz

@@ -5,26 +5,13 @@
 
 using namespace sylfuzz;
 
-namespace {
-
-void CheckOutput(const std::string& path) {
-  const std::string bytes = Get(path);
-  for (std::size_t k = 0; k < bytes.size(); ++k) {
-    const unsigned char c = static_cast<unsigned char>(bytes[k]);
-    if (c == '\r') FUZZ_CHECK(k + 1 < bytes.size() && bytes[k + 1] == '\n');
-    else if (c != '\n') FUZZ_CHECK(c >= 32 && c != 127);
-  }
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Workspace& w = Workspace::get();
   const std::string table = w / "table.csv";
   Put(table, Bytes(data, size));
   const char* argv[] = {"Pluvora", table.c_str()};
   FUZZ_CHECK(conv::pluvora::Pluvora_main(conv::pluvora::Variant::Smoothed, 2, argv) == 0);
-  for (const char* out : {"table.inp", "table.err", "table.dff"}) CheckOutput(w / out);
+  for (const char* out : {"table.inp", "table.err", "table.dff"}) CheckConverterOutput(w / out);
   FUZZ_CHECK(std::filesystem::file_size(w / "table.err") < 64 * 1024);
   return 0;
 }

@@ -5,27 +5,14 @@
 
 using namespace sylfuzz;
 
-namespace {
-
-void CheckOutput(const std::string& path) {
-  const std::string bytes = Get(path);
-  for (std::size_t k = 0; k < bytes.size(); ++k) {
-    const unsigned char c = static_cast<unsigned char>(bytes[k]);
-    if (c == '\r') FUZZ_CHECK(k + 1 < bytes.size() && bytes[k + 1] == '\n');
-    else if (c != '\n') FUZZ_CHECK(c >= 32 && c != 127);
-  }
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Workspace& w = Workspace::get();
   const std::string table = w / "table.txt";
   Put(table, Bytes(data, size));
   const char* argv[] = {"Sectora", table.c_str()};
   FUZZ_CHECK(conv::sectora::Sectora_main(2, argv) == 0);
-  CheckOutput(w / "table.inp");
-  CheckOutput(w / "table.err");
+  CheckConverterOutput(w / "table.inp");
+  CheckConverterOutput(w / "table.err");
   FUZZ_CHECK(std::filesystem::file_size(w / "table.err") < 64 * 1024);
   return 0;
 }
