@@ -170,10 +170,12 @@ void PlaceIcon(SchematicIcon& icon, SchematicLabel& label, double x, double y, d
   label.y = y;
 }
 
-// Copies the working rows back into the element table and moves the icons and labels of the
-// elements placed in this walk: the root at (500, 800), the others at 10 units a column and
-// 200 units a level above the outlet. Measures the extent of every placed element's icon,
-// including those placed by an earlier build, and counts the elements left unplaced.
+// Copies the working rows back into the element table and readies the icon and label of each row
+// taking part: shown (the label with the Labels switch), named, and, for the elements placed in
+// this walk, moved: the root to (500, 800), the others to 10 units a column and 200 units a
+// level above the outlet. Measures the extent of every placed element's icon, including those
+// placed by an earlier build, and counts the elements left unplaced. One pass in table order, so
+// the large rows and controls stream through the cache once.
 int StorePlaces(SchematicModel& m, Work& w, int root, IconSize icon, Extent& extent) {
   int unplaced = 0;
   for (int i = 1; i <= w.count; ++i) {
@@ -188,6 +190,12 @@ int StorePlaces(SchematicModel& m, Work& w, int root, IconSize icon, Extent& ext
     e.Visited = r.visited;
     SchematicIcon& ic = m.Icons[static_cast<size_t>(i)];
     SchematicLabel& lb = m.Labels[static_cast<size_t>(i)];
+    ic.visible = true;
+    lb.visible = m.ShowLabels;
+    ic.picture = e.ElementType - '0';
+    if (ic.toolTip.size() != e.ElementName.size() + 1 || ic.toolTip.compare(0, e.ElementName.size(), e.ElementName) != 0)
+      ic.toolTip = e.ElementName + " ";
+    if (m.ShowLabels && lb.caption != e.ElementName) lb.caption = e.ElementName;
     if (r.visited) {
       double x = static_cast<double>(kLeafColumns) * r.column;
       PlaceIcon(ic, lb, x, kBaseY - kLevelHeight * r.level, x + icon.width);
@@ -201,6 +209,14 @@ int StorePlaces(SchematicModel& m, Work& w, int root, IconSize icon, Extent& ext
       ++unplaced;
   }
   return unplaced;
+}
+
+// Hides the icons and labels of the rows not taking part: row 0 and those after `shown`.
+void HideRest(SchematicModel& m, int shown) {
+  for (int i = 0; i <= m.IconCount; i = i == 0 ? shown + 1 : i + 1) {
+    m.Icons[static_cast<size_t>(i)].visible = false;
+    m.Labels[static_cast<size_t>(i)].visible = false;
+  }
 }
 
 // Parks the elements the tree did not reach and reports them once until BuildFailed is cleared.
@@ -232,28 +248,17 @@ BuildResult BuildSchematic(SchematicModel& m, IconSize icon) {
   m.ElementCount = m.ReachElementCount + (m.ShowSubAreas ? m.SubAreaElementCount : 0);
   Work w;
   w.count = m.ElementCount;
-  w.rows.resize(static_cast<size_t>(w.count) + 1);
+  HideRest(m, w.count);
+  if (w.count == 0) return {BuildOutcome::NothingToDraw, std::nullopt};
 
-  // One pass in table order over the controls: those of the rows taking part are shown (the
-  // labels with the Labels switch) and named, the others hidden; the rows' link, level and
-  // placed mark go to the working table.
-  for (int i = 0; i <= m.IconCount; ++i) {
-    SchematicIcon& ic = m.Icons[static_cast<size_t>(i)];
-    SchematicLabel& lb = m.Labels[static_cast<size_t>(i)];
-    const bool shown = i >= 1 && i <= w.count;
-    ic.visible = shown;
-    lb.visible = shown && m.ShowLabels;
-    if (!shown) continue;
+  // The rows' link, level and placed mark go to the working table; the last row named like the
+  // outlet is the root.
+  w.rows.resize(static_cast<size_t>(w.count) + 1);
+  for (int i = 1; i <= w.count; ++i) {
     const SchematicElement& e = m.Element(i);
-    ic.picture = e.ElementType - '0';
-    if (ic.toolTip.size() != e.ElementName.size() + 1 || ic.toolTip.compare(0, e.ElementName.size(), e.ElementName) != 0)
-      ic.toolTip = e.ElementName + " ";
-    if (m.ShowLabels && lb.caption != e.ElementName) lb.caption = e.ElementName;
     if (NamedOutlet(e.ElementName)) m.RootElement = i;
     w[i] = WorkRow{e.DownstreamIndex, 0, 0, 1, e.Level, kRootColumn, e.Placed, false};
   }
-  if (w.count == 0) return {BuildOutcome::NothingToDraw, std::nullopt};
-
   LinkChildren(w);
   MarkLevels(w, m.RootElement);
   ComputeWidths(w);
