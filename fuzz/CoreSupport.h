@@ -4,6 +4,13 @@
 #include "FuzzSupport.h"
 #include "toolkit/Session.h"
 #include "sections/watershed/StandardLandUse.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Numbers.h"
+#include "toolkit/RatingSection.h"
+#include "toolkit/RecordStore.h"
+
+#include <functional>
+#include <vector>
 
 namespace sylfuzz {
 
@@ -20,6 +27,91 @@ inline syl::Session& CoreSession() {
   }();
   (void)ready;
   return syl::session();
+}
+
+// Writes lines as a section window does: through a new file put in place of the old one.
+inline bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  syl::ReplacingWriter out(path);
+  if (!out.isOpen()) return false;
+  for (const std::string& line : lines) out.line(line);
+  return out.commit();
+}
+
+inline bool IsBlank(const std::string& text) { return syl::Trim(text).empty(); }
+
+// The rows of record k of a store as its section writes them: each row's columns, rows whose
+// columns are all blank left out (a series is a store of one column).
+inline std::vector<std::vector<std::string>> WrittenRows(const syl::RecordStore& store, int k) {
+  std::vector<std::vector<std::string>> rows;
+  if (store.RecFirstRow(k) == 0) return rows;
+  for (int i = store.RecFirstRow(k); i <= store.RecLastRow(k); ++i) {
+    std::vector<std::string> row;
+    bool blank = true;
+    for (int c = 1; c <= store.Columns(); ++c) {
+      row.push_back(store.EntryAt(c, i));
+      blank = blank && IsBlank(row.back());
+    }
+    if (!blank) rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// A record-and-table section read, written and read again: `second` holds the records of
+// `first` that its writer keeps (`kept`), in order, each field the same (`isRealField`: allowing
+// the point added to a whole number) and the same rows, every value a real-number field. With
+// `closingZero` a series whose last value is above 0 comes back with a value "0." more: the
+// hydrograph writers close it so in the file.
+inline bool SameRecords(const syl::RecordStore& first, const syl::RecordStore& second,
+                        const std::function<bool(int)>& kept, const std::function<bool(int)>& isRealField,
+                        bool closingZero = false) {
+  int kb = 0;
+  for (int ka = 1; ka <= first.RecCount(); ++ka) {
+    if (!kept(ka)) continue;
+    if (++kb > second.RecCount()) return false;
+    for (int f = 1; f <= first.Fields(); ++f)
+      if (!SameWritten(first.Field(f, ka), second.Field(f, kb), isRealField(f))) return false;
+    std::vector<std::vector<std::string>> a = WrittenRows(first, ka), b = WrittenRows(second, kb);
+    if (closingZero && !a.empty() && syl::LeadingNumber(a.back().front()) > 0) a.push_back({"0"});
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      for (std::size_t c = 0; c < a[i].size(); ++c)
+        if (!SameWritten(a[i][c], b[i][c], true)) return false;
+  }
+  return kb == second.RecCount();
+}
+
+// A record-and-table section file read into a store, written and read again: the written bytes
+// settle and the second read holds what the first did (see SameRecords).
+//   read(path, store), write(path, store) -> bool
+template <class Read, class Write>
+void CheckStoreRoundTrip(std::string_view bytes, const std::string& name, Read read, Write write,
+                         const std::function<bool(const syl::RecordStore&, int)>& kept,
+                         const std::function<bool(int)>& isRealField, bool closingZero = false) {
+  const auto reads = ReadWriteRead(
+      bytes, name,
+      [&](const std::string& path) {
+        syl::RecordStore store;
+        read(path, store);
+        return store;
+      },
+      write);
+  const syl::RecordStore& first = reads.first;
+  FUZZ_CHECK(SameRecords(
+      first, reads.second, [&](int k) { return kept(first, k); }, isRealField, closingZero));
+}
+
+// The same for a section of record lines with their rating lines: a record is kept when its
+// identifier is not blank; a field is a real number when a slot of the record line writes it so.
+template <class Read, class Write>
+void CheckRatingRoundTrip(std::string_view bytes, const std::string& name, const syl::RatingLayout& layout,
+                          Read read, Write write) {
+  CheckStoreRoundTrip(
+      bytes, name, read, write, [](const syl::RecordStore& s, int k) { return !IsBlank(s.Field(1, k)); },
+      [&](int f) {
+        for (const syl::RecordSlot& slot : layout.recordSlots)
+          if (slot.field == f && slot.isReal) return true;
+        return false;
+      });
 }
 
 }  // namespace sylfuzz

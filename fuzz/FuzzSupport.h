@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace sylfuzz {
 
@@ -58,6 +59,13 @@ inline std::string Get(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// A value written to a field and read back: the same text, or for a real-number field of
+// `width` columns a whole number with the point its writer adds ("2" comes back as "2.").
+inline bool SameWritten(const std::string& first, const std::string& second, bool isReal, std::size_t width = 10) {
+  if (first == second) return true;
+  return isReal && first.find('.') == std::string::npos && first.size() < width && second == first + ".";
+}
+
 // Ends the run as a finding when a property does not hold.
 #define FUZZ_CHECK(condition)                                                          \
   do {                                                                                 \
@@ -66,5 +74,32 @@ inline std::string Get(const std::string& path) {
       std::abort();                                                                    \
     }                                                                                  \
   } while (0)
+
+// Reads the fuzzer's bytes as the file `name`, writes what was read, reads that and writes it
+// again: the two written files hold the same bytes (a section written once settles). With
+// `rounds` above 1 the written bytes need that many more writes and reads to settle. Returns
+// the first and the second read for the target's own comparison.
+//   read(path) -> T, write(path, const T&) -> bool
+template <class Read, class Write>
+auto ReadWriteRead(std::string_view bytes, const std::string& name, Read read, Write write, int rounds = 1) {
+  const Workspace& w = Workspace::get();
+  Put(w / name, bytes);
+  auto first = read(w / name);
+  FUZZ_CHECK(write(w / "written.tmp", first));
+  auto second = read(w / "written.tmp");
+  std::string before = Get(w / "written.tmp");
+  auto latest = second;
+  for (int round = 1;; ++round) {
+    FUZZ_CHECK(write(w / "rewritten.tmp", latest));
+    std::string after = Get(w / "rewritten.tmp");
+    if (round >= rounds) {
+      FUZZ_CHECK(after == before);
+      break;
+    }
+    before = std::move(after);
+    latest = read(w / "rewritten.tmp");
+  }
+  return std::pair{std::move(first), std::move(second)};
+}
 
 }  // namespace sylfuzz

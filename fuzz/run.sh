@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a build folder for a fixed number of runs on its seed files.
 #   bash fuzz/run.sh BUILD_FOLDER [RUNS [more libFuzzer options...]]
-# New inputs go into BUILD_FOLDER/corpus/<target>/, findings into BUILD_FOLDER/findings/.
+# Seeds are folders or single files. New inputs go into BUILD_FOLDER/corpus/<target>/, findings into BUILD_FOLDER/findings/.
 # Inputs that once showed a fault lie in fuzz/regressions/<target>/ and are run as seeds.
 # FUZZ_TARGETS (names, blank-separated) limits the run to those targets.
 set -euo pipefail
@@ -23,6 +23,19 @@ declare -A seeds=(
   [globaloutput_fuzz]="$fixtures/options"
   [verification_fuzz]="$fixtures/options"
   [identifier_fuzz]="$fixtures/inputfile/mixed.split"
+  [crosssection_fuzz]="$fixtures/xsect $fixtures/lists/~Xsect.tmp"
+  [structure_fuzz]="$fixtures/struct $fixtures/lists/~Struct.tmp"
+  [raindist_fuzz]="$fixtures/raindist $fixtures/identifier/douglas_raindist.tmp"
+  [storm_fuzz]="$fixtures/storm $fixtures/lists/~Storm.tmp"
+  [inphyd_fuzz]="$fixtures/hydro $fixtures/lists/~InpHyd.tmp"
+  [dimhyd_fuzz]="$fixtures/hydro"
+  [subarea_fuzz]="$fixtures/subarea $fixtures/lists/~SubArea.tmp"
+  [psh_fuzz]="$fixtures/psh $fixtures/velocity/psh.tmp"
+  [sdh_fuzz]="$fixtures/sdh $fixtures/velocity/sdh.tmp"
+  [climaticindex_fuzz]="$fixtures/psh/stations.txt data/program/Korvel_CI.txt"
+  [localsoil_fuzz]="$fixtures/localdata"
+  [outfile_fuzz]="$fixtures/output $fixtures/runner"
+  [network_fuzz]="$fixtures/schematic/dozen.inp $fixtures/schematic/splitflows.inp $fixtures/schematic/repeated_sections.inp $fixtures/schematic/tree_reaches_first.inp $fixtures/schematic/unplaced.inp $fixtures/inputfile/mixed.inp"
 )
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -33,11 +46,17 @@ for target in ${FUZZ_TARGETS:-$(printf '%s\n' "${!seeds[@]}" | sort)}; do
   program="$build/fuzz/$target"
   [ -x "$program" ] || { echo "missing fuzz target $program"; exit 1; }
   mkdir -p "$build/corpus/$target"
-  start=$SECONDS
+  # libFuzzer takes folders only: seed files are gathered into a folder of their own.
+  dirs=()
+  rm -rf "$build/seeds/$target" && mkdir -p "$build/seeds/$target"
   # shellcheck disable=SC2086
+  for seed in ${seeds[$target]}; do
+    if [ -f "$seed" ]; then cp "$seed" "$build/seeds/$target/"; else dirs+=("$seed"); fi
+  done
+  start=$SECONDS
   if "$program" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
       -artifact_prefix="$build/findings/$target-" "$@" \
-      "$build/corpus/$target" ${seeds[$target]} >"$build/findings/$target.log" 2>&1; then
+      "$build/corpus/$target" "$build/seeds/$target" "${dirs[@]}" >"$build/findings/$target.log" 2>&1; then
     done_line=$(grep -E '^Done [0-9]+ runs' "$build/findings/$target.log" | tail -n 1)
     echo "$target: ${done_line:-done}, $((SECONDS - start)) s"
   else

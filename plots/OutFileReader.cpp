@@ -362,11 +362,13 @@ class Reader {
           }
           if (EqualIgnoringCase(location, "DOWNSTREAM")) {
             if (KindOf(series) == Kind::SubArea && !downstreamSeen) {
-              // The row before was the first reach's upstream end, not a sub-area.
-              row(series).PointCount = std::to_string(count - 1);
+              // The row before was the first reach's upstream end, not a sub-area. A table that
+              // begins with the DOWNSTREAM row has no such row: nothing moves.
+              const bool upstreamRow = count > 0;
+              row(series).PointCount = std::to_string(upstreamRow ? count - 1 : 0);
               if (series < rows()) {
                 ++series;
-                if (KindOf(series) == Kind::Reach) {
+                if (KindOf(series) == Kind::Reach && upstreamRow) {
                   x_.Cell(series, 1) = x_.At(series - 1, count);
                   y_.Cell(series, 1) = y_.At(series - 1, count);
                   count = 1;

@@ -290,6 +290,14 @@ TEST(ReadOutFile, PeakFlowTableEdges) {
   ExpectNear({2, 4, 5}, r.X(1), "X");
   ExpectNear({10, 0, 30}, r.Y(1), "Y");
   ExpectNear({50}, r.Y(2), "outlet");
+  // A table that begins with a reach's DOWNSTREAM row: the sub-areas get no point (never a
+  // negative count) and the reach's points start at that row.
+  write({}, {table[0], table[1], table[2], table[3], row("DOWNSTREAM", "3.0", "", "40"), row("R2", "4.0", "", "50"),
+             row("OUTLET", "9.0", "", "60")});
+  r = Read(input, kPlotPeakFlow, {Row("A", "Subarea"), Row("A", "Reach"), Row("A", "Outlet")});
+  EXPECT_EQ("0", r.rows[0].PointCount);
+  ExpectNear({3, 4}, r.X(2), "reach X");
+  ExpectNear({40, 50}, r.Y(2), "reach Y");
   // A flow-duration heading before the table ends the reading with nothing.
   write({Cols({{43, "Flow Duration @ selected Peak Flow %"}})}, table);
   EXPECT_FALSE(Read(input, kPlotPeakFlow, {Row("A", "Subarea")}).found);

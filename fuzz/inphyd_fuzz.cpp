@@ -1,0 +1,15 @@
+// The INPUT HYDROGRAPH section: any file reads without a crash, and a section read, written
+// and read again holds the hydrographs its writer keeps (named, at least two flows) with the
+// same fields and flows (whole numbers with the added point), a flow "0." closing a
+// hydrograph whose last flow is above 0.
+#include "CoreSupport.h"
+#include "sections/storms/InpHyd.h"
+
+using namespace sylfuzz;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  CheckStoreRoundTrip(
+      Bytes(data, size), "~InpHyd.tmp", syl::ReadInpHydSection, syl::WriteInpHydSection,
+      syl::InputHydrographWritten, [](int f) { return f >= syl::HydField::StartTime; }, true);
+  return 0;
+}
