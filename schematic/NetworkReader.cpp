@@ -24,16 +24,53 @@ bool StartsWithUpper(std::string_view line, std::string_view head) {
   return line.size() >= head.size() && ToUpper(line.substr(0, head.size())) == head;
 }
 
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+// The columns' value with blanks cut from both ends, as a view into the line.
+std::string_view ValueAt(std::string_view line, Columns c) {
+  const size_t start = static_cast<size_t>(c.first - 1);
+  if (start >= line.size()) return {};
+  std::string_view v = line.substr(start, static_cast<size_t>(c.width()));
+  while (!v.empty() && Blank(v.front())) v.remove_prefix(1);
+  while (!v.empty() && Blank(v.back())) v.remove_suffix(1);
+  return v;
+}
+
+// Whether the columns hold exactly `word`, compared upper-cased.
+bool ColumnsAreUpper(std::string_view line, Columns c, std::string_view word) {
+  const size_t start = static_cast<size_t>(c.first - 1);
+  if (start >= line.size()) return word.empty();
+  std::string_view v = line.substr(start, static_cast<size_t>(c.width()));
+  if (v.size() != word.size()) return false;
+  for (size_t k = 0; k < v.size(); ++k)
+    if (static_cast<char>(std::toupper(static_cast<unsigned char>(v[k]))) != word[k]) return false;
+  return true;
+}
+
+// A name from one ten-column field, held in place so the records read stay small.
+constexpr size_t kNameBytes = 11;
+struct ShortName {
+  char text[kNameBytes];
+  unsigned char size;
+  ShortName() : text{}, size(0) {}
+  explicit ShortName(std::string_view v) : text{}, size(static_cast<unsigned char>(v.size())) {
+    std::memcpy(text, v.data(), v.size());
+  }
+  std::string_view view() const { return {text, size}; }
+};
+static_assert(kIdentifierCols.width() <= kNameBytes && ReachCols::Receiving.width() <= kNameBytes &&
+              SubAreaCols::Receiving.width() <= kNameBytes && SplitFlowCols::Reach.width() <= kNameBytes);
+
 struct RawRecord {
-  std::string name;
-  std::string receiving;
+  ShortName name;
+  ShortName receiving;
   char type;
 };
 
 // A split flow read from the reach section; `reach` counts the reaches above it (0: none yet).
 struct RawSplit {
   int reach;
-  std::string target;
+  ShortName target;
 };
 
 // What the two sections hold. A later section of a kind replaces an earlier one, as the editor
@@ -53,7 +90,7 @@ bool ReadSections(const std::string& path, NetworkSections& out) {
   Within within = Within::Other;
   std::string line;
   while (in.next(line)) {
-    if (!ColumnValue(line, kHeaderCols).empty()) {
+    if (!ValueAt(line, kHeaderCols).empty()) {
       // Only a header line ends a section; it may open the other one at once.
       if (StartsWithUpper(line, kReachHeader)) {
         within = Within::Reaches;
@@ -68,17 +105,17 @@ bool ReadSections(const std::string& path, NetworkSections& out) {
       continue;
     }
     if (within == Within::Other) continue;
-    std::string name = ColumnValue(line, kIdentifierCols);
+    std::string_view name = ValueAt(line, kIdentifierCols);
     if (within == Within::SubAreas) {
       if (!name.empty())
-        out.subAreas.push_back({std::move(name), ColumnValue(line, SubAreaCols::Receiving), kSubAreaElement});
+        out.subAreas.push_back({ShortName(name), ShortName(ValueAt(line, SubAreaCols::Receiving)), kSubAreaElement});
       continue;
     }
     if (!name.empty()) {
-      char type = ColumnValue(line, ReachCols::Structure).empty() ? kChannelReach : kStructureReach;
-      out.reaches.push_back({std::move(name), ColumnValue(line, ReachCols::Receiving), type});
-    } else if (ToUpper(ColumnText(line, kKeywordCols)) == kSplitFlowKeyword) {
-      out.splits.push_back({static_cast<int>(out.reaches.size()), ColumnValue(line, SplitFlowCols::Reach)});
+      char type = ValueAt(line, ReachCols::Structure).empty() ? kChannelReach : kStructureReach;
+      out.reaches.push_back({ShortName(name), ShortName(ValueAt(line, ReachCols::Receiving)), type});
+    } else if (ColumnsAreUpper(line, kKeywordCols, kSplitFlowKeyword)) {
+      out.splits.push_back({static_cast<int>(out.reaches.size()), ShortName(ValueAt(line, SplitFlowCols::Reach))});
     }
     // Base flow, reach loss and blank lines are passed over.
   }
@@ -92,71 +129,108 @@ void ClearNetwork(SchematicModel& m) {
 }
 
 // Names compare upper-cased. A name is at most one ten-column field, so its upper-cased bytes and
-// its length make a 16-byte key that hashes and compares as two whole numbers.
+// its length make a 12-byte key that hashes and compares as three whole numbers.
 struct NameKey {
-  std::uint64_t lo = 0;
-  std::uint64_t hi = 0;
+  std::uint32_t part[3] = {};
   bool operator==(const NameKey&) const = default;
 };
 
 NameKey KeyOf(std::string_view name) {
-  unsigned char bytes[16] = {};
-  const size_t n = std::min<size_t>(name.size(), 15);
+  unsigned char bytes[12] = {};
+  const size_t n = std::min<size_t>(name.size(), kNameBytes);
   for (size_t k = 0; k < n; ++k) bytes[k] = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(name[k])));
-  bytes[15] = static_cast<unsigned char>(name.size());
+  bytes[11] = static_cast<unsigned char>(name.size());
   NameKey key;
-  std::memcpy(&key.lo, bytes, 8);
-  std::memcpy(&key.hi, bytes + 8, 8);
+  std::memcpy(key.part, bytes, sizeof bytes);
   return key;
 }
 
 // The rows bearing each name: the first of all rows (split-flow targets) and the first of the
 // rows that can receive flow (the outlet and the reaches), with whether another such row follows.
+// Twenty bytes, so the table over tens of thousands of names stays in the cache.
 struct NameRows {
   NameKey key;
-  int firstRow = 0;
-  int firstReceiver = 0;
-  bool repeatedReceiver = false;
+  int firstRow = 0;  // 0: the slot is free
+  int receiver = 0;  // the first receiving row, negated once another follows
+
+  int firstReceiver() const { return receiver < 0 ? -receiver : receiver; }
+  bool repeatedReceiver() const { return receiver < 0; }
+  void addReceiver(int row) {
+    if (receiver == 0)
+      receiver = row;
+    else if (receiver > 0)
+      receiver = -receiver;
+  }
 };
 
-// An open-addressed table over the names of the element table, sized once for all rows.
+// An open-addressed table over the names of the element table, sized once for all rows. The
+// rows of a name are held in its slot, so a look-up touches one place in memory.
 class NameTable {
  public:
   explicit NameTable(size_t rows) {
     size_t capacity = 16;
-    while (capacity < rows * 2) capacity *= 2;
-    slots_.assign(capacity, -1);
-    entries_.reserve(rows);
+    while (capacity < rows + rows / 2) capacity *= 2;
+    slots_.assign(capacity, NameRows{});
   }
-  NameRows& add(const NameKey& key) {
-    size_t at = slot(key);
-    if (slots_[at] < 0) {
-      slots_[at] = static_cast<int>(entries_.size());
-      entries_.push_back(NameRows{key});
-    }
-    return entries_[static_cast<size_t>(slots_[at])];
-  }
-  const NameRows* find(const NameKey& key) const {
-    int e = slots_[slot(key)];
-    return e < 0 ? nullptr : &entries_[static_cast<size_t>(e)];
-  }
-
- private:
-  size_t slot(const NameKey& key) const {
-    const size_t mask = slots_.size() - 1;
-    std::uint64_t h = key.lo * 0x9E3779B97F4A7C15ull + key.hi;
+  // Where the search for a name starts.
+  size_t home(const NameKey& key) const {
+    std::uint64_t h = (key.part[0] | std::uint64_t{key.part[1]} << 32) * 0x9E3779B97F4A7C15ull + key.part[2];
     h ^= h >> 31;
     h *= 0xBF58476D1CE4E5B9ull;
     h ^= h >> 29;
-    size_t at = static_cast<size_t>(h);
-    for (;; at = at + 1) {
-      int e = slots_[at & mask];
-      if (e < 0 || entries_[static_cast<size_t>(e)].key == key) return at & mask;
+    return static_cast<size_t>(h) & (slots_.size() - 1);
+  }
+  void prefetch(size_t home) const { __builtin_prefetch(&slots_[home]); }
+  // The rows of the name borne by `row`, entered with `row` as its first row if new.
+  NameRows& add(const NameKey& key, size_t home, int row) {
+    NameRows& at = slots_[slot(key, home)];
+    if (at.firstRow == 0) {
+      at.key = key;
+      at.firstRow = row;
+    }
+    return at;
+  }
+  const NameRows* find(const NameKey& key, size_t home) const {
+    const NameRows& at = slots_[slot(key, home)];
+    return at.firstRow == 0 ? nullptr : &at;
+  }
+  const NameRows* find(const NameKey& key) const { return find(key, home(key)); }
+
+ private:
+  size_t slot(const NameKey& key, size_t at) const {
+    const size_t mask = slots_.size() - 1;
+    for (;; at = (at + 1) & mask) {
+      const NameRows& r = slots_[at];
+      if (r.firstRow == 0 || r.key == key) return at;
     }
   }
-  std::vector<int> slots_;
-  std::vector<NameRows> entries_;
+  std::vector<NameRows> slots_;
 };
+
+// Walks rows first..last with the key of each row's name (from `keyOf`) and the slot where its
+// search starts. The slots of the rows a little ahead are fetched early: the names of a network
+// land all over the table, and waiting on each in turn would cost a trip to memory per row.
+template <class KeyOf_, class Visit>
+void WalkNames(const NameTable& table, int first, int last, KeyOf_ keyOf, Visit visit) {
+  constexpr int kAhead = 16;
+  struct Probe {
+    NameKey key;
+    size_t home;
+  };
+  Probe ahead[kAhead];
+  auto fetch = [&](int row) {
+    Probe& p = ahead[row % kAhead];
+    p.key = keyOf(row);
+    p.home = table.home(p.key);
+    table.prefetch(p.home);
+  };
+  for (int row = first; row <= last && row < first + kAhead; ++row) fetch(row);
+  for (int row = first; row <= last; ++row) {
+    const Probe p = ahead[row % kAhead];
+    if (row + kAhead <= last) fetch(row + kAhead);
+    visit(row, p.key, p.home);
+  }
+}
 
 }  // namespace
 
@@ -170,83 +244,97 @@ std::string DuplicateNameText(const std::string& receivingName) {
 
 LoadResult LoadNetwork(SchematicModel& m, const std::string& path, IconSize icon) {
   m.ShowSubAreas = m.ShowLegend = m.ShowLabels = true;
-  ClearNetwork(m);
 
   NetworkSections sections;
   if (!ReadSections(path, sections)) {
+    ClearNetwork(m);
     return {LoadOutcome::FileError, SchematicMessage{kLoadFileError, "", SchematicMessageIcon::None}};
   }
-  if (sections.reaches.empty() && sections.subAreas.empty()) return {LoadOutcome::NoElements, std::nullopt};
+  if (sections.reaches.empty() && sections.subAreas.empty()) {
+    ClearNetwork(m);
+    return {LoadOutcome::NoElements, std::nullopt};
+  }
 
   // Row 1 the outlet, then the reaches, then the sub-areas, each in file order.
   const int reaches = static_cast<int>(sections.reaches.size());
   const int subAreas = static_cast<int>(sections.subAreas.size());
-  m.ReachElementCount = reaches + 1;
-  m.SubAreaElementCount = subAreas;
-  m.ElementCount = m.ReachElementCount + m.SubAreaElementCount;
-  m.Elements.resize(static_cast<size_t>(m.ElementCount) + 1);
-  auto put = [&](int row, RawRecord& r) {
-    SchematicElement& e = m.Element(row);
-    e.ElementName = std::move(r.name);
-    e.ReceivingName = std::move(r.receiving);
-    e.ElementType = r.type;
+  const int count = reaches + 1 + subAreas;
+  const RawRecord outlet{ShortName("OUTLET"), ShortName(), kOutletElement};
+  auto raw = [&](int row) -> const RawRecord& {
+    if (row == 1) return outlet;
+    if (row <= reaches + 1) return sections.reaches[static_cast<size_t>(row - 2)];
+    return sections.subAreas[static_cast<size_t>(row - reaches - 2)];
   };
-  RawRecord outlet{"OUTLET", "", kOutletElement};
-  put(1, outlet);
-  for (int k = 0; k < reaches; ++k) put(k + 2, sections.reaches[static_cast<size_t>(k)]);
-  for (int k = 0; k < subAreas; ++k) put(m.ReachElementCount + 1 + k, sections.subAreas[static_cast<size_t>(k)]);
 
-  m.SplitFlowCount = static_cast<int>(sections.splits.size());
-  m.SplitFlows.resize(static_cast<size_t>(m.SplitFlowCount) + 1);
-  for (int k = 1; k <= m.SplitFlowCount; ++k) {
-    RawSplit& s = sections.splits[static_cast<size_t>(k - 1)];
-    SplitFlowLink& f = m.SplitFlows[static_cast<size_t>(k)];
-    f.SourceIndex = s.reach + 1;  // the outlet when no reach stands above the line
-    if (s.reach > 0) f.SourceName = m.Element(f.SourceIndex).ElementName;
-    f.TargetName = std::move(s.target);
-  }
+  NameTable names(static_cast<size_t>(count));
+  WalkNames(
+      names, 1, count, [&](int i) { return KeyOf(raw(i).name.view()); },
+      [&](int i, const NameKey& key, size_t home) {
+        NameRows& rows = names.add(key, home, i);
+        if (raw(i).type != kSubAreaElement) rows.addReceiver(i);  // sub-areas never receive flow
+      });
+
+  // The row receiving each element's flow; the first element whose receiving name two rows
+  // answer to refuses the load.
+  std::vector<int> downstream(static_cast<size_t>(count) + 1, 0);
+  int duplicateAt = 0;
+  WalkNames(
+      names, 1, count, [&](int i) { return KeyOf(raw(i).receiving.view()); },
+      [&](int i, const NameKey& key, size_t home) {
+        if (duplicateAt != 0 || raw(i).receiving.size == 0) return;  // no element bears an empty name
+        const NameRows* rows = names.find(key, home);
+        if (rows == nullptr || rows->firstReceiver() == 0) return;
+        if (rows->repeatedReceiver())
+          duplicateAt = i;
+        else
+          downstream[static_cast<size_t>(i)] = rows->firstReceiver();
+      });
 
   // Icons and labels for every row, stacked in a starting column until the layout moves them.
-  if (m.ElementCount > m.IconCount) {
-    m.IconCount = m.ElementCount;
+  if (count > m.IconCount) {
+    m.IconCount = count;
     m.Icons.resize(static_cast<size_t>(m.IconCount) + 1);
     m.Labels.resize(static_cast<size_t>(m.IconCount) + 1);
   }
-  for (int i = 1; i <= m.ElementCount; ++i) {
+  for (int i = 1; i <= count; ++i) {
     SchematicIcon& ic = m.Icons[static_cast<size_t>(i)];
     SchematicLabel& lb = m.Labels[static_cast<size_t>(i)];
     ic.x = 500;
-    ic.y = 50 + 900.0 * (i - 1) / m.ElementCount;
+    ic.y = 50 + 900.0 * (i - 1) / count;
     lb.x = 500 + (i == 1 ? 1.2 : 1.0) * icon.width;
     lb.y = ic.y;
   }
-
-  NameTable names(static_cast<size_t>(m.ElementCount));
-  for (int i = 1; i <= m.ElementCount; ++i) {
-    NameRows& rows = names.add(KeyOf(m.Element(i).ElementName));
-    if (rows.firstRow == 0) rows.firstRow = i;
-    if (m.Element(i).ElementType == kSubAreaElement) continue;  // sub-areas never receive flow
-    if (rows.firstReceiver == 0)
-      rows.firstReceiver = i;
-    else
-      rows.repeatedReceiver = true;
+  if (duplicateAt != 0) {
+    std::string name(raw(duplicateAt).receiving.view());
+    ClearNetwork(m);
+    return {LoadOutcome::DuplicateName,
+            SchematicMessage{DuplicateNameText(name), kDuplicateTitle, SchematicMessageIcon::Critical}};
   }
 
-  for (int e = 1; e <= m.ElementCount; ++e) {
-    SchematicElement& el = m.Element(e);
-    if (el.ReceivingName.empty()) continue;  // no element bears an empty name
-    const NameRows* rows = names.find(KeyOf(el.ReceivingName));
-    if (rows == nullptr || rows->firstReceiver == 0) continue;
-    if (rows->repeatedReceiver) {
-      SchematicMessage msg{DuplicateNameText(el.ReceivingName), kDuplicateTitle, SchematicMessageIcon::Critical};
-      ClearNetwork(m);
-      return {LoadOutcome::DuplicateName, std::move(msg)};
-    }
-    el.DownstreamIndex = rows->firstReceiver;
+  // The element rows, filled in place over the previous network's.
+  m.Elements.resize(static_cast<size_t>(count) + 1);
+  m.Elements[0] = SchematicElement{};
+  for (int i = 1; i <= count; ++i) {
+    const RawRecord& r = raw(i);
+    SchematicElement fresh;
+    fresh.ElementName.assign(r.name.view());
+    fresh.ReceivingName.assign(r.receiving.view());
+    fresh.ElementType = r.type;
+    fresh.DownstreamIndex = downstream[static_cast<size_t>(i)];
+    m.Element(i) = std::move(fresh);
   }
+  m.ReachElementCount = reaches + 1;
+  m.SubAreaElementCount = subAreas;
+  m.ElementCount = count;
 
+  m.SplitFlowCount = static_cast<int>(sections.splits.size());
+  m.SplitFlows.assign(static_cast<size_t>(m.SplitFlowCount) + 1, SplitFlowLink{});
   for (int k = 1; k <= m.SplitFlowCount; ++k) {
+    const RawSplit& s = sections.splits[static_cast<size_t>(k - 1)];
     SplitFlowLink& f = m.SplitFlows[static_cast<size_t>(k)];
+    f.SourceIndex = s.reach + 1;  // the outlet when no reach stands above the line
+    if (s.reach > 0) f.SourceName = m.Element(f.SourceIndex).ElementName;
+    f.TargetName.assign(s.target.view());
     if (f.TargetName.empty()) continue;
     if (const NameRows* rows = names.find(KeyOf(f.TargetName))) f.TargetIndex = rows->firstRow;
   }

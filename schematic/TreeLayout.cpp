@@ -32,41 +32,57 @@ bool NamedOutlet(const std::string& name) {
   return true;
 }
 
-bool InRange(const SchematicModel& m, int row) { return row >= 1 && row <= m.ElementCount; }
+// The fields the passes read and write, copied out of the element table into a table of their
+// own. The walks below visit the rows in tree order, which jumps about the table; the element
+// rows carry the names as well and are several times larger, so walking them directly would miss
+// the cache at nearly every step once a network outgrows it. The working rows are copied in and
+// out in table order, which streams.
+struct WorkRow {
+  int downstream;
+  int firstUpstream;
+  int nextSibling;
+  int width;
+  int level;
+  int column;
+  bool placed;
+  bool visited;
+};
 
-// Chains the elements draining into each element in table order.
-void LinkChildren(SchematicModel& m) {
-  std::vector<int> last(static_cast<size_t>(m.ElementCount) + 1, 0);
-  for (int i = 1; i <= m.ElementCount; ++i) m.Element(i).FirstUpstream = m.Element(i).NextSibling = 0;
-  for (int c = 1; c <= m.ElementCount; ++c) {
-    int p = m.Element(c).DownstreamIndex;
-    if (!InRange(m, p)) continue;
+struct Work {
+  std::vector<WorkRow> rows;  // 1-based like the element table
+  int count = 0;
+  bool inRange(int row) const { return row >= 1 && row <= count; }
+  WorkRow& operator[](int row) { return rows[static_cast<size_t>(row)]; }
+};
+
+// Chains the elements draining into each element in table order (the chains start empty).
+void LinkChildren(Work& w) {
+  std::vector<int> last(static_cast<size_t>(w.count) + 1, 0);
+  for (int c = 1; c <= w.count; ++c) {
+    int p = w[c].downstream;
+    if (!w.inRange(p)) continue;
     int& tail = last[static_cast<size_t>(p)];
     if (tail == 0)
-      m.Element(p).FirstUpstream = c;
+      w[p].firstUpstream = c;
     else
-      m.Element(tail).NextSibling = c;
+      w[tail].nextSibling = c;
     tail = c;
   }
-}
-
-void ClearVisited(SchematicModel& m) {
-  for (int i = 1; i <= m.ElementCount; ++i) m.Element(i).Visited = false;
 }
 
 // Gives every element upstream of `root` its level, depth first in chain order. The walk never
 // comes back to the root: only an element named like the outlet can be the root, and nothing
 // drains into such an element without its name being reported as a duplicate.
-void MarkLevels(SchematicModel& m, int root) {
-  if (!InRange(m, root)) return;
+void MarkLevels(Work& w, int root) {
+  if (!w.inRange(root)) return;
   std::vector<int> stack{root};
   while (!stack.empty()) {
     int e = stack.back();
     stack.pop_back();
     // Push the chain reversed so the first upstream element is walked first.
     size_t mark = stack.size();
-    for (int u = m.Element(e).FirstUpstream; u != 0 && u != root; u = m.Element(u).NextSibling) {
-      m.Element(u).Level = m.Element(e).Level + 1;
+    for (int u = w[e].firstUpstream; u != 0 && u != root; u = w[u].nextSibling) {
+      w[u].level = w[e].level + 1;
       stack.push_back(u);
     }
     std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(mark), stack.end());
@@ -76,46 +92,36 @@ void MarkLevels(SchematicModel& m, int root) {
 // Sets every element's width to the number of leaves of its upstream tree (a leaf counting 1),
 // summing from the leaves toward the outlet. Elements with a loop upstream keep width 1; they
 // never drain to the outlet, so the tree never uses their width.
-void ComputeWidths(SchematicModel& m) {
-  const size_t n = static_cast<size_t>(m.ElementCount) + 1;
+void ComputeWidths(Work& w) {
+  const size_t n = static_cast<size_t>(w.count) + 1;
   std::vector<int> pending(n, 0);  // upstream elements not yet summed
   std::vector<int> sum(n, 0);
-  for (int c = 1; c <= m.ElementCount; ++c) {
-    int p = m.Element(c).DownstreamIndex;
-    if (InRange(m, p)) ++pending[static_cast<size_t>(p)];
+  for (int c = 1; c <= w.count; ++c) {
+    int p = w[c].downstream;
+    if (w.inRange(p)) ++pending[static_cast<size_t>(p)];
   }
   std::vector<int> ready;
-  for (int i = 1; i <= m.ElementCount; ++i)
+  for (int i = 1; i <= w.count; ++i)
     if (pending[static_cast<size_t>(i)] == 0) ready.push_back(i);
   while (!ready.empty()) {
     int e = ready.back();
     ready.pop_back();
     int width = std::max(sum[static_cast<size_t>(e)], 1);
-    m.Element(e).SubtreeWidth = width;
-    int d = m.Element(e).DownstreamIndex;
-    if (!InRange(m, d)) continue;
+    w[e].width = width;
+    int d = w[e].downstream;
+    if (!w.inRange(d)) continue;
     sum[static_cast<size_t>(d)] += width;
     if (--pending[static_cast<size_t>(d)] == 0) ready.push_back(d);
   }
 }
 
-void PlaceIcon(SchematicModel& m, int row, double x, double y, double labelX) {
-  SchematicIcon& icon = m.Icons[static_cast<size_t>(row)];
-  icon.x = x;
-  icon.y = y;
-  SchematicLabel& label = m.Labels[static_cast<size_t>(row)];
-  label.x = labelX;
-  label.y = y;
-}
-
-// Places the root and, depth first in chain order, everything upstream of it: each upstream
-// element is centred over its share of its downstream element's span.
-void PlaceChildren(SchematicModel& m, int root, IconSize icon) {
-  if (!InRange(m, root)) return;
-  SchematicElement& r = m.Element(root);
-  PlaceIcon(m, root, kRootX, kBaseY, kRootX + 1.2 * icon.width);
-  r.Placed = true;
-  r.Column = kRootColumn;
+// Gives the root and, depth first in chain order, everything upstream of it a column: each
+// upstream element is centred over its share of its downstream element's span. The elements
+// placed in this walk are the root and those marked visited.
+void PlaceChildren(Work& w, int root) {
+  if (!w.inRange(root)) return;
+  w[root].placed = true;
+  w[root].column = kRootColumn;
 
   // One frame per element being walked: the next upstream element to place and the offset,
   // in leaves, taken by those placed before it.
@@ -124,47 +130,106 @@ void PlaceChildren(SchematicModel& m, int root, IconSize icon) {
     int next;
     int offset;
   };
-  std::vector<Frame> stack{{root, r.FirstUpstream, 0}};
+  std::vector<Frame> stack{{root, w[root].firstUpstream, 0}};
   while (!stack.empty()) {
     Frame& f = stack.back();
     int u = f.next;
-    if (u == 0 || m.Element(u).Visited) {
+    if (u == 0 || w[u].visited) {
       stack.pop_back();
       continue;
     }
-    const SchematicElement& e = m.Element(f.element);
-    SchematicElement& up = m.Element(u);
-    int w = up.SubtreeWidth;
-    up.Column = e.Column - 5 * e.SubtreeWidth + kLeafColumns * f.offset + 5 * w;
-    double x = static_cast<double>(kLeafColumns) * up.Column;
-    PlaceIcon(m, u, x, kBaseY - kLevelHeight * up.Level, x + icon.width);
-    up.Placed = up.Visited = true;
-    f.offset += w;
-    f.next = up.NextSibling;
-    stack.push_back({u, up.FirstUpstream, 0});  // invalidates f
+    const WorkRow& e = w[f.element];
+    WorkRow& up = w[u];
+    up.column = e.column - 5 * e.width + kLeafColumns * f.offset + 5 * up.width;
+    up.placed = up.visited = true;
+    f.offset += up.width;
+    f.next = up.nextSibling;
+    stack.push_back({u, up.firstUpstream, 0});  // invalidates f
   }
 }
 
-// Parks the elements the tree did not reach and reports them once until BuildFailed is cleared.
-std::optional<SchematicMessage> CheckUnplaced(SchematicModel& m) {
-  double minX = m.Icons[1].x, maxX = minX, minY = m.Icons[1].y, maxY = minY;
-  for (int i = 1; i <= m.ElementCount; ++i) {
-    if (!m.Element(i).Placed) continue;
-    const SchematicIcon& icon = m.Icons[static_cast<size_t>(i)];
+// The extent of the icons of the placed elements, over which the others are parked.
+struct Extent {
+  double minX = 0, maxX = 0, minY = 0, maxY = 0;
+  void start(const SchematicIcon& icon) {
+    minX = maxX = icon.x;
+    minY = maxY = icon.y;
+  }
+  void add(const SchematicIcon& icon) {
     minX = std::min(minX, icon.x);
     maxX = std::max(maxX, icon.x);
     minY = std::min(minY, icon.y);
     maxY = std::max(maxY, icon.y);
   }
-  const double w = RoundHalfEven(maxX - minX);
-  const double h = RoundHalfEven(maxY - minY);
+};
+
+void PlaceIcon(SchematicIcon& icon, SchematicLabel& label, double x, double y, double labelX) {
+  icon.x = x;
+  icon.y = y;
+  label.x = labelX;
+  label.y = y;
+}
+
+// Copies the working rows back into the element table and readies the icon and label of each row
+// taking part: shown (the label with the Labels switch), named, and, for the elements placed in
+// this walk, moved: the root to (500, 800), the others to 10 units a column and 200 units a
+// level above the outlet. Measures the extent of every placed element's icon, including those
+// placed by an earlier build, and counts the elements left unplaced. One pass in table order, so
+// the large rows and controls stream through the cache once.
+int StorePlaces(SchematicModel& m, Work& w, int root, IconSize icon, Extent& extent) {
+  int unplaced = 0;
+  for (int i = 1; i <= w.count; ++i) {
+    const WorkRow& r = w[i];
+    SchematicElement& e = m.Element(i);
+    e.FirstUpstream = r.firstUpstream;
+    e.NextSibling = r.nextSibling;
+    e.SubtreeWidth = r.width;
+    e.Level = r.level;
+    e.Column = r.column;
+    e.Placed = r.placed;
+    e.Visited = r.visited;
+    SchematicIcon& ic = m.Icons[static_cast<size_t>(i)];
+    SchematicLabel& lb = m.Labels[static_cast<size_t>(i)];
+    ic.visible = true;
+    lb.visible = m.ShowLabels;
+    ic.picture = e.ElementType - '0';
+    if (ic.toolTip.size() != e.ElementName.size() + 1 || ic.toolTip.compare(0, e.ElementName.size(), e.ElementName) != 0)
+      ic.toolTip = e.ElementName + " ";
+    if (m.ShowLabels && lb.caption != e.ElementName) lb.caption = e.ElementName;
+    if (r.visited) {
+      double x = static_cast<double>(kLeafColumns) * r.column;
+      PlaceIcon(ic, lb, x, kBaseY - kLevelHeight * r.level, x + icon.width);
+    } else if (i == root) {
+      PlaceIcon(ic, lb, kRootX, kBaseY, kRootX + 1.2 * icon.width);
+    }
+    if (i == 1) extent.start(ic);  // row 1 is final once stored
+    if (r.placed)
+      extent.add(ic);
+    else
+      ++unplaced;
+  }
+  return unplaced;
+}
+
+// Hides the icons and labels of the rows not taking part: row 0 and those after `shown`.
+void HideRest(SchematicModel& m, int shown) {
+  for (int i = 0; i <= m.IconCount; i = i == 0 ? shown + 1 : i + 1) {
+    m.Icons[static_cast<size_t>(i)].visible = false;
+    m.Labels[static_cast<size_t>(i)].visible = false;
+  }
+}
+
+// Parks the elements the tree did not reach and reports them once until BuildFailed is cleared.
+std::optional<SchematicMessage> ParkUnplaced(SchematicModel& m, Work& w, const Extent& extent) {
+  const double width = RoundHalfEven(extent.maxX - extent.minX);
+  const double height = RoundHalfEven(extent.maxY - extent.minY);
   std::optional<SchematicMessage> message;
   int r = 0, d = 1;
-  for (int i = 1; i <= m.ElementCount; ++i) {
-    if (m.Element(i).Placed) continue;
+  for (int i = 1; i <= w.count; ++i) {
+    if (w[i].placed) continue;
     SchematicIcon& icon = m.Icons[static_cast<size_t>(i)];
-    icon.x = maxX + 0.1 * w * d;
-    icon.y = minY + h / 2 + r * h / 9;
+    icon.x = extent.maxX + 0.1 * width * d;
+    icon.y = extent.minY + height / 2 + r * height / 9;
     if (++r >= kParkingRows) {
       r = 0;
       ++d;
@@ -180,36 +245,27 @@ std::optional<SchematicMessage> CheckUnplaced(SchematicModel& m) {
 }  // namespace
 
 BuildResult BuildSchematic(SchematicModel& m, IconSize icon) {
-  for (int i = 0; i <= m.IconCount; ++i) {
-    m.Icons[static_cast<size_t>(i)].visible = false;
-    m.Labels[static_cast<size_t>(i)].visible = false;
-  }
   m.ElementCount = m.ReachElementCount + (m.ShowSubAreas ? m.SubAreaElementCount : 0);
+  Work w;
+  w.count = m.ElementCount;
+  HideRest(m, w.count);
+  if (w.count == 0) return {BuildOutcome::NothingToDraw, std::nullopt};
 
-  for (int i = 1; i <= m.ElementCount; ++i) {
-    SchematicElement& e = m.Element(i);
-    e.SubtreeWidth = 1;
-    e.Column = kRootColumn;
-    SchematicIcon& ic = m.Icons[static_cast<size_t>(i)];
-    ic.picture = e.ElementType - '0';
-    if (ic.toolTip.size() != e.ElementName.size() + 1 || ic.toolTip.compare(0, e.ElementName.size(), e.ElementName) != 0)
-      ic.toolTip = e.ElementName + " ";
-    ic.visible = true;
-    if (m.ShowLabels) {
-      SchematicLabel& lb = m.Labels[static_cast<size_t>(i)];
-      if (lb.caption != e.ElementName) lb.caption = e.ElementName;
-      lb.visible = true;
-    }
+  // The rows' link, level and placed mark go to the working table; the last row named like the
+  // outlet is the root.
+  w.rows.resize(static_cast<size_t>(w.count) + 1);
+  for (int i = 1; i <= w.count; ++i) {
+    const SchematicElement& e = m.Element(i);
     if (NamedOutlet(e.ElementName)) m.RootElement = i;
+    w[i] = WorkRow{e.DownstreamIndex, 0, 0, 1, e.Level, kRootColumn, e.Placed, false};
   }
-  if (m.ElementCount == 0) return {BuildOutcome::NothingToDraw, std::nullopt};
-
-  LinkChildren(m);
-  MarkLevels(m, m.RootElement);
-  ComputeWidths(m);
-  ClearVisited(m);
-  PlaceChildren(m, m.RootElement, icon);
-  std::optional<SchematicMessage> message = CheckUnplaced(m);
+  LinkChildren(w);
+  MarkLevels(w, m.RootElement);
+  ComputeWidths(w);
+  PlaceChildren(w, m.RootElement);
+  Extent extent;
+  std::optional<SchematicMessage> message;
+  if (StorePlaces(m, w, m.RootElement, icon, extent) > 0) message = ParkUnplaced(m, w, extent);
   if (m.BuildFailed) return {BuildOutcome::NotConnected, std::move(message)};
   return {BuildOutcome::Laid, std::nullopt};
 }
