@@ -54,7 +54,7 @@ struct ShortName {
   unsigned char size;
   ShortName() : text{}, size(0) {}
   explicit ShortName(std::string_view v) : text{}, size(static_cast<unsigned char>(v.size())) {
-    std::memcpy(text, v.data(), v.size());
+    if (!v.empty()) std::memcpy(text, v.data(), v.size());  // an empty view may hold no pointer
   }
   std::string_view view() const { return {text, size}; }
 };
