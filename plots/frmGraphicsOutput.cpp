@@ -23,6 +23,7 @@
 #include "toolkit/IdentifierLists_qt.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/OptionButtons.h"
 #include "toolkit/Session.h"
 
 namespace syl {
@@ -70,8 +71,9 @@ frmGraphicsOutput::frmGraphicsOutput(QWidget* parent) : QWidget(parent, Qt::Wind
     auto* b = opt1.add(i, new QRadioButton(i == 1 ? "Hydrograph" : "Peak Flow", fraKind));
     b->setObjectName(QString("opt1_%1").arg(i));
     kind->addWidget(b);
-    connect(b, &QRadioButton::clicked, this, [this, i] { opt1_Click(i); });
   }
+  // A click on the kind or multiple choice already chosen keeps the multiple list.
+  OnOptionChosen(opt1, this, [this](int i) { opt1_Click(i); });
   kind->addStretch();
   left->addWidget(fraKind);
 
@@ -83,8 +85,8 @@ frmGraphicsOutput::frmGraphicsOutput(QWidget* parent) : QWidget(parent, Qt::Wind
     auto* b = Opt2.add(i, new QRadioButton(caption, fraMultiple));
     b->setObjectName(QString("Opt2_%1").arg(i));
     multiple->addWidget(b);
-    connect(b, &QRadioButton::clicked, this, [this, i = i] { Opt2_Click(i); });
   }
+  OnOptionChosen(Opt2, this, [this](int i) { Opt2_Click(i); });
   multiple->addStretch();
   left->addWidget(fraMultiple);
 

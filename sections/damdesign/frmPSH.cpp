@@ -19,6 +19,7 @@
 #include "toolkit/FileOps.h"
 #include "toolkit/HelpList.h"
 #include "toolkit/KeyCodes.h"
+#include "toolkit/OptionButtons.h"
 
 namespace syl {
 
@@ -246,10 +247,7 @@ void frmPSH::buildControls() {
     const int i = index;
     connect(box, &QLineEdit::textEdited, this, [this, i](const QString& t) { txtInp_Change(i, FromQ(t)); });
   }
-  for (auto& [index, o] : Opt) {
-    const int i = index;
-    connect(o, &QRadioButton::clicked, this, [this, i] { Opt_Click(i); });
-  }
+  OnOptionChosen(Opt, this, [this](int i) { Opt_Click(i); });
   connect(Command1, &QPushButton::clicked, this, &frmPSH::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &frmPSH::Command2_Click);
   router().route(txtInp, {.KeyPress = [this](int i, int& key) { txtInp_KeyPress(i, key); },

@@ -182,6 +182,11 @@ TEST_F(GraphicsOutput, ChoicesReadinessAndTheMultipleList) {
   Pick(w->cmbInp[3], "10YR");
   prompter->verifyDone();
   EXPECT_EQ(10, w->List1->count());
+  // A click on the kind or the multiple choice already chosen changes nothing: the list stays.
+  syltest::HandClick(w->Opt2[2]);
+  syltest::HandClick(w->opt1[1]);
+  EXPECT_EQ(10, w->List1->count());
+  EXPECT_TRUE(w->List1->isVisible());
   // Switching to Peak Flow and back applies the multiple choice again, which empties the list.
   w->UpdateMultipleList(-1, "s9", ok);
   syltest::HandClick(w->opt1[2]);
