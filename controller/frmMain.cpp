@@ -32,6 +32,7 @@
 #include "sections/watershed/StandardLandUse.h"
 #include "sections/watershed/frmLocalLanduse.h"
 #include "sections/watershed/frmLocalSoil.h"
+#include "toolkit/EntryWindow.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/SectionFile.h"
 
@@ -363,8 +364,13 @@ void frmMain::BeginFileCommand() {
 }
 
 void frmMain::EndFileCommand() {
-  if (!session().InputFileName.empty()) setWindowTitle(SessionCaption());
+  if (!session().InputFileName.empty()) ShowFileName();
   fraSections->setVisible(true);
+}
+
+void frmMain::ShowFileName() {
+  setWindowTitle(SessionCaption());
+  ShowSessionFileName();
 }
 
 void frmMain::showIdentifierWindow() { OpenSectionRow(kIdentifier - 1); }
@@ -532,12 +538,11 @@ bool frmMain::SaveInputFileAs(const std::string& dialogTitle) {
   bool saved = false;
   if (MsgBox("Save: " + *path, MsgButtons::YesNo, MsgIcon::Question, "Sylvanor System") == MsgResult::Yes) {
     const std::string oldName = s.InputFileName;
-    const QString oldCaption = windowTitle();
     // Whether the session came from a smoothed import is read before saving: the activation that
     // follows the save's message rebuilds the View menu for the new name, which has no report yet.
     const bool smoothedImport = mnuViewItem[kViewSmoothedNoaa]->isEnabled();
     s.InputFileName = *path;
-    setWindowTitle(SessionCaption());
+    ShowFileName();
     if (SaveInputFile()) {
       saved = true;
       s.DataChanged = false;
@@ -546,7 +551,7 @@ bool frmMain::SaveInputFileAs(const std::string& dialogTitle) {
         CopyFile(oldReport, FileBase(s.InputFileName) + "dff");
     } else {
       s.InputFileName = oldName;
-      setWindowTitle(oldCaption);
+      ShowFileName();
     }
   }
   mnuFileItem[kFileSave]->setEnabled(s.isNamed());

@@ -67,6 +67,8 @@ class frmMain : public QMainWindow {
   static void RefreshViewMenu(std::map<int, QAction*>& viewItems, QAction* viewMenu);
   // The caption every File command leaves.
   static QString SessionCaption();
+  // This window's caption and those of the windows left open name the session's file.
+  void ShowFileName();
   // Points the session at the shared engineering data; false after the fatal message when
   // the common application-data folder cannot be found.
   static bool LocateSharedData();

@@ -72,8 +72,12 @@ void AddCloseButtons(QWidget* form, QBoxLayout* layout, const char* cancelCaptio
 QHBoxLayout* HelpAndButtonsRow(QWidget* form, QWidget* help, const char* cancelCaption, const char* finishedCaption,
                                const EntryLook& look, QPushButton*& cmdCancel, QPushButton*& cmdFinished);
 
-// The caption at load: `title` & "   Current File - " & InputFileName.
+// The caption at load: `title` & "   Current File - " & InputFileName. From then on the
+// caption follows the session's file name (ShowSessionFileName).
 void SetEntryCaption(QWidget* form, const std::string& title);
+// InputFileName has changed while windows stay open (Save As): every open window whose caption
+// names the session's file names the new one.
+void ShowSessionFileName();
 
 // At load: the window's help code becomes the current one, with no topic shown.
 void ResetEntryHelp(const char* code, QTextEdit* txtHelp);

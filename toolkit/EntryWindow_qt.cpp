@@ -1,5 +1,6 @@
 #include "toolkit/EntryWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -142,8 +143,19 @@ QHBoxLayout* HelpAndButtonsRow(QWidget* form, QWidget* help, const char* cancelC
   return row;
 }
 
+// The property that keeps, on a window whose caption names the session's file, the title before it.
+constexpr const char* kCaptionTitle = "sessionCaptionTitle";
+
 void SetEntryCaption(QWidget* form, const std::string& title) {
+  form->setProperty(kCaptionTitle, QByteArray::fromStdString(title));
   form->setWindowTitle(ToQ(title + "   Current File - ") + PathToQ(session().InputFileName));
+}
+
+void ShowSessionFileName() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    const QVariant title = w->property(kCaptionTitle);
+    if (title.isValid()) SetEntryCaption(w, title.toByteArray().toStdString());
+  }
 }
 
 void ResetEntryHelp(const char* code, QTextEdit* txtHelp) {

@@ -12,6 +12,7 @@
 
 #include "toolkit/Session.h"
 #include "controller/WindowRegistry.h"
+#include "controller/frmGlobal.h"
 #include "controller/frmMain.h"
 #include "platform/Text.h"
 #include "support/EditorFixture.h"
@@ -302,6 +303,31 @@ TEST_F(FileCommands, SaveAsAnsweredNoOrFailing) {
   EXPECT_EQ(captionOf(old), caption());
   EXPECT_TRUE(session().DataChanged);
   EXPECT_FALSE(main->mnuRun->isVisible());
+}
+
+// A window left open names the file the session carries: the new one after Save As, the old one
+// when that save failed.
+TEST_F(FileCommands, SaveAsRetitlesTheWindowsLeftOpen) {
+  start();
+  const std::string old = inputFile("old.inp", "Old");
+  openFile(old);
+  QPointer<frmGlobal> global = openSection<frmGlobal>(kGlobal);
+  ASSERT_NE(nullptr, global);
+  EXPECT_EQ("Global Output   Current File - " + old, FromQ(global->windowTitle()));
+  const struct {
+    std::string path;
+    bool saved;
+  } cases[] = {{dir / "missing/next.inp", false}, {dir / "next.inp", true}};
+  for (const auto& c : cases) {
+    dialogs->expect(c.path);
+    prompter->expect("Save: " + c.path, MsgResult::Yes);
+    prompter->expect((c.saved ? "Data Saved in file: " : "Unable to save file: ") + c.path, MsgResult::OK);
+    file(15);
+    const std::string named = c.saved ? c.path : old;
+    EXPECT_EQ(captionOf(named), caption()) << c.path;
+    ASSERT_FALSE(global.isNull());
+    EXPECT_EQ("Global Output   Current File - " + named, FromQ(global->windowTitle())) << c.path;
+  }
 }
 
 TEST_F(FileCommands, FailedOrCancelledSaveInConfirmCloseCurrentKeepsTheSession) {
