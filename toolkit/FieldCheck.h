@@ -43,6 +43,14 @@ struct UnitBounds {
 };
 constexpr UnitBounds Same(double min, double max = 0) { return {{min, max}, {min, max}}; }
 
+// A bound converted from the other unit system (inches / 0.03937, degrees F to C), taken at the
+// two decimals its help text shows: a value typed as the help shows the bound is accepted, and
+// one a hundredth beyond it is not.
+constexpr double ConvertedBound(double x) {
+  const double hundredths = x * 100;
+  return static_cast<double>(static_cast<long long>(hundredths < 0 ? hundredths - 0.5 : hundredths + 0.5)) / 100;
+}
+
 // One row of a limits table.
 struct FieldLimits {
   CheckKind kind = CheckKind::None;

@@ -138,6 +138,18 @@ std::string FormatRounded(double x, int decimals) {
   return s;
 }
 
+std::string FitResultBox(double x, std::string text) {
+  if (!std::isfinite(x) || text.size() > kResultBoxLength) return std::string();
+  return text;
+}
+
+std::string ResultBoxText(double x, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  const double rounded = RoundHalfEven(x * scale) / scale;
+  if (!std::isfinite(rounded)) return std::string();
+  return FitResultBox(rounded, FormatRounded(rounded, decimals));
+}
+
 std::string FormatGeneral(double x, int digits) {
   if (std::isnan(x)) return "NaN";
   if (std::isinf(x)) return x < 0 ? "-Infinity" : "Infinity";

@@ -30,6 +30,18 @@ double RoundHalfEven(double x);
 // never in exponent form: 1.5, 2, 0.00001. "NaN" or "Infinity" for a value that is not finite.
 std::string FormatRounded(double x, int decimals);
 
+// The widest text a computed result box shows: the ten columns of a record field.
+constexpr size_t kResultBoxLength = 10;
+
+// What a computed result box shows for the value x: `text`, the value written, when x is a
+// finite number and the text fits the box; empty otherwise, as for a result that has no value.
+std::string FitResultBox(double x, std::string text);
+
+// What a computed result box shows for x rounded to `decimals` places (a half to the even
+// neighbour): the plain decimal text of the rounded value without trailing zeros (0.3, 1.613,
+// 27), or empty when it is not finite or does not fit the box.
+std::string ResultBoxText(double x, int decimals);
+
 // The general text form of a number: up to `digits` significant digits, no trailing
 // zeros, a leading "-" only, scientific form ("1E-05", "1.5E+16") for very small or
 // very large magnitudes.

@@ -17,9 +17,11 @@ constexpr double kInchesPerMm = 0.03937;
 // The width of every number field of the two sections.
 constexpr int kDamFieldWidth = 10;
 
-// Depth bounds given in inches, with their metric quotients (inches / 0.03937).
+// Millimetres from a depth bound given in inches: the quotient inches / 0.03937, as shown.
+constexpr double MillimetreBound(double inches) { return ConvertedBound(inches / kInchesPerMm); }
+// Depth bounds given in inches, with their metric quotients.
 constexpr UnitBounds DepthBounds(double min, double max) {
-  return {{min, max}, {min / kInchesPerMm, max / kInchesPerMm}};
+  return {{min, max}, {MillimetreBound(min), MillimetreBound(max)}};
 }
 // A limits row with a hard and a typical range whose blank is white.
 constexpr FieldLimits DamLimits(UnitBounds hard, UnitBounds usual) {

@@ -1,7 +1,6 @@
 #include "sections/damdesign/Psh.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -36,14 +35,14 @@ constexpr Columns DrainageArea{71, 80};
 constexpr Columns kDescriptionCols{11, 70};
 
 constexpr UnitBounds Depth(double min, double max) { return DepthBounds(min, max); }
-constexpr double Celsius(double f) { return (f - 32) / 1.8; }
+constexpr double Celsius(double f) { return ConvertedBound((f - 32) / 1.8); }
 
 constexpr FieldLimits Limits(UnitBounds hard, UnitBounds usual) { return DamLimits(hard, usual); }
 
 constexpr std::array<FieldLimits, kPshFields> kLimits{{
     {.kind = CheckKind::None, .blankColour = Colour::White},                      // 0 description
     {.kind = CheckKind::Range,                                                   // 1 annual precipitation:
-     .hard = {{2, 230}, {2 / kInchesPerMm, 225 / kInchesPerMm}},                 //   225 in converted, not 230
+     .hard = {{2, 230}, {MillimetreBound(2), MillimetreBound(225)}},             //   225 in converted, not 230
      .hasUsual = true,
      .usual = Depth(4, 90),
      .blankColour = Colour::White},
@@ -76,16 +75,8 @@ FieldCheck CheckPshField(int field, std::string_view text, bool englishUnits) {
 double RoundTo2(double x) { return RoundHalfEven(x * 100) / 100; }
 
 std::optional<std::string> TwoDecimalText(double x) {
-  if (!std::isfinite(x)) return std::nullopt;
-  x = RoundTo2(x);
-  if (!std::isfinite(x) || std::fabs(x) >= 1e10) return std::nullopt;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", x);
-  std::string s(buf);
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  if (s == "-0") s = "0";
-  if (s.size() > static_cast<size_t>(kWidth)) return std::nullopt;
+  std::string s = ResultBoxText(x, 2);
+  if (s.empty()) return std::nullopt;
   return s;
 }
 
@@ -100,7 +91,7 @@ std::optional<std::string> ClimaticIndexText(std::string_view precipitation, std
     T = 1.8 * T + 32;
   }
   if (T == 0) return std::nullopt;
-  return TwoDecimalText(100 * P / (T * T));
+  return ResultBoxText(100 * P / (T * T), 2);
 }
 
 double ComputeQuickReturnFlow(double ci) {
@@ -191,7 +182,7 @@ void PshForm::Change(int i) {
   if (i == ChannelLossFactor) ClearDrainageArea();
   if (IndexAboveOne()) {
     const double qrf = ComputeQuickReturnFlow(LeadingNumber(text_[ClimaticIndex]));
-    if (std::optional<std::string> t = TwoDecimalText(qrf)) SetText(QuickReturnFlow, *t);
+    SetText(QuickReturnFlow, ResultBoxText(qrf, 2));
     enabled_[QuickReturnFlow] = false;
     qrfCaption_ = kComputedQrfCaption;
     SetText(ChannelLossFactor, "");

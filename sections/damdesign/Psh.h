@@ -52,7 +52,7 @@ constexpr double kSqMiPerSqKm = 0.3859;
 
 // The limits of field 1-13 (field 0 has none): hard limits refuse (red), typical limits
 // colour an accepted value outside them yellow; metric depths are the inch limits divided by
-// 0.03937, metric temperatures the Fahrenheit limits converted to Celsius.
+// 0.03937, metric temperatures the Fahrenheit limits converted to Celsius, both at two decimals.
 const FieldLimits& PshLimits(int field);
 // The verdict and colour of field `field` (a blank field is white).
 FieldCheck CheckPshField(int field, std::string_view text, bool englishUnits);
@@ -65,7 +65,8 @@ std::optional<std::string> TwoDecimalText(double x);
 
 // The climatic index 100 P / T^2 from the texts of annual precipitation and temperature (whole
 // texts read as numbers; millimetres and degrees Celsius turned into inches and degrees
-// Fahrenheit first), as two-decimal text. Nothing when a text is not a number or T is 0.
+// Fahrenheit first), as two-decimal text; empty when that text would not fit the field.
+// Nothing when a text is not a number or T is 0.
 std::optional<std::string> ClimaticIndexText(std::string_view precipitation, std::string_view temperature,
                                              bool metric);
 

@@ -63,7 +63,8 @@ std::string ShownRainTableName(const std::string& text);
 std::string WrittenRainTableName(const std::string& text);
 
 // The limits of fields 1-11 (field 0 has none). Depth limits are in inches and divided by
-// 0.03937 for millimetres; the areal correction factors are the same in both systems.
+// 0.03937 for millimetres (at two decimals); the areal correction factors are the same in both
+// systems.
 const FieldLimits& SdhLimits(int field);
 FieldCheck CheckSdhField(int field, std::string_view text, bool englishUnits);
 

@@ -113,13 +113,13 @@ LagResult ComputeLag(const ArcTable& table, const LagInputs& in) {
     r.label = kSlopeLabelComputed;
   } else if (area > 0) {
     slope = ContourSlope(LeadingNumber(in.contourInterval), LeadingNumber(in.contourLength), area, in.englishUnits);
-    r.label = std::string(kSlopeLabelValue) + FormatRounded(slope, 5);
+    r.label = std::string(kSlopeLabelValue) + ResultBoxText(slope, 5);
   } else {
     r.label = kSlopeLabelNoArea;
   }
 
   const double tc = LagTime(length, slope, AdjustCurveNumber(table, cn, in.reduction, in.arc), in.englishUnits);
-  if (!std::isnan(tc)) r.tc = FormatRounded(tc, 3);
+  r.tc = ResultBoxText(tc, 3);
   return r;
 }
 

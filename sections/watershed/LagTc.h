@@ -62,6 +62,7 @@ int NextLagBox(int box, bool contourOption);
 extern const char* const kSlopeLabelAtOption;    // "Watershed Slope (%)" and 25 blanks
 extern const char* const kSlopeLabelComputed;    // "Watershed Slope (%)" and 30 blanks
 extern const char* const kSlopeLabelValue;       // "Watershed Slope (%) :" and 14 blanks, the slope follows
+                                                 // (written as the Tc box is)
 extern const char* const kSlopeLabelNoArea;      // "... :         Unable to compute"
 
 // Hours from the lag equation, L^0.8 (1000 / CN' - 9)^0.7 / (K Y^0.5), with K 1140 for a length
@@ -85,7 +86,7 @@ struct LagInputs {
 };
 
 struct LagResult {
-  std::string tc;          // the Tc box's text, empty when there is no value
+  std::string tc;          // the Tc box's text, empty when there is no value or it would not fit
   bool labelSet = false;   // the slope label changes to `label`
   std::string label;
 };

@@ -130,14 +130,9 @@ double TravelTime(double length, double velocity) { return length / velocity / 3
 
 double RoundTo3(double x) { return RoundHalfEven(x * 1000) / 1000; }
 
-std::string ResultText(double x) {
-  if (!std::isfinite(x)) return std::string();
-  const double r = RoundTo3(x);
-  if (!std::isfinite(r)) return std::string();
-  return FormatGeneral(r == 0 ? 0.0 : r, 15);  // no "-0"
-}
+std::string ResultText(double x) { return ResultBoxText(x, 3); }
 
-std::string TotalText(double sum) { return FormatGeneral(sum, 15); }
+std::string TotalText(double sum) { return FitResultBox(sum, FormatGeneral(sum, 15)); }
 
 // ---- the window's boxes -------------------------------------------------------------------
 

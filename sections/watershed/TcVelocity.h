@@ -72,9 +72,11 @@ double TravelTime(double length, double velocity);
 // Rounds to 3 decimal places, halves to the even digit.
 double RoundTo3(double x);
 // A velocity or travel time as the window shows it: rounded to 3 decimals, as the shortest text
-// of the rounded value (0.3, 1.613); empty for a value that is not a finite number.
+// of the rounded value (0.3, 1.613); empty for a value that is not a finite number or whose
+// text would not fit its box.
 std::string ResultText(double x);
-// The time of concentration: the sum as text of up to 15 significant digits, not rounded.
+// The time of concentration: the sum as text of up to 15 significant digits, not rounded;
+// empty when that text would not fit its box.
 std::string TotalText(double sum);
 
 // The boxes of the velocity-method window and the rules between them. The window shows this

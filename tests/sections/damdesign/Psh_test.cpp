@@ -45,7 +45,7 @@ TEST(PshValues, ComputedValuesOnTheExamples) {
   EXPECT_FALSE(ClimaticIndexText("30", "0", false));       // division by zero
   EXPECT_FALSE(ClimaticIndexText("30", "5O", false));       // the whole text must be a number
   EXPECT_FALSE(ClimaticIndexText("", "50", false));
-  EXPECT_FALSE(ClimaticIndexText("1E12", "1", false));      // a text longer than its field
+  EXPECT_EQ("", ClimaticIndexText("1E12", "1", false).value_or("-"));  // longer than its field: empty
 
   // Quick return flow on each branch, at the branch ends.
   const struct {
@@ -95,27 +95,27 @@ TEST(PshValues, ChannelLossFactorInBothUnitSystems) {
 }
 
 TEST(PshLimits, EveryLimitAtAndJustBeyondBothEndsInBothUnitSystems) {
-  const double k = 0.03937;
   struct Row {
     int field;
     double hardMin, hardMax, usualMin, usualMax;
   };
-  // English and metric rows as the limit table gives them.
+  // English and metric rows as the help shows them: a metric limit is the quotient of the inch
+  // limit by 0.03937 (or the Celsius of the Fahrenheit limit) at two decimals.
   const Row english[] = {{1, 2, 230, 4, 90},      {2, 9, 80, 32, 75},        {3, 0.03, 15, 0.1, 10},
                          {4, 0, 20.1, 0, 12.73},  {5, 0.3, 1.0, 0.6, 1.0},   {6, 0.5, 12, 1, 6},
                          {7, 1, 26, 1.5, 15},     {8, 2, 68, 3, 24},         {9, 2.5, 68, 3.5, 24},
                          {10, 1, 20, 2, 10.5},    {11, 0.2, 0.6, 0.3, 0.5},  {12, 0.8, 1.0, 0.932, 1.0},
                          {13, 0.8, 1.0, 0.966, 1.0}};
-  const Row metric[] = {{1, 2 / k, 225 / k, 4 / k, 90 / k},
-                        {2, -23 / 1.8, 48 / 1.8, 0, 43 / 1.8},
+  const Row metric[] = {{1, 50.8, 5715.01, 101.6, 2286},
+                        {2, -12.78, 26.67, 0, 23.89},
                         {3, 0.03, 15, 0.1, 10},
                         {4, 0, 20.1, 0, 12.73},
                         {5, 0.3, 1.0, 0.6, 1.0},
-                        {6, 0.5 / k, 12 / k, 1 / k, 6 / k},
-                        {7, 1 / k, 26 / k, 1.5 / k, 15 / k},
-                        {8, 2 / k, 68 / k, 3 / k, 24 / k},
-                        {9, 2.5 / k, 68 / k, 3.5 / k, 24 / k},
-                        {10, 1 / k, 20 / k, 2 / k, 10.5 / k},
+                        {6, 12.7, 304.8, 25.4, 152.4},
+                        {7, 25.4, 660.4, 38.1, 381},
+                        {8, 50.8, 1727.2, 76.2, 609.6},
+                        {9, 63.5, 1727.2, 88.9, 609.6},
+                        {10, 25.4, 508, 50.8, 266.7},
                         {11, 0.2, 0.6, 0.3, 0.5},
                         {12, 0.8, 1.0, 0.932, 1.0},
                         {13, 0.8, 1.0, 0.966, 1.0}};
@@ -140,7 +140,7 @@ TEST(PshLimits, EveryLimitAtAndJustBeyondBothEndsInBothUnitSystems) {
   }
   // 228 in is only unusual; the same depth in millimetres is beyond the metric maximum.
   EXPECT_EQ(Colour::Yellow, CheckPshField(F::AnnualPrecipitation, "228", true).colour);
-  EXPECT_EQ(Colour::Red, CheckPshField(F::AnnualPrecipitation, Text(228 / k), false).colour);
+  EXPECT_EQ(Colour::Red, CheckPshField(F::AnnualPrecipitation, Text(228 / 0.03937), false).colour);
   EXPECT_EQ(Colour::White, CheckPshField(F::QuickReturnFlow, "  ", true).colour);
   EXPECT_EQ(Colour::Red, CheckPshField(F::QuickReturnFlow, "4 cfs", true).colour);
 }

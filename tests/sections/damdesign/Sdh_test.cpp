@@ -100,10 +100,11 @@ TEST(SdhLimits, EveryLimitAtAndJustBeyondBothEndsInBothUnitSystems) {
   for (bool english : {true, false}) {
     for (const Row& r : rows) {
       SCOPED_TRACE(testing::Message() << "field " << r.field << (english ? " in" : " mm"));
-      const double divisor = english || !r.depth ? 1 : k;
-      auto colour = [&](double x) { return CheckSdhField(r.field, Text(x / divisor), english).colour; };
+      // A metric depth limit is the quotient at the two decimals its help shows.
+      auto limit = [&](double x) { return english || !r.depth ? x : std::round(x / k * 100) / 100; };
+      auto colour = [&](double x) { return CheckSdhField(r.field, Text(limit(x)), english).colour; };
       auto colourBeyond = [&](double x, double dir) {
-        return CheckSdhField(r.field, Text(beyond(x / divisor, dir)), english).colour;
+        return CheckSdhField(r.field, Text(beyond(limit(x), dir)), english).colour;
       };
       EXPECT_EQ(Colour::Yellow, colour(r.hardMin));
       EXPECT_EQ(Colour::Red, colourBeyond(r.hardMin, -1));

@@ -35,9 +35,9 @@ class PshWindow : public syltest::WindowFixture {
   // Starts the editor with English units, the stability/freeboard fixture (if any) in
   // "~SDH.tmp" and the station fixture as the program folder's station table, and opens the
   // window from the section list.
-  frmPSH* Open(const std::string& sdhFixture = "") {
+  frmPSH* Open(const std::string& sdhFixture = "", bool english = true) {
     return openOnFixture<frmPSH>(kPSH, "", [&] {
-      SetUnitLabels(session(), true, true);
+      SetUnitLabels(session(), english, english);
       programDir = dir / "program/";
       MakeFolder(programDir);
       session().AppDir = programDir;
@@ -234,6 +234,67 @@ TEST_F(PshWindow, KeysChoicesAndTypingLimits) {
   syltest::HandClick(w->lblInput[7]);
   EXPECT_TRUE(w->txtHelp->isVisible());
   EXPECT_NE(-1, w->txtHelp->toPlainText().indexOf("0.5 - 12 in"));
+}
+
+// A click or key on the option already chosen changes nothing; another option still empties
+// the fields of the one it replaces.
+TEST_F(PshWindow, OnlyAChangeOfOptionEmptiesItsFields) {
+  QPointer<frmPSH> w = Open();
+  ASSERT_NE(nullptr, w);
+  syltest::HandClick(w->Opt[1]);
+  Enter(w->txtInp[1], "30");
+  Enter(w->txtInp[2], "50");
+  Enter(w->txtInp[7], "5.2");  // the precipitation option is chosen at opening
+  syltest::HandClick(w->Opt[1]);
+  syltest::HandClick(w->Opt[4]);
+  QTest::keyClick(w->Opt[4], Qt::Key_Space);
+  ProcessEvents();
+  EXPECT_TRUE(w->Opt[1]->isChecked());
+  EXPECT_TRUE(w->Opt[4]->isChecked());
+  EXPECT_EQ("30", Text(w->txtInp[1]));
+  EXPECT_EQ("50", Text(w->txtInp[2]));
+  EXPECT_EQ("1.2", Text(w->txtInpLabel3));
+  EXPECT_EQ("3.02", Text(w->txtInp[4]));
+  EXPECT_EQ("5.2", Text(w->txtInp[7]));
+  EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[7]));
+
+  syltest::HandClick(w->Opt[5]);
+  EXPECT_EQ("", Text(w->txtInp[7]));
+  syltest::HandClick(w->Opt[2]);
+  EXPECT_EQ("", Text(w->txtInp[1]));
+  EXPECT_EQ("", Text(w->txtInp[4]));
+}
+
+// A quick return flow whose text would not fit its ten columns leaves the locked box empty,
+// still marked as computed, instead of the flow of the index typed before.
+TEST_F(PshWindow, QuickReturnFlowTooLongForItsBoxLeavesItEmpty) {
+  QPointer<frmPSH> w = Open();
+  ASSERT_NE(nullptr, w);
+  Enter(w->txtInp[3], "2");
+  EXPECT_EQ("8.98", Text(w->txtInp[4]));
+  Enter(w->txtInp[3], "2e18");  // 9 (Ci - 1)^0.5 has eleven digits before the point
+  EXPECT_EQ("", Text(w->txtInp[4]));
+  EXPECT_FALSE(w->txtInp[4]->isEnabled());
+  EXPECT_EQ(Colour::White, BackColor(w->txtInp[4]));
+  EXPECT_EQ("Quick Return Flow (QRF):          (calculated)", Text(w->lblInput[5]));
+}
+
+// In millimetres, a depth typed as its help shows the bound is accepted.
+TEST_F(PshWindow, MetricBoundsAsTheHelpShowsThem) {
+  QPointer<frmPSH> w = Open("", false);
+  ASSERT_NE(nullptr, w);
+  syltest::HandClick(w->lblInput[7]);
+  EXPECT_NE(-1, w->txtHelp->toPlainText().indexOf("12.7 - 304.8 mm"));
+  const struct {
+    int field;
+    const char* text;
+    int colour;
+  } cases[] = {{6, "12.7", Colour::Yellow}, {6, "12.69", Colour::Red},  {6, "304.8", Colour::Yellow},
+               {6, "304.81", Colour::Red},  {8, "50.8", Colour::Yellow}, {8, "50.79", Colour::Red}};
+  for (const auto& c : cases) {
+    Enter(w->txtInp[c.field], c.text);
+    EXPECT_EQ(c.colour, BackColor(w->txtInp[c.field])) << c.field << " " << c.text;
+  }
 }
 
 TEST_F(PshWindow, AcceptThatCannotWriteKeepsTheWindowAndWritesBothLater) {

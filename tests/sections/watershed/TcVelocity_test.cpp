@@ -74,7 +74,7 @@ TEST(TcFormulas, TotalIsTheSumOfTheShownTimesUnrounded) {
                     {16, "1000"}, {17, "0.01"}, {18, "Unpaved"},
                     {19, "2000"}, {20, "0.005"}, {21, "0.035"}, {22, "10"}, {23, "8"}});
   EXPECT_EQ("0.631", f.text(F::VelocityTc));
-  EXPECT_EQ("0.333333333333333", TotalText(1.0 / 3));
+  EXPECT_EQ("", TotalText(1.0 / 3));  // 0.333333333333333 would not fit the box
   EXPECT_EQ("12.3456", TotalText(12.3456));
   // Nothing computed: no total.
   EXPECT_EQ("", Shown({{12, "100"}}).text(F::VelocityTc));
@@ -88,6 +88,7 @@ TEST(TcFormulas, RoundingToThreeDecimalsHalvesToEven) {
       {0.0625, "0.062"}, {0.1875, "0.188"}, {1.0625, "1.062"}, {2.5e-4, "0"},   {0.3, "0.3"},
       {0.30007, "0.3"},  {1.61345, "1.613"}, {12, "12"},       {-1e-9, "0"},    {1234.5678, "1234.568"},
       {std::numeric_limits<double>::infinity(), ""},           {std::nan(""), ""},
+      {123456.7891, "123456.789"}, {1234567.891, ""},          {1e15, ""},      // ten characters at most
   };
   for (const auto& c : cases) EXPECT_EQ(c.text, ResultText(c.x)) << c.x;
 }
@@ -104,6 +105,15 @@ TEST(TcFormulas, ResultsThatAreNotNumbersLeaveTheirBoxesEmpty) {
   TcForm g = Shown({{19, "2000"}, {20, "0.005"}, {21, "0"}, {22, "10"}, {23, "8"}, {32, "1000"}, {33, "0.01"},
                     {34, "P"}});
   EXPECT_EQ("0.137", g.text(F::VelocityTc));
+
+  // Nor do results whose text would not fit the ten columns of a box: a travel time, a total.
+  TcForm h = Shown({{19, "9999999999"}, {24, "0.0001"}});
+  EXPECT_EQ("", h.text(28));
+  EXPECT_EQ("", h.text(F::VelocityTc));
+  TcForm k = Shown({{19, "9999999999"}, {24, "0.0005"}, {35, "9999999999"}, {40, "0.0005"}});
+  EXPECT_EQ("5555555555", k.text(28));
+  EXPECT_EQ("5555555555", k.text(41));
+  EXPECT_EQ("", k.text(F::VelocityTc));
 }
 
 // Hard range refuses (red), usual range colours yellow; values typed at a bound lie inside it.

@@ -207,6 +207,25 @@ TEST_F(TcLagWindow, SlopeFromTheContoursAndSwitchingTheOption) {
   EXPECT_EQ(ReadFileBytes(Fixture("lag/contour.tmp")), Written());
 }
 
+// Refused entries still compute; a result whose text would not fit ten columns is not shown.
+TEST_F(TcLagWindow, ResultsTooLongToShowLeaveTheirPlacesEmpty) {
+  frmSubArea* s = OpenSubArea("SA3");
+  ASSERT_NE(nullptr, s);
+  frmTcLag* w = OpenLag(s);
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("0.472", Text(w->txtInp[B::Tc]));
+  Enter(w->txtInp[B::Length], "1e300");
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[B::Length]));
+  Enter(w->txtInp[B::ContourLength], "20000");  // an accepted entry computes with the refused one
+  EXPECT_EQ(kValueLabel + "1.4348", Label(w, 16));
+  EXPECT_EQ("", Text(w->txtInp[B::Tc]));
+  Enter(w->txtInp[B::Length], "1200");
+  Enter(w->txtInp[B::ContourLength], "1e300");
+  Enter(w->txtInp[B::ContourInterval], "10");
+  EXPECT_EQ(kValueLabel, Label(w, 16));
+  EXPECT_EQ("0", Text(w->txtInp[B::Tc]));
+}
+
 TEST_F(TcLagWindow, LandUsesGiveTheCurveNumberAndAreaAndDeleteRemovesTheLine) {
   frmSubArea* s = OpenSubArea("SA2");
   ASSERT_NE(nullptr, s);
