@@ -230,7 +230,11 @@ void EntryWindow::finishFrame() { setFixedSize(sizeHint()); }
 
 void EntryWindow::loadFrame() {
   router_.setClosing(false);
-  SetEntryCaption(this, caption_);
+  // A window of a data file of the user's names that file itself, not the session's.
+  if (section_ == kUserDataFile)
+    setWindowTitle(ToQ(caption_));
+  else
+    SetEntryCaption(this, caption_);
   ResetEntryHelp(helpCode_, txtHelp);
 }
 
