@@ -265,8 +265,6 @@ bool UpdateRainTables(const std::vector<std::string>& names, bool prune) {
 
 }  // namespace
 
-bool IsListedRainDistribution(const std::string& name) { return !RainTableFileOf(RainTypeOfName(name)).empty(); }
-
 bool AddRainfallDistributions(const std::vector<std::string>& names) { return UpdateRainTables(names, false); }
 
 bool AddRainfallDistribution(const std::string& name) { return AddRainfallDistributions({name}); }

@@ -66,9 +66,6 @@ bool AddRainfallDistributions(const std::vector<std::string>& names);
 // distribution the file lacks is appended, as AddRainfallDistributions does. A file left without
 // a table is emptied. False when the file could not be read or written (it then stays as it was).
 bool SettleRainTables(const std::vector<std::string>& named);
-// True when rftype.txt lists the distribution `name` ("II" stands for "Type II"): the names
-// AddRainfallDistribution brings a standard table for.
-bool IsListedRainDistribution(const std::string& name);
 
 // The rain-table identifiers offered by the storm and stability/freeboard windows: the
 // distributions of rftype.txt, the tables of the RAINFALL DISTRIBUTION temporary file and the
