@@ -7,6 +7,7 @@
 #include "toolkit/Session.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/SectionColumns.h"
 
 namespace syl {
 
@@ -200,53 +201,75 @@ void AppendStandardTable(std::vector<std::string>& lines, const std::string& ide
   }
 }
 
-}  // namespace
+// The identifier a standard table has in the section: its name cut to the field's 10 columns.
+std::string TableIdentifier(const std::string& name) { return Trim(name.substr(0, 10)); }
 
-bool IsListedRainDistribution(const std::string& name) { return !RainTableFileOf(RainTypeOfName(name)).empty(); }
-
-bool AddRainfallDistributions(const std::vector<std::string>& names) {
+// Appends to the section the standard table of every listed distribution among `names` that it
+// lacks; with `prune`, first drops every standard table that none of the names names, keeping
+// the tables the user entered. The section is rewritten without its blank lines.
+bool UpdateRainTables(const std::vector<std::string>& names, bool prune) {
+  std::vector<std::pair<std::string, std::string>> types;  // name, table file, in list order
+  ReadRainTypes([&](const std::string& n, const std::string& f) { types.emplace_back(n, f); });
   // The listed distributions among the names, each once, in the order first named.
   std::vector<std::pair<std::string, std::string>> listed;  // name, table file
+  std::unordered_set<std::string> named;                   // their identifiers in the section
   {
-    std::vector<std::pair<std::string, std::string>> types;
-    ReadRainTypes([&](const std::string& n, const std::string& f) { types.emplace_back(n, f); });
     std::unordered_set<std::string> seen;
     for (const std::string& name : names) {
-      const std::string mapped = RainTypeOfName(name);
+      const std::string mapped = RainTypeOfName(Trim(name));
       if (!seen.insert(mapped).second) continue;
       std::string file;
       for (const auto& [n, f] : types)
         if (n == mapped) file = f;  // the last entry of that name
-      if (!file.empty()) listed.emplace_back(mapped, file);
+      if (file.empty()) continue;
+      listed.emplace_back(mapped, file);
+      named.insert(TableIdentifier(mapped));
     }
   }
-  if (listed.empty()) return true;
+  if (listed.empty() && !prune) return true;
 
-  // The section is rewritten without its blank lines, the missing tables after it.
   const std::string temp = session().TempFile[kRainDist];
+  std::unordered_set<std::string> standard;
+  for (const auto& [n, f] : types) standard.insert(TableIdentifier(n));
   std::vector<std::string> lines;
   std::unordered_set<std::string> present;
+  bool anyTable = false, keeping = true;
   if (FileExists(temp)) {
     LineReader in(temp);
     if (!in.isOpen()) return false;
     std::string line;
-    while (in.next(line)) {
+    for (bool header = true; in.next(line); header = false) {
       if (Trim(line).empty()) continue;
-      if (line.size() > 10) present.insert(Trim(Mid(line, 11, 10)));
-      lines.push_back(line);
+      if (!header && IsMainLine(line)) {
+        const std::string id = ColumnValue(line, kIdentifierCols);
+        keeping = !prune || !standard.count(id) || named.count(id);
+        if (keeping) {
+          anyTable = true;
+          present.insert(id);
+        }
+      }
+      if (keeping) lines.push_back(line);
     }
     if (in.failed()) return false;
   }
+  // A header left without a table goes too: the section is empty.
+  if (prune && !anyTable) lines.clear();
   for (const auto& [name, file] : listed) {
-    if (present.count(name)) continue;
+    if (!present.insert(TableIdentifier(name)).second) continue;
     if (lines.empty()) lines.emplace_back("RAINFALL DISTRIBUTION:");
     AppendStandardTable(lines, name, file);
-    present.insert(name);
   }
+  if (lines.empty() && !FileExists(temp)) return true;  // no section, and none to make
   return WriteLines(temp, lines);
 }
 
+}  // namespace
+
+bool AddRainfallDistributions(const std::vector<std::string>& names) { return UpdateRainTables(names, false); }
+
 bool AddRainfallDistribution(const std::string& name) { return AddRainfallDistributions({name}); }
+
+bool SettleRainTables(const std::vector<std::string>& named) { return UpdateRainTables(named, true); }
 
 std::vector<std::string> RainTableListNames() {
   std::vector<std::string> list;

@@ -58,9 +58,14 @@ bool AddRainfallDistribution(const std::string& name);
 // The same for several names at once, in their order, each table appended once: the lists and
 // the section are read once and the section written once.
 bool AddRainfallDistributions(const std::vector<std::string>& names);
-// True when rftype.txt lists the distribution `name` ("II" stands for "Type II"): the names
-// AddRainfallDistribution brings a standard table for.
-bool IsListedRainDistribution(const std::string& name);
+// The RAINFALL DISTRIBUTION temporary file after the Accept of a window that names rain tables
+// (storm analysis, stability/freeboard), `named` being every table named now: a standard table
+// (its identifier the name of a distribution rftype.txt lists, cut to 10 columns) that none of
+// the names names goes; a table the user entered stays, named or not, and goes only by its own
+// Delete in the rainfall distribution window; then the standard table of every named
+// distribution the file lacks is appended, as AddRainfallDistributions does. A file left without
+// a table is emptied. False when the file could not be read or written (it then stays as it was).
+bool SettleRainTables(const std::vector<std::string>& named);
 
 // The rain-table identifiers offered by the storm and stability/freeboard windows: the
 // distributions of rftype.txt, the tables of the RAINFALL DISTRIBUTION temporary file and the

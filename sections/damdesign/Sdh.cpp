@@ -1,10 +1,5 @@
 #include "sections/damdesign/Sdh.h"
 
-#include <algorithm>
-
-#include "controller/StandardLists.h"
-#include "toolkit/Session.h"
-#include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 
 namespace syl {
@@ -264,55 +259,6 @@ std::vector<std::string> SdhForm::SectionLines() const {
   std::string rainfall = blanks;
   for (int f : kLine4Fields) AddRealField(rainfall, text_[f]);
   return {header, description, design, rainfall};
-}
-
-// ---------------------------------------------------------------------------------------------
-
-bool RebuildRainTables(const std::array<std::string, 2>& written, const std::array<std::string, 2>& named,
-                       std::string& failedFile) {
-  const std::string& rainDist = session().TempFile[kRainDist];
-  // The user's own tables the new section names: kept as they stand.
-  std::vector<std::string> own;
-  for (size_t k = 0; k < written.size(); ++k)
-    if (!Trim(written[k]).empty() && !IsListedRainDistribution(named[k])) own.push_back(Trim(written[k]));
-
-  std::vector<std::string> kept;
-  if (!own.empty()) {
-    LineReader in(rainDist);
-    std::string line;
-    bool first = true, keeping = false;
-    while (in.isOpen() && in.next(line)) {
-      if (first) {
-        kept.push_back(line);  // the header
-        first = false;
-        continue;
-      }
-      if (IsMainLine(line)) {
-        const std::string id = ColumnValue(line, kIdentifierCols);
-        keeping = std::find(own.begin(), own.end(), id) != own.end();
-      }
-      if (keeping) kept.push_back(line);
-    }
-  }
-
-  if (kept.size() > 1) {
-    ReplacingWriter out(rainDist);
-    bool ok = out.isOpen();
-    for (const std::string& l : kept) out.line(l);
-    if (!ok || !out.commit()) {
-      failedFile = rainDist;
-      return false;
-    }
-  } else if (FileExists(rainDist) && !DeleteFile(rainDist)) {
-    failedFile = rainDist;
-    return false;
-  }
-  for (const std::string& name : named)
-    if (!AddRainfallDistribution(name)) {
-      failedFile = rainDist;
-      return false;
-    }
-  return true;
 }
 
 }  // namespace syl

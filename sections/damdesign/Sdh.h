@@ -1,9 +1,9 @@
 // The Stability Freeboard Data section (four positional lines) and the rules of its entry
 // window: the standard rain-table names and how a combo's text becomes the name written, the
 // limits of every field in both unit systems, the design class that decides which rainfall
-// frame is in use, the model of the window's fields (SdhForm), and the two other sections
-// its Accept keeps in step: line 4 of the principal spillway section and the rain tables of
-// the RAINFALL DISTRIBUTION section.
+// frame is in use, the model of the window's fields (SdhForm), and line 4 of the principal
+// spillway section, which its Accept keeps in step (as it does the rain tables of the RAINFALL
+// DISTRIBUTION section, through SettleRainTables).
 #pragma once
 #include <array>
 #include <string>
@@ -135,14 +135,5 @@ class SdhForm {
   bool english_;
   RainfallTaken rainfallTaken_;
 };
-
-// Accept's rebuild of the RAINFALL DISTRIBUTION temporary file (TempFile 4) for the two rain
-// tables of the new section: `written` the names its line 3 holds, `named` the combos' texts.
-// The tables of the file named by a written name that rftype.txt does not list (the user's own)
-// are kept unchanged under the file's header line; every other table goes, and the file is
-// absent when none is kept. Then the standard table of each named distribution is added
-// (AddRainfallDistribution). False, with the file named, when the file could not be written.
-bool RebuildRainTables(const std::array<std::string, 2>& written, const std::array<std::string, 2>& named,
-                       std::string& failedFile);
 
 }  // namespace syl

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "controller/StandardListControls.h"
+#include "controller/StandardLists.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "toolkit/FileOps.h"
@@ -284,8 +285,11 @@ bool frmSDH::writeLinkedSections(std::string& failedFile) {
   }
   const std::string stability = form_.comboText(SdhCombo::StabilityTable);
   const std::string freeboard = form_.comboText(SdhCombo::FreeboardTable);
-  return RebuildRainTables({WrittenRainTableName(stability), WrittenRainTableName(freeboard)}, {stability, freeboard},
-                           failedFile);
+  // The standard tables of the two storms join the rainfall distributions, and those no longer
+  // named leave them; the user's own tables stay.
+  if (SettleRainTables({stability, freeboard})) return true;
+  failedFile = session().TempFile[kRainDist];
+  return false;
 }
 
 }  // namespace syl

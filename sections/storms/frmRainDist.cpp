@@ -190,7 +190,12 @@ void frmRainDist::StoreRainTable() {
 void frmRainDist::ShowRainTable(int k) {
   txtInp[2]->setText(ToQ(store_.Field(RainField::TimeIncrement, k)));
   SetBackColor(txtInp[2], Colour::White);
-  series_->show(store_, k);
+  // A table without values (emptied by Delete Distribution, or new and never stored) starts
+  // anew at its first "0", as a new table does: its first cell cannot be selected.
+  if (store_.RecFirstRow(k) > 0)
+    series_->show(store_, k);
+  else
+    series_->startAtZero(1);
   ShowPlotButton();
 }
 

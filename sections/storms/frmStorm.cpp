@@ -402,10 +402,8 @@ std::vector<StormRecord> frmStorm::StormRows() const {
 bool frmStorm::writeSection(const std::string& file) {
   const std::vector<StormRecord> rows = StormRows();
   acceptedTables_.clear();
-  stormsWritten_ = false;
   for (const StormRecord& s : rows) {
     if (s.blank()) continue;
-    stormsWritten_ = true;
     if (!Trim(s.field(StormField::RainTable)).empty()) acceptedTables_.push_back(s.field(StormField::RainTable));
   }
   return WriteStormSection(file, rows);
@@ -414,17 +412,10 @@ bool frmStorm::writeSection(const std::string& file) {
 bool frmStorm::writeLinkedSections(std::string& failedFile) {
   // "~Storm.tmp" has been replaced: the session has changed, whatever follows.
   session().DataChanged = true;
-  // The standard tables the storms name join the rainfall distributions; with no storm left
-  // the rainfall distributions go too.
-  const std::string rainDist = session().TempFile[kRainDist];
-  bool written;
-  if (stormsWritten_) {
-    written = AddRainfallDistributions(acceptedTables_);
-  } else {
-    ReplacingWriter out(rainDist);
-    written = out.isOpen() && out.commit();
-  }
-  if (!written) failedFile = rainDist;
+  // The standard tables the storms name join the rainfall distributions, and those no storm
+  // names any longer leave them; the user's own tables stay.
+  const bool written = SettleRainTables(acceptedTables_);
+  if (!written) failedFile = session().TempFile[kRainDist];
   return written;
 }
 

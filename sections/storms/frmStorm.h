@@ -77,7 +77,6 @@ class frmStorm : public EntryWindow {
 
   GridState g_;
   std::vector<std::string> acceptedTables_;  // rain tables of the storms Accept wrote, in row order
-  bool stormsWritten_ = false;
 };
 
 }  // namespace syl

@@ -223,6 +223,7 @@ void LandUseWork::InsertRow(int s, int at) {
 void LandUseWork::Store(int s, const LandUseGrid& grid) {
   if (s < 1 || s > Count()) return;
   LandUseWorkArea& a = areas_[static_cast<size_t>(s - 1)];
+  a.stored = true;
 
   std::vector<LandUseRow> block;
   if (grid.Summary().cnAreaSum > 0) {
@@ -265,6 +266,7 @@ void LandUseWork::Store(int s, const LandUseGrid& grid) {
 void LandUseWork::DeleteDetails(int s) {
   if (s < 1 || s > Count()) return;
   LandUseWorkArea& a = areas_[static_cast<size_t>(s - 1)];
+  a.stored = true;
   const int f = a.first, l = a.last, d = l - f;
   if (f > 0 && l >= f && d > 0) {
     rows_.erase(rows_.begin() + f, rows_.begin() + l);  // rows f + 1 .. l
@@ -295,6 +297,14 @@ bool LandUseWork::Publish(SubAreaTable& t, int chosen, double weightedCN, double
   }
   t.Rows() = rows_;
   return true;
+}
+
+std::vector<int> LandUseWork::StoredSubAreas(const SubAreaTable& t) const {
+  std::vector<int> stored;
+  for (const LandUseWorkArea& a : areas_)
+    if (a.stored)
+      if (const int i = t.FindByHandle(a.handle)) stored.push_back(i);
+  return stored;
 }
 
 }  // namespace syl

@@ -116,6 +116,7 @@ struct LandUseWorkArea {
   int first = 0;  // first and last row of its block in the working rows; both 0 for none
   int last = 0;
   bool offered = false;  // drainage area and curve number both blank: the window offers it
+  bool stored = false;   // the window stored or deleted its block: its land uses are the window's to write
 };
 
 // The land-use window's working copies of the sub-areas' blocks and of the land-use rows.
@@ -153,6 +154,9 @@ class LandUseWork {
   // chosen sub-area (0 none) its weighted curve number and land-use area. False, with nothing
   // published, when there are no working rows or no sub-areas.
   bool Publish(SubAreaTable& t, int chosen, double weightedCN, double landUseArea) const;
+  // The numbers in `t` of the sub-areas whose blocks the window stored or deleted (found by
+  // their handles; one deleted meanwhile is left out).
+  std::vector<int> StoredSubAreas(const SubAreaTable& t) const;
 
  private:
   void InsertRow(int s, int at);

@@ -1,6 +1,7 @@
 #include "sections/watershed/SubArea.h"
 
 #include <algorithm>
+#include <span>
 
 #include "toolkit/Session.h"
 #include "toolkit/FileOps.h"
@@ -271,15 +272,13 @@ bool SubAreaTable::Write(const std::string& path) {
     LineBuilder b(a);
     out.line(b.Record());
     if (AnyPresent(a, F::SheetLength, F::SheetSurface)) out.line(b.Sheet());
-    if (AnyPresent(a, F::Shallow1Length, F::Shallow1Surface)) {
+    // A second segment is written without a first as well: read back, it fills the first slot.
+    if (AnyPresent(a, F::Shallow1Length, F::Shallow1Surface))
       out.line(b.Shallow(F::Shallow1Length, F::Shallow1Slope, F::Shallow1Surface));
-      if (AnyPresent(a, F::Shallow2Length, F::Shallow2Surface))
-        out.line(b.Shallow(F::Shallow2Length, F::Shallow2Slope, F::Shallow2Surface));
-    }
-    if (AnyPresent(a, F::Channel1Length, F::Channel1Velocity)) {
-      out.line(b.Channel(kChannel1));
-      if (AnyPresent(a, F::Channel2Length, F::Channel2Velocity)) out.line(b.Channel(kChannel2));
-    }
+    if (AnyPresent(a, F::Shallow2Length, F::Shallow2Surface))
+      out.line(b.Shallow(F::Shallow2Length, F::Shallow2Slope, F::Shallow2Surface));
+    if (AnyPresent(a, F::Channel1Length, F::Channel1Velocity)) out.line(b.Channel(kChannel1));
+    if (AnyPresent(a, F::Channel2Length, F::Channel2Velocity)) out.line(b.Channel(kChannel2));
     if (a.firstLandUse > 0) {
       int last = std::min(a.lastLandUse, LandUseRowCount());
       for (int r = a.firstLandUse; r <= last; ++r)
@@ -292,6 +291,62 @@ bool SubAreaTable::Write(const std::string& path) {
   }
   if (!areas_.empty()) out.line("");
   return out.commit();
+}
+
+namespace {
+
+// The fields of a detail window, as ranges.
+struct FieldRange {
+  int from, to;
+};
+constexpr FieldRange kVelocityFields[] = {{F::SheetLength, F::VelocityTc}, {F::Shallow2Length, F::Channel2Velocity}};
+constexpr FieldRange kLagFields[] = {{F::LagLength, F::LagTc}};
+
+// Sub-area k of `to` takes the land-use rows of sub-area i of `from`, appended as a new block;
+// its old rows stay, owned by none.
+void CopyLandUseRows(const SubAreaTable& from, int i, SubAreaTable& to, int k) {
+  const SubArea& source = from.At(i);
+  SubArea& target = to.At(k);
+  target.firstLandUse = target.lastLandUse = 0;
+  target.weightedCN = source.weightedCN;
+  target.landUseArea = source.landUseArea;
+  if (source.firstLandUse <= 0) return;
+  const int last = std::min(source.lastLandUse, from.LandUseRowCount());
+  for (int r = source.firstLandUse; r <= last; ++r) {
+    to.Rows().push_back(from.Row(r));
+    if (target.firstLandUse == 0) target.firstLandUse = to.LandUseRowCount();
+    target.lastLandUse = to.LandUseRowCount();
+  }
+}
+
+}  // namespace
+
+bool MergeSubAreaDetails(const std::string& path, const SubAreaTable& held, const std::vector<int>& subAreas,
+                         SubAreaDetail which) {
+  SubAreaTable file;
+  file.Read(path);
+  for (int i : subAreas) {
+    if (i < 1 || i > held.Count()) continue;
+    const SubArea& a = held.At(i);
+    int k = file.FindByIdentifier(a.field[F::Identifier]);
+    if (k == 0) {
+      // Its details need its record: the sub-area comes in whole.
+      k = file.Append(a.field[F::Identifier]);
+      file.At(k).field = a.field;
+      CopyLandUseRows(held, i, file, k);
+      continue;
+    }
+    if (which == SubAreaDetail::LandUse) {
+      CopyLandUseRows(held, i, file, k);
+      continue;
+    }
+    const std::span<const FieldRange> fields = which == SubAreaDetail::Velocity
+                                                   ? std::span<const FieldRange>(kVelocityFields)
+                                                   : std::span<const FieldRange>(kLagFields);
+    for (const FieldRange& r : fields)
+      for (int f = r.from; f <= r.to; ++f) file.Field(f, k) = a.field[static_cast<size_t>(f)];
+  }
+  return file.Write(path);
 }
 
 SubAreaTable& SubAreaData() {

@@ -88,6 +88,11 @@ struct LandUseRow {
   std::string area;
 };
 
+// The detail windows of the sub-area window, each with the fields it owns: the land uses (the
+// sub-area's land-use rows), the velocity method (fields 12-29 and 32-40) and the lag method
+// (fields 44-48).
+enum class SubAreaDetail { LandUse = 0, Velocity = 1, Lag = 2 };
+
 // The sub-area the sub-area window hands to a detail window: its place in the table when it
 // was handed over and its handle, by which the detail window finds it again.
 struct SubAreaRef {
@@ -142,6 +147,15 @@ class SubAreaTable {
   std::vector<LandUseRow> rows_;
   SubAreaHandle lastHandle_ = 0;
 };
+
+// A detail window's Accept: writes the `which` detail fields of the sub-areas `subAreas` (numbers
+// in `held`) into the section file as it stands, so that what the sub-area window holds but has
+// not accepted stays out of the file. Each is found in the file by its identifier (the last of
+// equal ones, as the sub-area window finds it); one the file lacks is added at its end with all
+// that `held` holds of it, its record included. Through a new file renamed over the old one;
+// false when it could not be written (the old one then stays as it was).
+bool MergeSubAreaDetails(const std::string& path, const SubAreaTable& held, const std::vector<int>& subAreas,
+                         SubAreaDetail which);
 
 // The one sub-area table of the running editor.
 SubAreaTable& SubAreaData();

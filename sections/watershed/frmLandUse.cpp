@@ -462,7 +462,12 @@ bool frmLandUse::ReturnToSubArea() {
 
 void frmLandUse::cmdFinished_Click() { ReturnToSubArea(); }
 
-bool frmLandUse::writeSection(const std::string& file) { return SubAreaData().Write(file); }
+// The land uses of the sub-areas this window stored go into the file as it stands, without the
+// sub-area window's other edits.
+bool frmLandUse::writeSection(const std::string& file) {
+  const SubAreaTable& t = SubAreaData();
+  return MergeSubAreaDetails(file, t, work_.StoredSubAreas(t), SubAreaDetail::LandUse);
+}
 
 // ---- registration --------------------------------------------------------------------------
 

@@ -490,11 +490,18 @@ void frmSubArea::cmdSub_Click(int index) {
   OpenDetail(which);
 }
 
+// One window of each kind: a second press shows the open one again, in front, as it stands.
 void frmSubArea::OpenDetail(SubAreaDetail which) {
+  QPointer<QWidget>& shown = shownDetail_[static_cast<size_t>(which)];
+  if (shown && shown->isVisible()) {
+    ShowFormTopLeft(shown);
+    return;
+  }
   const DetailOpener& open = Openers()[static_cast<size_t>(which)];
   if (!open) return;
   QWidget* w = open(*this);
   if (!w) return;
+  shown = w;
   w->installEventFilter(this);
   details_.emplace_back(w);
 }

@@ -12,9 +12,11 @@
 // A detail window finds its sub-area by SubAreaData().CurrentSubArea.handle, reads boxes 4, 5,
 // 50 and 51 through BoxText, and may set box 6 through SetTimeOfConcentration. Its close()
 // must leave without writing (its own Cancel): this window closes the detail windows it opened
-// that way when it closes itself. Until a detail window is registered its button opens nothing.
+// that way when it closes itself. While the window a button opened is shown, a second press
+// brings it forward as it stands. Until a detail window is registered its button opens nothing.
 #pragma once
 #include <QPointer>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,8 +30,6 @@ class QFrame;
 class QRadioButton;
 
 namespace syl {
-
-enum class SubAreaDetail { LandUse = 0, Velocity = 1, Lag = 2 };
 
 class frmSubArea : public EntryWindow {
   Q_OBJECT
@@ -105,6 +105,7 @@ class frmSubArea : public EntryWindow {
 
   std::vector<QButtonGroup*> groups_;
   std::vector<QPointer<QWidget>> details_;
+  std::array<QPointer<QWidget>, 3> shownDetail_;  // the last window of each kind opened
   SubAreaButtons shown_;
   int current_ = 0;
   int displayed_ = 0;

@@ -317,13 +317,19 @@ void frmTc::cmdDelCur_Click() {
 }
 
 // Only the sub-area the window was opened for takes the segment fields, and only while it is
-// still in the table; the sub-area window's box 6 takes the total while it shows that sub-area.
+// still in the table; they go into the file as it stands, without the sub-area window's other
+// edits. The sub-area window's box 6 takes the total while it shows that sub-area.
 bool frmTc::writeSection(const std::string& file) {
   SubAreaTable& t = SubAreaData();
   const int i = t.FindByHandle(handle_);
-  if (i > 0) form_.StoreInto(t.At(i));
-  if (!t.Write(file)) return false;
-  if (i > 0 && owner_ && owner_->DisplayedSubArea() == i) owner_->SetTimeOfConcentration(form_.text(F::VelocityTc));
+  if (i == 0) return MergeSubAreaDetails(file, t, {}, SubAreaDetail::Velocity);
+  const SubArea before = t.At(i);
+  form_.StoreInto(t.At(i));
+  if (!MergeSubAreaDetails(file, t, {i}, SubAreaDetail::Velocity)) {
+    t.At(i) = before;
+    return false;
+  }
+  if (owner_ && owner_->DisplayedSubArea() == i) owner_->SetTimeOfConcentration(form_.text(F::VelocityTc));
   return true;
 }
 

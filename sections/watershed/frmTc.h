@@ -1,9 +1,9 @@
 // The velocity-method time-of-concentration window of one sub-area: a sheet-flow segment, two
 // shallow concentrated segments and two channel segments, each with its velocity and travel
 // time, and their sum. The sub-area window opens it with "Tc Velocity" for the sub-area it
-// shows; Accept puts the segment fields back into that sub-area (found again by its handle),
-// hands the total to the sub-area window's time-of-concentration box while that window still
-// shows the sub-area, and rewrites the SUB-AREA section. The rules live in TcForm (TcVelocity.h).
+// shows; Accept puts the segment fields back into that sub-area (found again by its handle) and
+// into the SUB-AREA section file as it stands, and hands the total to the sub-area window's
+// time-of-concentration box while that window still shows the sub-area. The rules live in TcForm (TcVelocity.h).
 #pragma once
 #include <QPointer>
 #include <string>

@@ -315,8 +315,8 @@ void frmTcLag::cmdDelCur_Click() {
 }
 
 // Accept: the lag fields go into the sub-area the window was opened for, found by its handle
-// (nothing is copied when it was deleted meanwhile), and the section is written. A failed write
-// leaves the table as it was.
+// (nothing is copied when it was deleted meanwhile), and into the section file as it stands. A
+// failed write leaves the table as it was.
 bool frmTcLag::writeSection(const std::string& file) {
   StoreLagData();
   SubAreaTable& t = SubAreaData();
@@ -327,7 +327,8 @@ bool frmTcLag::writeSection(const std::string& file) {
       before[static_cast<size_t>(f - F::LagLength)] = t.Field(f, current);
       t.Field(f, current) = lagData_[static_cast<size_t>(f - F::LagLength)];
     }
-  if (t.Write(file)) return true;
+  // Into the file as it stands, without the sub-area window's other edits.
+  if (MergeSubAreaDetails(file, t, {current}, SubAreaDetail::Lag)) return true;
   if (current > 0)
     for (int f = F::LagLength; f <= F::LagTc; ++f) t.Field(f, current) = before[static_cast<size_t>(f - F::LagLength)];
   return false;

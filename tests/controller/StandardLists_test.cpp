@@ -132,6 +132,65 @@ TEST(StandardLists, AddRainfallDistributionAppendsAStandardTableOnce) {
   EXPECT_EQ("RAINFALL DISTRIBUTION:\r\n", ReadFileBytes(s.temp(kRainDist)));
 }
 
+// After the Accept of a window that names rain tables: standard tables no name names go, the
+// user's own tables stay whatever names them, and the named standard tables come in once.
+TEST(StandardLists, SettleRainTablesKeepsTheUsersTablesAndTheNamedStandardOnes) {
+  StandardSession s(Fixture("sdh/shared/"));  // rftype.txt: Type II, NOAA_A, Historical Storm
+  const std::string section = s.temp(kRainDist);
+  const std::string header = "RAINFALL DISTRIBUTION:\r\n";
+  const std::string typeII =
+      "          Type II             1.0       \r\n"
+      "                    0.        .3        1.        \r\n";
+  const std::string own =
+      "          MyTable             0.5       \r\n"
+      "                    0.        .2        .5        .8        1.        \r\n"
+      "                    .9        \r\n"
+      "          Other Tbl           1.0       \r\n"
+      "                    0.        1.        \r\n";
+  // As the shared data's tables bring them.
+  const std::string historical =
+      "          Historical          2.0\r\n"
+      "                    0.        .6        1.        \r\n";
+  const std::string noaa =
+      "          NOAA_A              1.0\r\n"
+      "                    0.        .4        1.        \r\n";
+  const std::string standard = header + historical + noaa;
+
+  struct Case {
+    const char* what;
+    std::string before;  // "-": no file
+    std::vector<std::string> named;
+    std::string after;  // "-": no file
+  } cases[] = {
+      {"named: kept", header + typeII + own, {"Type II", "MyTable"}, header + typeII + own},
+      {"a storm's II names Type II", header + typeII + own, {"II"}, header + typeII + own},
+      {"no name left: the user's tables stay", header + typeII + own, {}, header + own},
+      {"others named: appended", header + typeII + own, {"Historical Storm", "NOAA_A", "Mine"},
+       header + own + historical + noaa},
+      {"a long name's table is there under its first 10 characters", header + historical + noaa,
+       {"Historical Storm"}, header + historical},
+      {"standard tables alone, none named: emptied", header + typeII + "\r\n", {}, ""},
+      {"no file, none named: none made", "-", {"Mine"}, "-"},
+      {"no file: the named standard tables", "-", {"Historical Storm", "NOAA_A"}, standard},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeleteFile(section);
+    if (c.before != "-") WriteFileBytes(section, c.before);
+    ASSERT_TRUE(SettleRainTables(c.named));
+    if (c.after == "-")
+      EXPECT_FALSE(FileExists(section));
+    else
+      EXPECT_EQ(c.after, ReadFileBytes(section));
+  }
+
+  // A file that cannot be replaced: false, and it stays as it was.
+  WriteFileBytes(section, header + typeII + own);
+  MakeFolder(section + "~new");
+  EXPECT_FALSE(SettleRainTables({}));
+  EXPECT_EQ(header + typeII + own, ReadFileBytes(section));
+}
+
 TEST(StandardLists, AddRainfallDistributionsAppendEachTableOnceAndReportFailure) {
   StandardSession s(Fixture("standard/"));
   const std::string golden = ReadFileBytes(Fixture("identifier/add_type2.tmp"));

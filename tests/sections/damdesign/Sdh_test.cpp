@@ -8,7 +8,6 @@
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
-#include "toolkit/Session.h"
 
 using namespace syl;
 using syltest::Fixture;
@@ -35,20 +34,6 @@ SdhForm Loaded(const std::string& fixture) {
   f.Load(ReadSectionLines(Fixture(fixture)));
   return f;
 }
-
-// A session whose temporary files live in a fresh folder and whose shared data are the
-// fixture's rftype.txt and rain tables.
-struct SdhSession {
-  TempFolder dir;
-  SdhSession() {
-    session() = Session{};
-    session().setFolders(dir.path() + "profile", dir.path() + "bin");
-    session().createUserFolders();
-    session().SharedDataDir = Fixture("sdh/shared/");
-  }
-  ~SdhSession() { session() = Session{}; }
-  std::string temp(int section) const { return session().TempFile[section]; }
-};
 
 }  // namespace
 
@@ -289,41 +274,4 @@ TEST(SpillwayRainfall, LineFourColumns61To70AreKeptInStep) {
   EXPECT_FALSE(LineColumnsValue(psh, 4, cols));
   EXPECT_EQ(KeptInStep::TooShort, RewriteLineColumns(psh, 4, cols, "3", true));
   EXPECT_EQ(ReadFileBytes(Fixture("sdh/psh_three.tmp")), ReadFileBytes(psh));
-}
-
-TEST(RainTables, RebuildKeepsTheUsersTablesAndAddsTheStandardOnes) {
-  SdhSession s;
-  const std::string rainDist = s.temp(kRainDist);
-  struct Case {
-    std::array<std::string, 2> written, named;
-    const char* expected;  // fixture; nullptr: the file is absent
-  };
-  const Case cases[] = {
-      {{"Type II", "MyTable"}, {"Type II", "MyTable"}, "sdh/raindist_kept.expected.tmp"},
-      {{"Historical", "NOAA_A"}, {"Historical Storm", "NOAA_A"}, "sdh/raindist_standard.expected.tmp"},
-      {{"Unknown", ""}, {"Unknown", ""}, nullptr},
-      {{"", ""}, {"", ""}, nullptr},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.named[0]);
-    CopyFile(Fixture("sdh/raindist.tmp"), rainDist);
-    std::string failed;
-    ASSERT_TRUE(RebuildRainTables(c.written, c.named, failed));
-    if (c.expected)
-      EXPECT_EQ(ReadFileBytes(Fixture(c.expected)), ReadFileBytes(rainDist));
-    else
-      EXPECT_FALSE(FileExists(rainDist));
-  }
-  // No file before: the standard tables alone.
-  DeleteFile(rainDist);
-  std::string failed;
-  ASSERT_TRUE(RebuildRainTables({"Historical", "NOAA_A"}, {"Historical Storm", "NOAA_A"}, failed));
-  EXPECT_EQ(ReadFileBytes(Fixture("sdh/raindist_standard.expected.tmp")), ReadFileBytes(rainDist));
-
-  // A file that cannot be replaced is named and stays as it was.
-  CopyFile(Fixture("sdh/raindist.tmp"), rainDist);
-  MakeFolder(rainDist + "~new");
-  EXPECT_FALSE(RebuildRainTables({"MyTable", ""}, {"MyTable", ""}, failed));
-  EXPECT_EQ(rainDist, failed);
-  EXPECT_EQ(ReadFileBytes(Fixture("sdh/raindist.tmp")), ReadFileBytes(rainDist));
 }

@@ -160,7 +160,8 @@ TEST_F(SdhWindow, StoredNamesShowAsStoredAndTheFocusPassesTheUnusedFrame) {
   EXPECT_EQ(w->txtInp[9], Focus());
   Accept(w);
   EXPECT_TRUE(w.isNull());
-  // "Historical" is shown as "Historical Storm" again, whose standard table is added.
+  // "Historical" is shown as "Historical Storm" again, whose standard table is added; the
+  // standard table no longer named goes, the user's own tables stay.
   EXPECT_EQ(ReadFileBytes(Fixture("sdh/sig.tmp")), ReadFileBytes(temp(kSDH)));
   EXPECT_EQ(ReadFileBytes(Fixture("sdh/raindist_historical.expected.tmp")), ReadFileBytes(temp(kRainDist)));
   EXPECT_EQ(0, FileLength(temp(kPSH)));
@@ -187,7 +188,8 @@ TEST_F(SdhWindow, RefusedWritesKeepTheWindowAndTheSessionAsTheyWere) {
   EXPECT_TRUE(session().DataChanged);
   EXPECT_EQ(ReadFileBytes(Fixture("sdh/window_refused.expected.tmp")), ReadFileBytes(temp(kSDH)));
   EXPECT_EQ(ReadFileBytes(Fixture("sdh/psh_rain41.expected.tmp")), ReadFileBytes(temp(kPSH)));
-  EXPECT_FALSE(FileExists(temp(kRainDist)));  // neither table is named
+  // Neither table is named: the standard one goes, the user's own tables stay.
+  EXPECT_EQ(ReadFileBytes(Fixture("sdh/raindist_own.expected.tmp")), ReadFileBytes(temp(kRainDist)));
 }
 
 TEST_F(SdhWindow, TypedRainfallSurvivesReactivationUntilTheSpillwayChangesIt) {

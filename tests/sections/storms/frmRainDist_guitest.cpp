@@ -213,6 +213,32 @@ TEST_F(RainDistWindow, DeleteDistributionAnsweredNoThenYes) {
   EXPECT_EQ(Golden("mine.expected.tmp"), Written());
 }
 
+// A deleted table typed again starts anew at its first "0", as a new table does, and is written
+// from it.
+TEST_F(RainDistWindow, ADeletedTableTypedAgainStartsAtZero) {
+  QPointer<frmRainDist> w = Open("raindist/two.tmp");
+  ASSERT_NE(nullptr, w);
+  Name(w, "Other");
+  prompter->expect("Delete Current rainfall distribution Other?", MsgResult::Yes, "Rainfall Distribution",
+                   MsgIcon::Question);
+  syltest::HandClick(w->cmdDelCur);
+  ProcessEvents();
+  Name(w, "Other");
+  EXPECT_EQ(w->txtInp[2], Focus());
+  EXPECT_EQ("0", Cell(w, 0, 0));
+  EXPECT_EQ(1, w->ValueCount);
+  Increment(w, "0.5");
+  EXPECT_EQ(Colour::Green, CellColour(w, 0, 1));
+  Cells(w, ".4\n1\n");
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  const std::string mine = Golden("mine.expected.tmp");
+  EXPECT_EQ(mine.substr(0, mine.size() - 2) +
+                "          Other               0.5       \r\n"
+                "                    0.        .4        1.        \r\n\r\n",
+            Written());
+}
+
 TEST_F(RainDistWindow, BlankIdentifiersNeverTouchATable) {
   QPointer<frmRainDist> w = Open("raindist/one.tmp");
   ASSERT_NE(nullptr, w);

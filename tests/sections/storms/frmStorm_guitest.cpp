@@ -306,6 +306,18 @@ TEST_F(StormWindow, DeleteStormsThenCancelOrAcceptOrNewStorms) {
   EXPECT_EQ(Golden("identifier/add_type2.tmp"), RainTables());
 }
 
+// With no storm left, Accept takes out the standard tables only: the rain tables the user typed
+// leave by their own Delete alone.
+TEST_F(StormWindow, AcceptWithNoStormKeepsTheUsersRainTables) {
+  QPointer<frmStorm> w = Open("", "sdh/raindist.tmp");  // Type II, MyTable, Other Tbl
+  ASSERT_NE(nullptr, w);
+  syltest::HandClick(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ("", Storms());
+  EXPECT_EQ(Golden("sdh/raindist_own.expected.tmp"), RainTables());
+}
+
 TEST_F(StormWindow, AFileEndingInAnEmptyLineReopensWithoutABlankRow) {
   QPointer<frmStorm> w = Open("storm/edge.tmp");
   ASSERT_NE(nullptr, w);

@@ -93,12 +93,12 @@ TEST(SubAreaSection, EachSegmentFormIsChosenByWhatIsPresent) {
       {"a velocity wins over some hydraulic values",
        {{F::Channel1Length, "1"}, {F::Channel1N, "3"}, {F::Channel1Velocity, "6"}},
        kw + "CHANNEL   1.        6.        \r\n"},
-      {"a second channel needs a first",
-       {{F::Channel2Length, "7"}},
-       ""},
-      {"a second shallow needs a first",
-       {{F::Shallow2Slope, "0.1"}},
-       ""},
+      {"a second channel is written without a first",
+       {{F::Channel2Length, "7"}, {F::Channel2Velocity, "2"}},
+       kw + "CHANNEL   7.        2.        \r\n"},
+      {"a second shallow is written without a first",
+       {{F::Shallow2Slope, "0.1"}, {F::Shallow2Surface, "U"}},
+       kw + "SHALLOW             0.1                 U         \r\n"},
       {"lag length alone writes no line",
        {{F::LagLength, "500"}},
        ""},
@@ -125,6 +125,111 @@ TEST(SubAreaSection, EachSegmentFormIsChosenByWhatIsPresent) {
     std::string tc = t.Field(F::Tc, i).empty() ? Pad("", 10) : Pad("1.", 10);
     EXPECT_EQ(Pad("SUB-AREA:", 40) + "\r\n" + record + tc + "     \r\n" + c.lines + "\r\n", bytes) << c.what;
   }
+}
+
+// Segments typed on the second rows alone are written, blank the time of concentration, and
+// read back into the first slots.
+TEST(SubAreaSection, LoneSecondSegmentsComeBackInTheFirstSlots) {
+  SubAreaTable t;
+  const int i = t.Append("A");
+  const std::pair<int, const char*> typed[] = {{F::Tc, "0.5"},          {F::Shallow2Length, "500"},
+                                               {F::Shallow2Slope, "0.02"}, {F::Shallow2Surface, "P"},
+                                               {F::Channel2Length, "2000"}, {F::Channel2Slope, "0.005"},
+                                               {F::Channel2N, "0.035"},    {F::Channel2EndArea, "10"},
+                                               {F::Channel2WettedPerimeter, "8"}};
+  for (auto [f, v] : typed) t.Field(f, i) = v;
+  TempFolder dir;
+  ASSERT_TRUE(t.Write(dir / "s.tmp"));
+  SubAreaTable back;
+  back.Read(dir / "s.tmp");
+  ASSERT_EQ(1, back.Count());
+  const std::pair<int, const char*> read[] = {
+      {F::Tc, ""},           {F::Shallow1Length, "500."}, {F::Shallow1Slope, "0.02"}, {F::Shallow1Surface, "P"},
+      {F::Channel1Length, "2000."}, {F::Channel1Slope, "0.005"}, {F::Channel1N, "0.035"},
+      {F::Channel1EndArea, "10."}, {F::Channel1WettedPerimeter, "8."}, {F::Shallow2Length, ""}, {F::Channel2Length, ""}};
+  for (auto [f, v] : read) EXPECT_EQ(v, back.Field(f, 1)) << "field " << f;
+}
+
+// A detail window's Accept: its own fields of its own sub-areas reach the file as it stands;
+// what else the table holds (the sub-area window's edits, a deletion) does not, except the
+// record of a sub-area the file lacks.
+TEST(SubAreaSection, DetailsAreMergedIntoTheFileAsItStands) {
+  TempFolder dir;
+  const std::string path = dir / "~SubArea.tmp";
+  SubAreaTable start;
+  for (const char* id : {"SA1", "SA2", "SA3"}) {
+    const int i = start.Append(id);
+    start.Field(F::DrainageArea, i) = "1.5";
+  }
+  start.Field(F::SheetLength, 2) = "100";
+  start.Field(F::LagLength, 3) = "700";
+  start.Field(F::LagSlope, 3) = "2";
+  start.AppendLandUseRow(3, {"Meadow", "B", "1"});
+  ASSERT_TRUE(start.Write(path));
+  const std::string before = ReadFileBytes(path);
+
+  // What the windows hold: edits to every kind of field, SA1 deleted, SA4 new.
+  SubAreaTable held;
+  held.Read(path);
+  for (int i = 1; i <= 3; ++i) held.Field(F::DrainageArea, i) = "9";
+  held.Field(F::SheetLength, 2) = "80";
+  held.Field(F::Channel2Length, 2) = "400";
+  held.Field(F::LagLength, 2) = "300";
+  held.Field(F::LagSlope, 2) = "4";
+  held.Field(F::SheetLength, 3) = "60";
+  held.Field(F::LagLength, 3) = "800";
+  held.AppendLandUseRow(held.Append("SA4"), {"Woods (Good)", "C", "2"});
+  held.Field(F::DrainageArea, 4) = "3";
+  held.Field(F::SheetLength, 4) = "50";
+  held.Rows()[0].area = "5";  // SA3's meadow
+  held.Delete(1);             // held: SA2, SA3, SA4
+
+  auto landUses = [](const SubAreaTable& t, int i) {
+    std::string s;
+    for (int r = t.At(i).firstLandUse; r > 0 && r <= t.At(i).lastLandUse; ++r)
+      s += t.Row(r).name + "/" + t.Row(r).soilGroup + "/" + t.Row(r).area + ";";
+    return s;
+  };
+  struct Expected {
+    const char* id;
+    int field;  // 0: the land uses
+    const char* value;
+  };
+  struct Case {
+    const char* what;
+    SubAreaDetail which;
+    std::vector<int> subAreas;
+    std::vector<Expected> expected;
+  } cases[] = {
+      {"velocity of SA2", SubAreaDetail::Velocity, {1},
+       {{"SA1", F::DrainageArea, "1.5"}, {"SA2", F::DrainageArea, "1.5"}, {"SA2", F::SheetLength, "80."},
+        {"SA2", F::Channel1Length, "400."}, {"SA2", F::LagLength, ""}, {"SA3", F::SheetLength, ""}}},
+      {"lag of SA2 and SA3", SubAreaDetail::Lag, {1, 2},
+       {{"SA2", F::LagSlope, "4."}, {"SA2", F::SheetLength, "100."}, {"SA3", F::LagLength, "800."},
+        {"SA3", F::DrainageArea, "1.5"}, {"SA3", 0, "Meadow/B/1.;"}}},
+      {"land uses of SA3", SubAreaDetail::LandUse, {2},
+       {{"SA3", 0, "Meadow/B/5.;"}, {"SA3", F::LagLength, "700."}, {"SA3", F::DrainageArea, "1.5"},
+        {"SA1", F::DrainageArea, "1.5"}}},
+      {"a new sub-area comes whole", SubAreaDetail::Velocity, {3},
+       {{"SA4", F::DrainageArea, "3."}, {"SA4", F::SheetLength, "50."}, {"SA4", 0, "Woods (Good)/C/2.;"},
+        {"SA2", F::SheetLength, "100."}, {"SA1", F::DrainageArea, "1.5"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFileBytes(path, before);
+    ASSERT_TRUE(MergeSubAreaDetails(path, held, c.subAreas, c.which));
+    SubAreaTable file;
+    file.Read(path);
+    for (const Expected& e : c.expected) {
+      const int k = file.FindByIdentifier(e.id);
+      ASSERT_GT(k, 0) << e.id;
+      EXPECT_EQ(e.value, e.field ? file.Field(e.field, k) : landUses(file, k)) << e.id << " field " << e.field;
+    }
+  }
+  // Nothing of its own to write: the file is written as it stood.
+  WriteFileBytes(path, before);
+  ASSERT_TRUE(MergeSubAreaDetails(path, held, {}, SubAreaDetail::Velocity));
+  EXPECT_EQ(before, ReadFileBytes(path));
 }
 
 TEST(SubAreaSection, LandUseRowsOfZeroAreaAndUnownedRowsAreNotWritten) {

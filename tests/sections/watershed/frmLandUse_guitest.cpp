@@ -120,6 +120,30 @@ TEST_F(LandUseWindow, AreasOnTwoSoilGroupsAreWrittenOnReturnAndOnAccept) {
   EXPECT_EQ(ReadFileBytes(Fixture("landuse/two_groups.tmp")), ReadFileBytes(temp(kSubArea)));
 }
 
+// Return writes the land uses into the file as it stands: the rain gage changed meanwhile in the
+// sub-area window, and then cancelled there, stays out of it.
+TEST_F(LandUseWindow, ReturnWritesOnlyTheLandUses) {
+  frmSubArea* s = OpenSubArea("SA2");
+  ASSERT_NE(nullptr, s);
+  Choose(s->cmbInp[3], "G9");
+  QPointer<frmLandUse> w = OpenLandUse(s);
+  ASSERT_NE(nullptr, w);
+  const int imp = Row(w, "Impervious");
+  ClickCell(w, imp, 1);
+  Type(w, "2");
+  QTest::keyClick(w->MSFlexGrid1, Qt::Key_Tab);
+  Type(w, "1.5");
+  QTest::keyClick(w->MSFlexGrid1, Qt::Key_Tab);
+  syltest::HandClick(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull() || !w->isVisible());
+  EXPECT_EQ(ReadFileBytes(Fixture("landuse/two_groups.tmp")), ReadFileBytes(temp(kSubArea)));
+  syltest::ShowAndExpose(s);
+  syltest::HandClick(s->cmdCancel);
+  ProcessEvents();
+  EXPECT_EQ(ReadFileBytes(Fixture("landuse/two_groups.tmp")), ReadFileBytes(temp(kSubArea)));
+}
+
 TEST_F(LandUseWindow, LocalLandUsesComeFirstAndCellsWithoutCurveNumberTakeNoEntry) {
   frmSubArea* s = OpenSubArea("SA3");
   ASSERT_NE(nullptr, s);
@@ -210,6 +234,7 @@ TEST_F(LandUseWindow, ASubAreaDeletedMeanwhileIsSkipped) {
   ProcessEvents();
   ASSERT_EQ(2, SubAreaData().Count());
 
+  // SA3's land uses are written; the deletion, not accepted, does not reach the file.
   syltest::ShowAndExpose(w);
   syltest::Click(w->cmdFinished);
   ProcessEvents();

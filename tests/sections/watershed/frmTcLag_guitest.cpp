@@ -134,13 +134,15 @@ TEST_F(TcLagWindow, SlopeEnteredAndWrittenOnAccept) {
   if (const char* folder = std::getenv("SYLVANOR_SCREENSHOTS"))
     w->grab().save(QString::fromUtf8(folder) + "/frmTcLag_slope.png");
 
+  // Accept writes the lag line; the ARC, not yet accepted in the sub-area window, stays out.
   session().DataChanged = false;
   syltest::Click(w->cmdFinished);
   ProcessEvents();
   EXPECT_TRUE(w.isNull() || !w->isVisible());
   EXPECT_TRUE(session().DataChanged);
-  EXPECT_EQ(ReadFileBytes(Fixture("lag/slope.tmp")), Written());
-  // Back in the sub-area window: lag data hide box 6 and "Tc Velocity"; its Accept keeps the line.
+  EXPECT_EQ(ReadFileBytes(Fixture("lag/slope_own.tmp")), Written());
+  // Back in the sub-area window: lag data hide box 6 and "Tc Velocity"; its Accept keeps the
+  // line and adds the ARC.
   syltest::ShowAndExpose(s);
   ProcessEvents();
   EXPECT_FALSE(s->txtInp[F::Tc]->isVisible());
@@ -283,6 +285,7 @@ TEST_F(TcLagWindow, ASubAreaDeletedMeanwhileGetsNothingAndAFailedWriteKeepsTheWi
   EXPECT_FALSE(session().DataChanged);
   EXPECT_EQ(ReadFileBytes(Fixture("lag/start.tmp")), Written());
 
+  // The deletion, not accepted, does not reach the file.
   std::filesystem::remove_all(temp(kSubArea) + "~new");
   syltest::Click(w->cmdFinished);
   ProcessEvents();

@@ -236,7 +236,8 @@ TEST_F(TcWindow, TabInAnEmptyChannelVelocityKeepsTheLongForm) {
   EXPECT_EQ(Colour::White, BackColor(w->txtInp[16]));
 }
 
-// The window writes onto its own sub-area even after the sub-area window deleted another one.
+// The window writes onto its own sub-area even after the sub-area window deleted another one;
+// that deletion, not accepted, does not reach the file.
 TEST_F(TcWindow, AnotherSubAreaDeletedMeanwhileAcceptWritesOntoTheRightOne) {
   QPointer<frmTc> w = Open("SA2", false);
   ASSERT_TRUE(w);
@@ -252,8 +253,84 @@ TEST_F(TcWindow, AnotherSubAreaDeletedMeanwhileAcceptWritesOntoTheRightOne) {
   syltest::Click(w->cmdFinished);
   ProcessEvents();
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(ReadFileBytes(Fixture("velocity/other_deleted.tmp")), ReadFileBytes(temp(kSubArea)));
+  EXPECT_EQ(ReadFileBytes(Fixture("velocity/sa2_sheet.tmp")), ReadFileBytes(temp(kSubArea)));
   EXPECT_EQ("", sub->BoxText(F::Tc));  // the sub-area window shows no sub-area now
+}
+
+// "Tc Velocity" pressed again shows the open window, not a second one whose Accept would put
+// the sub-area's segments back as they were.
+TEST_F(TcWindow, ASecondPressShowsTheOpenWindowAgain) {
+  QPointer<frmTc> w = Open("SA2");
+  ASSERT_TRUE(w);
+  Enter(w, 19, "400");
+  syltest::ShowAndExpose(sub);
+  syltest::HandClick(sub->cmdSub[1]);
+  ProcessEvents();
+  int shown = 0;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (qobject_cast<frmTc*>(top) && top->isVisible()) ++shown;
+  EXPECT_EQ(1, shown);
+  ASSERT_EQ(w.data(), syltest::ShownWindow<frmTc>());
+  EXPECT_EQ("400", Text(w, 19));
+  syltest::HandClick(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+  EXPECT_NE(std::string::npos, ReadFileBytes(temp(kSubArea)).find("CHANNEL   400."));
+}
+
+// Segments on the second rows alone are written: the sub-area opened again shows the same total.
+TEST_F(TcWindow, LoneSecondSegmentsKeepTheirTotal) {
+  QPointer<frmTc> w = Open("SA2");
+  ASSERT_TRUE(w);
+  Enter(w, 32, "500");
+  Enter(w, 33, "0.02");
+  Pick(w, 34, 1);  // Paved
+  Enter(w, 35, "1800");
+  for (int k : {36, 37, 38, 39}) Enter(w, k, "");
+  Enter(w, 40, "2");
+  EXPECT_EQ("0.298", Text(w, F::VelocityTc));
+  syltest::HandClick(w->cmdFinished);
+  ProcessEvents();
+  ASSERT_TRUE(w.isNull());
+  syltest::ShowAndExpose(sub);
+  syltest::HandClick(sub->cmdCancel);
+  ProcessEvents();
+
+  sub = openSection<frmSubArea>(kSubArea);
+  ASSERT_TRUE(sub);
+  Choose(sub->cmbInp[1], "SA2");
+  syltest::HandClick(sub->cmdSub[1]);
+  ProcessEvents();
+  w = syltest::ShownWindow<frmTc>();
+  ASSERT_TRUE(w);
+  EXPECT_EQ("0.298", Text(w, F::VelocityTc));
+}
+
+// Accept writes the sub-area's segments into the file as it stands: an edit the sub-area window
+// then cancels stays out of it.
+TEST_F(TcWindow, AcceptWritesOnlyTheSegments) {
+  QPointer<frmTc> w = Open("SA2", false);
+  ASSERT_TRUE(w);
+  syltest::ShowAndExpose(sub);
+  Choose(sub->cmbInp[1], "SA1");
+  syltest::TypeInto(sub->txtInp[F::DrainageArea], "7");
+  syltest::PressEnter(sub->txtInp[F::DrainageArea]);
+  ProcessEvents();
+  ASSERT_EQ("7", SubAreaData().Field(F::DrainageArea, 1));
+
+  syltest::ShowAndExpose(w);
+  Enter(w, 12, "50");
+  Enter(w, 13, "0.01");
+  Enter(w, 14, "0.4");
+  syltest::HandClick(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+  const std::string segments = ReadFileBytes(Fixture("velocity/sa2_sheet.tmp"));
+  EXPECT_EQ(segments, ReadFileBytes(temp(kSubArea)));
+  syltest::ShowAndExpose(sub);
+  syltest::HandClick(sub->cmdCancel);
+  ProcessEvents();
+  EXPECT_EQ(segments, ReadFileBytes(temp(kSubArea)));
 }
 
 TEST_F(TcWindow, AFailedWriteKeepsTheWindowOpen) {
