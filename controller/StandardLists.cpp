@@ -271,6 +271,13 @@ bool AddRainfallDistribution(const std::string& name) { return AddRainfallDistri
 
 bool SettleRainTables(const std::vector<std::string>& named) { return UpdateRainTables(named, true); }
 
+bool IsStandardRainTable(const std::string& name) {
+  const std::string id = TableIdentifier(RainTypeOfName(Trim(name)));
+  bool standard = false;
+  ReadRainTypes([&](const std::string& n, const std::string&) { standard = standard || TableIdentifier(n) == id; });
+  return !id.empty() && standard;
+}
+
 std::vector<std::string> RainTableListNames() {
   std::vector<std::string> list;
   UniqueNames unique(list);

@@ -66,6 +66,9 @@ bool AddRainfallDistributions(const std::vector<std::string>& names);
 // distribution the file lacks is appended, as AddRainfallDistributions does. A file left without
 // a table is emptied. False when the file could not be read or written (it then stays as it was).
 bool SettleRainTables(const std::vector<std::string>& named);
+// True when a table named `name` ("II" standing for "Type II") is a standard table: its
+// identifier, cut to 10 columns, is that of a distribution rftype.txt lists.
+bool IsStandardRainTable(const std::string& name);
 
 // The rain-table identifiers offered by the storm and stability/freeboard windows: the
 // distributions of rftype.txt, the tables of the RAINFALL DISTRIBUTION temporary file and the

@@ -368,13 +368,15 @@ void frmStorm::MSFlexGrid1_MouseUp(Qt::MouseButton button, int) {
 }
 
 void frmStorm::cmdDeleteStorms_Click() {
-  // The deleted storms' rain tables leave the open rainfall distribution window's list; a
-  // window that is not open is left alone.
+  // The deleted storms' standard rain tables leave the open rainfall distribution window's list
+  // (Accept then takes them out of the section); the user's own tables stay in both. A window
+  // that is not open is left alone.
   QtGrid q = grid();
   std::unordered_set<std::string> removed;
   for (int r = 1; r < q.Rows(); ++r) {
     const std::string table = q.Text(r, StormField::RainTable - 1);
-    if (!Trim(table).empty() && removed.insert(table).second) frmRainDist::RemoveFromLoadedWindow(table);
+    if (!Trim(table).empty() && removed.insert(table).second && IsStandardRainTable(table))
+      frmRainDist::RemoveFromLoadedWindow(table);
   }
   // No storm row is left: new storms start at row 1 of a grid of its first size.
   UnhighlightRow(q, g_);

@@ -306,6 +306,26 @@ TEST_F(StormWindow, DeleteStormsThenCancelOrAcceptOrNewStorms) {
   EXPECT_EQ(Golden("identifier/add_type2.tmp"), RainTables());
 }
 
+// Delete Storms takes only the standard tables out of the rainfall distribution window's list:
+// the user's own table stays listed, as it stays in the section after Accept.
+TEST_F(StormWindow, DeleteStormsKeepsTheUsersOwnTableListed) {
+  QPointer<frmStorm> w = Open("storm/three.tmp", "storm/raindist_mine.tmp");  // Type II, II, Mine
+  ASSERT_NE(nullptr, w);
+  QPointer<frmRainDist> rain = openSection<frmRainDist>(kRainDist);
+  ASSERT_NE(nullptr, rain);
+  ASSERT_EQ((std::vector<std::string>{"Mine", "Type II"}), rain->cmbInp[1]->list());
+  syltest::ShowAndExpose(w);
+  syltest::HandClick(w->cmdDeleteStorms);
+  ProcessEvents();
+  EXPECT_EQ((std::vector<std::string>{"Mine"}), rain->cmbInp[1]->list());
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ("RAINFALL DISTRIBUTION:\r\n          Mine                0.5       \r\n                    0.        1.        \r\n",
+            RainTables());
+  rain->cmdCancel_Click();
+  ProcessEvents();
+}
+
 // With no storm left, Accept takes out the standard tables only: the rain tables the user typed
 // leave by their own Delete alone.
 TEST_F(StormWindow, AcceptWithNoStormKeepsTheUsersRainTables) {
