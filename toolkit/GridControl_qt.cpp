@@ -120,19 +120,21 @@ int QtGrid::MouseRow() const {
   return r < 0 ? -1 : r + fixed_;
 }
 
-bool QtGrid::CellAt(const QPoint& pos, int& row, int& col) const {
-  QHeaderView* header = table_->horizontalHeader();
-  if (fixed_ > 0 && !header->isHidden() && header->geometry().contains(pos)) {
+bool QtGrid::CellAt(const QPoint& pos, int& row, int& col) const { return TableCellAt(table_, fixed_, pos, row, col); }
+
+bool TableCellAt(const QTableView* table, int headingRows, const QPoint& pos, int& row, int& col) {
+  QHeaderView* header = table->horizontalHeader();
+  if (headingRows > 0 && !header->isHidden() && header->geometry().contains(pos)) {
     row = 0;
-    col = header->logicalIndexAt(header->mapFrom(table_, pos));
+    col = header->logicalIndexAt(header->mapFrom(table, pos));
     return col >= 0;
   }
-  const QPoint at = table_->viewport()->mapFrom(table_, pos);
-  if (!table_->viewport()->rect().contains(at)) return false;
-  const int r = table_->rowAt(at.y());
-  const int c = table_->columnAt(at.x());
+  const QPoint at = table->viewport()->mapFrom(table, pos);
+  if (!table->viewport()->rect().contains(at)) return false;
+  const int r = table->rowAt(at.y());
+  const int c = table->columnAt(at.x());
   if (r < 0 || c < 0) return false;
-  row = r + fixed_;
+  row = r + headingRows;
   col = c;
   return true;
 }

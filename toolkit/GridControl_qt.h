@@ -5,6 +5,7 @@
 #include "toolkit/GridControl.h"
 
 class QPoint;
+class QTableView;
 class QTableWidget;
 
 namespace syl {
@@ -42,6 +43,11 @@ class QtGrid : public GridControl {
   QTableWidget* table_;
   int fixed_;
 };
+
+// The grid cell under a point of a table view (in the view's own coordinates, as a mouse event
+// on the view gives it), with `headingRows` heading rows: with one, the horizontal header is grid
+// row 0 and table row r is grid row r + 1. False when the point is on no cell.
+bool TableCellAt(const QTableView* table, int headingRows, const QPoint& pos, int& row, int& col);
 
 // Makes a table widget ready for the grid routines: no selection painting over the cell
 // colours, no editing in place, a white background.

@@ -9,7 +9,7 @@
 // - a click in a rating box while the key box is blank, which moves the focus to the key box;
 // - the grid's mouse: a press picks a row, a right-button release offers to delete the current
 //   data row (from the heading row too) and trims the grid's surplus empty row, any other
-//   release puts the focus into the key box;
+//   button's release puts the focus into the key box;
 // - "Display Data" (CmdPlot): shown when the grid holds more than one row, and its plot request;
 // - showing a record's rows and storing them back, and a key or value typed into the grid;
 // - the pieces of the frame the windows lay out alike (boxes, comments, the separator, the
@@ -44,6 +44,9 @@ struct RatingWindowSpec {
   int plotColumns;                // rating columns handed to the plot
   const char* title;              // the title of the window's messages
   const char* deleteRowMessage;   // the question before a rating row is deleted
+  // A right-button release that offers no row (the current row holds no data) puts the focus
+  // into the key box, as any other release does; otherwise it leaves the focus where it is.
+  bool keyBoxAfterRightOffData = false;
 };
 
 class RatingWindow : public EntryWindow {

@@ -225,11 +225,12 @@ void RatingWindow::MSFlexGrid1_MouseDown(Qt::MouseButton, int mouseRow) {
 }
 
 void RatingWindow::MSFlexGrid1_MouseUp(Qt::MouseButton button, int) {
-  if (button != Qt::RightButton) {
+  const bool offersRow = g_.GridRow >= 1 && g_.GridRow <= g_.GridRowCount;
+  if (button != Qt::RightButton || (!offersRow && spec_.keyBoxAfterRightOffData)) {
     txtInp[spec_.keyBox]->setFocus(Qt::MouseFocusReason);
     return;
   }
-  if (g_.GridRow < 1 || g_.GridRow > g_.GridRowCount) return;
+  if (!offersRow) return;
   if (MsgBox(spec_.deleteRowMessage, MsgButtons::YesNo, MsgIcon::Question, spec_.title) != MsgResult::Yes) return;
   QtGrid q = grid();
   DeleteTableRow(q, g_, EntryBoxes(txtInp));

@@ -50,7 +50,8 @@ class SeriesGridView {
                                        int minWidth);
 
   // The window's grid handlers, routed to the grid: a typed key, the current cell changed (not
-  // once the window is closing), the focus lost, and a press of mouse button at (x, y).
+  // once the window is closing), the focus lost, and a press of mouse button at (x, y) of the
+  // grid's viewport, where the press arrives.
   struct Handlers {
     std::function<void(int& keyAscii)> keyPress;
     std::function<void()> enterCell;
@@ -85,9 +86,11 @@ class SeriesGridView {
   void enterCell();
   // The grid loses the focus: a cell being typed is finished and the selection unpainted.
   void leave();
-  // Selects the cell under the mouse; false when the point is on no cell.
+  // Selects the cell under the mouse (`at` a point of the grid's viewport); false when the point
+  // is on no cell.
   bool mouseDown(const QPoint& at);
-  // After mouseDown: the right button on a cell that holds a value opens the menu there.
+  // After mouseDown: the right button on a cell that holds a value opens the menu there (`at` as
+  // for mouseDown).
   void popUpAt(int button, const QPoint& at, QMenu* menu);
   // "Insert Point" or "Delete Point" on the selected cell, while cells are in use.
   void popUpItem(int index);

@@ -170,7 +170,7 @@ void SeriesGridView::leave() {
 bool SeriesGridView::mouseDown(const QPoint& at) {
   QtGrid grid(table_, 0);
   int row = 0, col = 0;
-  if (!grid.CellAt(at, row, col)) return false;
+  if (!grid.CellAt(table_->viewport()->mapTo(table_, at), row, col)) return false;
   g_.GridRow = row;
   g_.GridCol = col;
   SelectSeriesCell(grid, g_, g_.GridRow, g_.GridCol, count_, ok_, typing_);

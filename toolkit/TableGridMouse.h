@@ -7,12 +7,14 @@
 //                      [this](Qt::MouseButton b, int row) { MSFlexGrid1_MouseDown(b, row); },
 //                      [this](Qt::MouseButton b, int row) { MSFlexGrid1_MouseUp(b, row); },
 //                      [this] { return closing(); });
+//
+// A click reaches the viewports of the grid and of its heading, not the widgets around them:
+// both viewports are watched, and the grid itself does nothing with the buttons.
 #pragma once
 #include <QObject>
 #include <functional>
 
-class QTableWidget;
-class QWidget;
+class QTableView;
 
 namespace syl {
 
@@ -20,13 +22,13 @@ class TableGridMouse : public QObject {
  public:
   using Handler = std::function<void(Qt::MouseButton button, int row)>;
   // Watches the grid (whose heading is grid row 0); nothing is delivered while `closing` says so.
-  TableGridMouse(QObject* owner, QTableWidget* table, Handler down, Handler up, std::function<bool()> closing);
+  TableGridMouse(QObject* owner, QTableView* table, Handler down, Handler up, std::function<bool()> closing);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QTableWidget* table_;
+  QTableView* table_;
   Handler down_;
   Handler up_;
   std::function<bool()> closing_;

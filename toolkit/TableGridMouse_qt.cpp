@@ -2,17 +2,17 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "toolkit/GridControl_qt.h"
 
 namespace syl {
 
-TableGridMouse::TableGridMouse(QObject* owner, QTableWidget* table, Handler down, Handler up,
+TableGridMouse::TableGridMouse(QObject* owner, QTableView* table, Handler down, Handler up,
                                std::function<bool()> closing)
     : QObject(owner), table_(table), down_(std::move(down)), up_(std::move(up)), closing_(std::move(closing)) {
   table_->viewport()->installEventFilter(this);
-  table_->horizontalHeader()->installEventFilter(this);
+  table_->horizontalHeader()->viewport()->installEventFilter(this);
 }
 
 bool TableGridMouse::eventFilter(QObject* watched, QEvent* event) {
@@ -22,7 +22,7 @@ bool TableGridMouse::eventFilter(QObject* watched, QEvent* event) {
   auto* w = static_cast<QWidget*>(watched);
   auto* m = static_cast<QMouseEvent*>(event);
   int row = -1, col = -1;
-  if (!QtGrid(table_, 1).CellAt(w->mapTo(table_, m->position().toPoint()), row, col)) row = -1;
+  if (!TableCellAt(table_, 1, w->mapTo(table_, m->position().toPoint()), row, col)) row = -1;
   const Handler& h = type == QEvent::MouseButtonPress ? down_ : up_;
   if (h) h(m->button(), row);
   return true;

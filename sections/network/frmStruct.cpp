@@ -47,7 +47,8 @@ constexpr RatingWindowSpec kSpec{.lastRecordBox = 2,
                                  .plotType = kPlotStructureRating,
                                  .plotColumns = kStructureColumns,
                                  .title = kCaption,
-                                 .deleteRowMessage = "Delete Structure Rating Row ?"};
+                                 .deleteRowMessage = "Delete Structure Rating Row ?",
+                                 .keyBoxAfterRightOffData = true};
 
 bool Blank(const std::string& s) { return Trim(s).empty(); }
 

@@ -14,6 +14,7 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "support/EditorFixture.h"
+#include "support/HandInput.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/HelpList.h"
@@ -78,7 +79,7 @@ TEST_F(GlobalOutputWindow, EntriesAreColouredByTheirRangesAndFocusFollowsTheChec
 
   // Leaving a box by the mouse does not check it.
   syltest::TypeInto(w->txtInp[2], "0");
-  QTest::mouseClick(w->txtInp[3], Qt::LeftButton);
+  syltest::HandClick(w->txtInp[3]);
   EXPECT_EQ(Colour::Red, BackColor(w->txtInp[2]));  // still the colour of "flow"
   EXPECT_EQ(w->txtInp[3], QApplication::focusWidget());
 }
@@ -178,23 +179,23 @@ TEST_F(GlobalOutputWindow, LabelsToggleTheirHelpTopics) {
   EXPECT_EQ(kNoHelpTopic, HelpTopic);
 
   HelpKey = "XS";  // another window had the help last
-  QTest::mouseClick(w->lblInput[2], Qt::LeftButton);
+  syltest::HandClick(w->lblInput[2]);
   EXPECT_EQ("GO", HelpKey);
   EXPECT_TRUE(w->txtHelp->isVisible());
   std::string shown = FromQ(w->txtHelp->toPlainText());
   EXPECT_EQ(0u, shown.find("          Minimum Hydrograph Display Flow \n")) << shown;
   EXPECT_NE(std::string::npos, shown.find("Range - 0.001 or more; usually 0.001 - 5.0 cfs")) << shown;
 
-  QTest::mouseClick(w->lblInput[2], Qt::LeftButton);
+  syltest::HandClick(w->lblInput[2]);
   EXPECT_FALSE(w->txtHelp->isVisible());
   EXPECT_EQ(kNoHelpTopic, HelpTopic);
 
   for (int i : {1, 3, 4, 5, 8}) {
-    QTest::mouseClick(w->lblInput[i], Qt::LeftButton);
+    syltest::HandClick(w->lblInput[i]);
     EXPECT_EQ(i, HelpTopic);
     EXPECT_FALSE(w->txtHelp->toPlainText().isEmpty()) << "no help for label " << i;
   }
-  QTest::mouseClick(w->lblHeader, Qt::LeftButton);
+  syltest::HandClick(w->lblHeader);
   EXPECT_EQ(0, HelpTopic);
   EXPECT_EQ(0, w->txtHelp->toPlainText().indexOf("          Global Output \n"));
 }

@@ -224,7 +224,7 @@ TEST_F(IdentifierWindow, ChecksColourTheBoxesOnEnterAndTab) {
     QLineEdit* d2 = f->txtInp[6];
     d1->setFocus();
     d1->clear();
-    QTest::mouseClick(d2, Qt::LeftButton);
+    syltest::HandClick(d2);
     EXPECT_EQ(Colour::White, BackColor(d1));
     syltest::TypeInto(d1, "   ");
     syltest::PressEnter(d1);
@@ -310,7 +310,7 @@ TEST_F(IdentifierWindow, StateKeysAndChoosingFromTheList) {
   QAbstractItemView* view = f->State->view();
   QModelIndex row = view->model()->index(31, 0);
   view->scrollTo(row);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(row).center());
+  syltest::HandClick(view->viewport(), view->visualRect(row).center());
   syltest::ProcessEvents();
   EXPECT_EQ("New York", Text(f->State));
   EXPECT_EQ(31, f->StateListIndex());
@@ -443,7 +443,7 @@ TEST_F(IdentifierWindow, ClickingALabelTogglesItsHelp) {
   frmSylvanor* f = newFile();
   ASSERT_TRUE(f);
   HelpKey = "GO";  // another window's labels were clicked last
-  QTest::mouseClick(f->lblInput[3], Qt::LeftButton);
+  syltest::HandClick(f->lblInput[3]);
   EXPECT_TRUE(f->txtHelp->isVisible());
   EXPECT_EQ(3, HelpTopic);
   EXPECT_EQ("ID", HelpKey);
@@ -451,12 +451,12 @@ TEST_F(IdentifierWindow, ClickingALabelTogglesItsHelp) {
   EXPECT_EQ("          Minimum Hydrograph Value \n", shown.substr(0, shown.find('\n') + 1));
   EXPECT_NE(std::string::npos, shown.find("Range - 0.001 - 100 cfs")) << shown;
 
-  QTest::mouseClick(f->lblInput[3], Qt::LeftButton);
+  syltest::HandClick(f->lblInput[3]);
   EXPECT_FALSE(f->txtHelp->isVisible());
   EXPECT_EQ(kNoHelpTopic, HelpTopic);
 
-  QTest::mouseClick(f->lblInput[6], Qt::LeftButton);
-  QTest::mouseClick(f->lblHeader, Qt::LeftButton);
+  syltest::HandClick(f->lblInput[6]);
+  syltest::HandClick(f->lblHeader);
   EXPECT_EQ(0, HelpTopic);
   EXPECT_EQ(0u, FromQ(f->txtHelp->toPlainText()).find("          Sylvanor Identifier \n"));
 
@@ -488,7 +488,7 @@ TEST_F(IdentifierWindow, LayoutIsTidy) {
   frmSylvanor* f = openSection(kVersion40 + Pad10("0") + Pad10("1") + Pad10("0.5") + Pad10("0") +
                                "Washington D.C.,DISTRICT\r\nLittle Creek above the county road\r\nExisting conditions\r\n");
   ASSERT_TRUE(f);
-  QTest::mouseClick(f->lblInput[4], Qt::LeftButton);  // with the help box open
+  syltest::HandClick(f->lblInput[4]);  // with the help box open
   syltest::ProcessEvents();
   std::vector<QWidget*> shown;
   for (QObject* o : f->children())
@@ -510,7 +510,7 @@ TEST_F(IdentifierWindow, LayoutIsTidy) {
   }
   if (std::getenv("SYLVANOR_SCREENSHOTS")) {
     syltest::SaveScreenshot(f, "frmSylvanor_help");
-    QTest::mouseClick(f->lblInput[4], Qt::LeftButton);
+    syltest::HandClick(f->lblInput[4]);
     syltest::SaveScreenshot(f, "frmSylvanor");
   }
 }

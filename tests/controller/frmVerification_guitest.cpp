@@ -11,6 +11,7 @@
 #include "controller/frmMain.h"
 #include "platform/Text.h"
 #include "support/EditorFixture.h"
+#include "support/HandInput.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/HelpList.h"
 
@@ -119,23 +120,23 @@ TEST_F(VerificationWindow, LabelsToggleTheirHelpTopics) {
   ASSERT_NE(nullptr, w);
   EXPECT_EQ("VE", HelpKey);
   HelpKey = "GO";
-  QTest::mouseClick(w->lblInput[36], Qt::LeftButton);
+  syltest::HandClick(w->lblInput[36]);
   EXPECT_EQ("VE", HelpKey);
   EXPECT_EQ(36, HelpTopic);
   EXPECT_TRUE(w->txtHelp->isVisible());
   EXPECT_EQ(0, w->txtHelp->toPlainText().indexOf("          Hydrograph Generation \n"));
   EXPECT_FALSE(w->Check1[36]->isChecked());  // the label is not the box
 
-  QTest::mouseClick(w->lblHeader, Qt::LeftButton);
+  syltest::HandClick(w->lblHeader);
   EXPECT_EQ(0, HelpTopic);
   EXPECT_EQ(0, w->txtHelp->toPlainText().indexOf("          Verification \n"));
-  QTest::mouseClick(w->lblHeader, Qt::LeftButton);
+  syltest::HandClick(w->lblHeader);
   EXPECT_FALSE(w->txtHelp->isVisible());
 
   // Every caption has its help entry.
   for (auto& [i, label] : w->lblInput) {
-    QTest::mouseClick(label, Qt::LeftButton);
+    syltest::HandClick(label);
     EXPECT_FALSE(w->txtHelp->toPlainText().isEmpty()) << "no help for flag " << i;
-    QTest::mouseClick(label, Qt::LeftButton);
+    syltest::HandClick(label);
   }
 }

@@ -188,6 +188,8 @@ TEST_F(PlotCommands, AZoomBoxDraggedWithTheMouseNarrowsTheAxesAndZoomOutRestores
   EXPECT_EQ(w->Axes().PlotBottom, cy);
   const QPoint corner(static_cast<int>(std::lround(cx / 15)), static_cast<int>(std::lround(cy / 15)));
   const QPoint first = at(4, 500), second = at(2.3, 640);
+  QPoint reached = start;  // step by step below, so the press must reach the picture itself
+  ASSERT_EQ(w->Picture1, syltest::WidgetReached(w->Picture1, reached));
   QTest::mousePress(w->Picture1, Qt::LeftButton, {}, start);
   QTest::qWait(50);
   EXPECT_EQ(1, w->DragState);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "support/GuiTest.h"
+#include "support/HandInput.h"
 #include "support/TestHome.h"
 
 namespace syltest {
@@ -166,11 +167,10 @@ void ClickListRow(QListWidget* list, int row) {
   QListWidgetItem* item = list->item(row);
   if (!item) {
     // A click below the last row selects nothing.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 2));
+    HandClick(list->viewport(), QPoint(5, list->viewport()->height() - 2));
     return;
   }
-  QRect r = list->visualItemRect(item);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+  HandClick(list->viewport(), list->visualItemRect(item).center());
 }
 
 void Trigger(QAction* action) { action->trigger(); }

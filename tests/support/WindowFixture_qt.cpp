@@ -52,17 +52,9 @@ std::vector<std::string> WindowFixture::Items(const QComboBox* box) {
 QWidget* WindowFixture::Focus() { return QApplication::focusWidget(); }
 
 void WindowFixture::ClickRow(QTableWidget* t, int row, Qt::MouseButton button) {
-  QWidget* w = t->viewport();
-  QPoint at;
-  if (row == 0) {
-    w = t->horizontalHeader();
-    at = w->rect().center();
-  } else {
-    at = t->visualRect(t->model()->index(row - 1, 1)).center();
-  }
-  QTest::mousePress(w, button, {}, at);
-  QTest::qWait(50);
-  QTest::mouseRelease(w, button, {}, at);
+  const QPoint at = row == 0 ? t->horizontalHeader()->geometry().center()
+                             : t->viewport()->mapTo(t, t->visualRect(t->model()->index(row - 1, 1)).center());
+  HandClick(t, at, button);
   ProcessEvents();
 }
 
@@ -86,8 +78,7 @@ void WindowFixture::ClickGridCell(QTableWidget* grid, int row, int col) {
 }
 
 void WindowFixture::PopUpOnGridCell(QTableWidget* grid, QMenu* menu, int row, int col, const QString& item) {
-  QTest::mousePress(grid->viewport(), Qt::RightButton, {}, GridCellCentre(grid, row, col));
-  QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, GridCellCentre(grid, row, col));
+  HandClick(grid->viewport(), GridCellCentre(grid, row, col), Qt::RightButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) << "no pop-up menu";
   for (QAction* a : menu->actions())
     if (a->text() == item) {

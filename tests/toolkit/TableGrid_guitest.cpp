@@ -3,13 +3,18 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QStandardItemModel>
 #include <QTableWidget>
+#include <tuple>
+#include <vector>
 
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "support/GuiTest.h"
+#include "support/HandInput.h"
 #include "toolkit/GridControl_qt.h"
 #include "toolkit/Globsubs.h"
+#include "toolkit/TableGridMouse.h"
 
 using namespace syl;
 
@@ -99,4 +104,42 @@ TEST(TableGridWidget, MousePositionsMapToCellsWithTheHeadingRow) {
   ASSERT_TRUE(series.CellAt(inSecond, row, col));
   EXPECT_EQ(1, row);
   EXPECT_FALSE(table.CellAt(QPoint(-5, -5), row, col));
+}
+
+// Presses and releases reach the handlers where a real click arrives: in the viewports of the
+// heading and of the cells, the heading being grid row 0. A table view on its own model serves
+// as well as a table widget.
+TEST(TableGridMouse, ClicksOnTheHeadingAndTheCellsReachTheHandlers) {
+  QStandardItemModel model(3, 3);
+  model.setHorizontalHeaderLabels({"Elevation", "Discharge", "Storage"});
+  QTableView t;
+  t.setModel(&model);
+  t.resize(400, 200);
+  using Call = std::tuple<char, Qt::MouseButton, int>;  // 'd' down or 'u' up, button, row
+  std::vector<Call> calls;
+  bool closing = false;
+  new TableGridMouse(
+      &t, &t, [&](Qt::MouseButton b, int row) { calls.emplace_back('d', b, row); },
+      [&](Qt::MouseButton b, int row) { calls.emplace_back('u', b, row); }, [&] { return closing; });
+  syltest::ShowAndExpose(&t);
+  const QPoint heading = t.horizontalHeader()->geometry().center();
+  const QPoint second = t.viewport()->mapTo(&t, t.visualRect(model.index(1, 2)).center());
+  const QPoint belowRows = t.viewport()->mapTo(&t, QPoint(5, t.viewport()->height() - 2));
+  struct Case {
+    QPoint at;
+    Qt::MouseButton button;
+    int row;
+  } const cases[] = {
+      {heading, Qt::LeftButton, 0},   {heading, Qt::RightButton, 0}, {second, Qt::LeftButton, 2},
+      {second, Qt::RightButton, 2},   {belowRows, Qt::RightButton, -1},
+  };
+  for (const Case& c : cases) {
+    calls.clear();
+    syltest::HandClick(&t, c.at, c.button);
+    EXPECT_EQ((std::vector<Call>{{'d', c.button, c.row}, {'u', c.button, c.row}}), calls) << c.row << " " << c.button;
+  }
+  closing = true;
+  calls.clear();
+  syltest::HandClick(&t, heading);
+  EXPECT_TRUE(calls.empty());
 }

@@ -50,7 +50,7 @@ class SdhWindow : public syltest::WindowFixture {
     const int row = box->findText(text, Qt::MatchExactly);
     ASSERT_GE(row, 0) << FromQ(text);
     const QRect r = view->visualRect(view->model()->index(row, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    syltest::HandClick(view->viewport(), r.center());
     ProcessEvents();
   }
   static void Accept(frmSDH* w) {

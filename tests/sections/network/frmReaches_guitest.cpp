@@ -246,22 +246,22 @@ TEST_F(ReachWindow, AnotherRecordWindowLeavesTheReachesAlone) {
 TEST_F(ReachWindow, LabelsShowTheirHelpAndASecondClickClosesIt) {
   frmReaches* w = Open();
   ASSERT_NE(nullptr, w);
-  QTest::mouseClick(w->lblInput[5], Qt::LeftButton);
+  syltest::HandClick(w->lblInput[5]);
   EXPECT_TRUE(w->txtHelp->isVisible());
   std::string text = FromQ(w->txtHelp->toPlainText());
   EXPECT_EQ(0u, text.find("          Reach Channel Length \n"));
   EXPECT_NE(std::string::npos, text.find("Range - 1 - 100000 ft"));
-  QTest::mouseClick(w->lblInput[5], Qt::LeftButton);
+  syltest::HandClick(w->lblInput[5]);
   EXPECT_FALSE(w->txtHelp->isVisible());
 
   session().EnglishUnits = false;
-  QTest::mouseClick(w->lblInput[6], Qt::LeftButton);
+  syltest::HandClick(w->lblInput[6]);
   EXPECT_NE(std::string::npos, FromQ(w->txtHelp->toPlainText()).find("Range - 0.3048 - 30480 m"));
-  QTest::mouseClick(w->lblHeader, Qt::LeftButton);
+  syltest::HandClick(w->lblHeader);
   EXPECT_EQ(0u, FromQ(w->txtHelp->toPlainText()).find("          Stream Reach \n"));
   // Every label that gives help has an entry.
   for (int i : {1, 2, 3, 4, 7, 8, 9, 12, 14, 15, 16, 17, 18}) {
-    QTest::mouseClick(w->lblInput[i], Qt::LeftButton);
+    syltest::HandClick(w->lblInput[i]);
     EXPECT_FALSE(w->txtHelp->toPlainText().isEmpty()) << "label " << i;
   }
 }

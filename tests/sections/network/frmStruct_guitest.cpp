@@ -112,13 +112,13 @@ TEST_F(StructWindow, OpensFromTheSectionListWithNothingChosen) {
   prompter->verifyDone();
 
   // Help: the header and each caption show their topic, a second click closes it.
-  QTest::mouseClick(w->lblHeader, Qt::LeftButton);
+  syltest::HandClick(w->lblHeader);
   EXPECT_TRUE(w->txtHelp->isVisible());
   for (int i = 1; i <= 5; ++i) {
-    QTest::mouseClick(w->lblInput[i], Qt::LeftButton);
+    syltest::HandClick(w->lblInput[i]);
     EXPECT_FALSE(w->txtHelp->toPlainText().isEmpty()) << "label " << i;
   }
-  QTest::mouseClick(w->lblInput[5], Qt::LeftButton);
+  syltest::HandClick(w->lblInput[5]);
   EXPECT_FALSE(w->txtHelp->isVisible());
 
   Choose(w->cmbInp[1], "DAM1");
@@ -213,9 +213,17 @@ TEST_F(StructWindow, TheRightButtonDeletesARatingRowAndStoresTheStructure) {
   EXPECT_EQ("104.", s.EntryAt(1, first + 1));
   EXPECT_EQ("", s.EntryAt(1, first + 2));
   EXPECT_TRUE(w->CmdPlot->isVisible());  // deleting rows does not hide it
-  // A release on the row after the data offers nothing.
+  // A release on the row after the data offers nothing and puts the focus into box 3, as does a
+  // left click on the heading row, which picks no row.
+  syltest::HandClick(w->txtInp[2]);
   ClickRow(w->MSFlexGrid1, 3, Qt::RightButton);
   prompter->verifyDone();
+  EXPECT_EQ(w->txtInp[3], Focus());
+  EXPECT_EQ(3, w->Grid().GridRow);
+  syltest::HandClick(w->txtInp[2]);
+  ClickRow(w->MSFlexGrid1, 0);
+  EXPECT_EQ(w->txtInp[3], Focus());
+  EXPECT_EQ(3, w->Grid().GridRow);
   AcceptAndCompare(w, "struct/rowsdeleted.expected.tmp");
 }
 

@@ -85,13 +85,13 @@ TEST_F(XsectWindow, OpensFromTheSectionListWithNothingChosen) {
   EXPECT_EQ(w->txtInp[2], Focus());
 
   // Help: the header and each caption show their topic, a second click closes it.
-  QTest::mouseClick(w->lblHeader, Qt::LeftButton);
+  syltest::HandClick(w->lblHeader);
   EXPECT_TRUE(w->txtHelp->isVisible());
   for (int i : {1, 2, 3, 6, 7, 8, 9, 10}) {
-    QTest::mouseClick(w->lblInput[i], Qt::LeftButton);
+    syltest::HandClick(w->lblInput[i]);
     EXPECT_FALSE(w->txtHelp->toPlainText().isEmpty()) << "label " << i;
   }
-  QTest::mouseClick(w->lblInput[10], Qt::LeftButton);
+  syltest::HandClick(w->lblInput[10]);
   EXPECT_FALSE(w->txtHelp->isVisible());
 
   // With SYLVANOR_SCREENSHOTS naming a folder, a picture of the window showing a cross section.
@@ -242,9 +242,16 @@ TEST_F(XsectWindow, TheRightButtonDeletesARatingRow) {
   prompter->expect("Delete Cross Section Rating Row ?", MsgResult::Yes, "Stream Cross Section", MsgIcon::Question);
   ClickRow(w->MSFlexGrid1, 0, Qt::RightButton);
   EXPECT_EQ(1, w->Grid().GridRowCount);
-  // Nothing more to offer on the row after the data.
+  // Nothing more to offer on the row after the data, and the focus stays where it was.
+  syltest::HandClick(w->txtInp[2]);
   ClickRow(w->MSFlexGrid1, 0, Qt::RightButton);
   prompter->verifyDone();
+  EXPECT_EQ(w->txtInp[2], Focus());
+  // A left click on the heading row picks no row and puts the focus into box 6.
+  const int row = w->Grid().GridRow;
+  ClickRow(w->MSFlexGrid1, 0);
+  EXPECT_EQ(row, w->Grid().GridRow);
+  EXPECT_EQ(w->txtInp[6], Focus());
 
   // XS2 keeps 10 rows; put back the one deleted so the golden file holds it.
   Choose(w->cmbInp[1], "XS2");

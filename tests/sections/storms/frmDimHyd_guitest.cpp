@@ -229,20 +229,24 @@ TEST_F(DimHydWindow, HelpTopicsAndThePopUpMenu) {
   QPointer<frmDimHyd> w = Open("hydro/curve.tmp");
   ASSERT_NE(nullptr, w);
   // The header and the name's caption share a topic: the second press closes it.
-  QTest::mouseClick(w->lblHeader, Qt::LeftButton);
+  syltest::HandClick(w->lblHeader);
   EXPECT_TRUE(w->txtHelp->isVisible());
   const QString topic = w->txtHelp->toPlainText();
   EXPECT_FALSE(topic.isEmpty());
-  QTest::mouseClick(w->lblInput[0], Qt::LeftButton);
+  syltest::HandClick(w->lblInput[0]);
   EXPECT_FALSE(w->txtHelp->isVisible());
-  QTest::mouseClick(w->lblInput[1], Qt::LeftButton);
+  syltest::HandClick(w->lblInput[1]);
   EXPECT_TRUE(w->txtHelp->isVisible());
   EXPECT_NE(topic, w->txtHelp->toPlainText());
 
   ASSERT_EQ(3, w->mnuPopUp->actions().size());
   EXPECT_TRUE(w->mnuPopUp->actions()[0]->isSeparator());
-  QTest::mousePress(w->MSFlexGrid1->viewport(), Qt::RightButton, {}, CellCentre(w, 0, 2));
-  QTest::mouseRelease(w->MSFlexGrid1->viewport(), Qt::RightButton, {}, CellCentre(w, 0, 2));
+  // A right press anywhere on a cell that holds a value opens the menu: on its first pixel too.
+  syltest::HandClick(w->MSFlexGrid1->viewport(), w->MSFlexGrid1->visualItemRect(w->MSFlexGrid1->item(0, 2)).topLeft(),
+                     Qt::RightButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->mnuPopUp->isVisible(); }, 2000)) << "no pop-up menu";
+  w->mnuPopUp->hide();
+  syltest::HandClick(w->MSFlexGrid1->viewport(), CellCentre(w, 0, 2), Qt::RightButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return w->mnuPopUp->isVisible(); }, 2000)) << "no pop-up menu";
   w->mnuPopUp->hide();
   w->mnuDelInsItem[2]->trigger();

@@ -295,12 +295,12 @@ TEST_F(InpHydWindow, DisplayDataHandsThePlotItsOwnCopy) {
 TEST_F(InpHydWindow, HelpTopics) {
   QPointer<frmInpHyd> w = Open();
   ASSERT_NE(nullptr, w);
-  QTest::mouseClick(w->lblHeader, Qt::LeftButton);
+  syltest::HandClick(w->lblHeader);
   EXPECT_TRUE(w->txtHelp->isVisible());
   for (int i = 1; i <= 8; ++i) {
-    QTest::mouseClick(w->lblInput[i], Qt::LeftButton);
+    syltest::HandClick(w->lblInput[i]);
     EXPECT_FALSE(w->txtHelp->toPlainText().isEmpty()) << i;
   }
-  QTest::mouseClick(w->lblInput[8], Qt::LeftButton);
+  syltest::HandClick(w->lblInput[8]);
   EXPECT_FALSE(w->txtHelp->isVisible());
 }

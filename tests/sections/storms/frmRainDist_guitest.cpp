@@ -340,12 +340,12 @@ TEST_F(RainDistWindow, TheStormWindowRemovesANameFromTheOpenList) {
 TEST_F(RainDistWindow, HelpTopics) {
   QPointer<frmRainDist> w = Open();
   ASSERT_NE(nullptr, w);
-  QTest::mouseClick(w->lblHeader, Qt::LeftButton);
+  syltest::HandClick(w->lblHeader);
   EXPECT_TRUE(w->txtHelp->isVisible());
   for (int i = 1; i <= 3; ++i) {
-    QTest::mouseClick(w->lblInput[i], Qt::LeftButton);
+    syltest::HandClick(w->lblInput[i]);
     EXPECT_FALSE(w->txtHelp->toPlainText().isEmpty()) << i;
   }
-  QTest::mouseClick(w->lblInput[3], Qt::LeftButton);
+  syltest::HandClick(w->lblInput[3]);
   EXPECT_FALSE(w->txtHelp->isVisible());
 }

@@ -52,26 +52,15 @@ class StormWindow : public syltest::WindowFixture {
       WindowFixture::Enter(w->txtInp[index], text);
   }
   static QPoint RowCentre(frmStorm* w, int row) {
-    QTableWidget* t = w->MSFlexGrid1;
+    QTableView* t = w->MSFlexGrid1;
     if (row == 0) return t->horizontalHeader()->geometry().center();  // the heading row
     return t->viewport()->mapTo(t, t->visualRect(t->model()->index(row - 1, 0)).center());
   }
-  static QWidget* Under(frmStorm* w, int row) {
-    return row == 0 ? static_cast<QWidget*>(w->MSFlexGrid1->horizontalHeader()) : w->MSFlexGrid1->viewport();
-  }
-  static void ClickRow(frmStorm* w, int row) {
-    QWidget* target = Under(w, row);
-    syltest::HandClick(target, target->mapFrom(w->MSFlexGrid1, RowCentre(w, row)));
+  static void ClickRow(frmStorm* w, int row, Qt::MouseButton button = Qt::LeftButton) {
+    syltest::HandClick(w->MSFlexGrid1, RowCentre(w, row), button);
     ProcessEvents();
   }
-  static void RightClickRow(frmStorm* w, int row) {
-    QWidget* target = Under(w, row);
-    const QPoint at = target->mapFrom(w->MSFlexGrid1, RowCentre(w, row));
-    QTest::mousePress(target, Qt::RightButton, {}, at);
-    QTest::qWait(50);
-    QTest::mouseRelease(target, Qt::RightButton, {}, at);
-    ProcessEvents();
-  }
+  static void RightClickRow(frmStorm* w, int row) { ClickRow(w, row, Qt::RightButton); }
   // The trimmed cells of grid row `row` (1 = first storm), joined with "|".
   static std::string Row(frmStorm* w, int row) {
     std::string s;

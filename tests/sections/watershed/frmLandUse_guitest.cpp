@@ -55,11 +55,7 @@ class LandUseWindow : public syltest::WindowFixture {
     return w->MSFlexGrid1->visualRect(at).center();
   }
   static void ClickCell(frmLandUse* w, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
-    QWidget* port = w->MSFlexGrid1->viewport();
-    const QPoint at = Cell(w, row, col);
-    QTest::mousePress(port, button, {}, at);
-    QTest::qWait(50);
-    QTest::mouseRelease(port, button, {}, at);
+    syltest::HandClick(w->MSFlexGrid1->viewport(), Cell(w, row, col), button);
     ProcessEvents();
   }
   static void Type(frmLandUse* w, const QString& keys) { QTest::keyClicks(w->MSFlexGrid1, keys); }

@@ -167,14 +167,14 @@ TEST_F(LocalLanduseWindow, HeaderAndLabelsShowTheirHelp) {
   QPointer<frmLocalLanduse> w = Open();
   ASSERT_NE(nullptr, w);
   EXPECT_FALSE(w->txtHelp->isVisible());
-  QTest::mouseClick(w->lblHeader, Qt::LeftButton);
+  syltest::HandClick(w->lblHeader);
   EXPECT_EQ(0u, FromQ(w->txtHelp->toPlainText()).find("          Local Land Use \n"));
   for (int i = 1; i <= 5; ++i) {
-    QTest::mouseClick(w->lblInput[i], Qt::LeftButton);
+    syltest::HandClick(w->lblInput[i]);
     EXPECT_TRUE(w->txtHelp->isVisible()) << i;
     EXPECT_FALSE(w->txtHelp->toPlainText().isEmpty()) << i;
   }
-  QTest::mouseClick(w->lblInput[5], Qt::LeftButton);
+  syltest::HandClick(w->lblInput[5]);
   EXPECT_FALSE(w->txtHelp->isVisible());
 }
 
