@@ -67,7 +67,7 @@ bool IsConvertedPrecipitation(const std::string& description1) {
 std::string BuildIdentifierRecord(bool inputMetric, bool outputMetric, const std::string& minimumValue,
                                   bool noScreenOutput, const std::string& state, const std::string& county) {
   std::string line;
-  AddField(line, kIdentifierVersion, 40, false);
+  AddField(line, kVersionText, 40, false);
   AddField(line, inputMetric ? "1" : "0", 10, false);
   AddField(line, outputMetric ? "1" : "0", 10, false);
   AddField(line, minimumValue, 10, true);

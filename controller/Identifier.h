@@ -9,8 +9,6 @@
 
 namespace syl {
 
-// The version text the identifier window writes in columns 1-40.
-constexpr const char* kIdentifierVersion = "Sylvanor: version 3.30";
 // A first description line that starts so marks a section written by the precipitation converters.
 constexpr const char* kConvertedPrecipitation = "NOAA 14 precipitation";
 
@@ -39,7 +37,8 @@ IdentifierSection ReadIdentifierSection(const std::string& path);
 // True when a first description line marks a converted precipitation file.
 bool IsConvertedPrecipitation(const std::string& description1);
 
-// The identifier record as the window writes it: version text, input and output unit codes,
+// The identifier record as the window writes it: the version text (kVersionText, as the open
+// and the converters write it), input and output unit codes,
 // the minimum value as a real-number field, the screen code, then state "," county.
 std::string BuildIdentifierRecord(bool inputMetric, bool outputMetric, const std::string& minimumValue,
                                   bool noScreenOutput, const std::string& state, const std::string& county);

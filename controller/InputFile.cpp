@@ -29,6 +29,35 @@ constexpr std::array<int, 14> kSaveOrder = {kIdentifier, kSubArea, kReach,   kSt
                                             kStruct,     kInpHyd,  kUnitHyd, kRainDist, kCurveNum,
                                             kGlobal,     kVerif,   kPSH,     kSDH};
 
+// How each section kind's writers end its temporary file, by section number.
+constexpr std::array<ClosingLine, 15> kClosingLines = {
+    ClosingLine::None,
+    ClosingLine::None,       // DIMENSIONLESS UNIT HYDROGRAPH
+    ClosingLine::None,       // GLOBAL OUTPUT
+    ClosingLine::Empty,      // INPUT HYDROGRAPH
+    ClosingLine::AsWritten,  // RAINFALL DISTRIBUTION: its window writes one; the tables the storm,
+                             // identifier and dam-design windows put there end without
+    ClosingLine::Empty,      // STREAM CROSS SECTION
+    ClosingLine::Empty,      // STREAM REACH
+    ClosingLine::None,       // STORM ANALYSIS
+    ClosingLine::Empty,      // STRUCTURE RATING
+    ClosingLine::Empty,      // SUB-AREA
+    ClosingLine::None,       // identifier: it ends at its first blank line
+    ClosingLine::Empty,      // VERIFICATION
+    ClosingLine::None,       // PRINCIPAL SPILLWAY DATA
+    ClosingLine::None,       // STABILITY FREEBOARD DATA
+    ClosingLine::Empty,      // LOCAL LAND USE
+};
+
+// A header line with its text moved to column 1, so that it ends the section before it when the
+// saved file is opened again; the columns after 40 stay where they are.
+void MoveHeaderToColumn1(std::string& line) {
+  const size_t span = std::min<size_t>(40, line.size());
+  std::string text = TrimLeft(std::string_view(line).substr(0, span));
+  text.resize(span, ' ');
+  line.replace(0, span, text);
+}
+
 bool IsVersionHead(const std::string& head) {
   return std::find_if(kVersionHeads.begin(), kVersionHeads.end(), [&](const char* v) { return head == v; }) !=
          kVersionHeads.end();
@@ -75,15 +104,30 @@ bool InputLines::next(std::string& line) {
 
 std::string HeadOf(std::string_view line) { return ToUpper(Trim(line.substr(0, std::min<size_t>(40, line.size())))); }
 
+ClosingLine ClosingLineOf(int section) {
+  return section >= 1 && section <= 14 ? kClosingLines[static_cast<size_t>(section)] : ClosingLine::None;
+}
+
 bool CopySectionToTemp(InputLines& in, const std::string& header, std::string& line, const std::string& path,
-                       bool& atEnd, bool& held) {
+                       ClosingLine closing, bool& atEnd, bool& held) {
   atEnd = false;
   LineWriter out(path);
   if (!out.isOpen()) return false;
   int blanks = 0;
   const bool identifier = ToUpper(header).rfind("SYLVANOR", 0) == 0;
+  // A blank line is written when a line of the section follows it; the last one is `closing`'s.
+  std::string blank;
+  bool blankHeld = false;
+  bool endedAtEmptyLine = false;
   for (;;) {
-    out.line(line);
+    if (IsBlankLine(line)) {
+      blank = line;
+      blankHeld = true;
+    } else {
+      if (blankHeld) out.line(blank);
+      blankHeld = false;
+      out.line(line);
+    }
     if (in.atEnd()) {
       atEnd = true;
       break;
@@ -93,9 +137,14 @@ bool CopySectionToTemp(InputLines& in, const std::string& header, std::string& l
       held = true;
       break;
     }
-    if (IsBlankLine(line) && ++blanks == 2) break;
+    if (IsBlankLine(line) && ++blanks == 2) {
+      endedAtEmptyLine = line.empty();
+      break;
+    }
     if (identifier && blanks == 1) break;
   }
+  if (closing == ClosingLine::Empty) out.line(blankHeld ? blank : std::string());
+  if (closing == ClosingLine::AsWritten && blankHeld && endedAtEmptyLine) out.line(blank);
   return out.close();
 }
 
@@ -141,8 +190,10 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
       }
       if (int section = SectionOfHead(s, ToUpper(head)); section != 0) {
         recognised = true;
+        if (section != kIdentifier) MoveHeaderToColumn1(line);
         bool atEnd = false;
-        if (!CopySectionToTemp(in, head, line, s.TempFile[section], atEnd, held)) writeFailed = true;
+        if (!CopySectionToTemp(in, head, line, s.TempFile[section], ClosingLineOf(section), atEnd, held))
+          writeFailed = true;
         if (atEnd) break;
         continue;
       }
@@ -199,6 +250,13 @@ bool SaveInputFile(Session& s) {
   std::string line;
   for (int section : kSaveOrder) {
     if (section == kCurveNum && !landUses.write()) return false;
+    if (section == kIdentifier && FileLength(s.TempFile[section]) <= 0) {
+      // Without its identifier record the file would not open again as an input file: a session
+      // that holds none gets the bare record, as the converters write it.
+      out.line(kVersionText);
+      out.line("");
+      continue;
+    }
     LineReader in(s.TempFile[section]);
     if (!in.isOpen()) continue;  // a section the session does not hold
     if (section == kSubArea) {

@@ -37,13 +37,28 @@ class InputLines {
 // The head of a line: columns 1-40 trimmed and upper-cased.
 std::string HeadOf(std::string_view line);
 
+// How the writers of a section end its temporary file. The save puts one empty line after every
+// section, so a blank line that ends a section in the input file is either that separator or
+// the section's own closing line; the open keeps it only where the section's writers write one,
+// so that a file saved, opened and saved again keeps every byte.
+enum class ClosingLine {
+  None,       // they end with the last record: a blank last line is dropped
+  Empty,      // they end with one empty line: the blank last line is kept, or an empty one added
+  AsWritten,  // some do and some do not: the blank last line is kept when an empty line (the
+              // save's) followed it
+};
+
+// The closing line of each section kind's temporary file.
+ClosingLine ClosingLineOf(int section);
+
 // Copies one section from the input file into its temporary file: the header line first, then
 // the lines up to the next line with text in columns 1-10 (held back in `line` with held set),
 // up to the second blank line counted from the header, or up to the end of the file (atEnd).
 // The identifier section ends at its first blank line and ignores the columns 1-10 rule.
-// Returns false when the temporary file could not be created or written.
+// The temporary file ends as `closing` says. Returns false when the temporary file could not
+// be created or written.
 bool CopySectionToTemp(InputLines& in, const std::string& header, std::string& line, const std::string& path,
-                       bool& atEnd, bool& held);
+                       ClosingLine closing, bool& atEnd, bool& held);
 
 // What an open did, for the window that started it.
 struct OpenOutcome {
@@ -60,7 +75,8 @@ struct OpenOutcome {
 OpenOutcome OpenInputFile(Session& s, const WarningFn& warn);
 
 // Joins the section temporary files into s.InputFileName in the fixed order, each followed by
-// one empty line, after rebuilding the LOCAL LAND USE section; then records the name in
+// one empty line, after rebuilding the LOCAL LAND USE section (a session without an identifier
+// record, or with an empty one, gets the bare version line); then records the name in
 // "~filename.tmp", clears DataChanged and deletes the model's old output files (the smoothing
 // report stays). False when the LOCAL LAND USE section or the input file could not be
 // written: the old file, "~filename.tmp", DataChanged and the output files are then left as

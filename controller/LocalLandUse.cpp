@@ -21,6 +21,13 @@ constexpr Columns kSubAreaLandUseCols{31, 65};
 constexpr Columns kLandUseNameCols{11, 50};
 constexpr Columns CurveNumberCols(int group) { return {51 + 5 * group, 55 + 5 * group}; }
 
+// A name as the local land-use file gives it back once written in double quotes: a double quote
+// inside it would end it there.
+std::string AsQuotedItem(const std::string& text) { return Trim(text.substr(0, text.find('"'))); }
+// A curve number as the file gives it back once written bare: a comma or a double quote in it
+// would end it, or shift every item after it.
+std::string AsBareItem(const std::string& text) { return Trim(text.substr(0, text.find_first_of(",\""))); }
+
 }  // namespace
 
 std::vector<LocalLandUseEntry> ReadLocalLandUseFile(const std::string& path, LocalLandUseReading reading) {
@@ -127,10 +134,12 @@ void MergeLocalLandUse(const Session& s) {
       continue;
     }
     if (IsBlankLine(line)) continue;
+    // Taken as the local file will give them back, so that a name is compared in the form in
+    // which it is written and a land use added once is known at the next open.
     LocalLandUseEntry e;
-    e.Name = ColumnValue(line, kLandUseNameCols);
+    e.Name = AsQuotedItem(ColumnValue(line, kLandUseNameCols));
     if (e.Name.empty()) continue;
-    for (int g = 0; g < 4; ++g) e.CN[g] = ColumnValue(line, CurveNumberCols(g));
+    for (int g = 0; g < 4; ++g) e.CN[g] = AsBareItem(ColumnValue(line, CurveNumberCols(g)));
     if (!known.insert(ToUpper(e.Name)).second) continue;
     entries.push_back(std::move(e));
     added = true;

@@ -69,8 +69,10 @@ class LocalLandUseSectionBuilder {
 bool BuildLocalLandUseSection(const Session& s);
 
 // Adds to the local land-use file the land uses of the LOCAL LAND USE temporary file that are
-// neither local nor standard land uses (names compared trimmed, without regard to case).
-// The file is rewritten only when something was added. File failures are ignored.
+// neither local nor standard land uses (names compared trimmed, without regard to case, in the
+// form the local file gives them back: a name up to a double quote, a curve number up to a
+// comma or a double quote). The file is rewritten only when something was added. File failures
+// are ignored.
 void MergeLocalLandUse(const Session& s);
 
 }  // namespace syl

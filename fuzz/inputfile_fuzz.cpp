@@ -1,5 +1,6 @@
 // Opening any file as an input file and saving it again, with a local land-use file present:
-// no crash, and a file saved and opened again saves to the same bytes from then on.
+// no crash, the file's local land uses reach the local file once, and a file saved, opened and
+// saved again keeps every byte.
 #include "CoreSupport.h"
 #include "controller/InputFile.h"
 #include "controller/LocalLandUse.h"
@@ -27,10 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Put(input, Bytes(data, size));
   s.DataChanged = false;
   if (!OpenFile(s, input)) return 0;
+  // The land uses the file carries are added to the local file once: opening it again, or the
+  // files saved from it, changes nothing there.
+  const std::string local = Get(s.LocalLandUseFile);
+  FUZZ_CHECK(OpenFile(s, input));
+  FUZZ_CHECK(Get(s.LocalLandUseFile) == local);
 
-  // Save, open and save twice more: a file written by the editor settles after one round.
+  // Saved, opened and saved again: every byte stays, and the saved file opens.
   const std::string saved = w / "saved.inp";
-  std::string rounds[3];
+  std::string rounds[2];
   for (std::string& bytes : rounds) {
     s.InputFileName = saved;
     s.DataChanged = true;
@@ -38,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bytes = Get(saved);
     FUZZ_CHECK(OpenFile(s, saved));
   }
-  FUZZ_CHECK(rounds[1] == rounds[2]);
+  FUZZ_CHECK(rounds[0] == rounds[1]);
+  FUZZ_CHECK(Get(s.LocalLandUseFile) == local);
   return 0;
 }

@@ -120,7 +120,7 @@ TEST_F(FileCommands, OpenAfterUnsavedChanges) {
       EXPECT_EQ(dir.path(), request.initialDir);  // the folder of the file last chosen
       EXPECT_EQ(next, session().InputFileName);
       EXPECT_FALSE(session().DataChanged);
-      EXPECT_EQ("Stream Reach:\r\n          Next\r\n", ReadFileBytes(temp(kReach)));
+      EXPECT_EQ("Stream Reach:\r\n          Next\r\n\r\n", ReadFileBytes(temp(kReach)));
       EXPECT_EQ(captionOf(next), caption());
       EXPECT_TRUE(saveEnabled());
       bool saved = answer == MsgResult::Yes;

@@ -99,7 +99,7 @@ TEST_F(FileNames, OpenRunViewAndSaveAsUnderANameOutsideAscii) {
   EXPECT_EQ(Shown(folder), shownFolder);
   ASSERT_EQ(input, session().InputFileName);
   EXPECT_TRUE(main->mnuFileItem[kFileSave]->isEnabled());
-  EXPECT_EQ("Stream Reach:\r\n          R\xe9" "1\r\n", ReadFileBytes(temp(kReach)));
+  EXPECT_EQ("Stream Reach:\r\n          R\xe9" "1\r\n\r\n", ReadFileBytes(temp(kReach)));
   EXPECT_EQ("Sylvanor Identifier:   Current File - " + Shown(input), main->windowTitle());
 
   // An entry window names the file in its caption.

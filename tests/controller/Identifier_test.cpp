@@ -10,7 +10,7 @@ using namespace syl;
 
 namespace {
 
-const std::string kVersion40 = "Sylvanor: version 3.30                  ";
+const std::string kVersion40 = "Sylvanor: Version 3.30                  ";
 std::string Pad10(const std::string& s) { return s + std::string(10 - s.size(), ' '); }
 
 }  // namespace

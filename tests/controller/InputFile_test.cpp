@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "controller/LocalLandUse.h"
 #include "toolkit/Session.h"
 #include "sections/watershed/StandardLandUse.h"
 #include "support/TempFolder.h"
@@ -93,16 +94,130 @@ TEST_F(InputFileTest, SavingJoinsTheSectionsAndReopensToTheSameSplit) {
   EXPECT_EQ(saved + "\r\n", ReadFileBytes(s.TempFile[kFileName]));
 
   // Opening a saved file and saving it again gives the same temporary files and the same file.
+  const std::string first = ReadFileBytes(saved);
   open(saved);
   EXPECT_TRUE(warnings.empty());
   EXPECT_FALSE(s.UnknownSections);
   Files split = FilesIn(s.TempDir);
   ASSERT_TRUE(SaveInputFile(s));
-  std::string again = ReadFileBytes(saved);
+  EXPECT_EQ(first, ReadFileBytes(saved));
   open(saved);
   EXPECT_EQ(split, FilesIn(s.TempDir));
   ASSERT_TRUE(SaveInputFile(s));
-  EXPECT_EQ(again, ReadFileBytes(saved));
+  EXPECT_EQ(first, ReadFileBytes(saved));
+}
+
+// Every section kind present (as its window writes it), empty (as a window leaves it that has
+// nothing to write) or absent, beside a sub-area and a storm: saved, opened and saved again, the
+// file keeps every byte, and a present section comes back as it was written.
+TEST_F(InputFileTest, EverySectionKindKeepsEveryByteFromSaveToSave) {
+  const std::string record = std::string(10, ' ') + "R1        OUTLET    XS1                 1200.     ";
+  const std::string values = std::string(20, ' ') + "0.        0.5       1.        0.";
+  const std::string idRecord = "Sylvanor: Version 3.30                  0         0                   0         ,";
+  struct Case {
+    int section;
+    std::vector<std::string> written;  // the window's lines; its closing empty line where it writes one
+  };
+  const Case cases[] = {
+      {kIdentifier, {idRecord, "Little Creek basin"}},
+      {kSubArea, {"SUB-AREA:", record, std::string(20, ' ') + "LAND AREA Lawn                               0.3", ""}},
+      {kReach, {"STREAM REACH:", record, ""}},
+      {kStorm, {"STORM ANALYSIS:", record}},
+      {kXsect, {"STREAM CROSS SECTION:", record, values, ""}},
+      {kStruct, {"STRUCTURE RATING:", record, values, ""}},
+      {kInpHyd, {"INPUT HYDROGRAPH:", record, values, ""}},
+      {kUnitHyd, {"DIMENSIONLESS UNIT HYDROGRAPH:" + std::string(10, ' ') + "UH1", values}},
+      {kRainDist, {"RAINFALL DISTRIBUTION:", record, values, ""}},  // the window's own tables
+      {kRainDist, {"RAINFALL DISTRIBUTION:", record, values}},      // tables the storms named
+      {kGlobal, {"GLOBAL OUTPUT:", record}},
+      {kVerif, {"VERIFICATION:", "          DATA PREP Y", ""}},
+      {kPSH, {"PRINCIPAL SPILLWAY DATA:", record, values}},
+      {kSDH, {"STABILITY FREEBOARD DATA:", record, values}},
+  };
+  auto bytes = [](const Case& c) {
+    std::string out;
+    for (const auto& l : c.written) out += l + "\r\n";
+    return out;
+  };
+  enum State { Present, Empty, Absent };
+  for (const bool localLandUse : {false, true}) {
+    // With a local land use that the sub-area names, LOCAL LAND USE holds it; else the one-blank form.
+    WriteLocalLandUseFile(s.LocalLandUseFile, {{localLandUse ? "Lawn" : "Pond", {"61", "71", "80", "85"}}});
+    for (const Case& c : cases) {
+      for (State state : {Present, Empty, Absent}) {
+        SCOPED_TRACE(testing::Message() << "section " << c.section << " state " << state << " local " << localLandUse);
+        s.deleteTempFiles();
+        std::map<int, std::string> files = {{kIdentifier, bytes(cases[0])}, {kSubArea, bytes(cases[1])},
+                                            {kStorm, bytes(cases[3])}};
+        files.erase(c.section);
+        if (state != Absent) files[c.section] = state == Present ? bytes(c) : "";
+        for (const auto& [section, b] : files) WriteFileBytes(s.TempFile[section], b);
+        // The main window, activated before Save is offered, makes the file of every section it
+        // lists that the session does not hold, empty. (An absent section is one of a session
+        // saved without it.)
+        auto activate = [&] {
+          if (state != Absent) BuildSectionList(s);
+        };
+        activate();
+        s.InputFileName = dir / "basin.inp";
+        ASSERT_TRUE(SaveInputFile(s));
+        const std::string first = ReadFileBytes(s.InputFileName);
+
+        ASSERT_TRUE(open(s.InputFileName).named);
+        EXPECT_TRUE(warnings.empty());
+        if (state == Present) {
+          EXPECT_EQ(bytes(c), ReadFileBytes(s.TempFile[c.section]));
+        }
+        activate();
+        ASSERT_TRUE(SaveInputFile(s));
+        EXPECT_EQ(first, ReadFileBytes(s.InputFileName));
+      }
+    }
+  }
+}
+
+// Files from elsewhere: from the first save on, a save of the reopened file keeps every byte.
+TEST_F(InputFileTest, FilesFromElsewhereSaveAlikeFromTheFirstSaveOn) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string saved;  // the first save; empty: not checked
+  };
+  const std::string version = "Sylvanor: Version 3.30";
+  const Case cases[] = {
+      // The header of a section that follows two blank lines may stand anywhere in columns
+      // 1-40; it goes to column 1, or it would be read as a line of the section before it.
+      {"indented header",
+       Crlf({version, "", "Storm Analysis:", "          S1", "", "", std::string(12, ' ') + "Global Output:" + std::string(14, ' ') + "x",
+             "          G"}),
+       Crlf({version, "", "Storm Analysis:", "          S1", "", " ", "", "", "Global Output:" + std::string(26, ' ') + "x",
+             "          G", ""})},
+      // Sections separated as the converters write them, or not at all, or ending the file.
+      {"separators of blanks", Crlf({version, "  ", "SUB-AREA:", "          A1", "  ", "STORM ANALYSIS:", "          S1", "  ",
+                                     "STREAM CROSS SECTION:", "          X1"}),
+       Crlf({version, "", "SUB-AREA:", "          A1", "  ", "", "STORM ANALYSIS:", "          S1", "",
+             "STREAM CROSS SECTION:", "          X1", "", "", " ", "", ""})},
+      {"no separators", Crlf({version, "", "STREAM REACH:", "          R1", "GLOBAL OUTPUT:", "          G", "VERIFICATION:",
+                              "          DATA PREP Y"}),
+       ""},
+      // Without an identifier record the saved file gets the bare one, so that it opens again.
+      {"no identifier record", Crlf({"Notes", "", "LOCAL LAND USE:"}), Crlf({version, "", " ", "", ""})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.deleteTempFiles();
+    const std::string input = dir / "elsewhere.inp";
+    WriteFileBytes(input, c.bytes);
+    ASSERT_TRUE(open(input).named);
+    s.InputFileName = dir / "saved.inp";
+    ASSERT_TRUE(SaveInputFile(s));
+    const std::string first = ReadFileBytes(s.InputFileName);
+    if (!c.saved.empty()) EXPECT_EQ(c.saved, first);
+    ASSERT_TRUE(open(s.InputFileName).named);
+    EXPECT_TRUE(warnings.empty());
+    ASSERT_TRUE(SaveInputFile(s));
+    EXPECT_EQ(first, ReadFileBytes(s.InputFileName));
+  }
 }
 
 TEST_F(InputFileTest, JoinFollowsTheFixedSectionOrder) {
@@ -200,7 +315,7 @@ TEST_F(InputFileTest, VersionLines) {
     } else {
       EXPECT_EQ(Crlf({c.identifier, "A description"}), id) << c.line;
     }
-    EXPECT_EQ(Crlf({"Stream Reach:", "          R1"}), ReadFileBytes(s.TempFile[kReach])) << c.line;
+    EXPECT_EQ(Crlf({"Stream Reach:", "          R1", ""}), ReadFileBytes(s.TempFile[kReach])) << c.line;
     EXPECT_EQ(c.warnings, warnings) << c.line;
   }
 }
@@ -212,7 +327,7 @@ TEST_F(InputFileTest, UnknownHeadersAreReportedOnce) {
     Files sections;      // temporary files besides "~filename.tmp"; none: the session is untitled
   };
   const std::string blankHead = std::string(40, ' ') + "text beyond column 40";
-  const Files reach = {{"~Reach.tmp", Crlf({"Stream Reach:", "          R1"})}};
+  const Files reach = {{"~Reach.tmp", Crlf({"Stream Reach:", "          R1", ""})}};
   std::vector<std::string> many;  // 25 unknown sections, then a known one
   std::string first20;
   for (int i = 1; i <= 25; ++i) {
@@ -231,7 +346,7 @@ TEST_F(InputFileTest, UnknownHeadersAreReportedOnce) {
        "NOTES:, , END:", reach},
       // Columns after 40 play no part; a header's line is kept as written.
       {Crlf({"Sub-Area:" + std::string(31, ' ') + "comment", "          A1"}), "",
-       {{"~SubArea.tmp", Crlf({"Sub-Area:" + std::string(31, ' ') + "comment", "          A1"})}}},
+       {{"~SubArea.tmp", Crlf({"Sub-Area:" + std::string(31, ' ') + "comment", "          A1", ""})}}},
       // The report names the first 20 heads; control bytes show as "?", Latin-1 letters as they are.
       {manyBytes, first20 + ", ...", reach},
       {Crlf({"Not\x01" "es\x85:", "", "Donn\xe9" "es:", "", "Stream Reach:", "          R1"}), "NOT?ES?:, DONN\xe9" "ES:",
@@ -271,16 +386,16 @@ TEST_F(InputFileTest, MalformedFilesEndInADefinedSession) {
   const Case cases[] = {
       {"binary with NUL bytes", binary, {}, "?ELF????\xff\xfe"},
       {"NUL bytes kept in a section", "Stream Reach:\r\n          R1" + nul + "\xe9\xff\r\n",
-       {{"~Reach.tmp", "Stream Reach:\r\n          R1" + nul + "\xe9\xff\r\n"}}, ""},
-      {"a line of 1 MB", "Sub-Area:\r\n" + megabyte + "\r\n", {{"~SubArea.tmp", Crlf({"Sub-Area:", megabyte})}}, ""},
-      {"no line end at all", "Stream Reach:", {{"~Reach.tmp", "Stream Reach:\r\n"}}, ""},
+       {{"~Reach.tmp", "Stream Reach:\r\n          R1" + nul + "\xe9\xff\r\n\r\n"}}, ""},
+      {"a line of 1 MB", "Sub-Area:\r\n" + megabyte + "\r\n", {{"~SubArea.tmp", Crlf({"Sub-Area:", megabyte, ""})}}, ""},
+      {"no line end at all", "Stream Reach:", {{"~Reach.tmp", "Stream Reach:\r\n\r\n"}}, ""},
       {"no line end after the last line", "Stream Reach:\r\n          R1",
-       {{"~Reach.tmp", Crlf({"Stream Reach:", "          R1"})}}, ""},
+       {{"~Reach.tmp", Crlf({"Stream Reach:", "          R1", ""})}}, ""},
       {"LF and CR LF mixed", "Stream Reach:\n          R1\r\n\nGlobal Output:\r\n          G\n",
        {{"~Reach.tmp", Crlf({"Stream Reach:", "          R1", ""})}, {"~Global.tmp", Crlf({"Global Output:", "          G"})}},
        ""},
       {"header held back on the last line", Crlf({"Stream Reach:", "          R1", "Global Output:"}),
-       {{"~Reach.tmp", Crlf({"Stream Reach:", "          R1"})}}, ""},
+       {{"~Reach.tmp", Crlf({"Stream Reach:", "          R1", ""})}}, ""},
       {"header on the last line after a section's end", Crlf({"Stream Reach:", "          R1", "", "", "Global Output:"}),
        {{"~Reach.tmp", Crlf({"Stream Reach:", "          R1", ""})}, {"~Global.tmp", Crlf({"Global Output:"})}}, ""},
       {"empty file", "", {}, ""},

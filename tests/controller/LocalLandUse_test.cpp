@@ -159,4 +159,21 @@ TEST_F(LocalLandUseSection, MergeAddsOnlyLandUsesThatAreNeitherLocalNorStandard)
   EXPECT_EQ(merged + "\"\"\r\n", ReadFileBytes(s.LocalLandUseFile));
 }
 
+TEST_F(LocalLandUseSection, MergeOfItemsTheLocalFileCannotHoldChangesItOnce) {
+  // Hand-edited lines: double quotes in names, a comma and a double quote in curve numbers. Each
+  // is taken as the local file gives it back once written, so that the next open knows it.
+  WriteLocalLandUseFile(s.LocalLandUseFile, {{"Lawn", {"61", "71", "80", "85"}}});
+  WriteFileBytes(s.TempFile[kCurveNum],
+                 Crlf({"LOCAL LAND USE:", SectionLine(R"(Odd "quoted" name)", {"61.", "70.", "75.", "80."}),
+                       SectionLine(R"("Orchard")", {"43.", "65.", "76.", "82."}),  // nothing before the quote
+                       SectionLine("Hop yard", {"4,5", "\"6", "70.", "80."}), SectionLine("Pond", {"98.", "98.", "98.", "98."}),
+                       ""}));
+  const std::string merged = Crlf({R"("Lawn",61,71,80,85)", R"("Odd",61.,70.,75.,80.)", R"("Hop yard",4,,70.,80.)",
+                                   R"("Pond",98.,98.,98.,98.)"});
+  for (int open = 1; open <= 3; ++open) {
+    MergeLocalLandUse(s);
+    EXPECT_EQ(merged, ReadFileBytes(s.LocalLandUseFile)) << open;
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // An engineer's session across windows: a new file built window by window, saved, reopened.
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -8,14 +9,22 @@
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
+#include <array>
 
+#include "controller/LocalLandUse.h"
 #include "controller/MainMenu.h"
+#include "controller/frmGlobal.h"
 #include "controller/frmMain.h"
 #include "controller/frmSylvanor.h"
+#include "controller/frmVerification.h"
 #include "schematic/frmTopoModel.h"
 #include "platform/Text.h"
 #include "sections/network/frmReaches.h"
+#include "sections/network/frmStruct.h"
 #include "sections/network/frmXsect.h"
+#include "sections/storms/frmDimHyd.h"
+#include "sections/storms/frmInpHyd.h"
+#include "sections/storms/frmRainDist.h"
 #include "sections/storms/frmStorm.h"
 #include "sections/watershed/LagTc.h"
 #include "sections/watershed/SubArea.h"
@@ -65,6 +74,7 @@ TEST_F(Workflow, NewFileBuiltInTheWindowsIsSavedAndReopenedWhole) {
   ASSERT_TRUE(startEditor());
   syltest::ShowAndExpose(main.get());
   session().SharedDataDir = Fixture("standard/");
+  ASSERT_TRUE(WriteLocalLandUseFile(session().LocalLandUseFile, {{"Lawn", {"61", "71", "80", "85"}}}));
   syltest::Trigger(main->mnuFileItem[kFileNew]);
   auto* id = syltest::ShownWindow<frmSylvanor>();
   ASSERT_NE(nullptr, id);
@@ -114,9 +124,9 @@ TEST_F(Workflow, NewFileBuiltInTheWindowsIsSavedAndReopenedWhole) {
   Choose(sub->cmbInp[3], "G1");
   QPointer<frmLandUse> lu = detail<frmLandUse>(sub->cmdSub[0]);
   ASSERT_NE(nullptr, lu);
-  {
-    const int row = lu->Grid().FindRow("Woods (Good)");
-    ASSERT_GT(row, 0);
+  for (const char* landUse : {"Woods (Good)", "Lawn"}) {  // a standard land use and a local one
+    const int row = lu->Grid().FindRow(landUse);
+    ASSERT_GT(row, 0) << landUse;
     QModelIndex at = lu->MSFlexGrid1->model()->index(row - 1, 3);
     lu->MSFlexGrid1->scrollTo(at);
     syltest::HandClick(lu->MSFlexGrid1->viewport(), lu->MSFlexGrid1->visualRect(at).center());
@@ -145,8 +155,56 @@ TEST_F(Workflow, NewFileBuiltInTheWindowsIsSavedAndReopenedWhole) {
   accept(sub, sub->cmdFinished);
   main->Form_Activate();
 
+  auto* duh = openSection<frmDimHyd>(kUnitHyd);
+  ASSERT_NE(nullptr, duh);
+  TypeInCombo(duh->cmbInp[0], "UH1");
+  ClickCell(duh, 0, 0);
+  Cells(duh, ".5\n1\n.5\n");
+  accept(duh, duh->cmdFinished);
+  main->Form_Activate();
+
+  auto* ih = openSection<frmInpHyd>(kInpHyd);
+  ASSERT_NE(nullptr, ih);
+  Choose(ih->cmbInp[1], "IH1");
+  Choose(ih->cmbInp[2], "R1");
+  Choose(ih->cmbInp[3], "S1");
+  for (auto [k, v] : {std::pair{4, "0"}, {5, ".5"}, {6, "2.5"}, {7, "10"}}) Enter(ih->txtInp[k], v);
+  Cells(ih, "150\n120\n");
+  accept(ih, ih->cmdFinished);
+  main->Form_Activate();
+
+  auto* st = openSection<frmStruct>(kStruct);
+  ASSERT_NE(nullptr, st);
+  Choose(st->cmbInp[1], "ST1");
+  Enter(st->txtInp[2], "200");
+  for (auto row : {std::array{"200", "0", "0"}, {"202", "20", "5"}})
+    for (int i = 0; i < 3; ++i) Enter(st->txtInp[3 + i], row[i]);
+  accept(st, st->cmdFinished);
+  main->Form_Activate();
+
+  // A table of the user's own beside the standard one the storm named.
+  auto* rd = openSection<frmRainDist>(kRainDist);
+  ASSERT_NE(nullptr, rd);
+  Choose(rd->cmbInp[1], "T1");
+  Enter(rd->txtInp[2], "0.1");
+  Cells(rd, ".5\n1\n");
+  accept(rd, rd->cmdFinished);
+  main->Form_Activate();
+
+  auto* global = openSection<frmGlobal>(kGlobal);
+  ASSERT_NE(nullptr, global);
+  for (auto [k, v] : {std::pair{1, "2"}, {2, "0.5"}, {3, "1"}}) Enter(global->txtInp[k], v);
+  accept(global, global->cmdFinished);
+  main->Form_Activate();
+
+  auto* verif = openSection<frmVerification>(kVerif);
+  ASSERT_NE(nullptr, verif);
+  for (int i : {4, 29}) syltest::Click(verif->Check1[i]);
+  accept(verif, verif->cmdFinished);
+  main->Form_Activate();
+
   const std::vector<std::string> before = sections();
-  for (int s : {kIdentifier, kStorm, kRainDist, kReach, kXsect, kSubArea})
+  for (int s : {kIdentifier, kStorm, kRainDist, kReach, kXsect, kSubArea, kUnitHyd, kInpHyd, kStruct, kGlobal, kVerif})
     EXPECT_FALSE(before[s - 1].empty()) << s;
 
   const std::string saved = dir / "creek.inp";
@@ -156,52 +214,30 @@ TEST_F(Workflow, NewFileBuiltInTheWindowsIsSavedAndReopenedWhole) {
   syltest::Trigger(main->mnuFileItem[kFileSaveAs]);
   ASSERT_EQ(saved, session().InputFileName);
   const std::string first = ReadFileBytes(saved);
+  EXPECT_NE(std::string::npos, first.find("\r\nLOCAL LAND USE:\r\n          Lawn  ")) << first;
 
-  // Reopened, each section comes back as written; the save's blank line after a section stays
-  // with it when the window wrote none, and the version text is written in its current form.
+  // Reopened, each section comes back as its window wrote it; saved again, the file keeps
+  // every byte, and so it does a second round.
   auto reopen = [&] {
     for (int s = kUnitHyd; s <= kCurveNum; ++s) DeleteFile(temp(s));
     dialogs->expect(saved);
     syltest::Trigger(main->mnuFileItem[kFileOpen]);
     ASSERT_EQ(saved, session().InputFileName);
+    main->Form_Activate();
   };
-  reopen();
-  std::vector<std::string> after = sections();
-  std::string version = before[kIdentifier - 1];
-  version.replace(0, 22, "Sylvanor: Version 3.30");
-  EXPECT_EQ(version, after[kIdentifier - 1]);
-  for (int s = kUnitHyd; s <= kCurveNum; ++s) {
-    std::string expected = before[s - 1];
-    if (s == kIdentifier) continue;
-    if (!expected.empty() && expected.size() >= 4 && expected.compare(expected.size() - 4, 4, "\r\n\r\n") != 0)
-      expected += "\r\n";
-    EXPECT_EQ(expected, after[s - 1]) << "section " << s;
-  }
-
-  // Saved unchanged and reopened, the file keeps its records; a second round keeps every byte.
   auto save = [&] {
     session().DataChanged = true;
     prompter->expect("Data Saved in file: " + saved, MsgResult::OK, "Sylvanor System");
     syltest::Trigger(main->mnuFileItem[kFileSave]);
   };
-  auto records = [](const std::string& bytes) {
-    std::string kept;
-    size_t at = 0;
-    while (at < bytes.size()) {
-      size_t end = bytes.find("\r\n", at);
-      std::string line = bytes.substr(at, end - at);
-      if (line.find_first_not_of(' ') != std::string::npos) kept += ToUpper(line) + "\n";
-      at = end + 2;
-    }
-    return kept;
-  };
-  save();
-  const std::string second = ReadFileBytes(saved);
-  EXPECT_EQ(records(first), records(second));
-  reopen();
-  EXPECT_EQ(after, sections());
-  save();
-  EXPECT_EQ(second, ReadFileBytes(saved));
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    reopen();
+    std::vector<std::string> after = sections();
+    for (int s = kUnitHyd; s < kCurveNum; ++s) EXPECT_EQ(before[s - 1], after[s - 1]) << "section " << s;
+    save();
+    EXPECT_EQ(first, ReadFileBytes(saved));
+  }
 
   // The schematic of the saved file draws its sub-areas and reach.
   main->Form_Activate();

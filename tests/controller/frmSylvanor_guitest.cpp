@@ -30,7 +30,7 @@ using syltest::Fixture;
 
 namespace {
 
-const std::string kVersion40 = "Sylvanor: version 3.30                  ";
+const std::string kVersion40 = "Sylvanor: Version 3.30                  ";
 std::string Pad10(const std::string& s) { return s + std::string(10 - s.size(), ' '); }
 
 std::string Text(QLineEdit* box) { return FromQ(box->text()); }
