@@ -178,7 +178,10 @@ class Reader {
     SkipLines(3);
     if (HydrographScan() && type_ == kPlotPeakFlow) PeakFlowScan();
     src_.close();
-    return found_;
+    // Data is found only when a series asked for holds a point: a row that had points may give
+    // them up again (the first reach's upstream row leaving the sub-areas).
+    return std::any_of(sel_.begin(), sel_.end(),
+                       [](const PlotSelectionRow& r) { return LeadingNumber(r.PointCount) > 0; });
   }
 
  private:
@@ -289,7 +292,6 @@ class Reader {
       y_.Cell(series_, count_) = flow ? static_cast<float>(*flow) : kMissingValue;
       r.PointCount = std::to_string(count_);
     }
-    if (count_ > 0) found_ = true;
     if (span_ > 7) {
       const double whole = static_cast<double>(static_cast<long long>(span_ / 7));
       // The step is kept as the single-precision value the printed times give.
@@ -357,7 +359,6 @@ class Reader {
             x_.Cell(series, 1) = area;
             y_.Cell(series, 1) = peak;
             ConvertPerArea(series, 1);
-            found_ = true;  // the outlet's point is stored data like any other
             return;
           }
           if (EqualIgnoringCase(location, "DOWNSTREAM")) {
@@ -395,7 +396,6 @@ class Reader {
             ConvertPerArea(series, count);
           }
         }
-        if (LeadingNumber(row(series).PointCount) > 0) found_ = true;
       }
       if (src_.eof()) return;
       ReadDataLine();
@@ -412,7 +412,6 @@ class Reader {
   LineSource src_;
   std::string_view line_;  // the current line, in the source's block
   size_t first_ = npos;  // the column (from 0) of its first character that is not a blank
-  bool found_ = false;
   std::vector<char> matched_;  // by selection row, from 1
   bool inStorm_ = false;
   bool flowValues_ = false;

@@ -298,6 +298,13 @@ TEST(ReadOutFile, PeakFlowTableEdges) {
   EXPECT_EQ("0", r.rows[0].PointCount);
   ExpectNear({3, 4}, r.X(2), "reach X");
   ExpectNear({40, 50}, r.Y(2), "reach Y");
+  // The only sub-area row turns out to be a reach's upstream end and no outlet row follows:
+  // neither series asked for holds a point, so nothing is found.
+  write({}, {table[0], table[1], table[2], table[3], row("R1", "3.0", "", "40"), row("DOWNSTREAM", "", "", "45")});
+  r = Read(input, kPlotPeakFlow, {Row("A", "Subarea"), Row("A", "Outlet")});
+  EXPECT_FALSE(r.found);
+  EXPECT_EQ("0", r.rows[0].PointCount);
+  EXPECT_EQ("", r.rows[1].PointCount);
   // A flow-duration heading before the table ends the reading with nothing.
   write({Cols({{43, "Flow Duration @ selected Peak Flow %"}})}, table);
   EXPECT_FALSE(Read(input, kPlotPeakFlow, {Row("A", "Subarea")}).found);
