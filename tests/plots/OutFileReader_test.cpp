@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
@@ -206,6 +207,38 @@ TEST(ReadOutFile, HydrographLinesAndSteps) {
   EXPECT_FALSE(Read(input, kPlotOutputHydrographs, {Row("A", "X")}).found);
   write(cat({{Cols({{44, "STORM"}, {50, "A"}}), Location("X", "")}, section(Heading("1 h"), {Flows(0, {"1"})}), {""}}));
   EXPECT_TRUE(Read(input, kPlotOutputHydrographs, {Row("A", "X")}).found);
+}
+
+// The file is read in blocks: lines that cross a block's end, a line longer than a block and
+// line ends with and without CR all keep every flow in its place.
+TEST(ReadOutFile, LinesAcrossReadBlocks) {
+  syltest::TempFolder dir;
+  struct Case {
+    const char* end;
+    bool longLine;
+  } cases[] = {{"\r\n", false}, {"\n", false}, {"\r\n", true}};
+  for (const auto& [end, longLine] : cases) {
+    std::vector<std::string> lines = kTop;
+    if (longLine) lines.push_back(std::string(150000, 'x'));
+    for (const std::string& l : {Storm("A"), Location("X", "")}) lines.push_back(l);
+    for (const std::string& l : Heading("1 h")) lines.push_back(l);
+    constexpr int kLines = 3000;
+    for (int i = 0; i < kLines; ++i) {
+      std::vector<std::string> flows;
+      for (int k = 0; k < 7; ++k) flows.push_back(std::to_string(7 * i + k));
+      lines.push_back(Flows(7 * i, flows));
+    }
+    std::string bytes;
+    for (const std::string& l : lines) bytes += l + end;
+    bytes.resize(bytes.size() - std::strlen(end));  // the last line without its end
+    WriteFileBytes(dir / "case.out", bytes);
+    Result r = Read(dir / "case.inp", kPlotOutputHydrographs, {Row("A", "X")});
+    ASSERT_EQ(std::to_string(7 * kLines), r.rows[0].PointCount) << std::strlen(end) << " " << longLine;
+    bool inPlace = true;
+    for (int p = 1; p <= 7 * kLines; ++p) inPlace = inPlace && r.y.At(1, p) == static_cast<float>(p - 1);
+    EXPECT_TRUE(inPlace);
+    EXPECT_EQ("1", r.rows[0].TimeStep);
+  }
 }
 
 TEST(ReadOutFile, FilesThatHoldNoData) {
