@@ -176,17 +176,23 @@ BENCHMARK(Hydrographs)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasurePro
 BENCHMARK(PeakFlow)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // Throughput as a fraction of that of `wc -l`: its wall time over the reader's. Each repetition
-// of a reader is set against the same repetition of `wc -l`; aggregates are passed over.
+// of a reader is set against the same repetition of `wc -l`; the other aggregates are passed over.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-        real_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      if (run.run_type == Run::RT_Iteration) real_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+      // With only the aggregates reported, the median stands for the repetitions.
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+        median_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
+    for (const auto& [name, time] : median_)
+      if (real_[name].empty()) real_[name].push_back(time);
     const std::vector<double>& base = real_["WcLineCount"];
     if (base.empty()) return;
     std::printf("\n%lld bytes, %lld lines. Throughput as a fraction of `wc -l` (target: at least 0.5):\n",
@@ -206,6 +212,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, std::vector<double>> real_;
+  std::map<std::string, double> median_;
 };
 
 }  // namespace
