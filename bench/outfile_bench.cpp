@@ -1,9 +1,17 @@
 // Reading the printed-page file for the output plots beside the floor of any reader: the lines
-// of the same file counted as `wc -l` does. The file is generated once, about 100 MB: forty
-// storms, each with the hydrographs of several hundred locations, page headers every 56 lines,
-// and the peak-flow table at the end. Target: each read at most twice the line count.
+// of the same file counted by `wc -l`, run as a process on the same bytes. The file is generated
+// once, about 100 MB: forty storms, each with the hydrographs of several hundred locations, page
+// headers every 56 lines, and the peak-flow table at the end. Target: each read at least half the
+// throughput of `wc -l` (at most twice its wall time). With --benchmark_repetitions the ratios are
+// given per repetition, as their median and range.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -112,6 +120,27 @@ void LineCount(benchmark::State& state) {
   Report(state);
 }
 
+// `wc -l` on the file, started and waited for as a process; its output goes nowhere.
+bool RunWc(const std::string& path) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  char wc[] = "wc", lines[] = "-l";
+  std::string file = path;
+  char* argv[] = {wc, lines, file.data(), nullptr};
+  pid_t pid = 0;
+  const bool started = posix_spawnp(&pid, "wc", &actions, nullptr, argv, environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  return started && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void WcLineCount(benchmark::State& state) {
+  for (auto _ : state)
+    if (!RunWc(File().folder + "basin.out")) state.SkipWithError("wc -l did not run");
+  Report(state);
+}
+
 // Ten hydrographs: one location in ten storms spread over the file.
 void Hydrographs(benchmark::State& state) {
   for (auto _ : state) {
@@ -141,33 +170,49 @@ void PeakFlow(benchmark::State& state) {
   Report(state);
 }
 
+BENCHMARK(WcLineCount)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LineCount)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(Hydrographs)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(PeakFlow)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
+// Throughput as a fraction of that of `wc -l`: its wall time over the reader's. Each repetition
+// of a reader is set against the same repetition of `wc -l`; the other aggregates are passed over.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (!run.error_occurred) real_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      if (run.run_type == Run::RT_Iteration) real_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+      // With only the aggregates reported, the median stands for the repetitions.
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+        median_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    auto t = [&](const char* name) {
-      for (auto& [k, v] : real_)
-        if (k.rfind(name, 0) == 0) return v;
-      return 0.0;
-    };
-    const double base = t("LineCount");
-    if (base <= 0) return;
-    std::printf("\n%lld bytes, %lld lines. Wall time as a multiple of the line count (target: at most 2):\n",
+    for (const auto& [name, time] : median_)
+      if (real_[name].empty()) real_[name].push_back(time);
+    const std::vector<double>& base = real_["WcLineCount"];
+    if (base.empty()) return;
+    std::printf("\n%lld bytes, %lld lines. Throughput as a fraction of `wc -l` (target: at least 0.5):\n",
                 static_cast<long long>(File().bytes), static_cast<long long>(File().lines));
-    std::printf("  hydrographs %.2fx   peak flow %.2fx\n", t("Hydrographs") / base, t("PeakFlow") / base);
+    for (const char* name : {"LineCount", "Hydrographs", "PeakFlow"}) {
+      const std::vector<double>& times = real_[name];
+      std::vector<double> ratios;
+      for (size_t i = 0; i < times.size() && i < base.size(); ++i)
+        if (times[i] > 0) ratios.push_back(base[i] / times[i]);
+      if (ratios.empty()) continue;
+      std::sort(ratios.begin(), ratios.end());
+      const size_t n = ratios.size();
+      const double median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+      std::printf("  %-12s %.2fx  (%.2f to %.2f over %zu)\n", name, median, ratios.front(), ratios.back(), n);
+    }
   }
 
  private:
-  std::map<std::string, double> real_;
+  std::map<std::string, std::vector<double>> real_;
+  std::map<std::string, double> median_;
 };
 
 }  // namespace

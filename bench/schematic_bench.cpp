@@ -1,5 +1,5 @@
 // Reading the watershed network and laying out its schematic, against a plain line count of the
-// same saved input file. Networks of 10,000, 20,000 and 40,000 reaches and sub-areas.
+// same saved input file. Networks of 10,000, 20,000, 40,000 and 80,000 reaches and sub-areas.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -97,8 +97,8 @@ void Layout(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(LineCountBaseline)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Load)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Layout)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LineCountBaseline)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Load)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Layout)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

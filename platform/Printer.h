@@ -1,10 +1,12 @@
 // The printer and the printer dialog, through a service that tests replace.
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class QFont;
+class QPrintDialog;
 class QPrinter;
 
 namespace syl {
@@ -32,6 +34,9 @@ struct PrinterInfo {
   std::string driverName;
   std::string port;
 };
+
+// The printer that prints into a PDF file, installed where the system has no print queue.
+inline constexpr char kPdfPrinterName[] = "PDF";
 
 struct PrinterDialogRequest {
   int flags = 0;
@@ -61,12 +66,33 @@ class PrinterService {
   virtual QPrinter& printer() = 0;
   // Shows the printer dialog; nothing when the user cancelled.
   virtual std::optional<PrinterDialogResult> showPrinter(const PrinterDialogRequest& request) = 0;
-  // The installed printers. By default those the system knows.
+  // The system's print queues.
+  virtual std::vector<PrinterInfo> printQueues();
+  // The installed printers: the print queues, or the PDF printer where there is none.
   virtual std::vector<PrinterInfo> installedPrinters();
-  // The printer that printer() prints on; nothing when no printer is installed.
+  // The printer that printer() prints on (the PDF printer while it prints into a PDF file);
+  // nothing when no printer is installed.
   virtual std::optional<PrinterInfo> currentPrinter();
   // Makes the installed printer of that device name the one that printer() prints on.
   virtual void selectPrinter(const std::string& deviceName);
+};
+
+// The system's printer and its print dialog. Where there is no print queue the printer prints
+// into a PDF file and the dialog always offers that, so a print goes to a file the user names.
+class SystemPrinterService : public PrinterService {
+ public:
+  SystemPrinterService();
+  ~SystemPrinterService() override;
+  QPrinter& printer() override;
+  std::optional<PrinterDialogResult> showPrinter(const PrinterDialogRequest& request) override;
+
+ protected:
+  // Shows the prepared dialog modally and returns its result (QDialog::Accepted on OK); the
+  // dialog sets up its printer as the user chose.
+  virtual int runDialog(QPrintDialog& dialog);
+
+ private:
+  std::unique_ptr<QPrinter> printer_;
 };
 
 QPrinter& Printer();

@@ -3,7 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -41,8 +46,33 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// The bytes of an eight-byte word in the order of the text.
+uint64_t FromLittleEndian(uint64_t word) {
+  if constexpr (std::endian::native == std::endian::big) return __builtin_bswap64(word);
+  return word;
+}
+
+// Bit i set where byte i of the 64 at `p` is a line feed.
+inline uint64_t LineFeeds(const char* p) {
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  uint64_t mask = 0;
+  for (int k = 0; k < 4; ++k) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    mask |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)))) << (16 * k);
+  }
+  return mask;
+#else
+  uint64_t mask = 0;
+  for (int i = 0; i < 64; ++i) mask |= static_cast<uint64_t>(p[i] == '\n') << i;
+  return mask;
+#endif
+}
+
 // Text lines of a file, read in large blocks. A line ends at LF; a CR before it is dropped; a
-// last line without its LF still counts.
+// last line without its LF still counts. Each block read is searched once for its line feeds,
+// 64 bytes at a time, and their places are kept, so that taking a line costs a few
+// instructions however long it is.
 class LineSource {
  public:
   ~LineSource() { close(); }
@@ -50,7 +80,7 @@ class LineSource {
   bool open(const std::string& path) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) return false;
-    buf_.resize(kBlock);
+    buf_.resize(kBlock + kChunk);
     return true;
   }
   void close() {
@@ -66,16 +96,25 @@ class LineSource {
 
   // The next line into `line`; false, leaving `line` as it was, when every line has been read.
   // The line stays valid until the next call of next() or eof() that reads on.
-  bool next(std::string_view& line) {
-    for (;;) {
-      const char* start = buf_.data() + pos_;
-      if (const void* nl = std::memchr(start, '\n', end_ - pos_)) {
-        size_t len = static_cast<const char*>(nl) - start;
-        pos_ += len + 1;
-        if (len > 0 && start[len - 1] == '\r') --len;
-        line = std::string_view(start, len);
-        return true;
-      }
+  [[gnu::always_inline]] bool next(std::string_view& line) {
+    if (taken_ == found_) return nextAfterBlock(line);
+    const char* start = buf_.data() + pos_;
+    const size_t nl = feeds_[taken_++];
+    size_t len = nl - pos_;
+    pos_ = nl + 1;
+    if (len > 0 && start[len - 1] == '\r') --len;
+    line = std::string_view(start, len);
+    return true;
+  }
+
+ private:
+  static constexpr size_t kBlock = 64 * 1024;
+  static constexpr size_t kChunk = 64;
+
+  // The next line when the line feeds found so far are used up: reads on, or takes the last
+  // line that has no line feed.
+  [[gnu::noinline]] bool nextAfterBlock(std::string_view& line) {
+    while (taken_ == found_)
       if (!fill()) {
         if (pos_ == end_) return false;
         size_t len = end_ - pos_;
@@ -85,13 +124,11 @@ class LineSource {
         line = std::string_view(s, len);
         return true;
       }
-    }
+    return next(line);
   }
 
- private:
-  static constexpr size_t kBlock = 64 * 1024;
-
-  // Keeps the unread bytes and reads more after them; false when nothing more could be read.
+  // Keeps the unread bytes, which hold no line feed, and reads more after them; false when
+  // nothing more could be read. The places of the line feeds read are kept in feeds_.
   bool fill() {
     if (fd_ < 0 || done_) return false;
     if (pos_ > 0) {
@@ -99,21 +136,35 @@ class LineSource {
       end_ -= pos_;
       pos_ = 0;
     }
-    if (end_ == buf_.size()) buf_.resize(buf_.size() * 2);  // a line longer than the block
+    if (end_ + kChunk == buf_.size()) buf_.resize((buf_.size() - kChunk) * 2 + kChunk);  // a line longer than the block
     ssize_t n;
-    do n = ::read(fd_, buf_.data() + end_, buf_.size() - end_);
+    do n = ::read(fd_, buf_.data() + end_, buf_.size() - kChunk - end_);
     while (n < 0 && errno == EINTR);
     if (n <= 0) {
       done_ = true;
       return false;
     }
+    // The buffer holds kChunk bytes more than is read into it, so every chunk can be loaded;
+    // what lies past the bytes read is left out of the last one.
+    taken_ = found_ = 0;
+    const size_t from = end_;
     end_ += static_cast<size_t>(n);
+    if (feeds_.size() < buf_.size()) feeds_.resize(buf_.size());
+    size_t* out = feeds_.data();
+    for (size_t chunk = from; chunk < end_; chunk += kChunk) {
+      uint64_t mask = LineFeeds(buf_.data() + chunk);
+      if (end_ - chunk < kChunk) mask &= (uint64_t{1} << (end_ - chunk)) - 1;
+      for (; mask != 0; mask &= mask - 1) out[found_++] = chunk + static_cast<size_t>(std::countr_zero(mask));
+    }
     return true;
   }
 
   int fd_ = -1;
   std::vector<char> buf_;
   size_t pos_ = 0, end_ = 0;
+  std::vector<size_t> feeds_;  // places of the line feeds of the last block read: found_ of them
+  size_t found_ = 0;
+  size_t taken_ = 0;  // how many of them ended a line taken
   bool done_ = false;
 };
 
@@ -125,12 +176,25 @@ constexpr std::string_view kDurationStage = "Flow Duration @ stage above base el
 constexpr std::string_view kDurationPeak = "Flow Duration @ selected Peak Flow %";
 
 // Each marker is first told by one character, so that most lines cost no comparison.
-bool IsPeakFlowByStorm(std::string_view l) { return l.size() > 75 && l[34] == '-' && Mid(l, 35, 42) == kPeakFlowByStorm; }
-bool IsDurationMarker(std::string_view l) {
+inline bool IsPeakFlowByStorm(std::string_view l) {
+  return l.size() > 75 && l[34] == '-' && Mid(l, 35, 42) == kPeakFlowByStorm;
+}
+inline bool IsDurationMarker(std::string_view l) {
   return l.size() > 77 && l[42] == 'F' && (Mid(l, 43, 38) == kDurationStage || Mid(l, 43, 36) == kDurationPeak);
 }
-bool IsLocationPeakFlow(std::string_view l) { return l.size() > 78 && l[44] == '-' && Mid(l, 45, 35) == kLocationPeakFlow; }
-bool IsEndMarker(std::string_view l) { return IsDurationMarker(l) || IsPeakFlowByStorm(l); }
+inline bool IsLocationPeakFlow(std::string_view l) {
+  return l.size() > 78 && l[44] == '-' && Mid(l, 45, 35) == kLocationPeakFlow;
+}
+inline bool IsEndMarker(std::string_view l) { return IsDurationMarker(l) || IsPeakFlowByStorm(l); }
+
+// Column 45 of a storm header: every place of "STORM" in columns 41-49, and "STORM PSH" and
+// its kin in 44-52, put one of these letters there.
+inline bool MayBeStormHeader(std::string_view l) {
+  if (l.size() <= 44) return false;
+  // The letters M, O, R, S and T lie 0, 2, 5, 6 and 7 after M.
+  const unsigned offset = static_cast<unsigned char>(l[44]) - unsigned{'M'};
+  return offset < 8 && ((0xE5u >> offset) & 1u);
+}
 
 constexpr size_t npos = std::string_view::npos;
 
@@ -138,11 +202,11 @@ constexpr size_t npos = std::string_view::npos;
 size_t FirstNonBlank(std::string_view l) {
   if (!l.empty() && l[0] != ' ') return 0;
   size_t i = 0;
-  // Eight columns at a time across the leading blanks.
+  // Eight columns at a time: the lowest byte that differs from a blank is the first one.
   constexpr uint64_t kBlanks = 0x2020202020202020ull;
   for (uint64_t word; i + 8 <= l.size(); i += 8) {
     std::memcpy(&word, l.data() + i, 8);
-    if (word != kBlanks) break;
+    if (const uint64_t diff = FromLittleEndian(word) ^ kBlanks) return i + static_cast<size_t>(__builtin_ctzll(diff)) / 8;
   }
   for (; i < l.size(); ++i)
     if (l[i] != ' ') return i;
@@ -164,8 +228,6 @@ class Reader {
       : type_(plotType), sel_(selection), x_(x), y_(y) {
     const std::string_view u = TrimView(units);
     perArea_ = u == "csm" || u == "m^3/sec/sq km";
-    const size_t n = sel_.size();
-    matched_.assign(n + 1, false);
     for (const PlotSelectionRow& r : sel_) {
       locationUpper_.push_back(ToUpper(r.Location));
       keyUpper_.push_back(ToUpper(r.LocationKey));
@@ -178,7 +240,10 @@ class Reader {
     SkipLines(3);
     if (HydrographScan() && type_ == kPlotPeakFlow) PeakFlowScan();
     src_.close();
-    return found_;
+    // Data is found only when a series asked for holds a point: a row that had points may give
+    // them up again (the first reach's upstream row leaving the sub-areas).
+    return std::any_of(sel_.begin(), sel_.end(),
+                       [](const PlotSelectionRow& r) { return LeadingNumber(r.PointCount) > 0; });
   }
 
  private:
@@ -190,10 +255,15 @@ class Reader {
 
   // Makes the next line that matters the current line: page headers and "There is" notes are
   // passed over with the lines that belong to them, and so are blank lines.
+  // The first line read is taken at once when it is none of these, as most lines are.
   void ReadDataLine() {
+    src_.next(line_);
+    first_ = FirstNonBlank(line_);
+    if (first_ != npos && line_[first_] != 'T' && !(first_ == 0 && line_[0] == 'S')) return;
+    FinishDataLine();
+  }
+  [[gnu::noinline]] void FinishDataLine() {
     for (;;) {
-      src_.next(line_);
-      first_ = FirstNonBlank(line_);
       if (first_ == 0 && IsPageHeader(line_)) {
         SkipLines(3);
         if (first_ != npos) SkipLines(1);
@@ -205,6 +275,8 @@ class Reader {
         }
       }
       if (first_ != npos || src_.eof()) return;
+      src_.next(line_);
+      first_ = FirstNonBlank(line_);
     }
   }
   bool blank() const { return first_ == npos; }
@@ -226,7 +298,7 @@ class Reader {
       if (src_.eof()) return false;
       ReadDataLine();
       // Storm header.
-      if (type_ != kPlotPeakFlow && line_.size() > 44 && std::strchr("STORM", line_[44])) {
+      if (type_ != kPlotPeakFlow && MayBeStormHeader(line_)) {
         const std::string_view word = TrimView(Mid(line_, 41, 9));
         const std::string_view damWord = TrimView(Mid(line_, 44, 9));
         if (word == "STORM" || damWord == "STORM PSH" || damWord == "STORM SDH" || damWord == "STORM FBH") {
@@ -234,11 +306,12 @@ class Reader {
           flowValues_ = false;
           const std::string_view alternate = TrimView(Mid(line_, 31, 10));
           const std::string_view storm = TrimView(Mid(line_, 50, 10));
-          for (int i = 1; i <= rows(); ++i) {
-            matched_[i] = EqualIgnoringCase(TrimView(row(i).Alternate), alternate) &&
-                          EqualIgnoringCase(TrimView(row(i).Storm), storm);
-            if (matched_[i]) inStorm_ = true;
-          }
+          matched_.clear();
+          for (int i = 1; i <= rows(); ++i)
+            if (EqualIgnoringCase(TrimView(row(i).Alternate), alternate) &&
+                EqualIgnoringCase(TrimView(row(i).Storm), storm))
+              matched_.push_back(i);
+          inStorm_ = !matched_.empty();
         }
       }
       if (IsEndMarker(line_)) return true;
@@ -289,7 +362,6 @@ class Reader {
       y_.Cell(series_, count_) = flow ? static_cast<float>(*flow) : kMissingValue;
       r.PointCount = std::to_string(count_);
     }
-    if (count_ > 0) found_ = true;
     if (span_ > 7) {
       const double whole = static_cast<double>(static_cast<long long>(span_ / 7));
       // The step is kept as the single-precision value the printed times give.
@@ -301,11 +373,14 @@ class Reader {
     flowValues_ = false;
     series_ = 0;
     count_ = 0;
-    const std::string_view location = TrimView(Mid(line_, 1, 10));
-    const std::string_view key = TrimView(Mid(line_, 21, 10));
-    for (int i = 1; i <= rows(); ++i) {
-      if (matched_[i] && EqualIgnoringCase(location, locationUpper_[i - 1]) &&
-          EqualIgnoringCase(key, keyUpper_[i - 1])) {
+    // Columns 1-10 trimmed: their leading blanks end where the line's first character is.
+    const size_t end = std::min<size_t>(line_.size(), 10);
+    size_t b = std::min(first_, end), e = end;
+    while (e > b && line_[e - 1] == ' ') --e;
+    const std::string_view location = line_.substr(b, e - b);
+    for (int i : matched_) {
+      if (EqualIgnoringCase(location, locationUpper_[i - 1]) &&
+          EqualIgnoringCase(TrimView(Mid(line_, 21, 10)), keyUpper_[i - 1])) {
         series_ = i;
         // Each series measures its time step from its own printed times.
         if (span_ > 1) span_ = 1;
@@ -357,7 +432,6 @@ class Reader {
             x_.Cell(series, 1) = area;
             y_.Cell(series, 1) = peak;
             ConvertPerArea(series, 1);
-            found_ = true;  // the outlet's point is stored data like any other
             return;
           }
           if (EqualIgnoringCase(location, "DOWNSTREAM")) {
@@ -395,7 +469,6 @@ class Reader {
             ConvertPerArea(series, count);
           }
         }
-        if (LeadingNumber(row(series).PointCount) > 0) found_ = true;
       }
       if (src_.eof()) return;
       ReadDataLine();
@@ -412,8 +485,7 @@ class Reader {
   LineSource src_;
   std::string_view line_;  // the current line, in the source's block
   size_t first_ = npos;  // the column (from 0) of its first character that is not a blank
-  bool found_ = false;
-  std::vector<char> matched_;  // by selection row, from 1
+  std::vector<int> matched_;  // the selection rows that the current storm header matched, in order
   bool inStorm_ = false;
   bool flowValues_ = false;
   int series_ = 0;

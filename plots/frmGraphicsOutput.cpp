@@ -471,15 +471,7 @@ void frmGraphicsOutput::CmdPlot_Click() {
     MsgBox("No data for requested plot found", MsgButtons::OK, MsgIcon::None, kTitle);
     return;
   }
-  // One plot window: an open one is set up again from the new request and brought to the front.
-  if (plot_) {
-    plot_->Reload(r);
-    ShowFormTopLeft(plot_);
-    plot_->raise();
-    plot_->activateWindow();
-  } else {
-    plot_ = frmIO_Plots::Display(r, this);
-  }
+  frmIO_Plots::Display(r);
 }
 
 void frmGraphicsOutput::lblInput_MouseDown(int index) {

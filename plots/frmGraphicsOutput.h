@@ -4,7 +4,6 @@
 // sub-areas, the reaches and the outlet. Display reads the printed-page file into an output plot
 // request and shows it in the plot window; the window writes no file.
 #pragma once
-#include <QPointer>
 #include <QWidget>
 #include <string>
 
@@ -53,7 +52,7 @@ class frmGraphicsOutput : public QWidget {
 
   // The request the last Display built, with what the printed-page reader put in it.
   const PlotRequest& LastRequest() const { return request_; }
-  frmIO_Plots* PlotWindow() const { return plot_; }
+  frmIO_Plots* PlotWindow() const { return frmIO_Plots::OutputPlot(); }
 
   // The multiple choice: 1 None, 2 Storm, 4 Location.
   int MultipleChoice() const;
@@ -97,7 +96,6 @@ class frmGraphicsOutput : public QWidget {
   QWidget* rowOutlet = nullptr;
   ControlRouter router_;
   PlotRequest request_;
-  QPointer<frmIO_Plots> plot_;
 };
 
 }  // namespace syl

@@ -107,6 +107,12 @@ QString LabelText(const std::string& text) {
   return q;
 }
 
+// The window of the output plots while it is open.
+QPointer<frmIO_Plots>& SharedOutputPlot() {
+  static QPointer<frmIO_Plots> window;
+  return window;
+}
+
 }  // namespace
 
 PlotPicture::PlotPicture(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
@@ -122,17 +128,31 @@ void PlotPicture::paintEvent(QPaintEvent*) {
   p.drawImage(0, 0, image_);
 }
 
+frmIO_Plots* frmIO_Plots::OutputPlot() { return SharedOutputPlot(); }
+
 frmIO_Plots* frmIO_Plots::Display(const PlotRequest& request, QWidget* owner) {
   if (auto refusal = PlotRefusal(request)) {
     MsgBox(*refusal, MsgButtons::OK, MsgIcon::Warning, kPlotErrorTitle);
     return nullptr;
   }
-  auto* form = new frmIO_Plots(request, owner);
-  form->setAttribute(Qt::WA_DeleteOnClose);
   if (request.PlotType == kPlotOutputHydrographs || request.PlotType == kPlotPeakFlow) {
+    // One output plot window, owned by no other window: an open one is set up again from the
+    // new request and brought to the front.
+    if (frmIO_Plots* open = OutputPlot()) {
+      open->Reload(request);
+      ShowFormTopLeft(open);
+      open->raise();
+      open->activateWindow();
+      return open;
+    }
+    auto* form = new frmIO_Plots(request);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    SharedOutputPlot() = form;
     ShowFormTopLeft(form);
     return form;
   }
+  auto* form = new frmIO_Plots(request, owner);
+  form->setAttribute(Qt::WA_DeleteOnClose);
   // Modal over its owner until the user closes it.
   form->setWindowModality(Qt::ApplicationModal);
   QPointer<frmIO_Plots> alive(form);

@@ -4,9 +4,11 @@
 // How to open it: build a PlotRequest (plots/PlotRequest.h) and call
 //     frmIO_Plots::Display(request, this);
 // Types 1-5 (the entry windows' "Display Data") show modal and the call returns when the user
-// closes the plot; types 6 and 7 (the graphics output window) show modeless at the top-left
-// corner and the call returns the window. A request without values, or with a time increment
-// that is not a number, shows its "Plot Error" message instead and opens nothing (nullptr).
+// closes the plot; types 6 and 7 (the graphics output window) share one modeless window at the
+// top-left corner, which belongs to no other window and lives until the user closes it: the
+// first output plot opens it, later ones are set up in it again, and the call returns it. A
+// request without values, or with a time increment that is not a number, shows its "Plot
+// Error" message instead and opens nothing (nullptr).
 //
 // The user works the plot through the toolbar `Graphtools` and the File and Edit menus: Save
 // As (a bitmap file), Print Preview and Print (through the preview window frmGraphPP and
@@ -51,8 +53,10 @@ class PlotPicture : public QWidget {
 class frmIO_Plots : public QMainWindow {
   Q_OBJECT
  public:
-  // Opens the plot of `request` (see above). `owner` is the window the plot belongs to.
+  // Opens the plot of `request` (see above). `owner` is the window a modal plot belongs to.
   static frmIO_Plots* Display(const PlotRequest& request, QWidget* owner = nullptr);
+  // The shared window of the output plots while it is open, else nullptr.
+  static frmIO_Plots* OutputPlot();
 
   explicit frmIO_Plots(PlotRequest request, QWidget* parent = nullptr);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
@@ -208,6 +209,38 @@ TEST(ReadOutFile, HydrographLinesAndSteps) {
   EXPECT_TRUE(Read(input, kPlotOutputHydrographs, {Row("A", "X")}).found);
 }
 
+// The file is read in blocks: lines that cross a block's end, a line longer than a block and
+// line ends with and without CR all keep every flow in its place.
+TEST(ReadOutFile, LinesAcrossReadBlocks) {
+  syltest::TempFolder dir;
+  struct Case {
+    const char* end;
+    bool longLine;
+  } cases[] = {{"\r\n", false}, {"\n", false}, {"\r\n", true}};
+  for (const auto& [end, longLine] : cases) {
+    std::vector<std::string> lines = kTop;
+    if (longLine) lines.push_back(std::string(150000, 'x'));
+    for (const std::string& l : {Storm("A"), Location("X", "")}) lines.push_back(l);
+    for (const std::string& l : Heading("1 h")) lines.push_back(l);
+    constexpr int kLines = 3000;
+    for (int i = 0; i < kLines; ++i) {
+      std::vector<std::string> flows;
+      for (int k = 0; k < 7; ++k) flows.push_back(std::to_string(7 * i + k));
+      lines.push_back(Flows(7 * i, flows));
+    }
+    std::string bytes;
+    for (const std::string& l : lines) bytes += l + end;
+    bytes.resize(bytes.size() - std::strlen(end));  // the last line without its end
+    WriteFileBytes(dir / "case.out", bytes);
+    Result r = Read(dir / "case.inp", kPlotOutputHydrographs, {Row("A", "X")});
+    ASSERT_EQ(std::to_string(7 * kLines), r.rows[0].PointCount) << std::strlen(end) << " " << longLine;
+    bool inPlace = true;
+    for (int p = 1; p <= 7 * kLines; ++p) inPlace = inPlace && r.y.At(1, p) == static_cast<float>(p - 1);
+    EXPECT_TRUE(inPlace);
+    EXPECT_EQ("1", r.rows[0].TimeStep);
+  }
+}
+
 TEST(ReadOutFile, FilesThatHoldNoData) {
   syltest::TempFolder dir;
   const std::vector<std::string> data = {Storm("A"), Location("X", ""), Heading("1 h")[0], Heading("1 h")[1],
@@ -298,6 +331,13 @@ TEST(ReadOutFile, PeakFlowTableEdges) {
   EXPECT_EQ("0", r.rows[0].PointCount);
   ExpectNear({3, 4}, r.X(2), "reach X");
   ExpectNear({40, 50}, r.Y(2), "reach Y");
+  // The only sub-area row turns out to be a reach's upstream end and no outlet row follows:
+  // neither series asked for holds a point, so nothing is found.
+  write({}, {table[0], table[1], table[2], table[3], row("R1", "3.0", "", "40"), row("DOWNSTREAM", "", "", "45")});
+  r = Read(input, kPlotPeakFlow, {Row("A", "Subarea"), Row("A", "Outlet")});
+  EXPECT_FALSE(r.found);
+  EXPECT_EQ("0", r.rows[0].PointCount);
+  EXPECT_EQ("", r.rows[1].PointCount);
   // A flow-duration heading before the table ends the reading with nothing.
   write({Cols({{43, "Flow Duration @ selected Peak Flow %"}})}, table);
   EXPECT_FALSE(Read(input, kPlotPeakFlow, {Row("A", "Subarea")}).found);

@@ -356,6 +356,23 @@ TEST_F(PlotCommands, ACancelledOrFailingPrintPrintsNothing) {
   }
 }
 
+TEST_F(PlotCommands, WithoutAPrintQueueThePrintGoesToAPdfFile) {
+  {  // The dialog opens offering the PDF output; the graph is printed into the file named there.
+    syltest::NoQueuePrinter printer(dir / "noqueue.pdf");
+    syltest::HandClick(button("Print"));
+    EXPECT_EQ(1, printer.dialogsShown());
+    EXPECT_TRUE(printer.offeredPdf());
+    EXPECT_EQ(1u, printer.pages().size());
+  }
+  {  // Only a print that fails brings the message.
+    syltest::NoQueuePrinter printer(dir / "gone/noqueue.pdf");
+    prompter.expect("Unable to print graph, check printer.", MsgResult::OK, "Printer Error", MsgIcon::Warning);
+    syltest::HandClick(button("Print"));
+    EXPECT_EQ(1, printer.dialogsShown());
+    EXPECT_FALSE(FileExists(dir / "gone/noqueue.pdf"));
+  }
+}
+
 TEST_F(PlotCommands, PreviewShowsTheGraphInASlightlyLargerWindowAtTheTopLeft) {
   bool shown = false;
   WhenPreviewShown([&](frmGraphPP* pp) {

@@ -2,13 +2,16 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 
 #include "controller/PathOps.h"
 #include "controller/frmMain.h"
@@ -119,6 +122,49 @@ TEST_F(GraphicsOutput, RunThenPlotsThenDisplay) {
   syltest::HandClick(w->CmdPlot);
   prompter->verifyDone();
   EXPECT_EQ("10YR", plot->Request().Selection[0].Storm);
+  plot->close();
+}
+
+TEST_F(GraphicsOutput, ThePlotWindowOutlivesTheSelectionAndIsShared) {
+  frmGraphicsOutput* w = openAfterRun();
+  ASSERT_NE(nullptr, w);
+  syltest::HandClick(w->opt1[1]);
+  Pick(w->cmbInp[3], "100YR");
+  Pick(w->cmbInp[5], "SA1");
+  syltest::HandClick(w->CmdPlot);
+  QPointer<frmIO_Plots> plot = w->PlotWindow();
+  ASSERT_NE(nullptr, plot);
+
+  // Close leaves the plot open, and it still works.
+  QPointer<frmGraphicsOutput> selection = w;
+  syltest::HandClick(w->cmdCancel);
+  syltest::ProcessEvents();
+  EXPECT_TRUE(selection.isNull());
+  ASSERT_FALSE(plot.isNull());
+  EXPECT_TRUE(plot->isVisible());
+  QApplication::clipboard()->clear();
+  QWidget* copy = nullptr;
+  for (QAction* a : plot->Graphtools->actions())
+    if (a->objectName() == "Copy") copy = plot->Graphtools->widgetForAction(a);
+  ASSERT_NE(nullptr, copy);
+  syltest::HandClick(copy);
+  EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+
+  // A new selection window shows its choice in the same plot window.
+  syltest::Trigger(main->mnuPlots);
+  syltest::ProcessEvents();
+  frmGraphicsOutput* again = syltest::VisibleWindow<frmGraphicsOutput>();
+  ASSERT_NE(nullptr, again);
+  syltest::HandClick(again->opt1[1]);
+  Pick(again->cmbInp[3], "10YR");
+  Pick(again->cmbInp[5], "SA1");
+  syltest::HandClick(again->CmdPlot);
+  EXPECT_EQ(plot.data(), again->PlotWindow());
+  EXPECT_EQ("10YR", plot->Request().Selection[0].Storm);
+  EXPECT_EQ(3, plot->Setup().model.PlotCount[1]);
+  int plots = 0;
+  for (QWidget* t : QApplication::topLevelWidgets()) plots += qobject_cast<frmIO_Plots*>(t) && t->isVisible();
+  EXPECT_EQ(1, plots);
   plot->close();
 }
 

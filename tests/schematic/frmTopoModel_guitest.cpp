@@ -397,6 +397,16 @@ TEST_F(SchematicWindow, PrintGivesOnePageCancelPrintsNothingAndFailuresAreReport
   }
 }
 
+TEST_F(SchematicWindow, WithoutAPrintQueueThePrintGoesToAPdfFile) {
+  ASSERT_TRUE(openDozen());
+  syltest::NoQueuePrinter printer(dir / "noqueue.pdf");
+  syltest::Trigger(w->mnuPrint);
+  prompter->verifyDone();
+  EXPECT_EQ(1, printer.dialogsShown());
+  EXPECT_TRUE(printer.offeredPdf());
+  EXPECT_EQ(1u, printer.pages().size());
+}
+
 TEST_F(SchematicWindow, SaveIconsWritesTheSixteenPicturesIntoTheCurrentFolder) {
   ASSERT_TRUE(openDozen());
   const QString working = QDir::currentPath();

@@ -44,4 +44,30 @@ class PdfPrinter : public syl::PrinterService {
   std::optional<syl::PrinterInfo> current_;
 };
 
+// The pages of a PDF file as text (through pdftotext), form feeds split; empty when there is no
+// such file.
+std::vector<std::string> PdfPages(const std::string& pdfPath);
+
+// The system's printer on a machine without a print queue. Its print dialog is answered as a
+// user who keeps the PDF output it offers and names the file `pdfPath`. Installs itself.
+class NoQueuePrinter : public syl::SystemPrinterService {
+ public:
+  explicit NoQueuePrinter(const std::string& pdfPath);
+  ~NoQueuePrinter() override;
+  std::vector<syl::PrinterInfo> printQueues() override { return {}; }
+
+  int dialogsShown() const { return shown_; }
+  // Whether every dialog shown offered printing into a PDF file.
+  bool offeredPdf() const { return offeredPdf_; }
+  std::vector<std::string> pages() const { return PdfPages(path_); }
+
+ protected:
+  int runDialog(QPrintDialog& dialog) override;
+
+ private:
+  std::string path_;
+  int shown_ = 0;
+  bool offeredPdf_ = true;
+};
+
 }  // namespace syltest

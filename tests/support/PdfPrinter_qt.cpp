@@ -1,5 +1,6 @@
 #include "support/PdfPrinter.h"
 
+#include <QPrintDialog>
 #include <QPrinter>
 #include <cstdio>
 
@@ -68,13 +69,28 @@ std::optional<syl::PrinterDialogResult> PdfPrinter::showPrinter(const syl::Print
   return r;
 }
 
-std::vector<std::string> PdfPrinter::pages() const {
+std::vector<std::string> PdfPrinter::pages() const { return PdfPages(path_); }
+
+NoQueuePrinter::NoQueuePrinter(const std::string& pdfPath) : path_(pdfPath) { syl::SetPrinterService(this); }
+
+NoQueuePrinter::~NoQueuePrinter() { syl::SetPrinterService(nullptr); }
+
+int NoQueuePrinter::runDialog(QPrintDialog& dialog) {
+  ++shown_;
+  QPrinter* p = dialog.printer();
+  offeredPdf_ = offeredPdf_ && dialog.testOption(QAbstractPrintDialog::PrintToFile) &&
+                p->outputFormat() == QPrinter::PdfFormat;
+  p->setOutputFileName(QString::fromStdString(path_));
+  return QDialog::Accepted;
+}
+
+std::vector<std::string> PdfPages(const std::string& path) {
   std::vector<std::string> out;
-  if (!syl::FileExists(path_)) return out;
-  std::string txt = path_ + ".txt";
-  std::string cmd = "pdftotext -layout '" + path_ + "' '" + txt + "'";
+  if (!syl::FileExists(path)) return out;
+  std::string txt = path + ".txt";
+  std::string cmd = "pdftotext -layout '" + path + "' '" + txt + "'";
   if (std::system(cmd.c_str()) != 0) {
-    ADD_FAILURE() << "pdftotext failed on " << path_;
+    ADD_FAILURE() << "pdftotext failed on " << path;
     return out;
   }
   std::string all = syl::ReadFileBytes(txt);
