@@ -19,6 +19,7 @@
 #include "toolkit/FileOps.h"
 #include "toolkit/HelpList.h"
 #include "toolkit/KeyCodes.h"
+#include "toolkit/SectionList.h"
 
 namespace syl {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "toolkit/Session.h"
-#include "sections/watershed/StandardLandUse.h"
+#include "controller/StandardLandUse.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Numbers.h"

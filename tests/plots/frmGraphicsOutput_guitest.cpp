@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "controller/PathOps.h"
-#include "controller/frmMain.h"
+#include "toolkit/PathOps.h"
+#include "app/frmMain.h"
 #include "plots/frmIO_Plots.h"
 #include "support/HandInput.h"
 #include "support/RunnerFixture.h"

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "controller/MainMenu.h"
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "controller/frmSylvanor.h"
 #include "schematic/frmTopoModel.h"
 #include "platform/Text.h"
