@@ -16,7 +16,7 @@
 #include "controller/InputFile.h"
 #include "controller/LocalLandUse.h"
 #include "toolkit/Session.h"
-#include "sections/watershed/StandardLandUse.h"
+#include "controller/StandardLandUse.h"
 #include "support/BenchSupport.h"
 #include "toolkit/FileOps.h"
 

@@ -41,13 +41,4 @@ bool OnlyWarnings(const std::string& path);
 // False when the file cannot be read or rewritten.
 bool DropTrailingRainHeader(const std::string& path);
 
-// ---- window side (Imports_qt.cpp) -------------------------------------------------------
-
-class frmMain;
-
-// Connects the three import items of the main window's File menu.
-void ConnectImports(frmMain& main);
-// An import, between the steps every File command shares.
-void ImportData(frmMain& main, int item);
-
 }  // namespace syl

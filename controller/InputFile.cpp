@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "controller/LocalLandUse.h"
-#include "controller/PathOps.h"
+#include "toolkit/PathOps.h"
 #include "toolkit/Session.h"
 #include "toolkit/Numbers.h"
 

@@ -5,7 +5,7 @@
 
 #include "controller/InputFile.h"
 #include "toolkit/Session.h"
-#include "sections/watershed/StandardLandUse.h"
+#include "controller/StandardLandUse.h"
 #include "toolkit/DataItems.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "controller/PathOps.h"
+#include "toolkit/PathOps.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/SectionFile.h"
 

@@ -1,7 +1,7 @@
 // Starting a program from the program folder and showing what it left.
 #include <unistd.h>
 
-#include "controller/PathOps.h"
+#include "toolkit/PathOps.h"
 #include "controller/ProgramRunner.h"
 #include "toolkit/Session.h"
 #include "controller/frmFileDisp.h"

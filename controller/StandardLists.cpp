@@ -3,7 +3,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "controller/PathOps.h"
+#include "toolkit/PathOps.h"
 #include "toolkit/Session.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"

@@ -18,8 +18,8 @@
 #include "controller/FileDisp.h"
 #include "controller/MainMenu.h"
 #include "controller/ProgramRunner.h"
+#include "controller/ViewMenu.h"
 #include "toolkit/Session.h"
-#include "controller/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
@@ -159,7 +159,7 @@ void frmFileDisp::Form_Load() {
     }
   }
   RichTextBox1->setPlainText(text);
-  frmMain::RefreshViewMenu(mnuViewItem, mnuView);
+  RefreshViewItems(mnuViewItem, mnuView);
   setWindowTitle(windowTitle().left(12) + "   Current File - " + PathToQ(s.DisplayFile));
   int index = s.DisplayIndex >= 0 && s.DisplayIndex <= 9 ? s.DisplayIndex : 0;
   lblWindow->setText(kDisplayTitles[index]);

@@ -3,7 +3,7 @@
 #pragma once
 #include "FuzzSupport.h"
 #include "toolkit/Session.h"
-#include "sections/watershed/StandardLandUse.h"
+#include "controller/StandardLandUse.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/RatingSection.h"

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string_view>
 
-#include "controller/PathOps.h"
+#include "toolkit/PathOps.h"
 #include "toolkit/Numbers.h"
 
 namespace syl {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controller/PathOps.h"
+#include "toolkit/PathOps.h"
 #include "toolkit/Numbers.h"
 
 namespace syl {

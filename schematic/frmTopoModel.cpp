@@ -19,7 +19,6 @@
 #include <cmath>
 #include <exception>
 
-#include "controller/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
@@ -104,7 +103,7 @@ void SchematicPicture::mouseReleaseEvent(QMouseEvent* e) { owner_.MouseUp(owner_
 
 // ---- the window ---------------------------------------------------------------------------
 
-frmTopoModel::frmTopoModel(QWidget* parent) : QMainWindow(parent) {
+frmTopoModel::frmTopoModel(QWidget* owner, QWidget* parent) : QMainWindow(parent), owner_(owner) {
   setObjectName("frmTopoModel");
   setWindowTitle("Sylvanor Watershed Schematic");
   QPalette pal = palette();
@@ -209,10 +208,9 @@ bool frmTopoModel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmTopoModel::TakeMainWindowSize() {
-  const frmMain* main = frmMain::instance();
-  if (!main) return;
+  if (!owner_) return;
   const QSize frame = frameGeometry().size() - geometry().size();
-  resize(main->frameGeometry().size() - frame);
+  resize(owner_->frameGeometry().size() - frame);
 }
 
 void frmTopoModel::GiveWayToMain(bool closeWindow) {
@@ -220,9 +218,9 @@ void frmTopoModel::GiveWayToMain(bool closeWindow) {
     close();
   else
     hide();
-  if (frmMain* main = frmMain::instance()) {
-    main->show();
-    main->activateWindow();
+  if (owner_) {
+    owner_->show();
+    owner_->activateWindow();
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <string>
@@ -49,7 +50,8 @@ class SchematicPicture : public QWidget {
 class frmTopoModel : public QMainWindow {
   Q_OBJECT
  public:
-  explicit frmTopoModel(QWidget* parent = nullptr);
+  // `owner` is the window the schematic takes its size from and gives way to (the main window).
+  explicit frmTopoModel(QWidget* owner = nullptr, QWidget* parent = nullptr);
 
   static constexpr double kTwipsPerPixel = 15.0;
   static constexpr int kIconPixels = 16;
@@ -138,6 +140,7 @@ class frmTopoModel : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QPointer<QWidget> owner_;
   void BuildToolbar();
   void BuildMenus();
   void ShowCheckMarks();

@@ -20,9 +20,6 @@ class DamDesignWindow : public EntryWindow {
  protected:
   void changeEvent(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
-
-  // Whether the section list's row of `section` is marked ("X") as holding data.
-  static bool SectionMarked(int section);
 };
 
 }  // namespace syl

@@ -20,6 +20,7 @@
 #include "toolkit/HelpList.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/OptionButtons.h"
+#include "toolkit/SectionList.h"
 
 namespace syl {
 

@@ -18,6 +18,7 @@
 #include "toolkit/HelpList.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Session.h"
+#include "toolkit/SectionList.h"
 
 namespace syl {
 

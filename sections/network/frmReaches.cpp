@@ -334,10 +334,8 @@ void frmReaches::cmbInp_LostFocus(int& index) {
 
   if (index == 1) {
     StoreReach();
-    std::string key = ToUpper(Trim(text));
-    int found = 0;
-    for (int k = 1; k <= store_.RecCount(); ++k)
-      if (ToUpper(Trim(store_.Field(ReachField::Identifier, k))) == key) found = k;
+    const std::string key = ToUpper(Trim(text));
+    const int found = store_.FindIdentifier(ReachField::Identifier, text);
     if (found > 0) {
       ShowReach(found);
     } else if (!key.empty() && key != "OUTLET") {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "toolkit/GridClipboard.h"
-#include "toolkit/RatingWindow.h"
+#include "sections/network/RatingWindow.h"
 
 class QEvent;
 

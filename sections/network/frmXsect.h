@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "toolkit/RatingWindow.h"
+#include "sections/network/RatingWindow.h"
 
 namespace syl {
 

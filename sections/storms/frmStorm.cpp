@@ -17,7 +17,7 @@
 #include <unordered_set>
 
 #include "controller/StandardLists.h"
-#include "controller/frmMain.h"
+#include "toolkit/SectionList.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
@@ -386,7 +386,7 @@ void frmStorm::cmdDeleteStorms_Click() {
   g_.GridRow = kNoRow;
   g_.GridSelRow = kNoRow;
   MSFlexGrid1->scrollToTop();
-  if (frmMain* m = frmMain::instance()) m->SetSectionRow(kRainDistRow, "     " + session().SectionTitle[kRainDist]);
+  SetSectionRow(kRainDistRow, "     " + session().SectionTitle[kRainDist]);
 }
 
 std::vector<StormRecord> frmStorm::StormRows() const {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "sections/watershed/StandardLandUse.h"
+#include "controller/StandardLandUse.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
 

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextEdit>
@@ -14,7 +13,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "controller/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
@@ -23,6 +21,7 @@
 #include "toolkit/HelpList.h"
 #include "toolkit/IdentifierLists.h"
 #include "toolkit/KeyCodes.h"
+#include "toolkit/SectionList.h"
 #include "toolkit/Session.h"
 
 namespace syl {
@@ -53,13 +52,6 @@ constexpr SegmentRow kRows[] = {
     {"Channel", 35, 36, 37, 0, 38, 39, 40, 41},
 };
 bool IsResultBox(int k) { return (k >= 25 && k <= 29) || (k >= 41 && k <= 43); }
-
-// Whether row `row` of the main window's section list is marked as holding data.
-bool SectionMarked(int section) {
-  frmMain* main = frmMain::instance();
-  if (!main || !main->CurrentLst || main->CurrentLst->count() <= section - 1) return false;
-  return main->CurrentLst->item(section - 1)->text().startsWith('X');
-}
 
 std::string InParentheses(const std::string& unit) { return unit.empty() ? std::string() : "(" + unit + ")"; }
 

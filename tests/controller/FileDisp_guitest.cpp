@@ -5,9 +5,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include "controller/PathOps.h"
-#include "controller/RunViewMenu.h"
-#include "controller/frmMain.h"
+#include "toolkit/PathOps.h"
+#include "app/RunViewMenu.h"
+#include "app/frmMain.h"
 #include "platform/Printer.h"
 #include "platform/Text.h"
 #include "support/PdfPrinter.h"

@@ -14,9 +14,9 @@
 #include <functional>
 
 #include "controller/MainMenu.h"
-#include "controller/PathOps.h"
+#include "toolkit/PathOps.h"
 #include "controller/frmGlobal.h"
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "platform/Text.h"
 #include "support/RunnerFixture.h"
 #include "toolkit/FileOps.h"

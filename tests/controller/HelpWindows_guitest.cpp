@@ -10,7 +10,7 @@
 #include "controller/frmDiagram.h"
 #include "controller/frmGettingStarted.h"
 #include "controller/frmHelpFac.h"
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "controller/frmOverview.h"
 #include "controller/frmSmoothing.h"
 #include "platform/Text.h"

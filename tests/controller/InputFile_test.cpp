@@ -9,7 +9,7 @@
 
 #include "controller/LocalLandUse.h"
 #include "toolkit/Session.h"
-#include "sections/watershed/StandardLandUse.h"
+#include "controller/StandardLandUse.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Numbers.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/Session.h"
-#include "sections/watershed/StandardLandUse.h"
+#include "controller/StandardLandUse.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controller/FileDisp.h"
-#include "controller/PathOps.h"
+#include "toolkit/PathOps.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 

@@ -16,7 +16,7 @@
 
 #include "toolkit/Session.h"
 #include "controller/StandardListControls.h"
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "support/EditorFixture.h"

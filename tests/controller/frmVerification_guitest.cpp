@@ -8,7 +8,7 @@
 #include <QTextEdit>
 
 #include "toolkit/Session.h"
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "platform/Text.h"
 #include "support/EditorFixture.h"
 #include "support/HandInput.h"

@@ -13,8 +13,8 @@
 #include <QTextEdit>
 #include <QToolBar>
 
-#include "controller/PathOps.h"
-#include "controller/frmMain.h"
+#include "toolkit/PathOps.h"
+#include "app/frmMain.h"
 #include "plots/frmIO_Plots.h"
 #include "support/HandInput.h"
 #include "support/RunnerFixture.h"

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "controller/MainMenu.h"
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "platform/Printer.h"
 #include "platform/Text.h"
 #include "plots/PlotInteraction.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "toolkit/Session.h"
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "toolkit/FileOps.h"
 
 namespace syltest {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "support/EditorFixture.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"

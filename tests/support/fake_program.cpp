@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "controller/PathOps.h"
+#include "toolkit/PathOps.h"
 #include "toolkit/FileOps.h"
 
 extern char** environ;

@@ -5,7 +5,7 @@
 
 #include "toolkit/Session.h"
 #include "controller/frmGlobal.h"
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "controller/frmSylvanor.h"
 #include "controller/frmVerification.h"
 #include "sections/network/frmReaches.h"

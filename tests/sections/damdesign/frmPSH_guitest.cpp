@@ -14,7 +14,7 @@
 
 #include "controller/Identifier.h"
 #include "toolkit/Session.h"
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "sections/damdesign/frmChannelLossFactor.h"

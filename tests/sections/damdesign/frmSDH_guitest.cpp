@@ -14,7 +14,7 @@
 #include <filesystem>
 
 #include "controller/Identifier.h"
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "support/WindowFixture.h"

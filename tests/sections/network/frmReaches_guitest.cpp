@@ -12,7 +12,7 @@
 #include <QTextEdit>
 
 #include "toolkit/Session.h"
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "support/WindowFixture.h"

@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "toolkit/Session.h"
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "plots/frmIO_Plots.h"

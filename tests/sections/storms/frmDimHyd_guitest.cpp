@@ -14,7 +14,7 @@
 #include <filesystem>
 
 #include "controller/StandardLists.h"
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "plots/frmIO_Plots.h"

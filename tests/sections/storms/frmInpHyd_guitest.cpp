@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "plots/frmIO_Plots.h"

@@ -14,7 +14,7 @@
 #include <QTextEdit>
 
 #include "controller/Identifier.h"
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "sections/storms/frmRainDist.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "sections/watershed/StandardLandUse.h"
+#include "controller/StandardLandUse.h"
 #include "toolkit/KeyCodes.h"
 
 using namespace syl;

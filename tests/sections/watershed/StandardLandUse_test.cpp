@@ -1,4 +1,4 @@
-#include "sections/watershed/StandardLandUse.h"
+#include "controller/StandardLandUse.h"
 
 #include <gtest/gtest.h>
 

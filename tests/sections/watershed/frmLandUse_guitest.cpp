@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "sections/watershed/SubArea.h"

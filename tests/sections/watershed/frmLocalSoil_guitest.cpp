@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "controller/MainMenu.h"
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "sections/watershed/frmDisplaySoil.h"

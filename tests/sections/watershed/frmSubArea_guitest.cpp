@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "toolkit/Session.h"
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "sections/watershed/SubArea.h"

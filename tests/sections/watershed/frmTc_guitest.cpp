@@ -11,7 +11,7 @@
 #include <QTextEdit>
 #include <cstdlib>
 
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "sections/watershed/SubArea.h"

@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 
 #include "controller/Imports.h"
-#include "controller/PathOps.h"
-#include "controller/frmMain.h"
+#include "toolkit/PathOps.h"
+#include "app/frmMain.h"
 #include "platform/Text.h"
 #include "support/RunnerFixture.h"
 #include "toolkit/FileOps.h"

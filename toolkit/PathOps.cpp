@@ -1,4 +1,4 @@
-#include "controller/PathOps.h"
+#include "toolkit/PathOps.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 
 #include <QAction>
 #include <QApplication>

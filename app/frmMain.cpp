@@ -1,4 +1,4 @@
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,34 +13,33 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "controller/HelpMenu.h"
+#include "app/HelpMenu.h"
 #include "controller/Imports.h"
 #include "controller/InputFile.h"
 #include "controller/MainMenu.h"
-#include "controller/PathOps.h"
-#include "controller/RunViewMenu.h"
+#include "toolkit/PathOps.h"
+#include "app/RunViewMenu.h"
 #include "toolkit/Session.h"
 #include "controller/StandardLists.h"
-#include "controller/WindowRegistry.h"
+#include "controller/ViewMenu.h"
+#include "app/WindowRegistry.h"
 #include "platform/FileDialog.h"
 #include "platform/Folders.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "plots/frmGraphicsOutput.h"
-#include "schematic/frmTopoModel.h"
-#include "sections/watershed/StandardLandUse.h"
+#include "controller/StandardLandUse.h"
 #include "sections/watershed/frmLocalLanduse.h"
 #include "sections/watershed/frmLocalSoil.h"
 #include "toolkit/EntryWindow.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/SectionFile.h"
+#include "toolkit/SectionList.h"
 
 namespace syl {
 
 namespace {
-
-frmMain* gInstance = nullptr;
 
 std::map<int, frmMain::FormFactory>& Factories() {
   static std::map<int, frmMain::FormFactory> f;
@@ -75,15 +74,15 @@ bool CanOpenForReading(const std::string& path) {
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
-  gInstance = this;
   setObjectName("frmMain");
   setWindowTitle("Sylvanor System Controller /  Editor ");
-  RegisterStandardWindows();
-  RegisterSchematicWindow([] { return new frmTopoModel(); });
+  RegisterStandardWindows(*this);
   buildMenus();
   buildBody();
   ConnectHelpMenu(*this);
   ConnectRunAndView(*this);
+  ProvideSectionList({[this](int row) { const QListWidgetItem* item = CurrentLst->item(row); return item ? FromQ(item->text()) : std::string(); },
+                      [this](int row, const std::string& text) { SetSectionRow(row, text); }});
   for (int index : {kFileNew, kFileOpen, kFileReOpen, kFileLocalLandUse, kFileLocalSoil, kFileSave, kFileSaveAs, kFileExit})
     connect(mnuFileItem[index], &QAction::triggered, this, [this, index] { mnuFileItem_Click(index); });
   // Plots: the graphics output window, one at a time, loaded when it is not open.
@@ -98,11 +97,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   });
 }
 
-frmMain::~frmMain() {
-  if (gInstance == this) gInstance = nullptr;
-}
-
-frmMain* frmMain::instance() { return gInstance; }
+frmMain::~frmMain() { ProvideSectionList({}); }
 
 void frmMain::RegisterSectionWindow(int section, FormFactory factory) { Factories()[section] = std::move(factory); }
 
@@ -559,16 +554,7 @@ bool frmMain::SaveInputFileAs(const std::string& dialogTitle) {
   return saved;
 }
 
-void frmMain::RefreshViewMenu() { RefreshViewMenu(mnuViewItem, mnuView); }
-
-void frmMain::RefreshViewMenu(std::map<int, QAction*>& viewItems, QAction* viewMenu) {
-  const ViewOffer offer = OfferedViewItems(session());
-  for (int index : kViewItems) {
-    auto it = viewItems.find(index);
-    if (it != viewItems.end() && it->second) it->second->setEnabled(offer.enabled[index]);
-  }
-  if (offer.decidesMenu && viewMenu) viewMenu->setVisible(offer.showMenu);
-}
+void frmMain::RefreshViewMenu() { RefreshViewItems(mnuViewItem, mnuView); }
 
 void frmMain::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);

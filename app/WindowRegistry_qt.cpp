@@ -1,9 +1,10 @@
 // The windows the section list opens, registered once when the main window is built.
-#include "controller/WindowRegistry.h"
+#include "app/WindowRegistry.h"
 
 #include "toolkit/Session.h"
 #include "controller/frmGlobal.h"
-#include "controller/frmMain.h"
+#include "app/RunViewMenu.h"
+#include "app/frmMain.h"
 #include "controller/frmSylvanor.h"
 #include "controller/frmVerification.h"
 #include "sections/damdesign/frmPSH.h"
@@ -19,10 +20,11 @@
 #include "sections/storms/frmInpHyd.h"
 #include "sections/storms/frmRainDist.h"
 #include "sections/storms/frmStorm.h"
+#include "schematic/frmTopoModel.h"
 
 namespace syl {
 
-void RegisterStandardWindows() {
+void RegisterStandardWindows(frmMain& main) {
   // One line a section window: frmMain::RegisterSectionWindow(kSection, [] { return LoadedWindow<frmX>(); });
   frmMain::RegisterSectionWindow(kGlobal, [] { return LoadedWindow<frmGlobal>(); });
   frmMain::RegisterSectionWindow(kVerif, [] { return LoadedWindow<frmVerification>(); });
@@ -40,6 +42,7 @@ void RegisterStandardWindows() {
   frmMain::RegisterSectionWindow(kStorm, [] { return LoadedWindow<frmStorm>(); });
   frmMain::RegisterSectionWindow(kPSH, [] { return LoadedWindow<frmPSH>(); });
   frmMain::RegisterSectionWindow(kSDH, [] { return LoadedWindow<frmSDH>(); });
+  RegisterSchematicWindow([&main] { return new frmTopoModel(&main); });
 }
 
 }  // namespace syl

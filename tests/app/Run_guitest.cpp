@@ -3,8 +3,8 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
-#include "controller/PathOps.h"
-#include "controller/frmMain.h"
+#include "toolkit/PathOps.h"
+#include "app/frmMain.h"
 #include "platform/Text.h"
 #include "support/RunnerFixture.h"
 #include "toolkit/FileOps.h"

@@ -14,7 +14,7 @@
 #include "controller/LocalLandUse.h"
 #include "controller/MainMenu.h"
 #include "controller/frmGlobal.h"
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "controller/frmSylvanor.h"
 #include "controller/frmVerification.h"
 #include "schematic/frmTopoModel.h"

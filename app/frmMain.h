@@ -23,8 +23,6 @@ class frmMain : public QMainWindow {
   explicit frmMain(QWidget* parent = nullptr);
   ~frmMain() override;
 
-  static frmMain* instance();
-
   // Start-up; false when the program must end (the fatal message has been shown).
   bool Form_Load();
   // Runs whenever the window becomes active.
@@ -61,10 +59,8 @@ class frmMain : public QMainWindow {
   bool SaveInputFile();
   // Asks for a new name and saves under it; false when nothing was saved.
   bool SaveInputFileAs(const std::string& dialogTitle);
-  // Enables the View items by the companion files present and shows or hides the View menu,
-  // on this window or on another window with the same View items.
+  // Enables the View items by the companion files present and shows or hides the View menu.
   void RefreshViewMenu();
-  static void RefreshViewMenu(std::map<int, QAction*>& viewItems, QAction* viewMenu);
   // The caption every File command leaves.
   static QString SessionCaption();
   // This window's caption and those of the windows left open name the session's file.

@@ -11,9 +11,9 @@
 #include <functional>
 
 #include "toolkit/Session.h"
-#include "controller/WindowRegistry.h"
 #include "controller/frmGlobal.h"
-#include "controller/frmMain.h"
+#include "app/WindowRegistry.h"
+#include "app/frmMain.h"
 #include "platform/Text.h"
 #include "support/EditorFixture.h"
 #include "toolkit/FileOps.h"
@@ -45,7 +45,7 @@ class WritingProbe : public QWidget {
 class FileCommands : public syltest::EditorFixture {
  protected:
   void TearDown() override {
-    RegisterStandardWindows();
+    if (main) RegisterStandardWindows(*main);
     EditorFixture::TearDown();
   }
 

@@ -1,4 +1,4 @@
-#include "sections/watershed/StandardLandUse.h"
+#include "controller/StandardLandUse.h"
 
 namespace syl {
 

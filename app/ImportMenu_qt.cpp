@@ -2,13 +2,14 @@
 // converter, read its error file back and open the converted file.
 #include <QAction>
 
+#include "app/ImportMenu.h"
 #include "controller/Imports.h"
 #include "controller/MainMenu.h"
-#include "controller/PathOps.h"
+#include "toolkit/PathOps.h"
 #include "controller/ProgramRunner.h"
 #include "toolkit/Session.h"
 #include "controller/frmFileDisp.h"
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "platform/FileDialog.h"
 #include "platform/Folders.h"
 #include "platform/Forms.h"

@@ -1,4 +1,4 @@
-#include "toolkit/RatingWindow.h"
+#include "sections/network/RatingWindow.h"
 
 #include <algorithm>
 

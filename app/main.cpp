@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -2,13 +2,14 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app/ImportMenu.h"
 #include "controller/Imports.h"
 #include "controller/MainMenu.h"
 #include "controller/ProgramRunner.h"
-#include "controller/RunViewMenu.h"
+#include "app/RunViewMenu.h"
 #include "toolkit/Session.h"
 #include "controller/frmFileDisp.h"
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "platform/Forms.h"
 
 namespace syl {
