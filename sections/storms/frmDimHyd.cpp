@@ -32,8 +32,7 @@ constexpr int kVisibleRows = 9;
 
 }  // namespace
 
-frmDimHyd::frmDimHyd(QWidget* parent) : EntryWindow("frmDimHyd", kUnitHyd, kCaption, kHelpCode, parent) {
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+frmDimHyd::frmDimHyd(QWidget* parent) : SeriesWindow("frmDimHyd", kUnitHyd, kCaption, kHelpCode, parent) {
   buildControls();
 }
 
@@ -71,10 +70,7 @@ void frmDimHyd::buildControls() {
   lblNote->setWordWrap(true);
   outer->addWidget(lblNote);
 
-  MSFlexGrid1 = SeriesGridView::MakeGrid(this, kGridRows, kVisibleRows);
-  outer->addWidget(MSFlexGrid1, 0, Qt::AlignLeft);
-  series_ = std::make_unique<SeriesGridView>(MSFlexGrid1, g_, ValueCount, CellTyping, EntryOk, kGridRows);
-  mnuPopUp = SeriesGridView::MakePopUp(this, mnuDelInsItem, true, [this](int i) { mnuDelInsItem_Click(i); });
+  outer->addWidget(makeSeriesGrid(kGridRows, kVisibleRows, true), 0, Qt::AlignLeft);
 
   txtHelp = MakeHelpBox(this, 110);
   outer->addLayout(helpAndButtons(txtHelp, "    No Changes      (Close)", "Accept Changes  (Close)"));
@@ -82,12 +78,7 @@ void frmDimHyd::buildControls() {
   connect(cmdLoadCur, &QPushButton::clicked, this, &frmDimHyd::cmdLoadCur_Click);
   connect(cmdDelAll, &QPushButton::clicked, this, &frmDimHyd::cmdDelAll_Click);
   connect(CmdPlot, &QPushButton::clicked, this, &frmDimHyd::CmdPlot_Click);
-  ControlRouter& r = router();
-  SeriesGridView::Route(this, r, MSFlexGrid1,
-                       {.keyPress = [this](int& key) { MSFlexGrid1_KeyPress(key); },
-                        .enterCell = [this] { MSFlexGrid1_EnterCell(); },
-                        .lostFocus = [this] { MSFlexGrid1_LostFocus(); },
-                        .mouseDown = [this](int button, int x, int y) { MSFlexGrid1_MouseDown(button, x, y); }});
+  routeSeriesGrid();
   finishFrame();
 }
 
@@ -99,12 +90,7 @@ void frmDimHyd::ResetCurve() {
 
 void frmDimHyd::Form_Load() {
   loadFrame();
-  ValueCount = 0;
-  CellTyping = false;
-  g_ = GridState{};
-  g_.SeriesAscending = false;
-  g_.SeriesMax = 1;
-  g_.GridVisibleRows = kVisibleRows;
+  resetSeries(false, 1, kVisibleRows);
   ResetCurve();
   QComboBox* name = cmbInp[0];
   name->clear();
@@ -129,7 +115,7 @@ void frmDimHyd::Form_Activate() { MSFlexGrid1->setFocus(Qt::ActiveWindowFocusRea
 
 bool frmDimHyd::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && !closing()) Form_Activate();
-  return EntryWindow::event(e);
+  return SeriesWindow::event(e);
 }
 
 void frmDimHyd::ShowPlotButton() { CmdPlot->setVisible(ValueCount > 2); }
@@ -148,11 +134,6 @@ void frmDimHyd::ClearUnitHydrograph() {
   cmdDelAll->setVisible(false);
 }
 
-void frmDimHyd::MSFlexGrid1_KeyPress(int& keyAscii) {
-  series_->keyPress(keyAscii);
-  ShowPlotButton();
-}
-
 void frmDimHyd::MSFlexGrid1_EnterCell() {
   if (g_.GridBusy) return;
   series_->enterCell();
@@ -162,15 +143,6 @@ void frmDimHyd::MSFlexGrid1_EnterCell() {
   }
 }
 
-void frmDimHyd::MSFlexGrid1_LostFocus() { series_->leave(); }
-
-void frmDimHyd::MSFlexGrid1_MouseDown(int button, int x, int y) {
-  if (!series_->mouseDown(QPoint(x, y))) return;
-  if (ValueCount > 0) series_->popUpAt(button, QPoint(x, y), mnuPopUp);
-  ShowPlotButton();
-}
-
-void frmDimHyd::mnuDelInsItem_Click(int index) { series_->popUpItem(index); }
 
 void frmDimHyd::cmdLoadCur_Click() {
   QComboBox* name = cmbInp[0];

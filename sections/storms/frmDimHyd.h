@@ -2,22 +2,16 @@
 // ratios typed into a five-column grid, or loaded from the standard curves of the shared data
 // folder.
 #pragma once
-#include <memory>
 #include <string>
 
-#include "toolkit/EntryWindow.h"
-#include "toolkit/RecordStore.h"
-#include "toolkit/SeriesGridView.h"
+#include "sections/storms/SeriesWindow.h"
 
-class QAction;
 class QComboBox;
 class QEvent;
-class QMenu;
-class QTableWidget;
 
 namespace syl {
 
-class frmDimHyd : public EntryWindow {
+class frmDimHyd : public SeriesWindow {
   Q_OBJECT
  public:
   explicit frmDimHyd(QWidget* parent = nullptr);
@@ -32,27 +26,17 @@ class frmDimHyd : public EntryWindow {
   // Starts a new curve: "0" in the first cell, the entry at the second; the name stays.
   void ClearUnitHydrograph();
 
-  int ValueCount = 0;  // grid cells in use
-  bool EntryOk = true;
-  bool CellTyping = false;
   const RecordStore& Curve() const { return store_; }
 
   ControlArray<QComboBox> cmbInp;  // 0 the name
   QLabel* lblEntered = nullptr;
   QLabel* lblNote = nullptr;
-  QTableWidget* MSFlexGrid1 = nullptr;
   QPushButton* cmdLoadCur = nullptr;
   QPushButton* cmdDelAll = nullptr;
-  QPushButton* CmdPlot = nullptr;
-  QMenu* mnuPopUp = nullptr;
-  ControlArray<QAction> mnuDelInsItem;  // 1 Insert Point, 2 Delete Point
 
   // Event handlers.
-  void MSFlexGrid1_KeyPress(int& keyAscii);
-  void MSFlexGrid1_EnterCell();
-  void MSFlexGrid1_LostFocus();
-  void MSFlexGrid1_MouseDown(int button, int x, int y);
-  void mnuDelInsItem_Click(int index);
+  // Entering a cell offers Display Data and Delete from three cells in use, and hides neither.
+  void MSFlexGrid1_EnterCell() override;
   void cmdLoadCur_Click();
   void cmdDelAll_Click();
   void CmdPlot_Click();
@@ -64,13 +48,9 @@ class frmDimHyd : public EntryWindow {
  private:
   void buildControls();
   // Display Data is offered from three cells in use.
-  void ShowPlotButton();
+  void ShowPlotButton() override;
   // The store holds one record, without ratios, and it is the current one.
   void ResetCurve();
-
-  RecordStore store_;
-  GridState g_;
-  std::unique_ptr<SeriesGridView> series_;
 };
 
 }  // namespace syl

@@ -42,8 +42,7 @@ std::string ListEntry(const std::string& text) {
 
 }  // namespace
 
-frmInpHyd::frmInpHyd(QWidget* parent) : EntryWindow("frmInpHyd", kInpHyd, kCaption, kHelpCode, parent) {
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+frmInpHyd::frmInpHyd(QWidget* parent) : SeriesWindow("frmInpHyd", kInpHyd, kCaption, kHelpCode, parent) {
   buildControls();
 }
 
@@ -108,10 +107,7 @@ void frmInpHyd::buildControls() {
   hint->setWordWrap(true);
   outer->addWidget(hint);
 
-  MSFlexGrid1 = SeriesGridView::MakeGrid(this, kGridRows, kVisibleRows);
-  outer->addWidget(MSFlexGrid1, 0, Qt::AlignLeft);
-  series_ = std::make_unique<SeriesGridView>(MSFlexGrid1, g_, ValueCount, CellTyping, EntryOk, kGridRows);
-  mnuPopUp = SeriesGridView::MakePopUp(this, mnuDelInsItem, false, [this](int i) { mnuDelInsItem_Click(i); });
+  outer->addWidget(makeSeriesGrid(kGridRows, kVisibleRows, false), 0, Qt::AlignLeft);
 
   txtHelp = MakeHelpBox(this, 110);
   outer->addLayout(helpAndButtons(txtHelp, "    No Changes   (Close)", "Accept Changes (Close)"));
@@ -126,11 +122,7 @@ void frmInpHyd::buildControls() {
                    .LostFocus = [this](int i) { cmbInp_LostFocus(i); }});
   r.route(txtInp, {.KeyPress = [this](int i, int& key) { HydrographEntryKeyPress(i, key); },
                    .LostFocus = [this](int i) { txtInp_LostFocus(i); }});
-  SeriesGridView::Route(this, r, MSFlexGrid1,
-                       {.keyPress = [this](int& key) { MSFlexGrid1_KeyPress(key); },
-                        .enterCell = [this] { MSFlexGrid1_EnterCell(); },
-                        .lostFocus = [this] { MSFlexGrid1_LostFocus(); },
-                        .mouseDown = [this](int button, int x, int y) { MSFlexGrid1_MouseDown(button, x, y); }});
+  routeSeriesGrid();
   finishFrame();
 }
 
@@ -142,14 +134,10 @@ void frmInpHyd::Form_Load() {
   lblInUnit[HydField::BaseFlow]->setText(ToQ(s.UnitLabels.FlowUnit));
   lblInUnit[kFlows]->setText(ToQ(s.UnitLabels.FlowUnit));
 
-  g_ = GridState{};
-  g_.SeriesAscending = false;
-  g_.SeriesMax = -999;
-  g_.GridVisibleRows = kVisibleRows;
+  resetSeries(false, -999, kVisibleRows);
   SelectedHydrograph = 0;
   LastInput = 0;
   Accepting = false;
-  CellTyping = false;
   series_->clear();
 
   ReadInpHydSection(sectionFile(), store_);
@@ -309,29 +297,7 @@ void frmInpHyd::txtInp_LostFocus(int index) {
   CheckHydrographEntry(index);
 }
 
-void frmInpHyd::MSFlexGrid1_KeyPress(int& keyAscii) {
-  series_->keyPress(keyAscii);
-  ShowPlotButton();
-}
-
-void frmInpHyd::MSFlexGrid1_EnterCell() {
-  series_->enterCell();
-  ShowPlotButton();
-}
-
-void frmInpHyd::MSFlexGrid1_LostFocus() { series_->leave(); }
-
-void frmInpHyd::MSFlexGrid1_MouseDown(int button, int x, int y) {
-  if (!series_->mouseDown(QPoint(x, y))) return;
-  if (ValueCount == 0) {
-    cmbInp[HydField::Identifier]->setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  series_->popUpAt(button, QPoint(x, y), mnuPopUp);
-  ShowPlotButton();
-}
-
-void frmInpHyd::mnuDelInsItem_Click(int index) { series_->popUpItem(index); }
+void frmInpHyd::EmptyGridPressed() { cmbInp[HydField::Identifier]->setFocus(Qt::OtherFocusReason); }
 
 void frmInpHyd::cmdDelCur_Click() {
   StoreInputHydrograph();

@@ -42,8 +42,7 @@ bool Blank(const std::string& s) { return Trim(s).empty(); }
 
 }  // namespace
 
-frmRainDist::frmRainDist(QWidget* parent) : EntryWindow("frmRainDist", kRainDist, kCaption, kHelpCode, parent) {
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+frmRainDist::frmRainDist(QWidget* parent) : SeriesWindow("frmRainDist", kRainDist, kCaption, kHelpCode, parent) {
   buildControls();
 }
 
@@ -95,10 +94,7 @@ void frmRainDist::buildControls() {
   hint->setWordWrap(true);
   outer->addWidget(hint);
 
-  MSFlexGrid1 = SeriesGridView::MakeGrid(this, kGridRows, kVisibleRows);
-  outer->addWidget(MSFlexGrid1, 0, Qt::AlignLeft);
-  series_ = std::make_unique<SeriesGridView>(MSFlexGrid1, g_, ValueCount, CellTyping, EntryOk, kGridRows);
-  mnuPopUp = SeriesGridView::MakePopUp(this, mnuDelInsItem, false, [this](int i) { mnuDelInsItem_Click(i); });
+  outer->addWidget(makeSeriesGrid(kGridRows, kVisibleRows, false), 0, Qt::AlignLeft);
 
   txtHelp = MakeHelpBox(this, 110);
   outer->addLayout(helpAndButtons(txtHelp, "   No Changes  (Close)", "Accept Changes (Close)"));
@@ -114,25 +110,16 @@ void frmRainDist::buildControls() {
                    .LostFocus = [this](int i) { cmbInp_LostFocus(i); }});
   r.route(txtInp, {.KeyPress = [this](int i, int& key) { txtInp_KeyPress(i, key); },
                    .LostFocus = [this](int i) { txtInp_LostFocus(i); }});
-  SeriesGridView::Route(this, r, MSFlexGrid1,
-                       {.keyPress = [this](int& key) { MSFlexGrid1_KeyPress(key); },
-                        .enterCell = [this] { MSFlexGrid1_EnterCell(); },
-                        .lostFocus = [this] { MSFlexGrid1_LostFocus(); },
-                        .mouseDown = [this](int button, int x, int y) { MSFlexGrid1_MouseDown(button, x, y); }});
+  routeSeriesGrid();
   finishFrame();
 }
 
 void frmRainDist::Form_Load() {
   loadFrame();
-  g_ = GridState{};
-  g_.SeriesAscending = true;
-  g_.SeriesMax = -999;
-  g_.GridVisibleRows = kVisibleRows;
-  ValueCount = 0;
+  resetSeries(true, -999, kVisibleRows);
   SelectedTable = 0;
   LastInput = 0;
   Accepting = false;
-  CellTyping = false;
   MSFlexGrid1->setRowCount(kGridRows);
   ClearGrid();
 
@@ -283,35 +270,12 @@ void frmRainDist::txtInp_KeyPress(int index, int& keyAscii) { RainEntryKeyPress(
 
 void frmRainDist::txtInp_LostFocus(int index) { LastInput = index; }
 
-void frmRainDist::MSFlexGrid1_KeyPress(int& keyAscii) {
-  series_->keyPress(keyAscii);
-  ShowPlotButton();
-}
-
-void frmRainDist::MSFlexGrid1_EnterCell() {
-  series_->enterCell();
-  ShowPlotButton();
-}
-
 void frmRainDist::MSFlexGrid1_LostFocus() {
-  series_->leave();
+  SeriesWindow::MSFlexGrid1_LostFocus();
   ShowPlotButton();
 }
 
-void frmRainDist::MSFlexGrid1_MouseDown(int button, int x, int y) {
-  if (!series_->mouseDown(QPoint(x, y))) return;
-  if (ValueCount <= 0) {
-    cmbInp[1]->setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  series_->popUpAt(button, QPoint(x, y), mnuPopUp);
-  ShowPlotButton();
-}
-
-void frmRainDist::mnuDelInsItem_Click(int index) {
-  series_->popUpItem(index);
-  ShowPlotButton();
-}
+void frmRainDist::EmptyGridPressed() { cmbInp[1]->setFocus(Qt::OtherFocusReason); }
 
 void frmRainDist::cmdDelCur_Click() {
   StoreRainTable();

@@ -1,21 +1,14 @@
 // The rainfall distribution window: the rain tables of the RAINFALL DISTRIBUTION section, each
 // a name, a time increment and its mass rainfall points typed into a five-column grid.
 #pragma once
-#include <memory>
 #include <string>
 
-#include "toolkit/EntryWindow.h"
+#include "sections/storms/SeriesWindow.h"
 #include "toolkit/IdentifierBox.h"
-#include "toolkit/RecordStore.h"
-#include "toolkit/SeriesGridView.h"
-
-class QAction;
-class QMenu;
-class QTableWidget;
 
 namespace syl {
 
-class frmRainDist : public EntryWindow {
+class frmRainDist : public SeriesWindow {
   Q_OBJECT
  public:
   explicit frmRainDist(QWidget* parent = nullptr);
@@ -39,23 +32,15 @@ class frmRainDist : public EntryWindow {
   void RainEntryKeyPress(int index, int& keyAscii);
 
   int SelectedTable = 0;  // the table shown, 0 none
-  int ValueCount = 0;     // grid cells in use
   int LastInput = 0;      // the entry box left last
   bool Accepting = false;
-  bool EntryOk = true;
-  bool CellTyping = false;
   const RecordStore& Tables() const { return store_; }
-  const GridState& Grid() const { return g_; }
 
   ControlArray<IdentifierBox> cmbInp;  // 1
   ControlArray<QLineEdit> txtInp;      // 2
   ControlArray<QLabel> Label4;         // 0
   QLabel* Label3 = nullptr;
-  QTableWidget* MSFlexGrid1 = nullptr;
   QPushButton* cmdDelCur = nullptr;
-  QPushButton* CmdPlot = nullptr;
-  QMenu* mnuPopUp = nullptr;
-  ControlArray<QAction> mnuDelInsItem;  // 1 Insert Point, 2 Delete Point
 
   // Event handlers.
   void cmbInp_GotFocus(int index);
@@ -63,11 +48,8 @@ class frmRainDist : public EntryWindow {
   void cmbInp_LostFocus(int index);
   void txtInp_KeyPress(int index, int& keyAscii);
   void txtInp_LostFocus(int index);
-  void MSFlexGrid1_KeyPress(int& keyAscii);
-  void MSFlexGrid1_EnterCell();
-  void MSFlexGrid1_LostFocus();
-  void MSFlexGrid1_MouseDown(int button, int x, int y);
-  void mnuDelInsItem_Click(int index);
+  // Leaving the grid also settles Display Data.
+  void MSFlexGrid1_LostFocus() override;
   void cmdDelCur_Click();
   void CmdPlot_Click();
 
@@ -79,13 +61,11 @@ class frmRainDist : public EntryWindow {
   // Blanks the grid: every cell empty and white, no cell selected, nothing in use.
   void ClearGrid();
   // Display Data is offered for a table of more than two values and a time increment above 0.
-  void ShowPlotButton();
+  void ShowPlotButton() override;
+  // A press on an empty grid sends the focus to the identifier.
+  void EmptyGridPressed() override;
   // The grid cleared and no table current: the display of a blank identifier.
   void ClearDisplay();
-
-  RecordStore store_;
-  GridState g_;
-  std::unique_ptr<SeriesGridView> series_;
 };
 
 }  // namespace syl
