@@ -11,7 +11,7 @@
 #include <QObject>
 #include <functional>
 
-class QTableWidget;
+class QTableView;
 class QWidget;
 
 namespace syl {
@@ -20,13 +20,13 @@ class TableGridMouse : public QObject {
  public:
   using Handler = std::function<void(Qt::MouseButton button, int row)>;
   // Watches the grid (whose heading is grid row 0); nothing is delivered while `closing` says so.
-  TableGridMouse(QObject* owner, QTableWidget* table, Handler down, Handler up, std::function<bool()> closing);
+  TableGridMouse(QObject* owner, QTableView* table, Handler down, Handler up, std::function<bool()> closing);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QTableWidget* table_;
+  QTableView* table_;
   Handler down_;
   Handler up_;
   std::function<bool()> closing_;

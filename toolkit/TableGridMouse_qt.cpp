@@ -2,13 +2,13 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "toolkit/GridControl_qt.h"
 
 namespace syl {
 
-TableGridMouse::TableGridMouse(QObject* owner, QTableWidget* table, Handler down, Handler up,
+TableGridMouse::TableGridMouse(QObject* owner, QTableView* table, Handler down, Handler up,
                                std::function<bool()> closing)
     : QObject(owner), table_(table), down_(std::move(down)), up_(std::move(up)), closing_(std::move(closing)) {
   table_->viewport()->installEventFilter(this);

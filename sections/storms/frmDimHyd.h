@@ -13,9 +13,10 @@ class QAction;
 class QComboBox;
 class QEvent;
 class QMenu;
-class QTableWidget;
 
 namespace syl {
+
+class GridTable;
 
 class frmDimHyd : public EntryWindow {
   Q_OBJECT
@@ -40,7 +41,7 @@ class frmDimHyd : public EntryWindow {
   ControlArray<QComboBox> cmbInp;  // 0 the name
   QLabel* lblEntered = nullptr;
   QLabel* lblNote = nullptr;
-  QTableWidget* MSFlexGrid1 = nullptr;
+  GridTable* MSFlexGrid1 = nullptr;
   QPushButton* cmdLoadCur = nullptr;
   QPushButton* cmdDelAll = nullptr;
   QPushButton* CmdPlot = nullptr;

@@ -12,9 +12,10 @@
 
 class QAction;
 class QMenu;
-class QTableWidget;
 
 namespace syl {
+
+class GridTable;
 
 class frmInpHyd : public EntryWindow {
   Q_OBJECT
@@ -46,7 +47,7 @@ class frmInpHyd : public EntryWindow {
   ControlArray<QLineEdit> txtInp;      // 4 start time, 5 time increment, 6 drainage area, 7 base flow
   ControlArray<QLabel> Label2;         // 1
   ControlArray<QLabel> Label4;         // 0
-  QTableWidget* MSFlexGrid1 = nullptr;
+  GridTable* MSFlexGrid1 = nullptr;
   QPushButton* cmdDelCur = nullptr;
   QPushButton* CmdPlot = nullptr;
   QMenu* mnuPopUp = nullptr;

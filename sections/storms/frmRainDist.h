@@ -11,9 +11,10 @@
 
 class QAction;
 class QMenu;
-class QTableWidget;
 
 namespace syl {
+
+class GridTable;
 
 class frmRainDist : public EntryWindow {
   Q_OBJECT
@@ -51,7 +52,7 @@ class frmRainDist : public EntryWindow {
   ControlArray<QLineEdit> txtInp;      // 2
   ControlArray<QLabel> Label4;         // 0
   QLabel* Label3 = nullptr;
-  QTableWidget* MSFlexGrid1 = nullptr;
+  GridTable* MSFlexGrid1 = nullptr;
   QPushButton* cmdDelCur = nullptr;
   QPushButton* CmdPlot = nullptr;
   QMenu* mnuPopUp = nullptr;
