@@ -4,7 +4,7 @@
 // its lines allow, since the windows' lists and grids grow with the records:
 //
 //   Reach       160,000 reaches, one in four with a split-flow line
-//   Storm       199,996 storm lines
+//   Storm       199,996 storm lines, 10,000 rain gages
 //   SubArea     199,996 sub-areas, one line each
 //   Xsect       199,996 cross sections, no rating rows
 //   Struct      199,996 structures, no rating rows
@@ -95,7 +95,7 @@ bool WriteStorms(const std::string& path) {
   for (int i = 0; i < kBodyLines; ++i) {
     StormRecord& s = storms[static_cast<size_t>(i)];
     s.field(StormField::Storm) = Name("S", i / 20);
-    s.field(StormField::RainGage) = Name("G", i % 20);
+    s.field(StormField::RainGage) = Name("G", i % 10000);
     s.field(StormField::StartTime) = "0";
     s.field(StormField::Rainfall) = "5.5";
     s.field(StormField::RainTable) = i % 10 == 0 ? "II" : Name("T", i);

@@ -71,7 +71,12 @@ size_t ScanNumber(std::string_view text, size_t pos, bool skipInnerBlanks, std::
 
 }  // namespace
 
-std::string Trim(std::string_view text) { return TrimRight(TrimLeft(text)); }
+std::string Trim(std::string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
+  return std::string(text.substr(b, e - b));
+}
 
 std::string TrimLeft(std::string_view text) {
   size_t b = 0;
