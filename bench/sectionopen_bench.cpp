@@ -16,7 +16,11 @@
 // clicks the row (press and release on the list's viewport), then runs the event loop until the
 // window has been shown and painted. Closing the window is not timed. Every round is one
 // repetition (ten unless --benchmark_repetitions says otherwise), so the mean, median, spread and
-// extremes reported are over single opens.
+// extremes reported are over single opens. The first round of each kind is the first open after
+// the file was opened: the window's records then take memory the process has never used, which
+// the system must first hand over page by page; later rounds reuse it. Run with
+//   --benchmark_repetitions=1 --benchmark_filter=^Storm
+// under a profiler that collects ClickRowUntilPainted alone to see one open.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
