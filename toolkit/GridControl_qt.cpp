@@ -223,15 +223,10 @@ void GridModel::clearContents() {
   if (!rows_.empty()) changed(0, rows() - 1, 0, cols_ - 1);
 }
 
-void GridModel::assign(int rows, int filled, const std::function<std::string_view(int row, int col)>& text) {
-  rows = std::max(0, rows);
-  filled = std::clamp(filled, 0, rows);
-  std::vector<Row> fresh(static_cast<size_t>(rows));
-  std::vector<std::string_view> cells(static_cast<size_t>(cols_));
-  for (int r = 0; r < filled; ++r) {
-    for (int c = 0; c < cols_; ++c) cells[static_cast<size_t>(c)] = text(r, c);
-    fresh[static_cast<size_t>(r)].cells = Pack(cells.data(), cols_);
-  }
+void GridModel::assign(const std::function<void(const RowSink& add)>& fill, int spare, int minRows) {
+  std::vector<Row> fresh;
+  fill([this, &fresh](const std::string_view* cells) { fresh.push_back(Row{Pack(cells, cols_), {}}); });
+  fresh.resize(std::max(fresh.size() + static_cast<size_t>(std::max(0, spare)), static_cast<size_t>(std::max(0, minRows))));
   beginResetModel();
   rows_.swap(fresh);
   firstRow_ = 0;

@@ -54,9 +54,10 @@ class GridModel : public QAbstractTableModel {
   void setRowCount(int rows);
   // Every cell blank and unpainted; the rows stay.
   void clearContents();
-  // Replaces every row at once: `rows` rows, row r < filled taking text(r, c) for its cells, the
-  // others blank; nothing painted.
-  void assign(int rows, int filled, const std::function<std::string_view(int row, int col)>& text);
+  // Replaces every row at once: `fill` hands each filled row's cells (in column order) to `add`;
+  // `spare` blank rows follow them, and more until the grid has `minRows` rows. Nothing painted.
+  using RowSink = std::function<void(const std::string_view* cells)>;
+  void assign(const std::function<void(const RowSink& add)>& fill, int spare, int minRows);
 
   void setHeaderLabels(const QStringList& labels);
   void setHeaderAlignment(int col, Qt::Alignment alignment);

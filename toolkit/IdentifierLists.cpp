@@ -135,20 +135,31 @@ void loadRainGageList(NameList& list) {
 
   // A STORM ANALYSIS section replaces the dam-design gages.
   if (FileLength(session().TempFile[kStorm]) > 0) table.clear();
-  std::unordered_map<std::string, size_t> place;  // a gage's first entry in the table
-  for (size_t i = 0; i < table.size(); ++i) place.emplace(table[i].GageName, i);
+  // A gage's first entry in the table, and the rainfall text its value was last read from (a
+  // gage's lines mostly repeat it, and the same text gives the same value).
+  struct Entry {
+    size_t index;
+    std::string read;
+  };
+  std::unordered_map<std::string, Entry> place;
+  for (size_t i = 0; i < table.size(); ++i) place.emplace(table[i].GageName, Entry{i, std::string()});
+  auto readRainfall = [&table](Entry& e, const std::string& rain) {
+    if (rain.empty() || rain == e.read) return;
+    if (auto v = ParseNumber(rain)) {
+      table[e.index].Gage2yrRain = static_cast<float>(*v);
+      e.read = rain;
+    }
+  };
   ForEachSectionLine(kStorm, [&](const std::string& line) {
     std::string gage = ColumnValue(line, StormCols::RainGage);
     std::string rain = ColumnValue(line, StormCols::Rain2yr24hr);
     if (!gage.empty()) names.add(gage);
-    if (auto at = place.find(gage); at != place.end()) {
-      if (!rain.empty()) ReadRainfall(rain, table[at->second].Gage2yrRain);
-      return;
+    auto at = place.find(gage);
+    if (at == place.end()) {
+      at = place.emplace(gage, Entry{table.size(), std::string()}).first;
+      table.push_back(RainGage{gage, 0});
     }
-    RainGage g{gage, 0};
-    if (!rain.empty()) ReadRainfall(rain, g.Gage2yrRain);
-    place.emplace(gage, table.size());
-    table.push_back(std::move(g));
+    readRainfall(at->second, rain);
   });
 
   ForEachSectionLine(kSubArea, [&](const std::string& line) {

@@ -201,12 +201,16 @@ void frmStorm::Form_Load() {
   g_.GridRow = kNoRow;
   g_.GridSelRow = kNoRow;
 
-  // The section in one pass: the grid's rows set once, one row below the last storm kept free.
-  const std::vector<StormRecord> storms = ReadStormSection(sectionFile());
-  const int n = static_cast<int>(storms.size());
-  MSFlexGrid1->cells()->assign(std::max(kDataRows, n + 1), n, [&storms](int r, int c) -> std::string_view {
-    return storms[static_cast<size_t>(r)].cells[static_cast<size_t>(c)];
-  });
+  // The section in one pass, straight into the grid's rows; one row below the last storm kept free.
+  int n = 0;
+  MSFlexGrid1->cells()->assign(
+      [&](const GridModel::RowSink& add) {
+        ForEachStormLine(sectionFile(), [&](const StormFields& fields) {
+          add(fields.data());
+          ++n;
+        });
+      },
+      1, kDataRows);
   g_.GridRowCount = n;
 
   txtInp[6]->setText("2");

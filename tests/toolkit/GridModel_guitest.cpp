@@ -87,12 +87,14 @@ TEST(GridTable, CellsKeepTheirTextsAndColoursAcrossRowMoves) {
   EXPECT_EQ("D", m.text(2, 3));
   EXPECT_EQ("", m.text(9, 0));  // outside the grid
 
-  const char* cells[2][4] = {{"1", "", "3", "4"}, {"", "", "", ""}};
-  m.assign(5, 2, [&](int r, int c) { return std::string_view(cells[r][c]); });
+  const std::string_view cells[2][4] = {{"1", "", "3", "4"}, {"", "", "", ""}};
+  m.assign([&](const GridModel::RowSink& add) { for (const auto& row : cells) add(row); }, 1, 5);
   EXPECT_EQ(5, m.rows());
   EXPECT_EQ("3", m.text(0, 2));
   EXPECT_EQ("", m.text(1, 0));
   EXPECT_EQ(GridModel::kNoColour, m.colour(2, 3));
+  m.assign([&](const GridModel::RowSink& add) { for (const auto& row : cells) add(row); }, 1, 0);
+  EXPECT_EQ(3, m.rows());  // the filled rows and the spare one
 }
 
 // The views hear of a run of changed cells once, when the event loop runs, for all of them.
