@@ -120,10 +120,8 @@ bool ListFieldReader::next(std::string& field) {
 }
 
 bool IsStandardRainTableName(const std::string& name) {
-  const std::string upper = ToUpper(name);
-  for (const char* s : kStandardRainTables)
-    if (upper == s) return true;
-  return false;
+  static const std::unordered_set<std::string> standard(kStandardRainTables.begin(), kStandardRainTables.end());
+  return standard.count(ToUpper(name)) > 0;
 }
 
 std::string RainTypesFile() { return session().SharedDataDir + "Sylvanor/rftype.txt"; }

@@ -11,12 +11,18 @@
 // - setColour(): the check colour of the accepted name, which the box shows.
 // Enter and leaving the box are the window's: the box itself neither completes nor inserts
 // what is typed.
+//
+// A list may hold every record of a large section, so the box keeps its names as they were
+// given (no item object per name), sizes itself by its length rather than by measuring every
+// name, and lays out its drop-down list on rows of one height.
 #pragma once
 #include <QComboBox>
 #include <string>
 #include <vector>
 
 namespace syl {
+
+class NameListModel;
 
 class IdentifierBox : public QComboBox {
   Q_OBJECT
@@ -50,10 +56,12 @@ class IdentifierBox : public QComboBox {
   // Replaces the list by these names, sorted here in one step (kept in their order for an
   // unsorted list); the shown text stays.
   void setList(std::vector<std::string> names);
+  // The same for names already sorted (SortNames), as for a list shared by several boxes.
+  void setSortedList(std::vector<std::string> names);
   // A box whose list keeps the order the names were given in, rather than sorting them.
   void setSorted(bool sorted) { sorted_ = sorted; }
   // The names of the list, in order.
-  std::vector<std::string> list() const;
+  const std::vector<std::string>& list() const;
   // Removes the first list entry equal to the shown text (letter case included).
   void removeShownFromList();
   // Removes the first list entry equal to `name` (letter case included); the shown text stays.
@@ -62,6 +70,7 @@ class IdentifierBox : public QComboBox {
  private:
   int length_;
   bool sorted_ = true;
+  NameListModel* names_;
   std::string accepted_;
 };
 

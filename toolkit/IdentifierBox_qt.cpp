@@ -1,15 +1,70 @@
 #include "toolkit/IdentifierBox.h"
 
+#include <QAbstractListModel>
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalBlocker>
 #include <algorithm>
 
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "toolkit/Globsubs.h"
+#include "toolkit/IdentifierLists.h"
 #include "toolkit/Numbers.h"
 
 namespace syl {
+
+// The names of a box as the box was given them, shown to the combo and its drop-down list as
+// rows of text made only when asked for.
+class NameListModel : public QAbstractListModel {
+ public:
+  explicit NameListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+  const std::vector<std::string>& names() const { return names_; }
+  void assign(std::vector<std::string> names) {
+    beginResetModel();
+    names_ = std::move(names);
+    endResetModel();
+  }
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : static_cast<int>(names_.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!valid(index) || (role != Qt::DisplayRole && role != Qt::EditRole)) return QVariant();
+    return ToQ(names_[static_cast<size_t>(index.row())]);
+  }
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    if (!valid(index) || (role != Qt::DisplayRole && role != Qt::EditRole)) return false;
+    names_[static_cast<size_t>(index.row())] = FromQ(value.toString());
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return valid(index) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+  }
+  bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override {
+    if (parent.isValid() || row < 0 || row > rowCount() || count < 1) return false;
+    beginInsertRows(QModelIndex(), row, row + count - 1);
+    names_.insert(names_.begin() + row, static_cast<size_t>(count), std::string());
+    endInsertRows();
+    return true;
+  }
+  bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override {
+    if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount()) return false;
+    beginRemoveRows(QModelIndex(), row, row + count - 1);
+    names_.erase(names_.begin() + row, names_.begin() + row + count);
+    endRemoveRows();
+    return true;
+  }
+
+ private:
+  bool valid(const QModelIndex& index) const {
+    return index.isValid() && !index.parent().isValid() && index.column() == 0 && index.row() < rowCount();
+  }
+
+  std::vector<std::string> names_;
+};
 
 namespace {
 
@@ -18,12 +73,19 @@ bool ListBefore(const std::string& a, const std::string& b) { return ToUpper(a) 
 
 }  // namespace
 
-IdentifierBox::IdentifierBox(QWidget* parent, const QString& name, int length) : QComboBox(parent), length_(length) {
+IdentifierBox::IdentifierBox(QWidget* parent, const QString& name, int length)
+    : QComboBox(parent), length_(length), names_(new NameListModel(this)) {
   setObjectName(name);
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
   setMaxVisibleItems(12);
+  setModel(names_);
+  // As wide as the box's length, whatever the list holds; the drop-down list gives every row
+  // the height of the first.
+  setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  setMinimumContentsLength(length);
+  if (auto* rows = qobject_cast<QListView*>(view())) rows->setUniformItemSizes(true);
   // Enter and leaving the box are answered by the window, not by the combo.
   QObject::disconnect(lineEdit(), SIGNAL(returnPressed()), this, nullptr);
   QObject::disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);
@@ -62,17 +124,12 @@ int IdentifierBox::colour() const { return BackColor(this); }
 
 void IdentifierBox::setColour(int colour) { SetBackColor(this, colour); }
 
-std::vector<std::string> IdentifierBox::list() const {
-  std::vector<std::string> names;
-  names.reserve(static_cast<size_t>(count()));
-  for (int i = 0; i < count(); ++i) names.push_back(FromQ(itemText(i)));
-  return names;
-}
+const std::vector<std::string>& IdentifierBox::list() const { return names_->names(); }
 
 void IdentifierBox::addToList(const std::string& name) {
   const std::string key = ToUpper(Trim(name));
   if (key.empty()) return;
-  std::vector<std::string> names = list();
+  const std::vector<std::string>& names = list();
   for (const std::string& n : names)
     if (ToUpper(Trim(n)) == key) return;
   const std::string entry = Trim(name);
@@ -84,30 +141,27 @@ void IdentifierBox::addToList(const std::string& name) {
 }
 
 void IdentifierBox::setList(std::vector<std::string> names) {
-  if (sorted_) std::stable_sort(names.begin(), names.end(), ListBefore);
-  QStringList items;
-  items.reserve(static_cast<qsizetype>(names.size()));
-  for (const std::string& n : names) items.push_back(ToQ(n));
+  if (sorted_) SortNames(names);
+  setSortedList(std::move(names));
+}
+
+void IdentifierBox::setSortedList(std::vector<std::string> names) {
   const QString typed = currentText();
   QSignalBlocker block(this);
-  clear();
-  addItems(items);
+  names_->assign(std::move(names));
   setEditText(typed);
 }
 
 void IdentifierBox::removeShownFromList() { removeFromList(text()); }
 
 void IdentifierBox::removeFromList(const std::string& name) {
-  const QString entry = ToQ(name);
+  const std::vector<std::string>& names = list();
+  const auto at = std::find(names.begin(), names.end(), name);
+  if (at == names.end()) return;
   const QString shown = currentText();
-  for (int i = 0; i < count(); ++i) {
-    if (itemText(i) == entry) {
-      QSignalBlocker block(this);
-      removeItem(i);
-      setEditText(shown);
-      return;
-    }
-  }
+  QSignalBlocker block(this);
+  removeItem(static_cast<int>(at - names.begin()));
+  setEditText(shown);
 }
 
 }  // namespace syl

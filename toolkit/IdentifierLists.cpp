@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
 #include <utility>
 
 #include "toolkit/Session.h"
@@ -37,12 +38,18 @@ bool IsSplitFlowLine(const std::string& line) { return SubRecordKeyword(line) ==
 const std::vector<RainGage>& RainGageTable() { return Gages(); }
 
 void SortNames(NameList& list) {
-  // Each key is made once; the order of names equal but for case stays as listed.
-  std::vector<std::pair<std::string, std::string>> keyed;
-  keyed.reserve(list.size());
-  for (auto& name : list) keyed.emplace_back(ToUpper(name), std::move(name));
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (size_t i = 0; i < keyed.size(); ++i) list[i] = std::move(keyed[i].second);
+  // Each key is made once and the places are sorted, not the names; the order of names equal
+  // but for case stays as listed.
+  std::vector<std::string> keys;
+  keys.reserve(list.size());
+  for (const auto& name : list) keys.push_back(ToUpper(name));
+  std::vector<size_t> order(list.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
+  NameList sorted;
+  sorted.reserve(list.size());
+  for (size_t i : order) sorted.push_back(std::move(list[i]));
+  list.swap(sorted);
 }
 
 void loadInputHydrographList(NameList& list) {
@@ -128,19 +135,31 @@ void loadRainGageList(NameList& list) {
 
   // A STORM ANALYSIS section replaces the dam-design gages.
   if (FileLength(session().TempFile[kStorm]) > 0) table.clear();
+  // A gage's first entry in the table, and the rainfall text its value was last read from (a
+  // gage's lines mostly repeat it, and the same text gives the same value).
+  struct Entry {
+    size_t index;
+    std::string read;
+  };
+  std::unordered_map<std::string, Entry> place;
+  for (size_t i = 0; i < table.size(); ++i) place.emplace(table[i].GageName, Entry{i, std::string()});
+  auto readRainfall = [&table](Entry& e, const std::string& rain) {
+    if (rain.empty() || rain == e.read) return;
+    if (auto v = ParseNumber(rain)) {
+      table[e.index].Gage2yrRain = static_cast<float>(*v);
+      e.read = rain;
+    }
+  };
   ForEachSectionLine(kStorm, [&](const std::string& line) {
     std::string gage = ColumnValue(line, StormCols::RainGage);
     std::string rain = ColumnValue(line, StormCols::Rain2yr24hr);
     if (!gage.empty()) names.add(gage);
-    for (RainGage& g : table) {
-      if (g.GageName == gage) {
-        if (!rain.empty()) ReadRainfall(rain, g.Gage2yrRain);
-        return;
-      }
+    auto at = place.find(gage);
+    if (at == place.end()) {
+      at = place.emplace(gage, Entry{table.size(), std::string()}).first;
+      table.push_back(RainGage{gage, 0});
     }
-    RainGage g{gage, 0};
-    if (!rain.empty()) ReadRainfall(rain, g.Gage2yrRain);
-    table.push_back(g);
+    readRainfall(at->second, rain);
   });
 
   ForEachSectionLine(kSubArea, [&](const std::string& line) {

@@ -71,7 +71,14 @@ size_t ScanNumber(std::string_view text, size_t pos, bool skipInnerBlanks, std::
 
 }  // namespace
 
-std::string Trim(std::string_view text) { return TrimRight(TrimLeft(text)); }
+std::string_view TrimmedView(std::string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
+  return text.substr(b, e - b);
+}
+
+std::string Trim(std::string_view text) { return std::string(TrimmedView(text)); }
 
 std::string TrimLeft(std::string_view text) {
   size_t b = 0;

@@ -16,14 +16,16 @@ struct Columns {
 
 // The text of the columns as the line holds them: shorter when the line ends inside them,
 // empty when it ends before them.
-inline std::string ColumnText(std::string_view line, Columns c) {
+inline std::string_view ColumnView(std::string_view line, Columns c) {
   size_t start = static_cast<size_t>(c.first - 1);
-  if (start >= line.size()) return std::string();
-  return std::string(line.substr(start, static_cast<size_t>(c.width())));
+  if (start >= line.size()) return std::string_view();
+  return line.substr(start, static_cast<size_t>(c.width()));
 }
+inline std::string ColumnText(std::string_view line, Columns c) { return std::string(ColumnView(line, c)); }
 
 // The text of the columns with leading and trailing blanks removed.
-inline std::string ColumnValue(std::string_view line, Columns c) { return Trim(ColumnText(line, c)); }
+inline std::string_view ColumnValueView(std::string_view line, Columns c) { return TrimmedView(ColumnView(line, c)); }
+inline std::string ColumnValue(std::string_view line, Columns c) { return std::string(ColumnValueView(line, c)); }
 
 // Record lines keep columns 1-10 blank; the record's identifier stands in columns 11-20 and a
 // sub-record line leaves them blank and carries its keyword in columns 21-30.
@@ -31,7 +33,7 @@ constexpr Columns kIdentifierCols{11, 20};
 constexpr Columns kKeywordCols{21, 30};
 
 // A main line: a record line whose identifier columns are not blank.
-inline bool IsMainLine(std::string_view line) { return !ColumnValue(line, kIdentifierCols).empty(); }
+inline bool IsMainLine(std::string_view line) { return !ColumnValueView(line, kIdentifierCols).empty(); }
 
 // The keyword of a sub-record line (blank identifier columns), trimmed and in capitals;
 // empty for a main line.

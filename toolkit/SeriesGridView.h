@@ -23,7 +23,7 @@ class QBoxLayout;
 class QMenu;
 class QPoint;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QWidget;
 
 namespace syl {
@@ -38,8 +38,9 @@ class SeriesGridView {
   static constexpr int kDeletePoint = 2;
 
   // "MSFlexGrid1": five columns of centred cells, each wide enough for a value of ten
-  // characters, no headings, `rows` rows, tall enough to show `visibleRows` of them.
-  static QTableWidget* MakeGrid(QWidget* parent, int rows, int visibleRows);
+  // characters, no headings, `rows` rows, tall enough to show `visibleRows` of them. A series
+  // may fill many rows: the grid makes only those on the screen.
+  static GridTable* MakeGrid(QWidget* parent, int rows, int visibleRows);
   // "mnuPopUp" ("Insert/Delete"): items 1 "Insert Point" and 2 "Delete Point" (after a
   // separator when asked), each calling onItem with its index.
   static QMenu* MakePopUp(QWidget* parent, ControlArray<QAction>& items, bool separatorFirst,
@@ -58,10 +59,10 @@ class SeriesGridView {
     std::function<void()> lostFocus;
     std::function<void(int button, int x, int y)> mouseDown;
   };
-  static void Route(EntryWindow* form, ControlRouter& router, QTableWidget* table, const Handlers& handlers);
+  static void Route(EntryWindow* form, ControlRouter& router, QTableView* table, const Handlers& handlers);
 
   // `rows` is the number of rows the grid has when it is cleared.
-  SeriesGridView(QTableWidget* table, GridState& g, int& count, bool& typing, bool& ok, int rows);
+  SeriesGridView(GridTable* table, GridState& g, int& count, bool& typing, bool& ok, int rows);
 
   QtGrid grid() const { return QtGrid(table_, 0); }
 
@@ -96,7 +97,7 @@ class SeriesGridView {
   void popUpItem(int index);
 
  private:
-  QTableWidget* table_;
+  GridTable* table_;
   GridState& g_;
   int& count_;
   bool& typing_;

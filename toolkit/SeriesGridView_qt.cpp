@@ -2,12 +2,12 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
 #include <algorithm>
 
 #include "toolkit/EntryWindow.h"
@@ -48,8 +48,9 @@ QPushButton* SeriesGridView::MakeActionButton(QWidget* parent, QBoxLayout* colum
   return b;
 }
 
-void SeriesGridView::Route(EntryWindow* form, ControlRouter& router, QTableWidget* table, const Handlers& handlers) {
-  QObject::connect(table, &QTableWidget::currentCellChanged, form, [form, enterCell = handlers.enterCell] {
+void SeriesGridView::Route(EntryWindow* form, ControlRouter& router, QTableView* table, const Handlers& handlers) {
+  QObject::connect(table->selectionModel(), &QItemSelectionModel::currentChanged, form,
+                   [form, enterCell = handlers.enterCell] {
     if (!form->closing()) enterCell();
   });
   router.route(table, 0,
@@ -59,8 +60,8 @@ void SeriesGridView::Route(EntryWindow* form, ControlRouter& router, QTableWidge
                {.MousePress = [mouseDown = handlers.mouseDown](int, int button, int x, int y) { mouseDown(button, x, y); }});
 }
 
-QTableWidget* SeriesGridView::MakeGrid(QWidget* parent, int rows, int visibleRows) {
-  auto* table = new QTableWidget(rows, kColumns, parent);
+GridTable* SeriesGridView::MakeGrid(QWidget* parent, int rows, int visibleRows) {
+  auto* table = new GridTable(rows, kColumns, parent);
   table->setObjectName("MSFlexGrid1");
   SetUpGridWidget(table);
   table->setItemDelegate(new CentredCells(table));
@@ -90,7 +91,7 @@ QMenu* SeriesGridView::MakePopUp(QWidget* parent, ControlArray<QAction>& items, 
   return menu;
 }
 
-SeriesGridView::SeriesGridView(QTableWidget* table, GridState& g, int& count, bool& typing, bool& ok, int rows)
+SeriesGridView::SeriesGridView(GridTable* table, GridState& g, int& count, bool& typing, bool& ok, int rows)
     : table_(table), g_(g), count_(count), typing_(typing), ok_(ok), rows_(rows) {}
 
 void SeriesGridView::clear() {

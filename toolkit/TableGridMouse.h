@@ -15,6 +15,7 @@
 #include <functional>
 
 class QTableView;
+class QWidget;
 
 namespace syl {
 

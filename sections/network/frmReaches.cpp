@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cctype>
 
 #include "toolkit/Session.h"
@@ -204,16 +205,22 @@ void frmReaches::Form_Load() {
   ReadReachSection(sectionFile(), store_);
   current_ = kNotChosen;
 
-  NameList reaches, receiving, crossSections, structures;
-  loadReachList(reaches, true);
+  // Each list read and sorted once: the reach list is the receiving-reach list without "OUTLET".
+  NameList receiving, crossSections, structures;
   loadReachList(receiving, false);
   loadCrossSectionList(crossSections);
   loadStructureList(structures);
-  cmbInp[1]->setList(reaches);
-  cmbInp[2]->setList(receiving);
-  cmbInp[14]->setList(receiving);
-  cmbInp[3]->setList(crossSections);
-  cmbInp[15]->setList(crossSections);
+  SortNames(receiving);
+  SortNames(crossSections);
+  NameList reaches = receiving;
+  const auto outlet = std::find_if(reaches.begin(), reaches.end(),
+                                   [](const std::string& name) { return ToUpper(Trim(name)) == "OUTLET"; });
+  if (outlet != reaches.end()) reaches.erase(outlet);
+  cmbInp[1]->setSortedList(std::move(reaches));
+  cmbInp[2]->setSortedList(receiving);
+  cmbInp[14]->setSortedList(std::move(receiving));
+  cmbInp[3]->setSortedList(crossSections);
+  cmbInp[15]->setSortedList(std::move(crossSections));
   cmbInp[4]->setList(structures);
 
   for (int g : {1, 2, 3, 5, 6}) ChooseGroup(g, ' ');

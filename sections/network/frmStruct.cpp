@@ -280,7 +280,7 @@ void frmStruct::EditPaste(QtGrid& grid) {
   if (pasted.rows.empty()) return;
   store_.Field(StructureField::Identifier, k) = identifier_;
   store_.Field(StructureField::StartElevation, k) = FromQ(txtInp[2]->text());
-  if (pasted.lines >= kPasteGrowsGrid) grid.table()->setRowCount(pasted.lines);  // lines + the heading row
+  if (pasted.lines >= kPasteGrowsGrid) grid.SetDataRows(pasted.lines);  // lines + the heading row
 
   // The rows, unchecked and in pasted order, replace the structure's rows.
   RemoveStructureRows(k);

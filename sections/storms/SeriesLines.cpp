@@ -12,19 +12,6 @@ namespace {
 constexpr Columns kValueCols{21, 70};
 constexpr int kFirstValueColumn = 21;
 
-// The columns of a line as it holds them, without copying.
-std::string_view ColumnView(std::string_view line, Columns c) {
-  const size_t start = static_cast<size_t>(c.first - 1);
-  if (start >= line.size()) return {};
-  return line.substr(start, static_cast<size_t>(c.width()));
-}
-
-std::string_view TrimView(std::string_view s) {
-  const size_t b = s.find_first_not_of(" \t");
-  if (b == std::string_view::npos) return {};
-  return s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
-
 bool Blank(std::string_view s) { return IsBlankLine(s); }
 
 // Calls fn with each non-blank value of a value line's five fields, trimmed.
@@ -32,7 +19,7 @@ template <typename Fn>
 void ForEachLineValue(std::string_view line, Fn fn) {
   for (int k = 0; k < kSeriesLineValues; ++k) {
     const int first = kFirstValueColumn + kSeriesValueWidth * k;
-    std::string_view v = TrimView(ColumnView(line, Columns{first, first + kSeriesValueWidth - 1}));
+    std::string_view v = ColumnValueView(line, Columns{first, first + kSeriesValueWidth - 1});
     if (!v.empty()) fn(v);
   }
 }

@@ -11,9 +11,10 @@
 
 class QAction;
 class QMenu;
-class QTableWidget;
 
 namespace syl {
+
+class GridTable;
 
 class SeriesWindow : public EntryWindow {
   Q_OBJECT
@@ -23,7 +24,7 @@ class SeriesWindow : public EntryWindow {
   bool CellTyping = false;
   const GridState& Grid() const { return g_; }
 
-  QTableWidget* MSFlexGrid1 = nullptr;
+  GridTable* MSFlexGrid1 = nullptr;
   QPushButton* CmdPlot = nullptr;
   QMenu* mnuPopUp = nullptr;
   ControlArray<QAction> mnuDelInsItem;  // 1 Insert Point, 2 Delete Point
@@ -41,7 +42,7 @@ class SeriesWindow : public EntryWindow {
 
   // Makes the grid of `rows` rows, `visibleRows` of them shown, its menu (with a separator
   // first when `separatorFirst`) and the view that types into it; the window places the grid.
-  QTableWidget* makeSeriesGrid(int rows, int visibleRows, bool separatorFirst);
+  GridTable* makeSeriesGrid(int rows, int visibleRows, bool separatorFirst);
   // Routes the grid's key, cell, focus and mouse handlers (after makeSeriesGrid).
   void routeSeriesGrid();
   // The grid state a load starts from: values rising or falling, their upper bound, the rows

@@ -2,7 +2,8 @@
 
 #include <QMenu>
 #include <QPoint>
-#include <QTableWidget>
+
+#include "toolkit/GridControl_qt.h"
 
 namespace syl {
 
@@ -12,7 +13,7 @@ SeriesWindow::SeriesWindow(const char* objectName, int section, const char* capt
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
-QTableWidget* SeriesWindow::makeSeriesGrid(int rows, int visibleRows, bool separatorFirst) {
+GridTable* SeriesWindow::makeSeriesGrid(int rows, int visibleRows, bool separatorFirst) {
   MSFlexGrid1 = SeriesGridView::MakeGrid(this, rows, visibleRows);
   series_ = std::make_unique<SeriesGridView>(MSFlexGrid1, g_, ValueCount, CellTyping, EntryOk, rows);
   mnuPopUp = SeriesGridView::MakePopUp(this, mnuDelInsItem, separatorFirst, [this](int i) { mnuDelInsItem_Click(i); });

@@ -37,12 +37,19 @@ bool StormRecord::blank() const {
   return true;
 }
 
+void ForEachStormLine(const std::string& path, const std::function<void(const StormFields&)>& each) {
+  StormFields fields;
+  ForEachRecordLine(path, [&](const std::string& line) {
+    for (int i = 1; i <= kStormFields; ++i) fields[static_cast<size_t>(i - 1)] = ColumnValueView(line, FieldColumns(i));
+    each(fields);
+  });
+}
+
 std::vector<StormRecord> ReadStormSection(const std::string& path) {
   std::vector<StormRecord> storms;
-  ForEachRecordLine(path, [&](const std::string& line) {
-    StormRecord s;
-    for (int i = 1; i <= kStormFields; ++i) s.field(i) = ColumnValue(line, FieldColumns(i));
-    storms.push_back(std::move(s));
+  ForEachStormLine(path, [&](const StormFields& fields) {
+    StormRecord& s = storms.emplace_back();
+    for (size_t i = 0; i < fields.size(); ++i) s.cells[i] = std::string(fields[i]);
   });
   return storms;
 }

@@ -3,7 +3,9 @@
 // 24-hour rainfall, and the checks of the storm window's entry fields.
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/FieldCheck.h"
@@ -40,6 +42,10 @@ struct StormRecord {
 // fields. Blank lines are passed over, so a blank line inside the section loses no storm after
 // it and never becomes a storm row. A missing or empty file gives none.
 std::vector<StormRecord> ReadStormSection(const std::string& path);
+// The same lines handed one at a time to `each`, as their seven trimmed fields (views into the
+// line, valid during the call), for a reader that keeps them its own way.
+using StormFields = std::array<std::string_view, kStormFields>;
+void ForEachStormLine(const std::string& path, const std::function<void(const StormFields&)>& each);
 
 // The section header (40 columns) and a storm line: 10 blanks, then the seven fields in
 // 10-column fields, the start time, the rainfall and the 2-year rainfall as real numbers.

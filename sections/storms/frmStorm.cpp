@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -125,7 +124,8 @@ void frmStorm::buildControls() {
   // Right: the note on the grid, and the grid.
   auto* right = new QVBoxLayout;
   right->addWidget(addComment(1, "Click row in grid to edit previously entered data.  RIGHT click to delete row."));
-  auto* t = new QTableWidget(kDataRows, kStormFields, this);
+  // A row for every storm: the grid shows the rows on the screen only.
+  auto* t = new GridTable(kDataRows, kStormFields, this);
   t->setObjectName("MSFlexGrid1");
   SetUpGridWidget(t);
   const QStringList headings = {"Storm Id", "Rain Gage Id", "Start", "Rain", "Rain Table Id", "ARC", "2-Yr"};
@@ -142,7 +142,7 @@ void frmStorm::buildControls() {
   for (int c = 0; c < kStormFields; ++c) {
     const bool centred = c == 2 || c == 3 || c == 5 || c == 6;
     const Qt::Alignment alignment = centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter);
-    t->horizontalHeaderItem(c)->setTextAlignment(alignment);
+    t->cells()->setHeaderAlignment(c, alignment);
     SetColumnAlignment(t, c, alignment);
     const int w = std::max(twips[c] / 15, t->fontMetrics().horizontalAdvance(headings[c]) + 16);
     t->setColumnWidth(c, w);
@@ -201,16 +201,16 @@ void frmStorm::Form_Load() {
   g_.GridRow = kNoRow;
   g_.GridSelRow = kNoRow;
 
-  // The section in one pass: the grid's rows set once, one row below the last storm kept free.
-  const std::vector<StormRecord> storms = ReadStormSection(sectionFile());
-  const int n = static_cast<int>(storms.size());
-  MSFlexGrid1->setUpdatesEnabled(false);
-  MSFlexGrid1->clearContents();
-  MSFlexGrid1->setRowCount(std::max(kDataRows, n + 1));
-  QtGrid q = grid();
-  for (int r = 0; r < n; ++r)
-    for (int c = 0; c < kStormFields; ++c) q.SetText(r + 1, c, storms[static_cast<size_t>(r)].cells[c]);
-  MSFlexGrid1->setUpdatesEnabled(true);
+  // The section in one pass, straight into the grid's rows; one row below the last storm kept free.
+  int n = 0;
+  MSFlexGrid1->cells()->assign(
+      [&](const GridModel::RowSink& add) {
+        ForEachStormLine(sectionFile(), [&](const StormFields& fields) {
+          add(fields.data());
+          ++n;
+        });
+      },
+      1, kDataRows);
   g_.GridRowCount = n;
 
   txtInp[6]->setText("2");

@@ -11,10 +11,10 @@
 #include "toolkit/TableGrid.h"
 
 class QRadioButton;
-class QTableWidget;
 
 namespace syl {
 
+class GridTable;
 class QtGrid;
 struct StormRecord;
 
@@ -40,7 +40,7 @@ class frmStorm : public EntryWindow {
   ControlArray<QLineEdit> txtInp;      // 3, 4, 7 shown; 6 hidden (the condition)
   ControlArray<QRadioButton> Opt1;     // 1-3
   ControlArray<QLabel> lblComment;     // 0, 1
-  QTableWidget* MSFlexGrid1 = nullptr;
+  GridTable* MSFlexGrid1 = nullptr;
   QPushButton* cmdDeleteStorms = nullptr;
 
   // Event handlers, by the control's index.

@@ -165,10 +165,9 @@ void SubAreaTable::Clear() {
 }
 
 int SubAreaTable::Append(std::string_view id) {
-  SubArea a;
+  SubArea& a = areas_.emplace_back();
   a.field[F::Identifier] = std::string(id);
   a.handle = ++lastHandle_;
-  areas_.push_back(std::move(a));
   return Count();
 }
 
@@ -201,6 +200,11 @@ void SubAreaTable::AppendLandUseRow(int i, LandUseRow row) {
 
 void SubAreaTable::Read(const std::string& path) {
   Clear();
+  // Room for every sub-area at once: a sub-area holds many fields, and a table grown step by
+  // step would move them all again at each step.
+  size_t count = 0;
+  ForEachRecordLine(path, [&count](const std::string& line) { count += IsMainLine(line) ? 1 : 0; });
+  areas_.reserve(count);
   bool shallowFree = true;
   bool channelFree = true;
   ForEachRecordLine(path, [&](const std::string& line) {

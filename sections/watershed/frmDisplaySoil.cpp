@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "platform/Forms.h"
@@ -37,15 +36,14 @@ frmDisplaySoil::frmDisplaySoil(QWidget* parent) : QWidget(parent) {
   outer->setContentsMargins(12, 10, 12, 12);
   outer->setSpacing(8);
 
-  MSFlexGrid1 = new QTableWidget(1, 2, this);
+  // A row for every soil of the user's file: the grid shows the rows on the screen only.
+  MSFlexGrid1 = new GridTable(1, 2, this);
   MSFlexGrid1->setObjectName("MSFlexGrid1");
   SetUpGridWidget(MSFlexGrid1);
   MSFlexGrid1->setFocusPolicy(Qt::NoFocus);  // read-only: the find box keeps the keys
-  auto* name = new QTableWidgetItem("Soil Identifier ");
-  auto* group = new QTableWidgetItem("HSG ");
-  group->setTextAlignment(Qt::AlignCenter);
-  MSFlexGrid1->setHorizontalHeaderItem(0, name);
-  MSFlexGrid1->setHorizontalHeaderItem(1, group);
+  MSFlexGrid1->setHorizontalHeaderLabels({"Soil Identifier ", "HSG "});
+  MSFlexGrid1->cells()->setHeaderAlignment(1, Qt::AlignCenter);
+  SetColumnAlignment(MSFlexGrid1, 1, Qt::AlignCenter);
   MSFlexGrid1->verticalHeader()->setVisible(false);
   MSFlexGrid1->horizontalHeader()->setStretchLastSection(false);
   MSFlexGrid1->setColumnWidth(0, kNameWidth);
@@ -88,14 +86,14 @@ void frmDisplaySoil::Form_Load() {
   } else {
     rows_.push_back({});  // a missing or empty file: the heading and one empty row
   }
-  MSFlexGrid1->setRowCount(static_cast<int>(rows_.size()));
-  QtGrid grid(MSFlexGrid1, 1);
-  for (size_t r = 0; r < rows_.size(); ++r) {
-    const int row = static_cast<int>(r) + 1;
-    grid.SetText(row, 0, rows_[r].Name);
-    grid.SetText(row, 1, rows_[r].Groups);
-    if (QTableWidgetItem* item = MSFlexGrid1->item(row - 1, 1)) item->setTextAlignment(Qt::AlignCenter);
-  }
+  MSFlexGrid1->cells()->assign(
+      [this](const GridModel::RowSink& add) {
+        for (const LocalSoilItem& soil : rows_) {
+          const std::string_view cells[] = {soil.Name, soil.Groups};
+          add(cells);
+        }
+      },
+      0, 0);
   g_.GridRowCount = FileLength(file) > 0 ? static_cast<int>(rows_.size()) : 0;
 }
 

@@ -10,9 +10,10 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
 
 namespace syl {
+
+class GridTable;
 
 class frmDisplaySoil : public QWidget {
   Q_OBJECT
@@ -28,7 +29,7 @@ class frmDisplaySoil : public QWidget {
   // The window's own grid state: GridRowCount, GridRow (the last row found) and GridSelRow.
   const GridState& Grid() const { return g_; }
 
-  QTableWidget* MSFlexGrid1 = nullptr;
+  GridTable* MSFlexGrid1 = nullptr;
   ControlArray<QLabel> lblInput;  // 1
   ControlArray<QLineEdit> txtInp;  // 1: the find box
   QPushButton* cmdCancel = nullptr;

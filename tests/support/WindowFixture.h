@@ -18,7 +18,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QTableWidget;
+class QTableView;
 class QWidget;
 
 namespace syltest {
@@ -71,7 +71,7 @@ class WindowFixture : public EditorFixture {
   static QWidget* Focus();
   // Presses a mouse button on row `row` of a grid whose rows count from 1 (0 its heading),
   // holds it ~50 ms and releases it.
-  static void ClickRow(QTableWidget* t, int row, Qt::MouseButton button = Qt::LeftButton);
+  static void ClickRow(QTableView* t, int row, Qt::MouseButton button = Qt::LeftButton);
 
   // The window's grid (its MSFlexGrid1), cells counted from row 0 and column 0. The window is
   // given as a pointer or a QPointer.
@@ -93,12 +93,12 @@ class WindowFixture : public EditorFixture {
   static int CellColour(const Window& w, int row, int col) { return GridCellColour(w->MSFlexGrid1, row, col); }
 
  private:
-  static void TypeIntoGrid(QTableWidget* grid, const char* keys);
-  static QPoint GridCellCentre(QTableWidget* grid, int row, int col);
-  static void ClickGridCell(QTableWidget* grid, int row, int col);
-  static void PopUpOnGridCell(QTableWidget* grid, QMenu* menu, int row, int col, const QString& item);
-  static std::string GridCellText(QTableWidget* grid, int row, int col);
-  static int GridCellColour(QTableWidget* grid, int row, int col);
+  static void TypeIntoGrid(QTableView* grid, const char* keys);
+  static QPoint GridCellCentre(QTableView* grid, int row, int col);
+  static void ClickGridCell(QTableView* grid, int row, int col);
+  static void PopUpOnGridCell(QTableView* grid, QMenu* menu, int row, int col, const QString& item);
+  static std::string GridCellText(QTableView* grid, int row, int col);
+  static int GridCellColour(QTableView* grid, int row, int col);
 };
 
 }  // namespace syltest

@@ -7,11 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "platform/Forms.h"
 #include "platform/Text.h"
+#include "toolkit/Globsubs.h"
 
 namespace syltest {
 
@@ -51,14 +52,14 @@ std::vector<std::string> WindowFixture::Items(const QComboBox* box) {
 
 QWidget* WindowFixture::Focus() { return QApplication::focusWidget(); }
 
-void WindowFixture::ClickRow(QTableWidget* t, int row, Qt::MouseButton button) {
+void WindowFixture::ClickRow(QTableView* t, int row, Qt::MouseButton button) {
   const QPoint at = row == 0 ? t->horizontalHeader()->geometry().center()
                              : t->viewport()->mapTo(t, t->visualRect(t->model()->index(row - 1, 1)).center());
   HandClick(t, at, button);
   ProcessEvents();
 }
 
-void WindowFixture::TypeIntoGrid(QTableWidget* grid, const char* keys) {
+void WindowFixture::TypeIntoGrid(QTableView* grid, const char* keys) {
   for (const char* k = keys; *k; ++k) {
     if (*k == '\n')
       QTest::keyClick(grid, Qt::Key_Return);
@@ -68,16 +69,16 @@ void WindowFixture::TypeIntoGrid(QTableWidget* grid, const char* keys) {
   ProcessEvents();
 }
 
-QPoint WindowFixture::GridCellCentre(QTableWidget* grid, int row, int col) {
-  return grid->visualItemRect(grid->item(row, col)).center();
+QPoint WindowFixture::GridCellCentre(QTableView* grid, int row, int col) {
+  return grid->visualRect(grid->model()->index(row, col)).center();
 }
 
-void WindowFixture::ClickGridCell(QTableWidget* grid, int row, int col) {
+void WindowFixture::ClickGridCell(QTableView* grid, int row, int col) {
   HandClick(grid->viewport(), GridCellCentre(grid, row, col));
   ProcessEvents();
 }
 
-void WindowFixture::PopUpOnGridCell(QTableWidget* grid, QMenu* menu, int row, int col, const QString& item) {
+void WindowFixture::PopUpOnGridCell(QTableView* grid, QMenu* menu, int row, int col, const QString& item) {
   HandClick(grid->viewport(), GridCellCentre(grid, row, col), Qt::RightButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) << "no pop-up menu";
   for (QAction* a : menu->actions())
@@ -88,13 +89,13 @@ void WindowFixture::PopUpOnGridCell(QTableWidget* grid, QMenu* menu, int row, in
   ProcessEvents();
 }
 
-std::string WindowFixture::GridCellText(QTableWidget* grid, int row, int col) {
-  QTableWidgetItem* it = grid->item(row, col);
-  return it ? syl::FromQ(it->text()) : std::string();
+std::string WindowFixture::GridCellText(QTableView* grid, int row, int col) {
+  return syl::FromQ(grid->model()->index(row, col).data().toString());
 }
 
-int WindowFixture::GridCellColour(QTableWidget* grid, int row, int col) {
-  return syl::ColourWord(grid->item(row, col)->background().color());
+int WindowFixture::GridCellColour(QTableView* grid, int row, int col) {
+  const QVariant brush = grid->model()->index(row, col).data(Qt::BackgroundRole);
+  return brush.isValid() ? syl::ColourWord(brush.value<QBrush>().color()) : syl::Colour::White;
 }
 
 }  // namespace syltest

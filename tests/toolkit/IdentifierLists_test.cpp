@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "toolkit/Session.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
@@ -104,6 +106,27 @@ TEST_F(IdentifierLists, RainGagesAndTheirTwoYearRainfall) {
   EXPECT_FLOAT_EQ(3.2f, RainGageTable()[0].Gage2yrRain);
   EXPECT_EQ("SDH/FBH", RainGageTable()[1].GageName);
   EXPECT_FLOAT_EQ(4.75f, RainGageTable()[1].Gage2yrRain);
+}
+
+// A gage named by several storms takes the last rainfall that is a number; a blank or other
+// text leaves the one it has, and a rainfall met again after another one counts again.
+TEST_F(IdentifierLists, AGageKeepsTheLastRainfallThatIsANumber) {
+  auto storm = [](const char* gage, const char* rain) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%10s%-10s%-10s%40s%-10s\r\n", "", "S1", gage, "", rain);
+    return std::string(line);
+  };
+  Write(kStorm, "STORM ANALYSIS:\r\n" + storm("G1", "2.5") + storm("G1", "3") + storm("G1", "abc") + storm("G1", "") +
+                    storm("G2", "4") + storm("G1", "2.5") + storm("G2", "x"));
+  Missing(kPSH);
+  Missing(kSDH);
+  Missing(kSubArea);
+  NameList gages;
+  loadRainGageList(gages);
+  EXPECT_EQ((NameList{"G1", "G2"}), gages);
+  ASSERT_EQ(2, GageCount());
+  EXPECT_FLOAT_EQ(2.5f, FindGage("G1")->Gage2yrRain);
+  EXPECT_FLOAT_EQ(4.0f, FindGage("G2")->Gage2yrRain);
 }
 
 TEST_F(IdentifierLists, CountyStormsGiveOneGageWithoutAName) {

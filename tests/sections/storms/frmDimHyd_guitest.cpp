@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
+#include "toolkit/GridControl_qt.h"
 #include <QTest>
 #include <QTextEdit>
 #include <filesystem>
@@ -242,7 +242,7 @@ TEST_F(DimHydWindow, HelpTopicsAndThePopUpMenu) {
   ASSERT_EQ(3, w->mnuPopUp->actions().size());
   EXPECT_TRUE(w->mnuPopUp->actions()[0]->isSeparator());
   // A right press anywhere on a cell that holds a value opens the menu: on its first pixel too.
-  syltest::HandClick(w->MSFlexGrid1->viewport(), w->MSFlexGrid1->visualItemRect(w->MSFlexGrid1->item(0, 2)).topLeft(),
+  syltest::HandClick(w->MSFlexGrid1->viewport(), w->MSFlexGrid1->visualRect(w->MSFlexGrid1->model()->index(0, 2)).topLeft(),
                      Qt::RightButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return w->mnuPopUp->isVisible(); }, 2000)) << "no pop-up menu";
   w->mnuPopUp->hide();

@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
+#include "toolkit/GridControl_qt.h"
 #include <QTest>
 #include <QTextEdit>
 

@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
+#include "toolkit/GridControl_qt.h"
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>

@@ -8,7 +8,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
+#include "toolkit/GridControl_qt.h"
 #include <QHeaderView>
 #include <QTest>
 #include <QTextEdit>
@@ -61,18 +62,20 @@ class StormWindow : public syltest::WindowFixture {
     ProcessEvents();
   }
   static void RightClickRow(frmStorm* w, int row) { ClickRow(w, row, Qt::RightButton); }
+  // What the grid shows in a cell of row `row` (1 = first storm).
+  static QVariant Shown(frmStorm* w, int row, int col, int role = Qt::DisplayRole) {
+    return w->MSFlexGrid1->model()->index(row - 1, col).data(role);
+  }
   // The trimmed cells of grid row `row` (1 = first storm), joined with "|".
   static std::string Row(frmStorm* w, int row) {
     std::string s;
-    for (int c = 0; c < 7; ++c) {
-      QTableWidgetItem* it = w->MSFlexGrid1->item(row - 1, c);
-      s += (c ? "|" : "") + (it ? Trim(FromQ(it->text())) : std::string());
-    }
+    for (int c = 0; c < 7; ++c) s += (c ? "|" : "") + Trim(FromQ(Shown(w, row, c).toString()));
     return s;
   }
   static int RowColour(frmStorm* w, int row) {
-    QTableWidgetItem* it = w->MSFlexGrid1->item(row - 1, 0);
-    return it && it->background().style() != Qt::NoBrush ? ColourWord(it->background().color()) : Colour::White;
+    const QVariant brush = Shown(w, row, 0, Qt::BackgroundRole);
+    return brush.isValid() && brush.value<QBrush>().style() != Qt::NoBrush ? ColourWord(brush.value<QBrush>().color())
+                                                                           : Colour::White;
   }
   static int Chosen(frmStorm* w) {
     for (int k = 1; k <= 3; ++k)

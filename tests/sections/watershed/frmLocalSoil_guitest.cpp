@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
+#include "toolkit/GridControl_qt.h"
 #include <QTest>
 #include <filesystem>
 
@@ -148,8 +148,8 @@ TEST_F(LocalSoilWindows, TheListSortsWithoutRegardToCaseAndFindsByPrefix) {
   QPointer<frmDisplaySoil> d = ShowDisplaySoil();
   syltest::ShowAndExpose(d);
   EXPECT_EQ("Display Local Soil/HSG", FromQ(d->windowTitle()));
-  EXPECT_EQ("Soil Identifier ", FromQ(d->MSFlexGrid1->horizontalHeaderItem(0)->text()));
-  EXPECT_EQ("HSG ", FromQ(d->MSFlexGrid1->horizontalHeaderItem(1)->text()));
+  EXPECT_EQ("Soil Identifier ", FromQ(d->MSFlexGrid1->model()->headerData(0, Qt::Horizontal).toString()));
+  EXPECT_EQ("HSG ", FromQ(d->MSFlexGrid1->model()->headerData(1, Qt::Horizontal).toString()));
   EXPECT_EQ((std::vector<std::string>{" Clay|C", "Alder|B/D", "ALDER|d", "bay|C", "beach sand|a"}), Rows(d));
 
   QtGrid grid(d->MSFlexGrid1, 1);
