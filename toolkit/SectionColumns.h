@@ -16,11 +16,12 @@ struct Columns {
 
 // The text of the columns as the line holds them: shorter when the line ends inside them,
 // empty when it ends before them.
-inline std::string ColumnText(std::string_view line, Columns c) {
+inline std::string_view ColumnSpan(std::string_view line, Columns c) {
   size_t start = static_cast<size_t>(c.first - 1);
-  if (start >= line.size()) return std::string();
-  return std::string(line.substr(start, static_cast<size_t>(c.width())));
+  if (start >= line.size()) return std::string_view();
+  return line.substr(start, static_cast<size_t>(c.width()));
 }
+inline std::string ColumnText(std::string_view line, Columns c) { return std::string(ColumnSpan(line, c)); }
 
 // The text of the columns with leading and trailing blanks removed.
 inline std::string ColumnValue(std::string_view line, Columns c) { return Trim(ColumnText(line, c)); }
