@@ -1,8 +1,13 @@
-// Opening and saving a large input file beside the physical floor of the same work: a plain
-// byte copy of the file into a new file (what open and save must at least do) and a line count
-// of its bytes (what any reader must at least do). Wall time is measured and the process's CPU
-// time is reported beside it; the table at the end gives open and save as multiples of the copy.
+// Opening and saving an input file against the physical floor of the same work: a plain byte copy
+// of the file into a new file in 64 KB blocks (open and save each read and write every byte of it
+// once), in the same run. The file is laid out as engineers' files are: every section kind, sized
+// by one scale, about 200,000 lines at scale 1 and 2,000,000 at scale 10. The table at the end
+// gives open and save as multiples of the copy's CPU time, each repetition against the copy's
+// repetition of the same number, and the memory each kept; run with --benchmark_repetitions=5
+// (and --benchmark_enable_random_interleaving=true on a busy machine) for a spread.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,10 +20,10 @@
 
 #include "controller/InputFile.h"
 #include "controller/LocalLandUse.h"
-#include "toolkit/Session.h"
 #include "controller/StandardLandUse.h"
-#include "support/BenchSupport.h"
+#include "support/BenchFiles.h"
 #include "toolkit/FileOps.h"
+#include "toolkit/Session.h"
 
 namespace {
 
@@ -37,134 +42,162 @@ ScratchHome& Home() {
   return home;
 }
 
-// A watershed input file of about `lines` lines laid out as engineers' files are: sub-areas
-// with their land areas, reaches, cross sections and rating tables, hydrographs, rainfall
-// tables, and a LOCAL LAND USE section whose land uses the sub-areas name.
+// Writes one input-file line from a printf format.
+template <typename... Args>
+void Put(LineWriter& out, const char* format, Args... args) {
+  char line[160];
+  std::snprintf(line, sizeof line, format, args...);
+  out.line(line);
+}
+
+// A section's end as a saved file has it: the section's own empty line and the separator.
+void EndSection(LineWriter& out) {
+  out.line("");
+  out.line("");
+}
+
+// The input file at `scale`, as the editor saves it: opening it and saving it again gives the same
+// bytes. Per scale: 10,000 sub-areas, each with velocity-method segments and four land areas of
+// which two name one of 1,000 local land uses (every one of them named); 10,000 reaches; 1,000
+// cross sections and 600 structures of 20 rating rows; 2,000 storms; 200 rain tables of 241
+// points; 1,350 input hydrographs of 225 flows; the LOCAL LAND USE section of the local uses.
+void WriteInputFile(const std::string& path, int scale) {
+  const int subAreas = 10000 * scale, reaches = 10000 * scale, crossSections = 1000 * scale,
+            structures = 600 * scale, storms = 2000 * scale, rainTables = 200 * scale,
+            hydrographs = 1350 * scale, localUses = 1000 * scale;
+  LineWriter out(path);
+  Put(out, "%-40s%-10s%-10s%-10s%-10s%s", "Sylvanor: Version 3.30", "0", "0", "0.01", "0", "Utah,Cache");
+  out.line("Generated watershed for timing");
+  out.line("Every section kind at the size of a large study");
+  out.line("");
+
+  Put(out, "%-40s", "SUB-AREA:");
+  const char* standard[] = {"Woods (Good)", "Open Space (Good)", "Residential (25% imp)", "Pasture (Fair)",
+                            "Row Crop (SR - Good)", "Brush (Fair)"};
+  for (int i = 0; i < subAreas; ++i) {
+    Put(out, "          A%-9dR%-9dG%-9d%-10.2f%-10s%-10sYN  Y", i, i % reaches, i % 40, 0.05 + (i % 37) * 0.013, "", "");
+    Put(out, "                    SHEET     %-10d%-10.3f%-10.3f%-10s", 100 + i % 200, 0.01 + (i % 9) * 0.002,
+        0.15 + (i % 5) * 0.05, "E");
+    Put(out, "                    SHALLOW   %-10d%-10.3f          %-10s", 300 + i % 500, 0.005 + (i % 7) * 0.001,
+        i % 2 ? "P" : "U");
+    Put(out, "                    CHANNEL   %-10d%-10.4f%-10.3f%-10.1f%-10.1f", 800 + i % 900, 0.002 + (i % 5) * 0.0005,
+        0.035, 12.0 + i % 8, 10.0 + i % 6);
+    for (int k = 0; k < 4; ++k) {
+      std::string use = k % 2 ? "Local use " + std::to_string((i * 2 + k / 2) % localUses) : standard[(i + k) % 6];
+      Put(out, "                    LAND AREA %-35s%-5c%-10.3f", use.c_str(), "ABCD"[(i + k) % 4], 0.01 + (i % 11) * 0.007);
+    }
+  }
+  EndSection(out);
+
+  Put(out, "%-40s", "STREAM REACH:");
+  for (int i = 0; i < reaches; ++i) {
+    char receiving[16];
+    std::snprintf(receiving, sizeof receiving, i + 1 < reaches ? "R%d" : "OUTLET", i + 1);
+    Put(out, "          R%-9d%-10sXS%-8d%-10s%-10d%-10d%s", i, receiving, i % crossSections, "", 800 + i % 900,
+        700 + i % 800, "NN NNN");
+    if (i % 5 == 0) Put(out, "                    BASE FLOW %-10.1f", 0.5 + i % 4);
+  }
+  EndSection(out);
+
+  Put(out, "%-40s", "STORM ANALYSIS:");
+  for (int i = 0; i < storms; ++i)
+    Put(out, "          S%-9dG%-9d%-10s%-10.2f%-10s%-10d%-10.1f", i, i % 40, "0.", 2.0 + (i % 30) * 0.1, "Type II",
+        2 + i % 99, 24.0);
+  EndSection(out);
+
+  Put(out, "%-40s", "STREAM CROSS SECTION:");
+  for (int i = 0; i < crossSections; ++i) {
+    Put(out, "          XS%-8d%-10.1f          %-10.1f%-10.2f%-10.1f", i, 105.0 + i % 50, 98.0 + i % 50, 0.7, 12.0);
+    for (int r = 0; r < 20; ++r)
+      Put(out, "                    %-10.1f%-10.1f%-10.1f%-10.1f%-10.4f", 100.0 + r * 0.5, 10.0 * r * r,
+          12.5 * r, 8.0 + r, 0.002);
+  }
+  EndSection(out);
+
+  Put(out, "%-40s", "STRUCTURE RATING:");
+  for (int i = 0; i < structures; ++i) {
+    Put(out, "          ST%-8d%-10.1f", i, 980.0 + i % 40);
+    for (int r = 0; r < 20; ++r)
+      Put(out, "                    %-10.1f%-10.1f%-10.2f", 980.0 + r * 0.5, r * r * 1.7, r * 0.9);
+  }
+  EndSection(out);
+
+  Put(out, "%-40s", "INPUT HYDROGRAPH:");
+  for (int i = 0; i < hydrographs; ++i) {
+    Put(out, "          H%-9dR%-9dS%-9d%-10s%-10s%-10s%-10s", i, i % reaches, i % storms, "0.", ".1", "2.5", "10.");
+    for (int k = 0; k < 225; k += 5)
+      Put(out, "                    %-10.1f%-10.1f%-10.1f%-10.1f%-10.1f", k * 1.5, k * 2.5 + 1, k * 3.5 + 2,
+          k * 4.5 + 3, k * 5.5 + 4);
+  }
+  EndSection(out);
+
+  Put(out, "%-50s", "RAINFALL DISTRIBUTION:");
+  for (int i = 0; i < rainTables; ++i) {
+    Put(out, "          T%-9d          %-10s", i, ".1");
+    for (int k = 0; k < 241; k += 5) {
+      std::string values;
+      for (int v = k; v < std::min(k + 5, 241); ++v) {
+        char value[16];
+        std::snprintf(value, sizeof value, "%-10.4f", v / 240.0);
+        values += value;
+      }
+      Put(out, "                    %s", values.c_str());
+    }
+  }
+  EndSection(out);
+
+  Put(out, "LOCAL LAND USE:");
+  for (int i = 0; i < localUses; ++i) {
+    std::string name = "Local use " + std::to_string(i);
+    Put(out, "          %-40s%-5s%-5s%-5s%-5s", name.c_str(), (std::to_string(30 + i % 40) + ".").c_str(),
+        (std::to_string(55 + i % 30) + ".").c_str(), (std::to_string(70 + i % 20) + ".").c_str(),
+        (std::to_string(77 + i % 15) + ".").c_str());
+  }
+  EndSection(out);
+
+  Put(out, "%-40s", "GLOBAL OUTPUT:");
+  out.line("          1         1         1         0         0");
+  EndSection(out);
+  out.close();
+}
+
+// True when the two files hold the same bytes, compared a block at a time.
+bool SameBytes(const std::string& a, const std::string& b) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> fa(std::fopen(a.c_str(), "rb"), std::fclose),
+      fb(std::fopen(b.c_str(), "rb"), std::fclose);
+  if (!fa || !fb) return false;
+  std::vector<char> ba(1 << 16), bb(1 << 16);
+  for (;;) {
+    size_t na = std::fread(ba.data(), 1, ba.size(), fa.get()), nb = std::fread(bb.data(), 1, bb.size(), fb.get());
+    if (na != nb || !std::equal(ba.begin(), ba.begin() + na, bb.begin())) return false;
+    if (na == 0) return true;
+  }
+}
+
+// One workspace for each scale: the input file, the session it opens into, and where the copy and
+// the save write.
 struct Workspace {
-  explicit Workspace(int lines) {
-    folder = Home().folder + std::to_string(lines) + "/";
+  explicit Workspace(int scale) {
+    folder = Home().folder + "scale" + std::to_string(scale) + "/";
     session.setFolders(folder + "profile", folder + "bin");
     session.createUserFolders();
     input = folder + "basin.inp";
     output = folder + "saved.inp";
     copy = folder + "copy.inp";
-    Generate(lines);
+    WriteInputFile(input, scale);
     bytes = FileLength(input);
-    this->lines = bench::CountNewlines(input);
+    lines = bench::CountNewlines(input);
+    // The first open adds the file's local land uses to the user's file, as on a user's machine.
+    open();
   }
-
-  void Generate(int lines) {
-    char r[128];
-    const int localUses = std::max(20, lines / 200);
-    auto localName = [](int i) { return "Local use " + std::to_string(i); };
-    // Shares of the body: sub-areas 45 %, reaches 5 %, cross sections 15 %, rating tables 10 %,
-    // input hydrographs 15 %, rainfall tables 10 %; the local land uses take the rest.
-    const int body = lines - localUses - 40;
-    LineWriter out(input);
-    out.line("Sylvanor: Version 3.30                  0         0         0.01      0         Utah,Cache");
-    out.line("Generated watershed for timing");
-    out.line("");
-
-    out.line("Sub-Area:");
-    for (int i = 0, n = 0; n < body * 45 / 100; ++i) {
-      std::snprintf(r, sizeof r, "          A%-9d%-10s%-10s%-10.3f%-10.1f%-10.2f", i, i % 9 ? "R" : "Outlet",
-                    "Gage1", 0.05 + (i % 37) * 0.013, 60.0 + i % 35, 0.2 + (i % 13) * 0.1);
-      out.line(r);
-      ++n;
-      for (int k = 0; k < 3; ++k, ++n) {
-        // Mostly standard land uses; every third land area one of the local ones.
-        std::string use = k == 2 ? localName((i * 7 + k) % localUses)
-                                 : std::string(k ? "Open Space (Good)" : "Woods (Good)");
-        std::snprintf(r, sizeof r, "                    LAND AREA %-35s%-10.3f%c", use.c_str(),
-                      0.01 + (i % 11) * 0.007, "BCD"[(i + k) % 3]);
-        out.line(r);
-      }
-    }
-    out.line("");
-    out.line("");
-
-    out.line("Stream Reach:");
-    for (int i = 0; i < body * 5 / 100; ++i) {
-      std::snprintf(r, sizeof r, "          R%-9d%-10s%-10s%-10s%-10.1f%-10s%-10s", i, "R", "XS1", "", 800.0 + i % 900,
-                    "", "YY Y N");
-      out.line(r);
-    }
-    out.line("");
-    out.line("");
-
-    out.line("Stream Cross Section:");
-    for (int i = 0, n = 0; n < body * 15 / 100; ++i) {
-      std::snprintf(r, sizeof r, "          XS%-8d%-10.3f%-10.3f%-10.3f", i, 0.035, 0.05, 0.001 + (i % 9) * 0.0004);
-      out.line(r);
-      ++n;
-      for (int k = 0; k < 20; ++k, ++n) {
-        std::snprintf(r, sizeof r, "                    %-10.2f%-10.2f%-10.3f%-10.2f%-10.2f", 100.0 + k * 0.5,
-                      k * 12.5 + i % 7, k * 3.1, 0.5 + k * 0.2, 10.0 + k);
-        out.line(r);
-      }
-    }
-    out.line("");
-    out.line("");
-
-    out.line("Structure Rating:");
-    for (int i = 0, n = 0; n < body * 10 / 100; ++i) {
-      std::snprintf(r, sizeof r, "          S%-9d%-10.2f", i, 980.0 + i % 40);
-      out.line(r);
-      ++n;
-      for (int k = 0; k < 25; ++k, ++n) {
-        std::snprintf(r, sizeof r, "                    %-10.2f%-10.2f%-10.3f", 980.0 + k * 0.5, k * k * 1.7, k * 0.9);
-        out.line(r);
-      }
-    }
-    out.line("");
-    out.line("");
-
-    out.line("Input Hydrograph:");
-    for (int i = 0, n = 0; n < body * 15 / 100; ++i) {
-      std::snprintf(r, sizeof r, "          H%-9d%-10s%-10.2f", i, "A1", 0.1);
-      out.line(r);
-      ++n;
-      for (int k = 0; k < 50; ++k, ++n) {
-        std::snprintf(r, sizeof r, "                    %-10.2f%-10.2f%-10.2f%-10.2f%-10.2f", k * 1.5, k * 2.5, k * 3.5,
-                      k * 4.5, k * 5.5);
-        out.line(r);
-      }
-    }
-    out.line("");
-    out.line("");
-
-    out.line("Rainfall Distribution:");
-    for (int i = 0, n = 0; n < body * 10 / 100; ++i) {
-      std::snprintf(r, sizeof r, "          D%-9d%-10.2f", i, 0.1);
-      out.line(r);
-      ++n;
-      for (int k = 0; k < 48; ++k, ++n) {
-        std::snprintf(r, sizeof r, "                    %-10.4f%-10.4f%-10.4f%-10.4f%-10.4f", k / 240.0, (k + 1) / 240.0,
-                      (k + 2) / 240.0, (k + 3) / 240.0, (k + 4) / 240.0);
-        out.line(r);
-      }
-    }
-    out.line("");
-    out.line("");
-
-    out.line("Local Land Use:");
-    for (int i = 0; i < localUses; ++i) {
-      std::snprintf(r, sizeof r, "          %-40s%-5d%-5d%-5d%-5d", localName(i).c_str(), 30 + i % 40, 55 + i % 30,
-                    70 + i % 20, 77 + i % 15);
-      out.line(r);
-    }
-    out.line("");
-    out.line("");
-
-    out.line("Global Output:");
-    out.line("          1         1         1         0         0");
-    out.line("");
-    out.close();
-  }
-
   ~Workspace() {
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
+  }
+
+  void open() {
+    session.InputFileName = input;
+    OpenInputFile(session, [](const std::string&, const std::string&) {});
   }
 
   std::string folder, input, output, copy;
@@ -173,102 +206,124 @@ struct Workspace {
   std::int64_t lines = 0;
 };
 
-// One workspace for each size, made once.
-Workspace& Shared(int lines) {
+Workspace& Shared(int scale) {
   static std::map<int, std::unique_ptr<Workspace>> workspaces;
-  auto& w = workspaces[lines];
-  if (!w) w = std::make_unique<Workspace>(lines);
+  auto& w = workspaces[scale];
+  if (!w) w = std::make_unique<Workspace>(scale);
   return *w;
 }
 
-void Report(benchmark::State& state, const Workspace& w) {
+// The process's user and system CPU time so far, in ms, and its peak resident memory, in MB:
+// memory is flat when open and save hold a bounded part of the file, whatever its size.
+struct Usage {
+  double user = 0, system = 0, peakMB = 0;
+  static Usage Now() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return {ms(u.ru_utime), ms(u.ru_stime), u.ru_maxrss / 1024.0};
+  }
+};
+
+// Reports the rounds' bytes and lines, and beside the CPU time its user and system parts per round
+// (how much of it is the kernel's reading and writing, which the byte copy measures).
+void Report(benchmark::State& state, const Workspace& w, const Usage& before) {
+  const Usage after = Usage::Now();
+  const double rounds = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
   state.SetBytesProcessed(state.iterations() * w.bytes);
   state.counters["lines"] = static_cast<double>(w.lines);
+  state.counters["userMs"] = (after.user - before.user) / rounds;
+  state.counters["sysMs"] = (after.system - before.system) / rounds;
+  state.counters["peakMB"] = after.peakMB;
 }
 
 // The physical floor of open and save: the file's bytes copied in 64 KB blocks into a new file.
 void ByteCopy(benchmark::State& state) {
   Workspace& w = Shared(static_cast<int>(state.range(0)));
+  const Usage before = Usage::Now();
   for (auto _ : state)
     if (!bench::CopyBlocks(w.input, w.copy)) state.SkipWithError("copy failed");
-  Report(state, w);
-}
-
-// The floor of any reader: the lines of the file counted as `wc -l` does.
-void LineCount(benchmark::State& state) {
-  Workspace& w = Shared(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(bench::CountNewlines(w.input));
-  Report(state, w);
+  Report(state, w, before);
 }
 
 void Open(benchmark::State& state) {
   Workspace& w = Shared(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    w.session.InputFileName = w.input;
-    OpenInputFile(w.session, [](const std::string&, const std::string&) {});
-  }
-  Report(state, w);
+  const Usage before = Usage::Now();
+  for (auto _ : state) w.open();
+  if (!w.session.isNamed()) state.SkipWithError("the file did not open");
+  Report(state, w, before);
 }
 
 void Save(benchmark::State& state) {
   Workspace& w = Shared(static_cast<int>(state.range(0)));
-  w.session.InputFileName = w.input;
-  OpenInputFile(w.session, [](const std::string&, const std::string&) {});
+  w.open();
   w.session.InputFileName = w.output;
+  const Usage before = Usage::Now();
   for (auto _ : state) {
+    // A new file, as the copy writes one: replacing a file also has the file system start writing
+    // it back at the rename, which no copy pays.
     ::unlink(w.output.c_str());
     if (!SaveInputFile(w.session)) state.SkipWithError("save failed");
   }
-  // The rebuilt LOCAL LAND USE section writes its curve numbers as numbers: nearly the same bytes.
-  if (FileLength(w.output) < w.bytes * 99 / 100) state.SkipWithError("the saved file is shorter than the opened one");
-  Report(state, w);
+  Report(state, w, before);
+  if (!SameBytes(w.output, w.input)) state.SkipWithError("the saved file differs from the opened one");
 }
 
-constexpr int kSmall = 200000;
-constexpr int kLarge = 2000000;
+constexpr int kScales[] = {1, 10};
 
-void Sizes(benchmark::internal::Benchmark* b) {
-  b->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+void Scales(benchmark::internal::Benchmark* b) {
+  for (int scale : kScales) b->Arg(scale);
+  b->ArgName("scale")->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 }
 
-BENCHMARK(ByteCopy)->Apply(Sizes);
-BENCHMARK(LineCount)->Apply(Sizes);
-BENCHMARK(Open)->Apply(Sizes);
-BENCHMARK(Save)->Apply(Sizes);
+BENCHMARK(ByteCopy)->Apply(Scales);
+BENCHMARK(Open)->Apply(Scales);
+BENCHMARK(Save)->Apply(Scales);
 
-// Prints the runs as the console does and keeps each run's CPU time per round for the ratios.
+// Prints the runs as the console does, then open and save as multiples of the byte copy: for each
+// repetition the CPU time per round against the copy's of the same repetition number.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    // One figure a benchmark: the run itself, or the median of its repetitions.
     for (const Run& run : runs)
-      if (!run.error_occurred && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
-        cpu_[run.run_name.str()] = run.GetAdjustedCPUTime();
+      if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+        cpu_[run.run_name.str()].push_back(run.GetAdjustedCPUTime());
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    auto cpu = [&](const std::string& name, int lines) {
-      auto it = cpu_.find(name + "/" + std::to_string(lines) + "/process_time/real_time");
-      return it == cpu_.end() ? 0.0 : it->second;
-    };
-    std::printf("\nCPU time as a multiple of the byte copy of the same file (target: at most 2):\n");
-    for (int lines : {kSmall, kLarge}) {
-      double base = cpu("ByteCopy", lines);
-      if (base <= 0) continue;
-      std::printf("  %8d lines:  open %.2fx   save %.2fx   line count %.2fx\n", lines, cpu("Open", lines) / base,
-                  cpu("Save", lines) / base, cpu("LineCount", lines) / base);
+    std::printf("\nCPU time as a multiple of the byte copy of the same file (median, min-max over repetitions):\n");
+    for (int scale : kScales) {
+      const std::vector<double>& copy = times("ByteCopy", scale);
+      if (copy.empty()) continue;
+      std::printf("  %9lld lines:", static_cast<long long>(Shared(scale).lines));
+      for (const char* name : {"Open", "Save"}) {
+        std::vector<double> ratios;
+        const std::vector<double>& t = times(name, scale);
+        for (size_t i = 0; i < std::min(t.size(), copy.size()); ++i) ratios.push_back(t[i] / copy[i]);
+        if (ratios.empty()) continue;
+        std::sort(ratios.begin(), ratios.end());
+        std::printf("   %s %.2fx (%.2f-%.2f)", name, ratios[ratios.size() / 2], ratios.front(), ratios.back());
+      }
+      std::printf("\n");
     }
-    std::printf("CPU time per line, %d lines against %d (1.0 = linear):\n", kLarge, kSmall);
+    std::printf("CPU time per line at scale %d against scale %d (median; 1.00 = linear):\n", kScales[1], kScales[0]);
     for (const char* name : {"ByteCopy", "Open", "Save"}) {
-      double small = cpu(name, kSmall), large = cpu(name, kLarge);
-      if (small > 0 && large > 0)
-        std::printf("  %-9s %.2f\n", name, (large / kLarge) / (small / kSmall));
+      double small = Median(times(name, kScales[0])), large = Median(times(name, kScales[1]));
+      if (small > 0 && large > 0) std::printf("  %-9s %.2f\n", name, large / small / kScales[1] * kScales[0]);
     }
   }
 
  private:
-  std::map<std::string, double> cpu_;
+  const std::vector<double>& times(const std::string& name, int scale) {
+    return cpu_[name + "/scale:" + std::to_string(scale) + "/process_time/real_time"];
+  }
+  static double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  }
+  std::map<std::string, std::vector<double>> cpu_;
 };
 
 }  // namespace
@@ -276,6 +331,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   Home();  // the scratch profile is in place before anything reads the environment
   LoadStandardLandUse();
+  for (int scale : kScales) Shared(scale);  // written before any timing, so their write-back settles
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;

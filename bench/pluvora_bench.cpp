@@ -10,9 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include "support/BenchFiles.h"
 #include "converters/precipitation/Pluvora.h"
 
 namespace {
@@ -42,43 +40,18 @@ void WriteTable(const std::string& path) {
   }
 }
 
-// A folder of its own for one benchmark, removed with everything in it.
-struct BenchDir {
-  std::filesystem::path path;
-  explicit BenchDir(const std::string& name)
-      : path(std::filesystem::temp_directory_path() /
-             (name + "-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(path);
-  }
-  ~BenchDir() { std::filesystem::remove_all(path); }
-};
-
-// The lines of a file counted in 64 KB blocks, as `wc -l` does.
-long long CountLines(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) return -1;
-  static char block[1 << 16];
-  long long lines = 0;
-  for (ssize_t n; (n = ::read(fd, block, sizeof block)) > 0;)
-    for (const char* p = block; (p = static_cast<const char*>(std::memchr(p, '\n', block + n - p)));
-         ++p)
-      ++lines;
-  ::close(fd);
-  return lines;
-}
-
 void BM_LineCountBaseline(benchmark::State& state) {
-  BenchDir dir("pluvora-baseline");
-  const std::string table = (dir.path / "table.csv").string();
+  syl::bench::ScratchFolder dir("pluvora-baseline");
+  const std::string table = dir.folder + "table.csv";
   WriteTable(table);
-  for (auto _ : state) benchmark::DoNotOptimize(CountLines(table));
+  for (auto _ : state) benchmark::DoNotOptimize(syl::bench::CountNewlines(table));
 }
 
 void BM_PluvoraConvert(benchmark::State& state) {
   const auto variant =
       state.range(0) == 0 ? conv::pluvora::Variant::Smoothed : conv::pluvora::Variant::NonSmoothed;
-  BenchDir bench("pluvora-bench-" + std::to_string(state.range(0)));
-  const std::filesystem::path& dir = bench.path;
+  syl::bench::ScratchFolder bench("pluvora-bench-" + std::to_string(state.range(0)));
+  const std::filesystem::path dir = bench.folder;
   const std::string table = (dir / "table.csv").string();
   WriteTable(table);
   const char* argv[] = {"Pluvora", table.c_str()};

@@ -10,9 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include "support/BenchFiles.h"
 #include "converters/crosssection/Sectora.h"
 
 namespace {
@@ -50,37 +48,12 @@ void WriteTable(const std::string& path, int stations) {
   }
 }
 
-// A folder of its own for one benchmark, removed with everything in it.
-struct BenchDir {
-  std::filesystem::path path;
-  explicit BenchDir(const std::string& name)
-      : path(std::filesystem::temp_directory_path() /
-             (name + "-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(path);
-  }
-  ~BenchDir() { std::filesystem::remove_all(path); }
-};
-
-// The lines of a file counted in 64 KB blocks, as `wc -l` does.
-long long CountLines(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) return -1;
-  static char block[1 << 16];
-  long long lines = 0;
-  for (ssize_t n; (n = ::read(fd, block, sizeof block)) > 0;)
-    for (const char* p = block; (p = static_cast<const char*>(std::memchr(p, '\n', block + n - p)));
-         ++p)
-      ++lines;
-  ::close(fd);
-  return lines;
-}
-
 void BM_LineCountBaseline(benchmark::State& state) {
   const int stations = static_cast<int>(state.range(0));
-  BenchDir dir("sectora-baseline-" + std::to_string(stations));
-  const std::string table = (dir.path / "table.txt").string();
+  syl::bench::ScratchFolder dir("sectora-baseline-" + std::to_string(stations));
+  const std::string table = dir.folder + "table.txt";
   WriteTable(table, stations);
-  for (auto _ : state) benchmark::DoNotOptimize(CountLines(table));
+  for (auto _ : state) benchmark::DoNotOptimize(syl::bench::CountNewlines(table));
   state.SetComplexityN(stations);
   state.SetBytesProcessed(state.iterations() *
                           static_cast<int64_t>(std::filesystem::file_size(table)));
@@ -88,8 +61,8 @@ void BM_LineCountBaseline(benchmark::State& state) {
 
 void BM_SectoraConvert(benchmark::State& state) {
   const int stations = static_cast<int>(state.range(0));
-  BenchDir bench("sectora-bench-" + std::to_string(stations));
-  const std::filesystem::path& dir = bench.path;
+  syl::bench::ScratchFolder bench("sectora-bench-" + std::to_string(stations));
+  const std::filesystem::path dir = bench.folder;
   const std::string table = (dir / "table.txt").string();
   WriteTable(table, stations);
   const char* argv[] = {"Sectora", table.c_str()};

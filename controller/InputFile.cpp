@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 
 #include "controller/LocalLandUse.h"
@@ -90,59 +91,55 @@ std::string Printable(const std::string& head) {
 
 }  // namespace
 
-InputLines::InputLines(const std::string& path) : in_(path) { ahead_ = in_.next(next_); }
-
-bool InputLines::next(std::string& line) {
-  if (!ahead_) {
-    line.clear();
-    return false;
-  }
-  line.swap(next_);
-  ahead_ = in_.next(next_);
-  return true;
-}
-
 std::string HeadOf(std::string_view line) { return ToUpper(Trim(line.substr(0, std::min<size_t>(40, line.size())))); }
 
 ClosingLine ClosingLineOf(int section) {
   return section >= 1 && section <= 14 ? kClosingLines[static_cast<size_t>(section)] : ClosingLine::None;
 }
 
-bool CopySectionToTemp(InputLines& in, const std::string& header, std::string& line, const std::string& path,
+bool CopySectionToTemp(LineSpanReader& in, const std::string& header, std::string& line, const std::string& path,
                        ClosingLine closing, bool& atEnd, bool& held) {
   atEnd = false;
   LineWriter out(path);
   if (!out.isOpen()) return false;
-  int blanks = 0;
   const bool identifier = ToUpper(header).rfind("SYLVANOR", 0) == 0;
-  // A blank line is written when a line of the section follows it; the last one is `closing`'s.
-  std::string blank;
-  bool blankHeld = false;
+  out.line(line);
+  // The section's lines reach the temporary file as the input file holds them, straight from
+  // the reader's block.
+  in.startCopy([&out](std::string_view bytes) { out.write(bytes); });
+  // Lines with text after column 10 (any text in the identifier section) belong to the section
+  // and are kept as they come; the others end it, or are blank.
+  auto record = [identifier](std::string_view text) {
+    const size_t indent = BlankPrefix(text);
+    return indent < text.size() && (identifier || indent >= 10);
+  };
+  // A blank line goes with the lines kept after it; the last one, which no line of the section
+  // follows, is `closing`'s.
+  int blanks = 0;
+  std::string blank;            // the last blank line
+  std::int64_t blankEnd = -1;   // where it ends
   bool endedAtEmptyLine = false;
+  std::string_view text;
   for (;;) {
-    if (IsBlankLine(line)) {
-      blank = line;
-      blankHeld = true;
-    } else {
-      if (blankHeld) out.line(blank);
-      blankHeld = false;
-      out.line(line);
-    }
-    if (in.atEnd()) {
+    if (!in.keepWhile(record, text)) {
       atEnd = true;
       break;
     }
-    in.next(line);
-    if (!identifier && !IsBlankLine(std::string_view(line).substr(0, std::min<size_t>(10, line.size())))) {
+    if (!identifier && !IsBlankLine(text.substr(0, std::min<size_t>(10, text.size())))) {  // text in columns 1-10: a header
       held = true;
+      line.assign(text);
       break;
     }
-    if (IsBlankLine(line) && ++blanks == 2) {
-      endedAtEmptyLine = line.empty();
+    blank.assign(text);
+    blankEnd = in.lineEnd();
+    if (++blanks == 2) {
+      endedAtEmptyLine = text.empty();
       break;
     }
-    if (identifier && blanks == 1) break;
+    if (identifier) break;
   }
+  in.endCopy();
+  const bool blankHeld = blankEnd > in.keptEnd();
   if (closing == ClosingLine::Empty) out.line(blankHeld ? blank : std::string());
   if (closing == ClosingLine::AsWritten && blankHeld && endedAtEmptyLine) out.line(blank);
   return out.close();
@@ -162,12 +159,16 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
     warn("Error --- File " + s.InputFileName + " Not Found", "");
     s.InputFileName = kUntitled;
   } else {
-    InputLines in(s.InputFileName);
+    LineSpanReader in(s.InputFileName);
     bool writeFailed = !in.isOpen();
     std::string line;
+    std::string_view text;
     bool held = false;
     while (!writeFailed && !in.failed() && !in.atEnd()) {
-      if (!held) in.next(line);
+      if (!held) {
+        in.next(text);
+        line.assign(text);
+      }
       held = false;
       if (IsBlankLine(line)) continue;
       std::string head = HeadOf(line);
@@ -209,10 +210,11 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
       // Skip the section up to its first blank line. A recognised header ends the skip as
       // well, so that its section is not lost.
       while (!in.atEnd()) {
-        in.next(line);
-        if (IsBlankLine(line)) break;
-        if (IsRecognisedHead(s, HeadOf(line))) {
+        in.next(text);
+        if (IsBlankLine(text)) break;
+        if (IsRecognisedHead(s, HeadOf(text))) {
           held = true;
+          line.assign(text);
           break;
         }
       }
@@ -247,7 +249,6 @@ bool SaveInputFile(Session& s) {
   // LOCAL LAND USE is rebuilt from the land uses the sub-areas name, gathered while SUB-AREA is
   // copied (it comes first in the join).
   LocalLandUseSectionBuilder landUses(s);
-  std::string line;
   for (int section : kSaveOrder) {
     if (section == kCurveNum && !landUses.write()) return false;
     if (section == kIdentifier && FileLength(s.TempFile[section]) <= 0) {
@@ -257,16 +258,23 @@ bool SaveInputFile(Session& s) {
       out.line("");
       continue;
     }
-    LineReader in(s.TempFile[section]);
+    LineSpanReader in(s.TempFile[section]);
     if (!in.isOpen()) continue;  // a section the session does not hold
+    // The section's lines reach the input file as the temporary file holds them, straight from
+    // the reader's block.
+    in.startCopy([&out](std::string_view bytes) { out.write(bytes); });
+    std::string_view line;
     if (section == kSubArea) {
-      while (in.next(line)) {
-        landUses.see(line);
-        out.line(line);
-      }
+      in.keepWhile(
+          [&](std::string_view l) {
+            landUses.see(l);
+            return true;
+          },
+          line);
     } else {
-      while (in.next(line)) out.line(line);
+      in.keepWhile([](std::string_view) { return true; }, line);
     }
+    in.endCopy();
     if (in.failed()) return false;  // never save a section cut short
     out.line("");
   }

@@ -15,25 +15,6 @@ struct Session;
 // Shows a warning message; an empty title means the application's title.
 using WarningFn = std::function<void(const std::string& text, const std::string& title)>;
 
-// Reads lines with one line of look-ahead, so that the end of the file is known before the
-// next read, the way the splitter tests it.
-class InputLines {
- public:
-  explicit InputLines(const std::string& path);
-  bool isOpen() const { return in_.isOpen(); }
-  // True when no line is left.
-  bool atEnd() const { return !ahead_; }
-  // True when reading stopped on a read error.
-  bool failed() const { return in_.failed(); }
-  // Moves the next line into line; false at the end of the file.
-  bool next(std::string& line);
-
- private:
-  LineReader in_;
-  std::string next_;
-  bool ahead_ = false;
-};
-
 // The head of a line: columns 1-40 trimmed and upper-cased.
 std::string HeadOf(std::string_view line);
 
@@ -52,12 +33,12 @@ enum class ClosingLine {
 ClosingLine ClosingLineOf(int section);
 
 // Copies one section from the input file into its temporary file: the header line first, then
-// the lines up to the next line with text in columns 1-10 (held back in `line` with held set),
-// up to the second blank line counted from the header, or up to the end of the file (atEnd).
-// The identifier section ends at its first blank line and ignores the columns 1-10 rule.
-// The temporary file ends as `closing` says. Returns false when the temporary file could not
-// be created or written.
-bool CopySectionToTemp(InputLines& in, const std::string& header, std::string& line, const std::string& path,
+// the lines as the file holds them (each ended by CR LF) up to the next line with text in columns
+// 1-10 (held back in `line` with held set), up to the second blank line counted from the header,
+// or up to the end of the file (atEnd). The identifier section ends at its first blank line and
+// ignores the columns 1-10 rule. The temporary file ends as `closing` says. Returns false when
+// the temporary file could not be created or written.
+bool CopySectionToTemp(LineSpanReader& in, const std::string& header, std::string& line, const std::string& path,
                        ClosingLine closing, bool& atEnd, bool& held);
 
 // What an open did, for the window that started it.

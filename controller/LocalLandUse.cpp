@@ -1,5 +1,8 @@
 #include "controller/LocalLandUse.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -73,6 +76,17 @@ bool WriteLocalLandUseFile(const std::string& path, const std::vector<LocalLandU
   return out.commit();
 }
 
+// Names are short: their length and their first and last eight bytes tell them apart well
+// enough, and cost a LAND AREA line a few instructions.
+size_t LocalLandUseSectionBuilder::NameHash::operator()(std::string_view name) const {
+  std::uint64_t head = 0, tail = 0;
+  const size_t n = name.size();
+  if (n > 0) std::memcpy(&head, name.data(), std::min<size_t>(n, 8));
+  if (n > 8) std::memcpy(&tail, name.data() + n - 8, 8);
+  const std::uint64_t h = (head ^ n) * 0x9E3779B97F4A7C15 + tail * 0xC2B2AE3D27D4EB4F;
+  return static_cast<size_t>(h ^ (h >> 32));
+}
+
 LocalLandUseSectionBuilder::LocalLandUseSectionBuilder(const Session& s)
     : s_(s), entries_(ReadLocalLandUseFile(s.LocalLandUseFile)), marked_(entries_.size(), false) {
   // Each LAND AREA line is one look-up, so a long sub-area section with a long local file stays linear.
@@ -80,9 +94,9 @@ LocalLandUseSectionBuilder::LocalLandUseSectionBuilder(const Session& s)
   for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(Trim(entries_[i].Name), i);
 }
 
-void LocalLandUseSectionBuilder::see(const std::string& line) {
+void LocalLandUseSectionBuilder::see(std::string_view line) {
   if (line.size() < 29 || line.compare(20, 9, "LAND AREA") != 0) return;
-  auto found = index_.find(ColumnValue(line, kSubAreaLandUseCols));
+  auto found = index_.find(TrimmedView(ColumnView(line, kSubAreaLandUseCols)));
   if (found == index_.end()) return;
   marked_[found->second] = true;
   any_ = true;

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -51,14 +52,19 @@ class LocalLandUseSectionBuilder {
  public:
   explicit LocalLandUseSectionBuilder(const Session& s);
   // One line of the SUB-AREA section.
-  void see(const std::string& subAreaLine);
+  void see(std::string_view subAreaLine);
   // Writes the LOCAL LAND USE temporary file; false (the file left as it was) when it could not.
   bool write() const;
 
  private:
   const Session& s_;
   std::vector<LocalLandUseEntry> entries_;
-  std::unordered_map<std::string, size_t> index_;  // trimmed name -> its first entry
+  // Looked up by a view of the line's name, so that a LAND AREA line costs no string of its own.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const;
+  };
+  std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> index_;  // trimmed name -> its first entry
   std::vector<bool> marked_;
   bool any_ = false;
 };

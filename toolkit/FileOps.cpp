@@ -1,8 +1,10 @@
 #include "toolkit/FileOps.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -56,48 +58,162 @@ bool TouchFile(const std::string& path) {
   return std::fclose(f) == 0;
 }
 
-LineReader::LineReader(const std::string& path) {
-  if (!FolderExists(path)) f_ = std::fopen(path.c_str(), "rb");
-}
+namespace {
 
-LineReader::~LineReader() {
-  if (f_) std::fclose(f_);
-}
+// The blocks given up last, the smallest first. A block given up after the thread's spares are
+// gone (by an object that outlives them) goes back to the system.
+thread_local bool sparesGone = false;
+struct SpareBlocks {
+  static constexpr size_t kKept = 4;
+  std::vector<std::pair<std::unique_ptr<char[]>, size_t>> blocks;
+  ~SpareBlocks() { sparesGone = true; }
+};
+thread_local SpareBlocks spares;
 
-bool LineReader::fill() {
-  buf_.resize(1 << 16);
-  size_t n = std::fread(buf_.data(), 1, buf_.size(), f_);
-  if (n == 0 && std::ferror(f_)) error_ = true;
-  buf_.resize(n);
-  pos_ = 0;
-  return n > 0;
-}
+}  // namespace
 
-bool LineReader::next(std::string& line) {
-  line.clear();
-  if (!f_) return false;
-  bool any = false;
-  for (;;) {
-    if (pos_ >= buf_.size() && !fill()) break;
-    any = true;
-    const char* start = buf_.data() + pos_;
-    size_t avail = buf_.size() - pos_;
-    const void* nl = std::memchr(start, '\n', avail);
-    if (nl) {
-      size_t len = static_cast<const char*>(nl) - start;
-      line.append(start, len);
-      pos_ += len + 1;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      return true;
-    }
-    line.append(start, avail);
-    pos_ = buf_.size();
+FileBlock::FileBlock(size_t size) {
+  if (sparesGone) {
+    bytes_ = std::make_unique_for_overwrite<char[]>(size);
+    size_ = size;
+    return;
   }
-  if (any && !line.empty() && line.back() == '\r') line.pop_back();
-  return any;
+  auto& blocks = spares.blocks;
+  auto fits = std::find_if(blocks.begin(), blocks.end(), [&](const auto& b) { return b.second >= size; });
+  if (fits != blocks.end()) {
+    bytes_ = std::move(fits->first);
+    size_ = fits->second;
+    blocks.erase(fits);
+  } else {
+    bytes_ = std::make_unique_for_overwrite<char[]>(size);
+    size_ = size;
+  }
 }
 
-bool LineReader::failed() const { return error_ || (f_ && std::ferror(f_)); }
+FileBlock::~FileBlock() {
+  if (!bytes_ || sparesGone) return;
+  auto& blocks = spares.blocks;
+  if (blocks.size() == SpareBlocks::kKept) {
+    if (blocks.front().second >= size_) return;  // the ones kept are larger
+    blocks.erase(blocks.begin());
+  }
+  auto at = std::find_if(blocks.begin(), blocks.end(), [&](const auto& b) { return b.second >= size_; });
+  blocks.emplace(at, std::move(bytes_), size_);
+}
+
+FileBlock& FileBlock::operator=(FileBlock&& other) noexcept {
+  if (this != &other) {
+    FileBlock old(std::move(*this));
+    bytes_ = std::move(other.bytes_);
+    size_ = std::exchange(other.size_, 0);
+  }
+  return *this;
+}
+
+LineSpanReader::LineSpanReader(const std::string& path, size_t blockSize) {
+  if (FolderExists(path)) return;
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) return;
+  struct stat st;
+  if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode))
+    blockSize = std::min<size_t>(blockSize, static_cast<size_t>(st.st_size) + 1);
+  buf_ = FileBlock(std::max<size_t>(blockSize, 1) + kWindow);
+  capacity_ = buf_.size() - kWindow;
+}
+
+LineSpanReader::~LineSpanReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+// Reads on into the block. What is still wanted stays: the line being looked for and, while
+// copying, the run's lines not yet passed on (the kept ones are passed on first).
+bool LineSpanReader::fill() {
+  if (fd_ < 0 || eof_ || error_) return false;
+  size_t wanted = pos_;
+  if (copying_) {
+    passKept();
+    wanted = static_cast<size_t>(from_ - base_);
+  }
+  if (wanted > 0) {
+    std::memmove(buf_.data(), buf_.data() + wanted, size_ - wanted);
+    size_ -= wanted;
+    pos_ -= wanted;
+    base_ += static_cast<std::int64_t>(wanted);
+  }
+  if (size_ == capacity_) {  // a line longer than the block
+    FileBlock grown(capacity_ * 2 + kWindow);
+    std::memcpy(grown.data(), buf_.data(), size_);
+    buf_ = std::move(grown);
+    capacity_ = buf_.size() - kWindow;
+  }
+  window_ = size_;  // no LF between pos_ and here
+  lfs_ = 0;
+  ssize_t n;
+  do {
+    n = ::read(fd_, buf_.data() + size_, capacity_ - size_);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) error_ = true;
+  if (n == 0) eof_ = true;
+  if (n <= 0) return false;
+  size_ += static_cast<size_t>(n);
+  lfs_ = LfBits(window_);
+  return true;
+}
+
+// The block holds no further LF: the next line ends in the bytes still to be read, or it is the
+// file's last line, without a line end.
+bool LineSpanReader::nextAfterBlock(std::string_view& line) {
+  line = std::string_view();
+  if (fd_ < 0) return false;
+  if (fill()) return next(line);
+  if (pos_ >= size_) return false;
+  const char* block = buf_.data();
+  const bool cr = block[size_ - 1] == '\r';
+  line = std::string_view(block + pos_, size_ - pos_ - (cr ? 1 : 0));
+  if (copying_) fixes_.push_back({base_ + static_cast<std::int64_t>(size_), cr ? Fix::EndOfFileAfterCr : Fix::EndOfFile});
+  pos_ = size_;
+  return true;
+}
+
+void LineSpanReader::noteLoneLf(size_t lf) { fixes_.push_back({base_ + static_cast<std::int64_t>(lf), Fix::LoneLf}); }
+
+void LineSpanReader::startCopy(Sink sink) {
+  sink_ = std::move(sink);
+  copying_ = true;
+  from_ = kept_ = lineEnd();
+  fixes_.clear();
+}
+
+// Passes the kept lines on to the sink, the block's bytes as they stand between the line ends
+// that need a CR LF of their own.
+void LineSpanReader::passKept() {
+  if (kept_ <= from_) return;
+  auto bytes = [&](std::int64_t from, std::int64_t to) {
+    if (to > from) sink_(std::string_view(buf_.data() + (from - base_), static_cast<size_t>(to - from)));
+  };
+  size_t done = 0;
+  for (; done < fixes_.size() && fixes_[done].at < kept_ + (fixes_[done].kind == Fix::LoneLf ? 0 : 1); ++done) {
+    const LineEndFix& fix = fixes_[done];
+    bytes(from_, fix.at);
+    if (fix.kind == Fix::LoneLf) {
+      sink_("\r");
+      from_ = fix.at;  // the LF goes with the bytes after it
+    } else {
+      sink_(fix.kind == Fix::EndOfFile ? "\r\n" : "\n");
+      from_ = fix.at;
+    }
+  }
+  fixes_.erase(fixes_.begin(), fixes_.begin() + static_cast<std::ptrdiff_t>(done));
+  bytes(from_, kept_);
+  from_ = kept_;
+}
+
+void LineSpanReader::endCopy() {
+  if (copying_) passKept();
+  copying_ = false;
+  sink_ = nullptr;
+  fixes_.clear();
+}
 
 LineWriter::LineWriter(const std::string& path, bool append) {
   f_ = std::fopen(path.c_str(), append ? "ab" : "wb");
@@ -125,6 +241,17 @@ void LineWriter::put(const char* data, size_t size) {
 void LineWriter::flush() {
   if (used_ && std::fwrite(buffer_.get(), 1, used_, f_) != used_) error_ = true;
   used_ = 0;
+}
+
+void LineWriter::write(std::string_view bytes) {
+  if (!f_) return;
+  if (bytes.size() < kBufferSize / 8) {
+    put(bytes.data(), bytes.size());
+    return;
+  }
+  // A large piece goes to the file from where it stands.
+  flush();
+  if (std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size()) error_ = true;
 }
 
 void LineWriter::line(std::string_view text) {

@@ -1,11 +1,18 @@
 // File access shared by every reader and writer: byte-exact text lines, CR LF on output.
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace syl {
 
@@ -19,27 +26,202 @@ std::int64_t FileLength(const std::string& path);  // -1 when it cannot be read
 // Opens the file for appending and closes it again, creating an empty one when missing.
 bool TouchFile(const std::string& path);
 
-// Reads a text file line by line. A line ends at LF, CR LF or the end of the file;
-// the line end is not part of the line. Bytes are kept as they are.
-class LineReader {
+// A block of bytes for a file reader, at least as large as asked for. Files are read one after
+// another a large block at a time; the last blocks given up are kept for the next reader, since
+// a block that goes back to the system costs a page fault for each of its pages when it is
+// taken again.
+class FileBlock {
  public:
-  explicit LineReader(const std::string& path);
-  ~LineReader();
-  LineReader(const LineReader&) = delete;
-  LineReader& operator=(const LineReader&) = delete;
+  FileBlock() = default;
+  explicit FileBlock(size_t size);
+  ~FileBlock();
+  FileBlock(FileBlock&& other) noexcept : bytes_(std::move(other.bytes_)), size_(std::exchange(other.size_, 0)) {}
+  FileBlock& operator=(FileBlock&& other) noexcept;
 
-  bool isOpen() const { return f_ != nullptr; }
-  // Reads the next line; false at the end of the file.
-  bool next(std::string& line);
-  // True when reading stopped because of a read error rather than the end of the file.
-  bool failed() const;
+  char* data() const { return bytes_.get(); }
+  size_t size() const { return size_; }
 
  private:
+  std::unique_ptr<char[]> bytes_;
+  size_t size_ = 0;
+};
+
+// Reads a text file a large block at a time and hands out its lines as views into the block, so
+// that reading a line copies none of its bytes. A line ends at LF, CR LF or the end of the file;
+// the line end is not part of the line. Bytes are kept as they are.
+//
+// The lines read can also be copied out of the block as the file holds them, each ended by CR LF:
+// after startCopy(sink) the lines that next() hands out form a run; keep() takes the run through
+// the last line handed out, keepThrough(end) through an earlier one (`end` being what lineEnd()
+// said after it), keepWhile() through each line it hands out and its test accepts. The kept lines
+// reach the sink a block at a time, in pieces as large as the file allows, and the rest at
+// endCopy(); lines handed out after the last kept one are left out. A line that ends in CR LF is
+// passed on as it stands; any other line end reaches the sink as CR LF.
+class LineSpanReader {
+ public:
+  using Sink = std::function<void(std::string_view bytes)>;
+
+  // The block grows to hold a line longer than blockSize; a smaller file gets a block of its size.
+  explicit LineSpanReader(const std::string& path, size_t blockSize = 512 * 1024);
+  ~LineSpanReader();
+  LineSpanReader(const LineSpanReader&) = delete;
+  LineSpanReader& operator=(const LineSpanReader&) = delete;
+
+  bool isOpen() const { return fd_ >= 0; }
+  // True when reading stopped because of a read error rather than the end of the file.
+  bool failed() const { return error_; }
+  // True when no line is left.
+  bool atEnd() { return pos_ >= size_ && !fill(); }
+  // The next line, valid until the next call of a member that is not const; false at the end.
+  bool next(std::string_view& line) {
+    while (lfs_ == 0) {
+      if (window_ + kWindow >= size_) return nextAfterBlock(line);
+      window_ += kWindow;
+      lfs_ = LfBits(window_);
+    }
+    const size_t lf = window_ + static_cast<size_t>(std::countr_zero(lfs_));
+    lfs_ &= lfs_ - 1;
+    const char* start = buf_.data() + pos_;
+    size_t length = lf - pos_;
+    if (length > 0 && start[length - 1] == '\r')
+      --length;
+    else if (copying_)
+      noteLoneLf(lf);
+    line = std::string_view(start, length);
+    pos_ = lf + 1;
+    return true;
+  }
+
+  void startCopy(Sink sink);
+  // Where the last line handed out ends in the file, its line end included.
+  std::int64_t lineEnd() const { return base_ + static_cast<std::int64_t>(pos_); }
+  void keep() { kept_ = lineEnd(); }
+  void keepThrough(std::int64_t end) { kept_ = end; }
+  // Where the lines kept so far end in the file.
+  std::int64_t keptEnd() const { return kept_; }
+  // Hands out the lines to `accept` (a test of a std::string_view) and keeps each it accepts, up to
+  // the first it does not accept: that line is handed out, not kept, and put in `refused`. False
+  // when the file ended first. The same as next() and keep() in a loop, only without their cost
+  // for every line of a long run.
+  template <typename Accept>
+  bool keepWhile(Accept&& accept, std::string_view& refused);
+  void endCopy();
+
+ private:
+  // Line ends are found a window of 64 bytes at a time, as the bits of a word.
+  static constexpr size_t kWindow = 64;
+  // A line end that does not reach the sink as it stands: a LF without CR before it, or the end
+  // of the file after a last line without a line end (which may end in CR).
+  enum class Fix : char { LoneLf, EndOfFile, EndOfFileAfterCr };
+  struct LineEndFix {
+    std::int64_t at;  // where CR LF (or the missing LF) goes in
+    Fix kind;
+  };
+  // The LFs among the block's bytes from `at` on, bit i for byte at + i, up to the end of the block.
+  std::uint64_t LfBits(size_t at) const {
+    const char* p = buf_.data() + at;
+    std::uint64_t bits = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (int i = 0; i < 4; ++i) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+      bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)))} << (16 * i);
+    }
+#else
+    for (size_t i = 0; i < kWindow; ++i) bits |= std::uint64_t{p[i] == '\n'} << i;
+#endif
+    if (at + kWindow > size_) bits &= (std::uint64_t{1} << (size_ - at)) - 1;  // the window runs past the block
+    return bits;
+  }
+  bool nextAfterBlock(std::string_view& line);
+  void noteLoneLf(size_t lf);
   bool fill();
-  std::FILE* f_ = nullptr;
+  void passKept();
+
+  int fd_ = -1;
   bool error_ = false;
-  std::string buf_;
-  size_t pos_ = 0;
+  bool eof_ = false;
+  FileBlock buf_;  // the block, and a window's bytes beyond it so that a window can always be read
+  size_t capacity_ = 0;
+  size_t size_ = 0;            // bytes of the block read
+  size_t pos_ = 0;             // where the next line starts
+  size_t window_ = 0;          // the window being searched: no LF between pos_ and it
+  std::uint64_t lfs_ = 0;      // the window's LFs not yet handed out
+  std::int64_t base_ = 0;      // file offset of the block's first byte
+  bool copying_ = false;
+  Sink sink_;
+  std::int64_t from_ = 0;      // the run's bytes not yet passed on start here
+  std::int64_t kept_ = 0;      // ... and the kept ones end here
+  std::vector<LineEndFix> fixes_;
+};
+
+template <typename Accept>
+bool LineSpanReader::keepWhile(Accept&& accept, std::string_view& refused) {
+  for (;;) {
+    // The lines the block holds, with the reader's place in locals.
+    const char* block = buf_.data();
+    size_t pos = pos_, window = window_;
+    std::uint64_t lfs = lfs_;
+    size_t keptPos = 0;  // where the last line accepted here ends; 0 when none was
+    for (;;) {
+      if (lfs == 0) {
+        if (window + kWindow >= size_) break;
+        window += kWindow;
+        lfs = LfBits(window);
+        continue;
+      }
+      const size_t lf = window + static_cast<size_t>(std::countr_zero(lfs));
+      lfs &= lfs - 1;
+      size_t length = lf - pos;
+      if (length > 0 && block[lf - 1] == '\r')
+        --length;
+      else if (copying_)
+        noteLoneLf(lf);
+      const std::string_view line(block + pos, length);
+      pos = lf + 1;
+      if (!accept(line)) {
+        pos_ = pos;
+        window_ = window;
+        lfs_ = lfs;
+        if (keptPos != 0) kept_ = base_ + static_cast<std::int64_t>(keptPos);
+        refused = line;
+        return true;
+      }
+      keptPos = pos;
+    }
+    pos_ = pos;
+    window_ = window;
+    lfs_ = lfs;
+    if (keptPos != 0) kept_ = base_ + static_cast<std::int64_t>(keptPos);
+    // The block is used up: the next line is read on, or it is the last.
+    std::string_view line;
+    if (!next(line)) return false;
+    if (!accept(line)) {
+      refused = line;
+      return true;
+    }
+    keep();
+  }
+}
+
+// Reads a text file line by line with LineSpanReader's line rule, each line into a string.
+class LineReader {
+ public:
+  explicit LineReader(const std::string& path) : in_(path) {}
+
+  bool isOpen() const { return in_.isOpen(); }
+  // Reads the next line; false at the end of the file.
+  bool next(std::string& line) {
+    std::string_view text;
+    const bool any = in_.next(text);
+    line.assign(text);
+    return any;
+  }
+  // True when reading stopped because of a read error rather than the end of the file.
+  bool failed() const { return in_.failed(); }
+
+ private:
+  LineSpanReader in_;
 };
 
 // Writes a text file, every line ended by CR LF.
@@ -53,6 +235,8 @@ class LineWriter {
 
   bool isOpen() const { return f_ != nullptr; }
   void line(std::string_view text);
+  // Bytes as they are: lines that already end in CR LF (LineSpanReader's copies).
+  void write(std::string_view bytes);
   // Flushes and closes; false when anything failed to be written.
   bool close();
 
@@ -85,6 +269,9 @@ class ReplacingWriter {
   bool isOpen() const { return out_ && out_->isOpen(); }
   void line(std::string_view text) {
     if (out_) out_->line(text);
+  }
+  void write(std::string_view bytes) {
+    if (out_) out_->write(bytes);
   }
   // Closes the new file and renames it over the target; false when anything failed, the
   // target then being untouched.

@@ -1,9 +1,12 @@
 #include "toolkit/Numbers.h"
 
+#include <bit>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace syl {
 
@@ -71,14 +74,39 @@ size_t ScanNumber(std::string_view text, size_t pos, bool skipInnerBlanks, std::
 
 }  // namespace
 
+std::string Trim(std::string_view text) { return std::string(TrimmedView(text)); }
+
 std::string_view TrimmedView(std::string_view text) {
+  // Fields are padded with spaces: they are looked at eight at a time, from both ends.
+  constexpr std::uint64_t kEightSpaces = 0x2020202020202020;
+  auto others = [&](size_t at) {  // the bytes of the eight from `at` that are no space
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    return word ^ kEightSpaces;
+  };
   size_t b = 0, e = text.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    while (e - b >= 8) {
+      const std::uint64_t last = others(e - 8);
+      if (last != 0) {
+        e -= static_cast<size_t>(std::countl_zero(last)) / 8;
+        break;
+      }
+      e -= 8;
+    }
+    while (e - b >= 8) {
+      const std::uint64_t first = others(b);
+      if (first != 0) {
+        b += static_cast<size_t>(std::countr_zero(first)) / 8;
+        break;
+      }
+      b += 8;
+    }
+  }
+  while (e > b && IsBlank(text[e - 1])) --e;  // tabs, and what the words did not cover
   while (b < e && IsBlank(text[b])) ++b;
-  while (e > b && IsBlank(text[e - 1])) --e;
   return text.substr(b, e - b);
 }
-
-std::string Trim(std::string_view text) { return std::string(TrimmedView(text)); }
 
 std::string TrimLeft(std::string_view text) {
   size_t b = 0;

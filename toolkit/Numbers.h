@@ -49,7 +49,7 @@ std::string FormatGeneral(double x, int digits = 15);
 
 // Trims blanks (spaces and tabs) from both ends.
 std::string Trim(std::string_view text);
-// The same, as a view into the text.
+// The text without its leading and trailing blanks, as a view into it.
 std::string_view TrimmedView(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);

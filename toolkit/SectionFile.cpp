@@ -1,14 +1,11 @@
 #include "toolkit/SectionFile.h"
 
-#include <algorithm>
 
 #include "toolkit/FileOps.h"
 
 namespace syl {
 
-bool IsBlankLine(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
-}
+bool IsBlankLine(std::string_view text) { return BlankPrefix(text) == text.size(); }
 
 bool ForEachRecordLine(const std::string& path, const std::function<void(const std::string&)>& fn) {
   LineReader in(path);

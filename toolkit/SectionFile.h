@@ -9,11 +9,18 @@
 //       else if (SubRecordKeyword(line) == kBaseFlowKeyword) { ... }
 //     });
 #pragma once
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "toolkit/SectionColumns.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace syl {
 
@@ -32,5 +39,35 @@ std::string FirstLine(const std::string& path);
 
 // True when the text holds nothing but blanks (spaces and tabs); an empty text is blank.
 bool IsBlankLine(std::string_view text);
+// How many blanks (spaces and tabs) the text begins with: its size when it is blank.
+inline size_t BlankPrefix(std::string_view text) {
+  // Record lines begin with 10 or 20 spaces: they are looked for 16 at a time, then 8.
+  const char* p = text.data();
+  size_t n = 0;
+#if defined(__SSE2__)
+  const __m128i spaces = _mm_set1_epi8(' ');
+  for (; n + 16 <= text.size(); n += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n));
+    if (const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, spaces))) & 0xFFFF) {
+      n += static_cast<size_t>(std::countr_zero(others));  // the first byte that is no space
+      if (p[n] != '\t') return n;
+      break;
+    }
+  }
+#endif
+  constexpr std::uint64_t kEightSpaces = 0x2020202020202020;
+  for (std::uint64_t word; n + 8 <= text.size(); n += 8) {
+    std::memcpy(&word, p + n, 8);
+    if (const std::uint64_t others = word ^ kEightSpaces; others != 0) {
+      if constexpr (std::endian::native == std::endian::little) {
+        n += static_cast<size_t>(std::countr_zero(others)) / 8;
+        if (p[n] != '\t') return n;
+      }
+      break;
+    }
+  }
+  while (n < text.size() && (p[n] == ' ' || p[n] == '\t')) ++n;
+  return n;
+}
 
 }  // namespace syl

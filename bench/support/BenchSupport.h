@@ -1,7 +1,7 @@
-// What the benchmarks share: a scratch folder holding a session and the section file a benchmark
-// generates, the physical baselines of the same bytes (a line count and a plain byte copy), the
-// harness that times a window loaded on that file, and a main that runs the benchmarks under an
-// offscreen application.
+// What the window and input-file benchmarks share beside BenchFiles.h: a scratch folder holding a
+// session and the section file a benchmark generates, the physical baselines registered on it,
+// the harness that times a window loaded on that file, and a main that runs the benchmarks under
+// an offscreen application.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -11,21 +11,11 @@
 #include <memory>
 #include <string>
 
+#include "BenchFiles.h"
 #include "toolkit/EntryWindow.h"
 #include "toolkit/FileOps.h"
 
 namespace syl::bench {
-
-// A fresh folder under the temporary folder ("<name>-XXXXXX/"), removed with all it holds.
-class ScratchFolder {
- public:
-  explicit ScratchFolder(const std::string& name);
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  std::string folder;  // ends in '/'
-};
 
 // A scratch folder whose profile and program folders the session uses (a fresh session, its user
 // folders made), so nothing is read or written outside it.
@@ -46,13 +36,6 @@ class SectionWorkspace : public SessionFolder {
   std::int64_t bytes = 0;
   std::int64_t lines = 0;
 };
-
-// The lines of a file as the section readers see them.
-std::int64_t CountLines(const std::string& path);
-// The line ends of a file counted in 64 KB blocks, as `wc -l` does; -1 when it cannot be read.
-std::int64_t CountNewlines(const std::string& path);
-// The bytes of a file copied in 64 KB blocks into a new file, with no layer between.
-bool CopyBlocks(const std::string& from, const std::string& to);
 
 // Registers the two physical baselines of a section workspace: "LineCountBaseline" (the lines of
 // the section counted) and "ByteCopyBaseline" (its bytes copied), in milliseconds. Call it at

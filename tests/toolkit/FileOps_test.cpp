@@ -1,0 +1,105 @@
+#include "toolkit/FileOps.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/TempFolder.h"
+
+using namespace syl;
+
+namespace {
+
+struct Case {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> lines;  // as the reader hands them out
+};
+
+const std::string kLong(300, 'x');
+
+const Case kCases[] = {
+    {"empty file", "", {}},
+    {"CR LF lines", "ab\r\ncd\r\n", {"ab", "cd"}},
+    {"LF lines", "ab\ncd\n", {"ab", "cd"}},
+    {"no line end at the end", "ab\r\ncd", {"ab", "cd"}},
+    {"CR at the end", "ab\r\ncd\r", {"ab", "cd"}},
+    {"a lone CR at the end", "ab\n\r", {"ab", ""}},
+    {"empty lines of both kinds", "\r\n\n\r\n", {"", "", ""}},
+    {"CR inside a line", "a\rb\r\r\n\r\rc\n", {"a\rb\r", "\r\rc"}},
+    {"NUL bytes and a long line", std::string("n\0l\r\n", 5) + kLong + "\n" + kLong + "\r\nend",
+     {std::string("n\0l", 3), kLong, kLong, "end"}},
+};
+
+std::string Crlf(const std::vector<std::string>& lines, size_t from, size_t to) {
+  std::string out;
+  for (size_t i = from; i < to; ++i) out += lines[i] + "\r\n";
+  return out;
+}
+
+}  // namespace
+
+// Lines and their copies come out the same whatever the block size, so blocks that end inside a
+// line, between CR and LF or inside a run being copied change nothing.
+TEST(LineSpanReader, LinesAndCopiesDoNotDependOnTheBlockSize) {
+  syltest::TempFolder dir;
+  const std::string path = dir / "lines.txt";
+  for (const Case& c : kCases) {
+    ASSERT_TRUE(WriteFileBytes(path, c.bytes));
+    const size_t n = c.lines.size();
+    for (size_t block : {1, 2, 3, 5, 8, 13, 64, 128 * 1024}) {
+      const std::string where = std::string(c.name) + ", block " + std::to_string(block);
+      {
+        LineReader in(path);  // the string reader has the same lines
+        std::vector<std::string> lines;
+        for (std::string line; in.next(line);) lines.push_back(line);
+        EXPECT_EQ(c.lines, lines) << c.name;
+      }
+      // Copying starts after `first` lines; after line j the run is kept through line j - lag,
+      // so the lines after the kept ones are carried across the blocks read meanwhile.
+      for (size_t first : {size_t{0}, size_t{1}}) {
+        for (size_t lag : {0, 1, 2}) {
+          if (first > n) continue;
+          LineSpanReader in(path, block);
+          std::string_view line;
+          for (size_t i = 0; i < first; ++i) ASSERT_TRUE(in.next(line)) << where;
+          std::string copied;
+          in.startCopy([&](std::string_view bytes) { copied += bytes; });
+          std::vector<std::int64_t> ends;
+          for (size_t i = first; i < n; ++i) {
+            ASSERT_FALSE(in.atEnd()) << where;
+            ASSERT_TRUE(in.next(line)) << where;
+            EXPECT_EQ(c.lines[i], line) << where << ", line " << i;
+            ends.push_back(in.lineEnd());
+            if (ends.size() > lag) in.keepThrough(ends[ends.size() - 1 - lag]);
+          }
+          EXPECT_TRUE(in.atEnd()) << where;
+          EXPECT_FALSE(in.next(line)) << where;
+          in.endCopy();
+          EXPECT_EQ(Crlf(c.lines, first, std::max(first, n - std::min(n, lag))), copied)
+              << where << ", from line " << first << ", lag " << lag;
+          EXPECT_FALSE(in.failed()) << where;
+        }
+      }
+    }
+  }
+}
+
+TEST(LineSpanReader, MissingFilesFoldersAndReadErrors) {
+  syltest::TempFolder dir;
+  std::string_view line;
+  for (const std::string& path : {dir / "missing.txt", dir.path()}) {
+    LineSpanReader in(path);
+    EXPECT_FALSE(in.isOpen()) << path;
+    EXPECT_TRUE(in.atEnd()) << path;
+    EXPECT_FALSE(in.next(line)) << path;
+    EXPECT_FALSE(in.failed()) << path;
+  }
+  LineSpanReader in("/proc/self/mem");  // opens, but reading its first byte fails
+  EXPECT_TRUE(in.isOpen());
+  EXPECT_FALSE(in.next(line));
+  EXPECT_TRUE(in.failed());
+}
