@@ -130,13 +130,13 @@ bool CopySectionToTemp(LineSpanReader& in, const std::string& header, std::strin
       line.assign(text);
       break;
     }
-    blank.assign(text);
-    blankEnd = in.lineEnd();
     if (++blanks == 2) {
       endedAtEmptyLine = text.empty();
       break;
     }
     if (identifier) break;
+    blank.assign(text);
+    blankEnd = in.lineEnd();
   }
   in.endCopy();
   const bool blankHeld = blankEnd > in.keptEnd();
