@@ -1,12 +1,14 @@
 // Opening and saving an input file against the physical floor of the same work: a plain byte copy
 // of the file into a new file in 64 KB blocks (open and save each read and write every byte of it
 // once), in the same run. The file is laid out as engineers' files are: every section kind, sized
-// by one scale, about 200,000 lines at scale 1 and 2,000,000 at scale 10. The table at the end
-// gives open and save as multiples of the copy's CPU time, each repetition against the copy's
-// repetition of the same number, and the memory each kept; run with --benchmark_repetitions=5
-// (and --benchmark_enable_random_interleaving=true on a busy machine) for a spread.
+// by one scale, about 200,000 lines at scale 1 and 2,000,000 at scale 10. "Rounds" times the
+// copy, an open and a save one after another; the table at the end gives open and save as
+// multiples of the copy's CPU time. For a spread run with --benchmark_repetitions=5, e.g.
+//   inputfile_bench --benchmark_filter=Rounds --benchmark_repetitions=5
+// ByteCopy, Open and Save time each alone, with the user and system parts of the CPU time.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -225,6 +227,13 @@ struct Usage {
   }
 };
 
+// The process's CPU time so far, in ms, to the nanosecond.
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // Reports the rounds' bytes and lines, and beside the CPU time its user and system parts per round
 // (how much of it is the kernel's reading and writing, which the byte copy measures).
 void Report(benchmark::State& state, const Workspace& w, const Usage& before) {
@@ -238,11 +247,21 @@ void Report(benchmark::State& state, const Workspace& w, const Usage& before) {
 }
 
 // The physical floor of open and save: the file's bytes copied in 64 KB blocks into a new file.
+bool Copy(Workspace& w) { return bench::CopyBlocks(w.input, w.copy); }
+
+bool Save(Workspace& w) {
+  // A new file, as the copy writes one: replacing a file also has the file system start writing
+  // it back at the rename, which no copy pays.
+  w.session.InputFileName = w.output;
+  ::unlink(w.output.c_str());
+  return SaveInputFile(w.session);
+}
+
 void ByteCopy(benchmark::State& state) {
   Workspace& w = Shared(static_cast<int>(state.range(0)));
   const Usage before = Usage::Now();
   for (auto _ : state)
-    if (!bench::CopyBlocks(w.input, w.copy)) state.SkipWithError("copy failed");
+    if (!Copy(w)) state.SkipWithError("copy failed");
   Report(state, w, before);
 }
 
@@ -257,16 +276,44 @@ void Open(benchmark::State& state) {
 void Save(benchmark::State& state) {
   Workspace& w = Shared(static_cast<int>(state.range(0)));
   w.open();
-  w.session.InputFileName = w.output;
   const Usage before = Usage::Now();
-  for (auto _ : state) {
-    // A new file, as the copy writes one: replacing a file also has the file system start writing
-    // it back at the rename, which no copy pays.
-    ::unlink(w.output.c_str());
-    if (!SaveInputFile(w.session)) state.SkipWithError("save failed");
-  }
+  for (auto _ : state)
+    if (!Save(w)) state.SkipWithError("save failed");
   Report(state, w, before);
   if (!SameBytes(w.output, w.input)) state.SkipWithError("the saved file differs from the opened one");
+}
+
+// The copy, an open and a save one after another in every round, each timed on its own: the
+// machine's load of the moment weighs on all three alike, so their ratios hold still where the
+// separate benchmarks' times drift. The order turns from round to round, so that none of them
+// always finds the caches as another one left them.
+void Rounds(benchmark::State& state) {
+  Workspace& w = Shared(static_cast<int>(state.range(0)));
+  double ms[3] = {0, 0, 0};  // copy, open, save
+  auto run = [&](int what) {
+    const double start = CpuMs();
+    bool ok = true;
+    if (what == 0)
+      ok = Copy(w);
+    else if (what == 1)
+      w.open();
+    else
+      ok = Save(w);
+    ms[what] += CpuMs() - start;
+    if (!ok) state.SkipWithError("copy or save failed");
+  };
+  int first = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 3; ++i) run((first + i) % 3);
+    first = (first + 1) % 3;
+  }
+  const double rounds = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["copyMs"] = ms[0] / rounds;
+  state.counters["openMs"] = ms[1] / rounds;
+  state.counters["saveMs"] = ms[2] / rounds;
+  state.counters["open/copy"] = ms[1] / ms[0];
+  state.counters["save/copy"] = ms[2] / ms[0];
+  state.counters["peakMB"] = Usage::Now().peakMB;
 }
 
 constexpr int kScales[] = {1, 10};
@@ -276,54 +323,54 @@ void Scales(benchmark::internal::Benchmark* b) {
   b->ArgName("scale")->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 }
 
+BENCHMARK(Rounds)->Apply(Scales);
 BENCHMARK(ByteCopy)->Apply(Scales);
 BENCHMARK(Open)->Apply(Scales);
 BENCHMARK(Save)->Apply(Scales);
 
-// Prints the runs as the console does, then open and save as multiples of the byte copy: for each
-// repetition the CPU time per round against the copy's of the same repetition number.
+// Prints the runs as the console does, then the ratios of the interleaved rounds (median and
+// spread over the repetitions) and how each operation's CPU time per line grows with the file.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-        cpu_[run.run_name.str()].push_back(run.GetAdjustedCPUTime());
+    for (const Run& run : runs) {
+      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      for (const auto& [name, counter] : run.counters) figures_[run.run_name.str() + " " + name].push_back(counter.value);
+    }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nCPU time as a multiple of the byte copy of the same file (median, min-max over repetitions):\n");
+    std::printf("\nCPU time as a multiple of a byte copy of the same file, rounds of copy, open and save"
+                " (median, min-max over the repetitions):\n");
     for (int scale : kScales) {
-      const std::vector<double>& copy = times("ByteCopy", scale);
-      if (copy.empty()) continue;
       std::printf("  %9lld lines:", static_cast<long long>(Shared(scale).lines));
-      for (const char* name : {"Open", "Save"}) {
-        std::vector<double> ratios;
-        const std::vector<double>& t = times(name, scale);
-        for (size_t i = 0; i < std::min(t.size(), copy.size()); ++i) ratios.push_back(t[i] / copy[i]);
-        if (ratios.empty()) continue;
-        std::sort(ratios.begin(), ratios.end());
-        std::printf("   %s %.2fx (%.2f-%.2f)", name, ratios[ratios.size() / 2], ratios.front(), ratios.back());
+      for (const char* ratio : {"open/copy", "save/copy"}) {
+        std::vector<double> v = figure(scale, ratio);
+        if (v.empty()) continue;
+        std::sort(v.begin(), v.end());
+        std::printf("   %s %.2fx (%.2f-%.2f)", ratio, v[v.size() / 2], v.front(), v.back());
       }
-      std::printf("\n");
+      std::printf("   peak %.0f MB\n", Median(figure(scale, "peakMB")));
     }
-    std::printf("CPU time per line at scale %d against scale %d (median; 1.00 = linear):\n", kScales[1], kScales[0]);
-    for (const char* name : {"ByteCopy", "Open", "Save"}) {
-      double small = Median(times(name, kScales[0])), large = Median(times(name, kScales[1]));
-      if (small > 0 && large > 0) std::printf("  %-9s %.2f\n", name, large / small / kScales[1] * kScales[0]);
+    std::printf("CPU time per line at scale %d against scale %d (median; 1.00 = linear):", kScales[1], kScales[0]);
+    for (const char* ms : {"copyMs", "openMs", "saveMs"}) {
+      const double small = Median(figure(kScales[0], ms)), large = Median(figure(kScales[1], ms));
+      if (small > 0 && large > 0) std::printf("   %s %.2f", ms, large / small / kScales[1] * kScales[0]);
     }
+    std::printf("\n");
   }
 
  private:
-  const std::vector<double>& times(const std::string& name, int scale) {
-    return cpu_[name + "/scale:" + std::to_string(scale) + "/process_time/real_time"];
+  std::vector<double> figure(int scale, const std::string& counter) {
+    return figures_["Rounds/scale:" + std::to_string(scale) + "/process_time/real_time " + counter];
   }
   static double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
   }
-  std::map<std::string, std::vector<double>> cpu_;
+  std::map<std::string, std::vector<double>> figures_;
 };
 
 }  // namespace

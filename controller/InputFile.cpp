@@ -272,7 +272,7 @@ bool SaveInputFile(Session& s) {
           },
           line);
     } else {
-      in.keepWhile([](std::string_view) { return true; }, line);
+      in.keepRest();
     }
     in.endCopy();
     if (in.failed()) return false;  // never save a section cut short

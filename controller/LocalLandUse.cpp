@@ -1,9 +1,9 @@
 #include "controller/LocalLandUse.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "controller/InputFile.h"
@@ -76,29 +76,55 @@ bool WriteLocalLandUseFile(const std::string& path, const std::vector<LocalLandU
   return out.commit();
 }
 
+namespace {
+
 // Names are short: their length and their first and last eight bytes tell them apart well
 // enough, and cost a LAND AREA line a few instructions.
-size_t LocalLandUseSectionBuilder::NameHash::operator()(std::string_view name) const {
+std::uint32_t NameHash(std::string_view name) {
   std::uint64_t head = 0, tail = 0;
   const size_t n = name.size();
   if (n > 0) std::memcpy(&head, name.data(), std::min<size_t>(n, 8));
   if (n > 8) std::memcpy(&tail, name.data() + n - 8, 8);
-  const std::uint64_t h = (head ^ n) * 0x9E3779B97F4A7C15 + tail * 0xC2B2AE3D27D4EB4F;
-  return static_cast<size_t>(h ^ (h >> 32));
+  std::uint64_t h = head * 0x9E3779B97F4A7C15 ^ tail ^ n;
+  h ^= h >> 30;  // every bit of the bytes reaches every bit of the hash
+  h *= 0xBF58476D1CE4E5B9;
+  h ^= h >> 27;
+  h *= 0x94D049BB133111EB;
+  return static_cast<std::uint32_t>(h ^ h >> 31);
 }
+
+}  // namespace
 
 LocalLandUseSectionBuilder::LocalLandUseSectionBuilder(const Session& s)
     : s_(s), entries_(ReadLocalLandUseFile(s.LocalLandUseFile)), marked_(entries_.size(), false) {
-  // Each LAND AREA line is one look-up, so a long sub-area section with a long local file stays linear.
-  index_.reserve(entries_.size());
-  for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(Trim(entries_[i].Name), i);
+  names_.reserve(entries_.size());
+  for (const auto& e : entries_) names_.push_back(TrimmedView(e.Name));
+  slots_.assign(std::bit_ceil(2 * entries_.size() + 1), 0);
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (find(names_[i]) != entries_.size()) continue;  // an earlier entry of the name is the one marked
+    const std::uint32_t hash = NameHash(names_[i]);
+    size_t slot = hash & mask;
+    while (slots_[slot] != 0) slot = (slot + 1) & mask;
+    slots_[slot] = std::uint64_t{hash} << 32 | (i + 1);
+  }
+}
+
+size_t LocalLandUseSectionBuilder::find(std::string_view name) const {
+  const std::uint32_t hash = NameHash(name);
+  const size_t mask = slots_.size() - 1;
+  for (size_t slot = hash & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
+    const std::uint64_t entry = slots_[slot];
+    if (entry >> 32 == hash && names_[(entry & 0xFFFFFFFF) - 1] == name) return (entry & 0xFFFFFFFF) - 1;
+  }
+  return entries_.size();
 }
 
 void LocalLandUseSectionBuilder::see(std::string_view line) {
   if (line.size() < 29 || line.compare(20, 9, "LAND AREA") != 0) return;
-  auto found = index_.find(TrimmedView(ColumnView(line, kSubAreaLandUseCols)));
-  if (found == index_.end()) return;
-  marked_[found->second] = true;
+  const size_t found = find(TrimmedView(ColumnView(line, kSubAreaLandUseCols)));
+  if (found == entries_.size()) return;
+  marked_[found] = true;
   any_ = true;
 }
 

@@ -2,9 +2,9 @@
 // inside the input file.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace syl {
@@ -51,20 +51,25 @@ bool WriteLocalLandUseFile(const std::string& path, const std::vector<LocalLandU
 class LocalLandUseSectionBuilder {
  public:
   explicit LocalLandUseSectionBuilder(const Session& s);
+  LocalLandUseSectionBuilder(const LocalLandUseSectionBuilder&) = delete;
+  LocalLandUseSectionBuilder& operator=(const LocalLandUseSectionBuilder&) = delete;
   // One line of the SUB-AREA section.
   void see(std::string_view subAreaLine);
   // Writes the LOCAL LAND USE temporary file; false (the file left as it was) when it could not.
   bool write() const;
 
  private:
+  // The first entry whose trimmed name is `name`; entries_.size() when there is none.
+  size_t find(std::string_view name) const;
+
   const Session& s_;
   std::vector<LocalLandUseEntry> entries_;
-  // Looked up by a view of the line's name, so that a LAND AREA line costs no string of its own.
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const;
-  };
-  std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> index_;  // trimmed name -> its first entry
+  std::vector<std::string_view> names_;  // the entries' names, trimmed
+  // The entries by the hash of their names, open addressed: the upper half of a slot is the
+  // hash, the lower the entry's number plus one (0 for an empty slot). Every LAND AREA line is
+  // looked up here while the sub-area section streams past, so the table is kept small and
+  // flat, and a line costs no string of its own.
+  std::vector<std::uint64_t> slots_;
   std::vector<bool> marked_;
   bool any_ = false;
 };

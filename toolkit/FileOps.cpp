@@ -175,6 +175,31 @@ bool LineSpanReader::nextAfterBlock(std::string_view& line) {
   return true;
 }
 
+void LineSpanReader::keepRest() {
+  if (fd_ < 0) return;
+  char last = '\n';  // the last byte kept: a LF when no byte was
+  do {
+    if (pos_ >= size_) continue;
+    if (copying_) {
+      // Only the line ends without a CR need a look: a window at a time, each CR moved onto the
+      // byte after it.
+      bool afterCr = last == '\r';  // the byte before the window is a CR
+      for (size_t at = pos_; at < size_; at += kWindow) {
+        const std::uint64_t crs = Bits(at, '\r');
+        for (std::uint64_t lone = Bits(at, '\n') & ~(crs << 1 | std::uint64_t{afterCr}); lone != 0; lone &= lone - 1)
+          noteLoneLf(at + static_cast<size_t>(std::countr_zero(lone)));
+        afterCr = (crs >> (kWindow - 1)) != 0;
+      }
+    }
+    last = buf_.data()[size_ - 1];
+    pos_ = window_ = size_;
+    lfs_ = 0;
+    kept_ = lineEnd();
+  } while (fill());
+  // The last line, when it has no line end.
+  if (last != '\n' && copying_) fixes_.push_back({lineEnd(), last == '\r' ? Fix::EndOfFileAfterCr : Fix::EndOfFile});
+}
+
 void LineSpanReader::noteLoneLf(size_t lf) { fixes_.push_back({base_ + static_cast<std::int64_t>(lf), Fix::LoneLf}); }
 
 void LineSpanReader::startCopy(Sink sink) {
@@ -187,7 +212,6 @@ void LineSpanReader::startCopy(Sink sink) {
 // Passes the kept lines on to the sink, the block's bytes as they stand between the line ends
 // that need a CR LF of their own.
 void LineSpanReader::passKept() {
-  if (kept_ <= from_) return;
   auto bytes = [&](std::int64_t from, std::int64_t to) {
     if (to > from) sink_(std::string_view(buf_.data() + (from - base_), static_cast<size_t>(to - from)));
   };

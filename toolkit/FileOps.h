@@ -53,16 +53,17 @@ class FileBlock {
 // The lines read can also be copied out of the block as the file holds them, each ended by CR LF:
 // after startCopy(sink) the lines that next() hands out form a run; keep() takes the run through
 // the last line handed out, keepThrough(end) through an earlier one (`end` being what lineEnd()
-// said after it), keepWhile() through each line it hands out and its test accepts. The kept lines
-// reach the sink a block at a time, in pieces as large as the file allows, and the rest at
-// endCopy(); lines handed out after the last kept one are left out. A line that ends in CR LF is
-// passed on as it stands; any other line end reaches the sink as CR LF.
+// said after it), keepWhile() through each line it hands out and its test accepts, keepRest()
+// through the end of the file. The kept lines reach the sink a block at a time, in pieces as
+// large as the file allows, and the rest at endCopy(); lines handed out after the last kept one
+// are left out. A line that ends in CR LF is passed on as it stands; any other line end reaches
+// the sink as CR LF.
 class LineSpanReader {
  public:
   using Sink = std::function<void(std::string_view bytes)>;
 
   // The block grows to hold a line longer than blockSize; a smaller file gets a block of its size.
-  explicit LineSpanReader(const std::string& path, size_t blockSize = 512 * 1024);
+  explicit LineSpanReader(const std::string& path, size_t blockSize = 1024 * 1024);
   ~LineSpanReader();
   LineSpanReader(const LineSpanReader&) = delete;
   LineSpanReader& operator=(const LineSpanReader&) = delete;
@@ -105,6 +106,8 @@ class LineSpanReader {
   // for every line of a long run.
   template <typename Accept>
   bool keepWhile(Accept&& accept, std::string_view& refused);
+  // Keeps every line left, to the end of the file, without handing them out.
+  void keepRest();
   void endCopy();
 
  private:
@@ -117,22 +120,24 @@ class LineSpanReader {
     std::int64_t at;  // where CR LF (or the missing LF) goes in
     Fix kind;
   };
-  // The LFs among the block's bytes from `at` on, bit i for byte at + i, up to the end of the block.
-  std::uint64_t LfBits(size_t at) const {
+  // The bytes equal to c among the block's bytes from `at` on, bit i for byte at + i, up to the
+  // end of the block.
+  std::uint64_t Bits(size_t at, char c) const {
     const char* p = buf_.data() + at;
     std::uint64_t bits = 0;
 #if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i wanted = _mm_set1_epi8(c);
     for (int i = 0; i < 4; ++i) {
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-      bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)))} << (16 * i);
+      bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)))} << (16 * i);
     }
 #else
-    for (size_t i = 0; i < kWindow; ++i) bits |= std::uint64_t{p[i] == '\n'} << i;
+    for (size_t i = 0; i < kWindow; ++i) bits |= std::uint64_t{p[i] == c} << i;
 #endif
     if (at + kWindow > size_) bits &= (std::uint64_t{1} << (size_ - at)) - 1;  // the window runs past the block
     return bits;
   }
+  std::uint64_t LfBits(size_t at) const { return Bits(at, '\n'); }
   bool nextAfterBlock(std::string_view& line);
   void noteLoneLf(size_t lf);
   bool fill();

@@ -121,6 +121,26 @@ TEST_F(LocalLandUseSection, BuildWritesTheLocalLandUsesThatSubAreasName) {
             section());
 }
 
+TEST_F(LocalLandUseSection, BuildFindsEachOfManyLookAlikeNames) {
+  // Thousands of names that differ in a digit or two, some only in their blanks or case: each
+  // named one is found, and no other.
+  Entries local;
+  for (int i = 0; i < 3000; ++i) local.push_back({"Pasture plot " + std::to_string(i), {"40", "", "", ""}});
+  local.push_back({"pasture plot 7", {"41", "", "", ""}});
+  WriteLocalLandUseFile(s.LocalLandUseFile, local);
+  std::string subAreas = Crlf({"SUB-AREA:"});
+  std::string expected = Crlf({"LOCAL LAND USE:"});
+  for (int i = 0; i < 3000; ++i) {
+    if (i % 7 != 0) continue;
+    subAreas += Crlf({LandAreaLine((i % 2 ? " " : "") + local[i].Name)});
+    expected += Crlf({SectionLine(local[i].Name, {"40.", "", "", ""})});
+  }
+  subAreas += Crlf({LandAreaLine("Pasture plot 3000"), LandAreaLine("Pasture plot 07")});  // in no entry
+  WriteFileBytes(s.TempFile[kSubArea], subAreas);
+  BuildLocalLandUseSection(s);
+  EXPECT_EQ(expected + "\r\n", section());
+}
+
 TEST_F(LocalLandUseSection, BuildWritesTheOneBlankFormWhenNoLocalLandUseIsNamed) {
   WriteFileBytes(s.TempFile[kCurveNum], "LOCAL LAND USE:\r\n          old\r\n");
   BuildLocalLandUseSection(s);  // no local file, no sub-areas

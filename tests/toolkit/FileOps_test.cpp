@@ -83,6 +83,16 @@ TEST(LineSpanReader, LinesAndCopiesDoNotDependOnTheBlockSize) {
               << where << ", from line " << first << ", lag " << lag;
           EXPECT_FALSE(in.failed()) << where;
         }
+        if (first > n) continue;
+        LineSpanReader in(path, block);  // the rest kept at once
+        std::string_view line;
+        for (size_t i = 0; i < first; ++i) ASSERT_TRUE(in.next(line)) << where;
+        std::string copied;
+        in.startCopy([&](std::string_view bytes) { copied += bytes; });
+        in.keepRest();
+        EXPECT_TRUE(in.atEnd()) << where;
+        in.endCopy();
+        EXPECT_EQ(Crlf(c.lines, first, n), copied) << where << ", the rest from line " << first;
       }
     }
   }
