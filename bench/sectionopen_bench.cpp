@@ -39,8 +39,7 @@
 #include <vector>
 
 #include "controller/InputFile.h"
-#include "controller/WindowRegistry.h"
-#include "controller/frmMain.h"
+#include "app/frmMain.h"
 #include "sections/network/CrossSection.h"
 #include "sections/network/Reach.h"
 #include "sections/network/Structure.h"
@@ -204,7 +203,6 @@ struct Editor : bench::ScratchFolder {
     setenv("HOME", (folder + "profile").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (folder + "profile").c_str(), 1);
     setenv("SYLVANOR_COMMON_APPDATA", common.c_str(), 1);
-    RegisterStandardWindows();
     session() = Session{};
     main = std::make_unique<frmMain>();
     if (!main->Form_Load()) std::abort();
