@@ -33,8 +33,8 @@ std::string AsBareItem(const std::string& text) { return Trim(text.substr(0, tex
 
 }  // namespace
 
-std::vector<LocalLandUseEntry> ReadLocalLandUseFile(const std::string& path, LocalLandUseReading reading) {
-  std::vector<LocalLandUseEntry> entries;
+void ForEachLocalLandUse(const std::string& path, LocalLandUseReading reading,
+                         const std::function<void(LocalLandUseEntry&)>& take) {
   DataItemReader items(path);
   LocalLandUseEntry e;
   while (items.next(e.Name)) {
@@ -43,9 +43,14 @@ std::vector<LocalLandUseEntry> ReadLocalLandUseFile(const std::string& path, Loc
     for (auto& cn : e.CN) {
       if (!items.next(cn)) break;
     }
-    if (!blank) entries.push_back(e);
+    if (!blank) take(e);
     e = LocalLandUseEntry{};
   }
+}
+
+std::vector<LocalLandUseEntry> ReadLocalLandUseFile(const std::string& path, LocalLandUseReading reading) {
+  std::vector<LocalLandUseEntry> entries;
+  ForEachLocalLandUse(path, reading, [&](LocalLandUseEntry& e) { entries.push_back(std::move(e)); });
   return entries;
 }
 
@@ -95,19 +100,35 @@ std::uint32_t NameHash(std::string_view name) {
 
 }  // namespace
 
-LocalLandUseSectionBuilder::LocalLandUseSectionBuilder(const Session& s)
-    : s_(s), entries_(ReadLocalLandUseFile(s.LocalLandUseFile)), marked_(entries_.size(), false) {
-  names_.reserve(entries_.size());
-  for (const auto& e : entries_) names_.push_back(TrimmedView(e.Name));
-  slots_.assign(std::bit_ceil(2 * entries_.size() + 1), 0);
+LocalLandUseSectionBuilder::LocalLandUseSectionBuilder(const Session& s) : s_(s) {
+  // The items are parts of the file: its length is room enough for all of them.
+  items_.reserve(static_cast<size_t>(std::max<std::int64_t>(FileLength(s.LocalLandUseFile), 0)));
+  ForEachLocalLandUse(s.LocalLandUseFile, LocalLandUseReading::ToEndRecord, [&](LocalLandUseEntry& e) {
+    std::array<std::uint32_t, 6> at;
+    at[0] = static_cast<std::uint32_t>(items_.size());
+    for (int k = 0; k < 5; ++k) {
+      items_ += k == 0 ? e.Name : e.CN[k - 1];
+      at[k + 1] = static_cast<std::uint32_t>(items_.size());
+    }
+    bounds_.push_back(at);
+  });
+  const size_t count = bounds_.size();
+  names_.reserve(count);
+  for (size_t i = 0; i < count; ++i) names_.push_back(TrimmedView(item(i, 0)));
+  marked_.assign(count, false);
+  slots_.assign(std::bit_ceil(2 * count + 1), 0);
   const size_t mask = slots_.size() - 1;
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    if (find(names_[i]) != entries_.size()) continue;  // an earlier entry of the name is the one marked
+  for (size_t i = 0; i < count; ++i) {
+    if (find(names_[i]) != count) continue;  // an earlier entry of the name is the one marked
     const std::uint32_t hash = NameHash(names_[i]);
     size_t slot = hash & mask;
     while (slots_[slot] != 0) slot = (slot + 1) & mask;
     slots_[slot] = std::uint64_t{hash} << 32 | (i + 1);
   }
+}
+
+std::string_view LocalLandUseSectionBuilder::item(size_t entry, int k) const {
+  return std::string_view(items_).substr(bounds_[entry][k], bounds_[entry][k + 1] - bounds_[entry][k]);
 }
 
 size_t LocalLandUseSectionBuilder::find(std::string_view name) const {
@@ -117,13 +138,13 @@ size_t LocalLandUseSectionBuilder::find(std::string_view name) const {
     const std::uint64_t entry = slots_[slot];
     if (entry >> 32 == hash && names_[(entry & 0xFFFFFFFF) - 1] == name) return (entry & 0xFFFFFFFF) - 1;
   }
-  return entries_.size();
+  return names_.size();
 }
 
 void LocalLandUseSectionBuilder::see(std::string_view line) {
   if (line.size() < 29 || line.compare(20, 9, "LAND AREA") != 0) return;
   const size_t found = find(TrimmedView(ColumnView(line, kSubAreaLandUseCols)));
-  if (found == entries_.size()) return;
+  if (found == names_.size()) return;
   marked_[found] = true;
   any_ = true;
 }
@@ -137,11 +158,11 @@ bool LocalLandUseSectionBuilder::write() const {
     return out.commit();
   }
   out.line("LOCAL LAND USE:");
-  for (size_t i = 0; i < entries_.size(); ++i) {
+  for (size_t i = 0; i < names_.size(); ++i) {
     if (!marked_[i]) continue;
     std::string record(10, ' ');
-    AddField(record, entries_[i].Name, 40, false);
-    for (const auto& cn : entries_[i].CN) AddField(record, cn, 5, true);
+    AddField(record, item(i, 0), 40, false);
+    for (int k = 1; k <= 4; ++k) AddField(record, item(i, k), 5, true);
     out.line(record);
   }
   out.line("");

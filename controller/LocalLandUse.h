@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ enum class LocalLandUseReading { ToEndRecord, WholeFile };
 // unreadable file gives no entries.
 std::vector<LocalLandUseEntry> ReadLocalLandUseFile(const std::string& path,
                                                     LocalLandUseReading reading = LocalLandUseReading::ToEndRecord);
+// The same entries handed to `take` one at a time, which may move from them.
+void ForEachLocalLandUse(const std::string& path, LocalLandUseReading reading,
+                         const std::function<void(LocalLandUseEntry&)>& take);
 
 // Rewrites the file whole as the open routine does: one line an entry, the name in double
 // quotes and the curve numbers as held, no end record. False when it could not be written;
@@ -59,11 +63,15 @@ class LocalLandUseSectionBuilder {
   bool write() const;
 
  private:
-  // The first entry whose trimmed name is `name`; entries_.size() when there is none.
+  // The first entry whose trimmed name is `name`; the number of entries when there is none.
   size_t find(std::string_view name) const;
+  // Item k of an entry: 0 its name as the file holds it, 1-4 its curve numbers.
+  std::string_view item(size_t entry, int k) const;
 
   const Session& s_;
-  std::vector<LocalLandUseEntry> entries_;
+  // The local land-use file's entries, their items one after another in one text.
+  std::string items_;
+  std::vector<std::array<std::uint32_t, 6>> bounds_;  // where each item of an entry begins, and the last ends
   std::vector<std::string_view> names_;  // the entries' names, trimmed
   // The entries by the hash of their names, open addressed: the upper half of a slot is the
   // hash, the lower the entry's number plus one (0 for an empty slot). Every LAND AREA line is
