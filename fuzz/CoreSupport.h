@@ -37,7 +37,6 @@ inline bool WriteLines(const std::string& path, const std::vector<std::string>& 
   return out.commit();
 }
 
-inline bool IsBlank(const std::string& text) { return syl::Trim(text).empty(); }
 
 // The rows of record k of a store as its section writes them: each row's columns, rows whose
 // columns are all blank left out (a series is a store of one column).
@@ -49,7 +48,7 @@ inline std::vector<std::vector<std::string>> WrittenRows(const syl::RecordStore&
     bool blank = true;
     for (int c = 1; c <= store.Columns(); ++c) {
       row.push_back(store.EntryAt(c, i));
-      blank = blank && IsBlank(row.back());
+      blank = blank && syl::IsBlankText(row.back());
     }
     if (!blank) rows.push_back(std::move(row));
   }
@@ -106,7 +105,7 @@ template <class Read, class Write>
 void CheckRatingRoundTrip(std::string_view bytes, const std::string& name, const syl::RatingLayout& layout,
                           Read read, Write write) {
   CheckStoreRoundTrip(
-      bytes, name, read, write, [](const syl::RecordStore& s, int k) { return !IsBlank(s.Field(1, k)); },
+      bytes, name, read, write, [](const syl::RecordStore& s, int k) { return !syl::IsBlankText(s.Field(1, k)); },
       [&](int f) {
         for (const syl::RecordSlot& slot : layout.recordSlots)
           if (slot.field == f && slot.isReal) return true;

@@ -61,9 +61,10 @@ inline std::string Get(const std::string& path) {
 
 // A value written to a field and read back: the same text, or for a real-number field of
 // `width` columns a whole number with the point its writer adds ("2" comes back as "2.").
-inline bool SameWritten(const std::string& first, const std::string& second, bool isReal, std::size_t width = 10) {
+inline bool SameWritten(std::string_view first, std::string_view second, bool isReal, std::size_t width = 10) {
   if (first == second) return true;
-  return isReal && first.find('.') == std::string::npos && first.size() < width && second == first + ".";
+  return isReal && first.find('.') == std::string_view::npos && first.size() < width &&
+         second.size() == first.size() + 1 && second.substr(0, first.size()) == first && second.back() == '.';
 }
 
 // Ends the run as a finding when a property does not hold.

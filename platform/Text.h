@@ -5,10 +5,11 @@
 #include <QFile>
 #include <QString>
 #include <string>
+#include <string_view>
 
 namespace syl {
 
-inline QString ToQ(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+inline QString ToQ(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 inline std::string FromQ(const QString& s) { return s.toLatin1().toStdString(); }
 
 // A file or folder name as the windows show and take it.

@@ -22,7 +22,7 @@ PlotRequest NewPlotRequest(int plotType, const Session& session) {
 PlotRequest RecordPlotRequest(int plotType, const RecordStore& store, int record, const Session& session) {
   PlotRequest r = NewPlotRequest(plotType, session);
   if (record < 1 || record > store.RecCount()) return r;
-  auto field = [&](int f) { return f <= store.Fields() ? store.Field(f, record) : std::string(); };
+  auto field = [&](int f) { return std::string(f <= store.Fields() ? store.Field(f, record) : std::string_view()); };
   switch (plotType) {
     case kPlotInputHydrograph:
       r.Identifier = field(1);

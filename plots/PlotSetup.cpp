@@ -16,18 +16,17 @@ bool IsRating(int type) { return type == kPlotStructureRating || type == kPlotCr
 std::string Cell(const std::vector<std::string>& row, size_t column) {
   return column < row.size() ? row[column] : std::string();
 }
-bool Blank(const std::string& text) { return Trim(text).empty(); }
 
 // The rows of a rating that are plotted: those before the first row without an elevation.
 size_t RatingRows(const PlotRequest& r) {
   size_t n = 0;
-  while (n < r.Entries.size() && !Blank(Cell(r.Entries[n], 0))) ++n;
+  while (n < r.Entries.size() && !IsBlankText(Cell(r.Entries[n], 0))) ++n;
   return n;
 }
 
 // A point count as the reader wrote it: a whole number, 0 when empty.
 int WholeCount(const std::string& text) {
-  if (Blank(text)) return 0;
+  if (IsBlankText(text)) return 0;
   double v = RoundHalfEven(LeadingNumber(text));
   return v > 0 && v < 1e9 ? static_cast<int>(v) : 0;
 }
@@ -54,7 +53,7 @@ void Widen(const SeriesModel& m, int series, bool x, float& low, float& high, bo
 
 std::string LocationLegend(const PlotSelectionRow& row) {
   std::string text = Trim(row.Location);
-  if (!Blank(row.LocationKey)) text += " - " + Trim(row.LocationKey);
+  if (!IsBlankText(row.LocationKey)) text += " - " + Trim(row.LocationKey);
   return text;
 }
 
@@ -62,7 +61,7 @@ std::string LocationLegend(const PlotSelectionRow& row) {
 
 std::optional<std::string> PlotRefusal(const PlotRequest& r) {
   if (!IsInputPlot(r.PlotType)) return std::nullopt;
-  if (r.Entries.empty() || Blank(Cell(r.Entries[0], 0))) return std::string(kNoValuesMessage);
+  if (r.Entries.empty() || IsBlankText(Cell(r.Entries[0], 0))) return std::string(kNoValuesMessage);
   if ((r.PlotType == kPlotInputHydrograph || r.PlotType == kPlotRainfallDistribution) &&
       !ParseNumber(r.TimeIncrement))
     return std::string(kBadIncrementMessage);
@@ -168,7 +167,7 @@ PlotSetup SetupPlot(const PlotRequest& r) {
       bool ended = false;
       for (size_t e = 0; e < rows; ++e) {
         const std::string text = Cell(r.Entries[e], column);
-        ended = ended || Blank(text);
+        ended = ended || IsBlankText(text);
         if (ended) {
           // A rating column that stops before the elevations do has no values there.
           if (IsRating(type)) m.PlotY.Cell(k, static_cast<int>(e) + 1) = kMissingValue;
@@ -206,7 +205,7 @@ PlotSetup SetupPlot(const PlotRequest& r) {
         step = ParseNumber(r.TimeIncrement).value_or(0);
       } else if (type == kPlotRainfallDistribution) {
         step = ParseNumber(r.TimeIncrement).value_or(0);
-      } else if (!Blank(r.Selection[k - 1].PointCount)) {
+      } else if (!IsBlankText(r.Selection[k - 1].PointCount)) {
         start = LeadingNumber(r.Selection[k - 1].StartTime);
         step = ParseNumber(r.Selection[k - 1].TimeStep).value_or(0);
       }

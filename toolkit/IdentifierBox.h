@@ -38,7 +38,7 @@ class IdentifierBox : public QComboBox {
   std::string leave();
   // The accepted name, and setting it (the box shows it too).
   const std::string& accepted() const { return accepted_; }
-  void setAccepted(const std::string& name);
+  void setAccepted(std::string_view name);
   // Shows the accepted name and its colour again.
   void restore();
   // The box taking the focus: restore(), with the text selected to be typed over.

@@ -100,7 +100,7 @@ std::string IdentifierBox::leave() {
   return name;
 }
 
-void IdentifierBox::setAccepted(const std::string& name) {
+void IdentifierBox::setAccepted(std::string_view name) {
   accepted_ = name;
   setEditText(ToQ(name));
 }

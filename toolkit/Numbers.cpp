@@ -126,6 +126,13 @@ std::string ToUpper(std::string_view text) {
   return s;
 }
 
+bool SameNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
 bool IsNumeric(std::string_view text) { return ParseNumber(text).has_value(); }
 
 std::optional<double> ParseNumber(std::string_view text) {

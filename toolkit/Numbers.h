@@ -51,8 +51,12 @@ std::string FormatGeneral(double x, int digits = 15);
 std::string Trim(std::string_view text);
 // The text without its leading and trailing blanks, as a view into it.
 std::string_view TrimmedView(std::string_view text);
+// Whether the text holds nothing but blanks.
+inline bool IsBlankText(std::string_view text) { return TrimmedView(text).empty(); }
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
 std::string ToUpper(std::string_view text);
+// Whether the two texts are equal when both are upper-cased (ToUpper).
+bool SameNoCase(std::string_view a, std::string_view b);
 
 }  // namespace syl

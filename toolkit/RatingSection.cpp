@@ -1,5 +1,6 @@
 #include "toolkit/RatingSection.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "toolkit/FileOps.h"
@@ -14,8 +15,6 @@ namespace {
 constexpr int kWidth = 10;
 constexpr int kHeaderWidth = 40;
 
-bool Blank(const std::string& s) { return Trim(s).empty(); }
-
 Columns SlotColumns(size_t s) { return {11 + 10 * static_cast<int>(s), 20 + 10 * static_cast<int>(s)}; }
 
 }  // namespace
@@ -23,11 +22,16 @@ Columns SlotColumns(size_t s) { return {11 + 10 * static_cast<int>(s), 20 + 10 *
 void ReadRatingSection(const std::string& path, const RatingLayout& layout, RecordStore& store) {
   store.Reset(layout.fields, layout.columns);
   std::vector<std::string> row(static_cast<size_t>(layout.columns));
+  std::vector<std::string> fields(static_cast<size_t>(std::max(layout.fields, 0)) + 1);
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
-      int k = store.AddRecord();
-      for (size_t s = 0; s < layout.recordSlots.size(); ++s)
-        if (layout.recordSlots[s].field > 0) store.Field(layout.recordSlots[s].field, k) = ColumnValue(line, SlotColumns(s));
+      for (size_t s = 0; s < layout.recordSlots.size(); ++s) {
+        const size_t f = static_cast<size_t>(std::max(layout.recordSlots[s].field, 0));
+        if (f == 0) continue;
+        if (f >= fields.size()) fields.resize(f + 1);
+        fields[f] = ColumnValue(line, SlotColumns(s));
+      }
+      store.AddRecord(fields);
       return;
     }
     if (ColumnValue(line, layout.rowTest).empty()) return;
@@ -55,7 +59,7 @@ bool WriteRatingSection(const std::string& path, const RatingLayout& layout, con
   if (!out.isOpen()) return false;
   bool any = false;
   for (int k = 1; k <= store.RecCount(); ++k) {
-    if (Blank(store.Field(1, k))) continue;  // a record without an identifier counts as deleted
+    if (IsBlankText(store.Field(1, k))) continue;  // a record without an identifier counts as deleted
     if (!any) {
       std::string header;
       AddField(header, layout.header, kHeaderWidth, false);
@@ -67,7 +71,7 @@ bool WriteRatingSection(const std::string& path, const RatingLayout& layout, con
     if (first == 0) continue;
     for (int i = first; i <= store.RecLastRow(k); ++i) {
       bool blankRow = true;
-      for (int c = 1; c <= layout.columns && blankRow; ++c) blankRow = Blank(store.EntryAt(c, i));
+      for (int c = 1; c <= layout.columns && blankRow; ++c) blankRow = IsBlankText(store.EntryAt(c, i));
       if (!blankRow) out.line(RatingRowLine(layout, store, i));
     }
   }

@@ -15,7 +15,7 @@ void RecordStore::Reset(int fields, int columns) {
   tableRowCount_ = 0;
   recFirstRow_.assign(1, 0);
   recLastRow_.assign(1, 0);
-  data_.assign(1, {});
+  data_.assign(1, PackedFields());
   rows_.assign(1, {});
 }
 
@@ -25,6 +25,12 @@ int RecordStore::AddRecord() {
   recFirstRow_.push_back(0);
   recLastRow_.push_back(0);
   return recCount_;
+}
+
+int RecordStore::AddRecord(std::span<const std::string> fields) {
+  const int k = AddRecord();
+  data_[static_cast<size_t>(k)].Assign(fields);
+  return k;
 }
 
 void RecordStore::RemoveRecord(int k) {
@@ -40,16 +46,16 @@ void RecordStore::RemoveRecord(int k) {
 }
 
 std::string& RecordStore::Field(int f, int k) {
-  auto& rec = data_.at(static_cast<size_t>(k));
-  if (f >= static_cast<int>(rec.size())) rec.resize(static_cast<size_t>(f) + 1);
-  return rec.at(static_cast<size_t>(f));
+  return data_.at(static_cast<size_t>(k))[static_cast<size_t>(std::max(f, 0))];
 }
 
-const std::string& RecordStore::Field(int f, int k) const {
-  static const std::string empty;
-  const auto& rec = data_.at(static_cast<size_t>(k));
-  if (f < 0 || f >= static_cast<int>(rec.size())) return empty;
-  return rec[static_cast<size_t>(f)];
+std::string_view RecordStore::Field(int f, int k) const {
+  if (f < 0) return {};
+  return data_.at(static_cast<size_t>(k)).View(static_cast<size_t>(f));
+}
+
+int RecordStore::UnpackedCount() const {
+  return static_cast<int>(std::count_if(data_.begin() + 1, data_.end(), [](const PackedFields& r) { return r.Unpacked(); }));
 }
 
 int RecordStore::RecFirstRow(int k) const { return k >= 1 && k <= recCount_ ? recFirstRow_[k] : 0; }
@@ -62,16 +68,15 @@ int RecordStore::FindRecord(int f, std::string_view key) const {
 }
 
 int RecordStore::FindRecordNoCase(int f, std::string_view key) const {
-  const std::string wanted = ToUpper(key);
   for (int k = 1; k <= recCount_; ++k)
-    if (ToUpper(Field(f, k)) == wanted) return k;
+    if (SameNoCase(Field(f, k), key)) return k;
   return 0;
 }
 
 int RecordStore::FindIdentifier(int f, std::string_view key) const {
-  const std::string wanted = ToUpper(Trim(key));
+  const std::string_view wanted = TrimmedView(key);
   for (int k = recCount_; k >= 1; --k)
-    if (ToUpper(Trim(Field(f, k))) == wanted) return k;
+    if (SameNoCase(TrimmedView(Field(f, k)), wanted)) return k;
   return 0;
 }
 

@@ -2,9 +2,12 @@
 // Each window owns one RecordStore and one GridState, so two open windows never touch
 // each other's records.
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "toolkit/PackedFields.h"
 
 namespace syl {
 
@@ -22,13 +25,19 @@ class RecordStore {
 
   // Appends a record with empty fields and no entries (first and last 0); returns its number.
   int AddRecord();
+  // Appends a record holding `fields` (field 0 first, as Field numbers them), kept packed; a
+  // reader gathers a record's fields and hands them over here once.
+  int AddRecord(std::span<const std::string> fields);
   // Removes record k from the records; the records after it move down one place. Its entries
   // are left as they are (see DeleteRecordRange).
   void RemoveRecord(int k);
 
-  // Header field f (1..Fields) of record k (1..RecCount).
+  // Header field f (1..Fields) of record k (1..RecCount). Reaching a field for writing unpacks
+  // its record (PackedFields): loops over every record read through the const form.
   std::string& Field(int f, int k);
-  const std::string& Field(int f, int k) const;
+  std::string_view Field(int f, int k) const;
+  // The number of records whose fields are held unpacked.
+  int UnpackedCount() const;
 
   // Entry (column c, index i) of TableRows, 1-based; the store grows to reach it.
   std::string& Entry(int c, int i);
@@ -98,7 +107,7 @@ class RecordStore {
   std::vector<int> recLastRow_{0};
   int fields_ = 0;
   int columns_ = 1;
-  std::vector<std::vector<std::string>> data_{{}};  // [record][field], both from 1
+  std::vector<PackedFields> data_{PackedFields()};  // [record][field], both from 1
   std::vector<std::vector<std::string>> rows_{{}};  // [entry][column], both from 1
 };
 

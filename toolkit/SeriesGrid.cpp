@@ -9,8 +9,6 @@ namespace syl {
 
 namespace {
 
-bool Blank(const std::string& text) { return Trim(text).empty(); }
-
 struct Cell {
   int row;
   int col;
@@ -83,7 +81,7 @@ void SeriesGridKeyPress(int& keyAscii, GridControl& grid, GridState& g, int& row
                         bool& typing, int wrapCol, int skip) {
   if (keyAscii == kKeyTab || keyAscii == kKeyEnter || keyAscii == kKeyApostrophe) {
     bool ok = true;
-    if (!Blank(grid.Text(row, col))) {
+    if (!IsBlankText(grid.Text(row, col))) {
       int pos = Position(grid, row, col);
       if (count < pos + 2) count = pos + 2;
       if (col + skip + 1 == grid.Cols()) {
@@ -132,7 +130,7 @@ void SelectSeriesCell(GridControl& grid, GridState& g, int& row, int& col, int& 
     Cell c = CellAt(grid, count - 1);
     row = c.row;
     col = c.col;
-    if (!Blank(grid.Text(row, col))) {
+    if (!IsBlankText(grid.Text(row, col))) {
       ++count;
       c = CellAt(grid, count - 1);
       row = c.row;
@@ -158,7 +156,7 @@ void ValidateSeriesCell(GridControl& grid, GridState& g, int row, int col, int c
   ok = true;
   grid.SetCurrentCell(row, col);
   std::string text = grid.Text(row, col);
-  if (!Blank(text)) {
+  if (!IsBlankText(text)) {
     ok = SeriesValueInRange(text, g.SeriesMax);
     int pos = Position(grid, row, col);
     if (g.SeriesAscending && pos > 0) {
@@ -200,11 +198,11 @@ void InsertSeriesValue(GridControl& grid, GridState& g, int& row, int& col, int&
   SelectSeriesCell(grid, g, row, col, count, ok, typing);
   g.GridBusy = true;
   int s = Position(grid, row, col);
-  if (grid.Rows() > 0 && !Blank(grid.Text(grid.Rows() - 1, grid.Cols() - 1))) grid.AddRow();
+  if (grid.Rows() > 0 && !IsBlankText(grid.Text(grid.Rows() - 1, grid.Cols() - 1))) grid.AddRow();
   for (int i = count; i >= s + 1; --i) {
     if (i == grid.Rows() * grid.Cols() - 1) grid.AddRow();
     std::string before = TextAt(grid, i - 1);
-    if (!Blank(before)) {
+    if (!IsBlankText(before)) {
       SetTextAt(grid, i, before);
       if (i > s + 2) SetColourAt(grid, i, ColourAt(grid, i - 1));
     }

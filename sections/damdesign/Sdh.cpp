@@ -98,8 +98,6 @@ constexpr std::array<int, 7> kLine4Fields{SdhField::P100Rain6Hr, SdhField::P100R
                                           SdhField::PmpRain6Hr,  SdhField::PmpRain12Hr,  SdhField::PmpRain24Hr,
                                           SdhField::Rain2yr24hr};
 
-bool IsBlankText(const std::string& s) { return Trim(s).empty(); }
-
 // The trimmed columns when the line reaches past their first column; nothing otherwise.
 std::optional<std::string> Reached(const std::string& line, Columns c) {
   if (line.size() < static_cast<size_t>(c.first)) return std::nullopt;

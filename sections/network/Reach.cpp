@@ -1,5 +1,7 @@
 #include "sections/network/Reach.h"
 
+#include <array>
+
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
@@ -12,10 +14,8 @@ namespace {
 
 constexpr int kWidth = 10;
 
-bool Blank(const std::string& s) { return Trim(s).empty(); }
-
-void AddIdentifier(std::string& line, const std::string& text) { AddField(line, text, kWidth, false); }
-void AddReal(std::string& line, const std::string& text) { AddField(line, text, kWidth, true); }
+void AddIdentifier(std::string& line, std::string_view text) { AddField(line, text, kWidth, false); }
+void AddReal(std::string& line, std::string_view text) { AddField(line, text, kWidth, true); }
 
 std::string SubRecordStart(const char* keyword) {
   std::string line;
@@ -28,38 +28,47 @@ std::string SubRecordStart(const char* keyword) {
 
 void ReadReachSection(const std::string& path, RecordStore& store) {
   store.Reset(kReachFields, 1);
+  // A reach's fields are gathered from its line and sub-record lines, then stored at once.
+  std::array<std::string, kReachFields + 1> fields;
+  bool pending = false;
+  auto finish = [&] {
+    if (pending) store.AddRecord(fields);
+    pending = false;
+  };
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
-      int k = store.AddRecord();
-      store.Field(ReachField::Identifier, k) = ColumnValue(line, ReachCols::Identifier);
-      store.Field(ReachField::Receiving, k) = ColumnValue(line, ReachCols::Receiving);
-      store.Field(ReachField::CrossSection, k) = ColumnValue(line, ReachCols::CrossSection);
-      store.Field(ReachField::Structure, k) = ColumnValue(line, ReachCols::Structure);
-      store.Field(ReachField::ChannelLength, k) = ColumnValue(line, ReachCols::ChannelLength);
-      store.Field(ReachField::ValleyLength, k) = ColumnValue(line, ReachCols::ValleyLength);
+      finish();
+      for (std::string& f : fields) f.clear();
+      pending = true;
+      fields[ReachField::Identifier] = ColumnValue(line, ReachCols::Identifier);
+      fields[ReachField::Receiving] = ColumnValue(line, ReachCols::Receiving);
+      fields[ReachField::CrossSection] = ColumnValue(line, ReachCols::CrossSection);
+      fields[ReachField::Structure] = ColumnValue(line, ReachCols::Structure);
+      fields[ReachField::ChannelLength] = ColumnValue(line, ReachCols::ChannelLength);
+      fields[ReachField::ValleyLength] = ColumnValue(line, ReachCols::ValleyLength);
       for (int i = 0; i < ReachCols::CodeCount; ++i) {
         int col = ReachCols::FirstCode + i;
-        store.Field(ReachField::PeakCode + i, k) = ColumnValue(line, Columns{col, col});
+        fields[static_cast<size_t>(ReachField::PeakCode + i)] = ColumnValue(line, Columns{col, col});
       }
       return;
     }
-    int k = store.RecCount();
-    if (k == 0) return;  // a sub-record line before the first reach
+    if (!pending) return;  // a sub-record line before the first reach
     std::string keyword = SubRecordKeyword(line);
     if (keyword == kBaseFlowKeyword) {
-      store.Field(ReachField::BaseFlow, k) = ColumnValue(line, BaseFlowCols::Flow);
+      fields[ReachField::BaseFlow] = ColumnValue(line, BaseFlowCols::Flow);
     } else if (keyword == kSplitFlowKeyword) {
-      store.Field(ReachField::SplitReach, k) = ColumnValue(line, SplitFlowCols::Reach);
-      store.Field(ReachField::SplitCrossSection, k) = ColumnValue(line, SplitFlowCols::CrossSection);
-      store.Field(ReachField::StartSplitFlow, k) = ColumnValue(line, SplitFlowCols::StartFlow);
-      store.Field(ReachField::EndSplitFlow, k) = ColumnValue(line, SplitFlowCols::EndFlow);
-      store.Field(ReachField::SplitDrainageArea, k) = ColumnValue(line, SplitFlowCols::DrainageArea);
+      fields[ReachField::SplitReach] = ColumnValue(line, SplitFlowCols::Reach);
+      fields[ReachField::SplitCrossSection] = ColumnValue(line, SplitFlowCols::CrossSection);
+      fields[ReachField::StartSplitFlow] = ColumnValue(line, SplitFlowCols::StartFlow);
+      fields[ReachField::EndSplitFlow] = ColumnValue(line, SplitFlowCols::EndFlow);
+      fields[ReachField::SplitDrainageArea] = ColumnValue(line, SplitFlowCols::DrainageArea);
     } else if (keyword == kReachLossKeyword) {
       // Kept as they stand: the window cannot show them, the writer trims them.
-      store.Field(ReachField::LossConductivity, k) = ColumnText(line, ReachLossCols::Conductivity);
-      store.Field(ReachField::LossStorage, k) = ColumnText(line, ReachLossCols::Storage);
+      fields[ReachField::LossConductivity] = ColumnText(line, ReachLossCols::Conductivity);
+      fields[ReachField::LossStorage] = ColumnText(line, ReachLossCols::Storage);
     }
   });
+  finish();
 }
 
 std::string ReachRecordLine(const RecordStore& s, int k) {
@@ -93,16 +102,16 @@ std::string ReachLossLine(const RecordStore& s, int k) {
   return line;
 }
 
-bool HasBaseFlow(const RecordStore& s, int k) { return !Blank(s.Field(ReachField::BaseFlow, k)); }
+bool HasBaseFlow(const RecordStore& s, int k) { return !IsBlankText(s.Field(ReachField::BaseFlow, k)); }
 
 bool HasSplitFlow(const RecordStore& s, int k) {
   for (int f = ReachField::SplitReach; f <= ReachField::SplitDrainageArea; ++f)
-    if (!Blank(s.Field(f, k))) return true;
+    if (!IsBlankText(s.Field(f, k))) return true;
   return false;
 }
 
 bool HasReachLoss(const RecordStore& s, int k) {
-  return !Blank(s.Field(ReachField::LossConductivity, k)) || !Blank(s.Field(ReachField::LossStorage, k));
+  return !IsBlankText(s.Field(ReachField::LossConductivity, k)) || !IsBlankText(s.Field(ReachField::LossStorage, k));
 }
 
 bool WriteReachSection(const std::string& path, const RecordStore& s) {
@@ -111,7 +120,7 @@ bool WriteReachSection(const std::string& path, const RecordStore& s) {
   bool any = false;
   for (int k = 1; k <= s.RecCount(); ++k) {
     // A reach without a name counts as deleted.
-    if (Blank(s.Field(ReachField::Identifier, k))) continue;
+    if (IsBlankText(s.Field(ReachField::Identifier, k))) continue;
     if (!any) {
       std::string header;
       AddField(header, kReachHeader, 40, false);
@@ -150,15 +159,15 @@ const FieldLimits& ReachLimits(int field) {
 }
 
 FieldCheck CheckReachField(int field, const std::string& text, const ReachCheckContext& ctx) {
-  const bool blank = Blank(text);
+  const bool blank = IsBlankText(text);
   // Without a reach only the reach box may hold text.
   if (field != ReachField::Identifier && ctx.noReach && !blank) return Refused();
   // A split flow goes either to a cross section or by its start and end flows, not both.
   if (!blank && (field == ReachField::StartSplitFlow || field == ReachField::EndSplitFlow) &&
-      !Blank(ctx.splitCrossSection))
+      !IsBlankText(ctx.splitCrossSection))
     return Refused();
   if (!blank && field == ReachField::SplitCrossSection &&
-      (!Blank(ctx.startSplitFlow) || !Blank(ctx.endSplitFlow)))
+      (!IsBlankText(ctx.startSplitFlow) || !IsBlankText(ctx.endSplitFlow)))
     return Refused();
   return CheckField(ReachLimits(field), text, ctx.englishUnits);
 }

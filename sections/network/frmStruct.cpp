@@ -50,8 +50,6 @@ constexpr RatingWindowSpec kSpec{.lastRecordBox = 2,
                                  .deleteRowMessage = "Delete Structure Rating Row ?",
                                  .keyBoxAfterRightOffData = true};
 
-bool Blank(const std::string& s) { return Trim(s).empty(); }
-
 }  // namespace
 
 frmStruct::frmStruct(QWidget* parent) : RatingWindow("frmStruct", kStruct, kCaption, kHelpCode, kSpec, parent) {
@@ -191,7 +189,7 @@ void frmStruct::CheckStructureEntry(int& index) {
 
 void frmStruct::AdvanceStructureEntry(int& index, int& keyAscii) {
   if (keyAscii != kKeyEnter && keyAscii != kKeyTab) return;
-  if (index == 1) cmbInp[1]->setColour(Blank(cmbInp[1]->text()) ? Colour::White : Colour::Cyan);
+  if (index == 1) cmbInp[1]->setColour(IsBlankText(cmbInp[1]->text()) ? Colour::White : Colour::Cyan);
   AdvanceRatingEntry(index, keyAscii);
 }
 
@@ -238,7 +236,7 @@ void frmStruct::txtInp_KeyPress(int index, int& keyAscii) {
 }
 
 void frmStruct::cmdDelCur_Click() {
-  if (!Blank(cmbInp[1]->text()) &&
+  if (!IsBlankText(cmbInp[1]->text()) &&
       MsgBox("Delete Current Structure Data ?", MsgButtons::YesNo, MsgIcon::Question, kCaption) == MsgResult::Yes) {
     cmbInp[1]->removeShownFromList();
     RemoveStructureRows(store_.RecSelected);
@@ -273,7 +271,7 @@ void frmStruct::EditPaste(QtGrid& grid) {
   grid.SetCurrentCell(grid.HeadingRows(), 0);
   const std::string text = ClipboardText();
   const int k = store_.RecSelected;
-  if (Blank(identifier_) || Blank(FromQ(txtInp[2]->text())) || k <= 0) return;
+  if (IsBlankText(identifier_) || IsBlankText(FromQ(txtInp[2]->text())) || k <= 0) return;
   // A cell that would not fit its 10 columns ends the rows pasted, as a blank cell does; a paste
   // that yields no row leaves the structure as it was.
   const PastedRows pasted = PasteRows(text, kStructureColumns, kMaxText);

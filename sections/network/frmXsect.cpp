@@ -41,8 +41,6 @@ constexpr RatingWindowSpec kSpec{.lastRecordBox = 3,
                                  .title = kCaption,
                                  .deleteRowMessage = "Delete Cross Section Rating Row ?"};
 
-bool Blank(const std::string& s) { return Trim(s).empty(); }
-
 }  // namespace
 
 frmXsect::frmXsect(QWidget* parent) : RatingWindow("frmXsect", kXsect, kCaption, kHelpCode, kSpec, parent) {
@@ -218,7 +216,7 @@ void frmXsect::cmbInp_LostFocus(int) {
 }
 
 void frmXsect::cmdDelCur_Click() {
-  if (!Blank(cmbInp[1]->text())) {
+  if (!IsBlankText(cmbInp[1]->text())) {
     if (MsgBox("Delete Current Cross Section ?", MsgButtons::YesNo, MsgIcon::Question, kCaption) == MsgResult::Yes) {
       cmbInp[1]->removeShownFromList();
       if (current_ > 0) {

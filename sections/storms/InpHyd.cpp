@@ -1,5 +1,7 @@
 #include "sections/storms/InpHyd.h"
 
+#include <array>
+
 #include "sections/storms/SeriesLines.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -12,8 +14,6 @@ namespace {
 
 constexpr int kWidth = 10;
 
-bool Blank(const std::string& s) { return IsBlankLine(s); }
-
 // The limits of the boxes, by index; blank accepted where the entry is optional.
 constexpr FieldLimits kTimeLimits{.kind = CheckKind::Minimum, .hard = Same(0), .blankAccepted = true};
 constexpr FieldLimits kIncrementLimits{.kind = CheckKind::Minimum, .hard = Same(0.01), .blankAccepted = false};
@@ -23,10 +23,11 @@ constexpr FieldLimits kAreaLimits{.kind = CheckKind::Minimum, .hard = Same(0.000
 
 void ReadInpHydSection(const std::string& path, RecordStore& store) {
   store.Reset(kHydFields, 1);
+  std::array<std::string, kHydFields + 1> fields;
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
-      const int k = store.AddRecord();
-      for (int f = 1; f <= kHydFields; ++f) store.Field(f, k) = ColumnValue(line, HydFieldCols(f));
+      for (int f = 1; f <= kHydFields; ++f) fields[static_cast<size_t>(f)] = ColumnValue(line, HydFieldCols(f));
+      store.AddRecord(fields);
     } else if (IsSeriesValueLine(line)) {
       AppendSeriesValues(line, store, store.RecCount());
     }
@@ -38,14 +39,14 @@ std::string InputHydrographRecordLine(const RecordStore& s, int k) {
   AddField(line, " ", kWidth, false);
   for (int f = HydField::Identifier; f <= HydField::Storm; ++f) AddField(line, s.Field(f, k), kWidth, false);
   for (int f = HydField::StartTime; f <= HydField::BaseFlow; ++f) {
-    const std::string& v = s.Field(f, k);
-    AddField(line, v, kWidth, !Blank(v));
+    const std::string_view v = s.Field(f, k);
+    AddField(line, v, kWidth, !IsBlankText(v));
   }
   return line;
 }
 
 bool InputHydrographWritten(const RecordStore& s, int k) {
-  if (Blank(s.Field(HydField::Identifier, k))) return false;
+  if (IsBlankText(s.Field(HydField::Identifier, k))) return false;
   const int first = s.RecFirstRow(k);
   if (first < 1 || first >= s.RecLastRow(k)) return false;
   return WrittenValueCount(SeriesValues(s, k)) >= 2;
@@ -73,7 +74,7 @@ bool WriteInpHydSection(const std::string& path, const RecordStore& s) {
 }
 
 FieldCheck CheckHydrographField(int index, const std::string& text, bool selected) {
-  const bool blank = Blank(text);
+  const bool blank = IsBlankText(text);
   FieldCheck r{true, Colour::Cyan};
   switch (index) {
     case HydField::Reach:

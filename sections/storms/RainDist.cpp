@@ -1,5 +1,7 @@
 #include "sections/storms/RainDist.h"
 
+#include <array>
+
 #include "sections/storms/SeriesLines.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -12,17 +14,16 @@ namespace {
 
 constexpr int kWidth = 10;
 
-bool Blank(const std::string& s) { return Trim(s).empty(); }
-
 }  // namespace
 
 void ReadRainDistSection(const std::string& path, RecordStore& store) {
   store.Reset(kRainFields, 1);
+  std::array<std::string, kRainFields + 1> fields;
   ForEachRecordLine(path, [&](const std::string& line) {
     if (!IsBlankLine(ColumnText(line, RainTableCols::Identifier))) {
-      int k = store.AddRecord();
-      store.Field(RainField::Identifier, k) = ColumnValue(line, RainTableCols::Identifier);
-      store.Field(RainField::TimeIncrement, k) = ColumnValue(line, RainTableCols::TimeIncrement);
+      fields[RainField::Identifier] = ColumnValue(line, RainTableCols::Identifier);
+      fields[RainField::TimeIncrement] = ColumnValue(line, RainTableCols::TimeIncrement);
+      store.AddRecord(fields);
     } else if (IsSeriesValueLine(line)) {
       AppendSeriesValues(line, store, store.RecCount());
     }
@@ -39,12 +40,12 @@ std::string RainTableRecordLine(const RecordStore& s, int k) {
 }
 
 bool RainTableWritten(const RecordStore& s, int k) {
-  if (Blank(s.Field(RainField::Identifier, k))) return false;
+  if (IsBlankText(s.Field(RainField::Identifier, k))) return false;
   int first = s.RecFirstRow(k);
   if (first < 1 || first >= s.RecLastRow(k)) return false;
   int n = 0;
   for (int i = first; i <= s.RecLastRow(k) && n < 2; ++i)
-    if (!Blank(s.EntryAt(1, i))) ++n;
+    if (!IsBlankText(s.EntryAt(1, i))) ++n;
   return n >= 2;
 }
 
@@ -78,7 +79,7 @@ const FieldLimits& RainIncrementLimits() {
 }
 
 FieldCheck CheckRainIncrement(const std::string& text, bool tableChosen) {
-  if (!tableChosen) return Blank(text) ? FieldCheck{true, Colour::Cyan} : Refused();
+  if (!tableChosen) return IsBlankText(text) ? FieldCheck{true, Colour::Cyan} : Refused();
   return CheckField(RainIncrementLimits(), text);
 }
 

@@ -12,8 +12,6 @@ namespace {
 constexpr Columns kValueCols{21, 70};
 constexpr int kFirstValueColumn = 21;
 
-bool Blank(std::string_view s) { return IsBlankLine(s); }
-
 // Calls fn with each non-blank value of a value line's five fields, trimmed.
 template <typename Fn>
 void ForEachLineValue(std::string_view line, Fn fn) {
@@ -27,7 +25,7 @@ void ForEachLineValue(std::string_view line, Fn fn) {
 }  // namespace
 
 bool IsSeriesValueLine(std::string_view line) {
-  return Blank(ColumnView(line, kIdentifierCols)) && !Blank(ColumnView(line, kValueCols));
+  return IsBlankText(ColumnView(line, kIdentifierCols)) && !IsBlankText(ColumnView(line, kValueCols));
 }
 
 std::vector<std::string> SeriesLineValues(std::string_view line) {
@@ -57,13 +55,13 @@ std::vector<std::string> SeriesValues(const RecordStore& store, int k) {
 int WrittenValueCount(const std::vector<std::string>& values) {
   int n = 0;
   for (const std::string& v : values)
-    if (!Blank(v)) ++n;
+    if (!IsBlankText(v)) ++n;
   return n;
 }
 
 bool EndsAboveZero(const std::vector<std::string>& values) {
   for (auto it = values.rbegin(); it != values.rend(); ++it)
-    if (!Blank(*it)) return LeadingNumber(*it) > 0;
+    if (!IsBlankText(*it)) return LeadingNumber(*it) > 0;
   return false;
 }
 
@@ -83,8 +81,8 @@ void WriteSeriesValueLines(const std::vector<std::string>& values, const std::fu
     }
   };
   for (const std::string& v : values)
-    if (!Blank(v)) add(v);
-  if (!Blank(closing)) add(closing);
+    if (!IsBlankText(v)) add(v);
+  if (!IsBlankText(closing)) add(closing);
   if (inLine > 0) line(text);
 }
 

@@ -32,8 +32,6 @@ constexpr int kVisibleRows = 9;
 constexpr int kFlows = 8;  // the grid's entry index
 constexpr int kNewHydrographCells = 2;  // the "0" and the open cell after it
 
-bool Blank(const std::string& s) { return Trim(s).empty(); }
-
 // The identifier, reach and storm lists take at most 10 characters, after trimming.
 std::string ListEntry(const std::string& text) {
   return Trim(text).substr(0, static_cast<size_t>(IdentifierBox::kIdentifierLength));
@@ -220,7 +218,7 @@ void frmInpHyd::CheckHydrographEntry(int& index) {
   int colour = Colour::Cyan;
   if (index >= HydField::Identifier && index <= HydField::Storm) {
     IdentifierBox* box = cmbInp[index];
-    if (!Accepting || !Blank(box->accepted())) {
+    if (!Accepting || !IsBlankText(box->accepted())) {
       const std::string name = ListEntry(box->text());
       if (index == HydField::Identifier) {
         EntryOk = !name.empty();
@@ -232,7 +230,7 @@ void frmInpHyd::CheckHydrographEntry(int& index) {
     }
   } else if (index >= HydField::StartTime && index <= HydField::BaseFlow) {
     const std::string text = FromQ(txtInp[index]->text());
-    if (!Accepting || !Blank(text)) EntryOk = CheckHydrographField(index, text, SelectedHydrograph > 0).accepted;
+    if (!Accepting || !IsBlankText(text)) EntryOk = CheckHydrographField(index, text, SelectedHydrograph > 0).accepted;
   } else {
     return;
   }
@@ -301,7 +299,7 @@ void frmInpHyd::EmptyGridPressed() { cmbInp[HydField::Identifier]->setFocus(Qt::
 void frmInpHyd::cmdDelCur_Click() {
   StoreInputHydrograph();
   IdentifierBox* box = cmbInp[HydField::Identifier];
-  if (!Blank(box->text()) && MsgBox("Delete Current input hydrograph ?", MsgButtons::YesNo, MsgIcon::Question,
+  if (!IsBlankText(box->text()) && MsgBox("Delete Current input hydrograph ?", MsgButtons::YesNo, MsgIcon::Question,
                                     kCaption) == MsgResult::Yes) {
     box->removeShownFromList();
     const int p = SelectedHydrograph;

@@ -37,8 +37,6 @@ constexpr const char* kHelpCode = "RD";
 constexpr int kGridRows = 12;
 constexpr int kVisibleRows = 9;
 
-bool Blank(const std::string& s) { return Trim(s).empty(); }
-
 }  // namespace
 
 frmRainDist::frmRainDist(QWidget* parent) : SeriesWindow("frmRainDist", kRainDist, kCaption, kHelpCode, parent) {
@@ -164,7 +162,7 @@ void frmRainDist::StoreRainTable() {
   if (k > 0 && k <= store_.RecCount()) {
     // A blank name never replaces a table's name: it would be written as a value line.
     const std::string name = cmbInp[1]->accepted();
-    if (!Blank(name)) store_.Field(RainField::Identifier, k) = name;
+    if (!IsBlankText(name)) store_.Field(RainField::Identifier, k) = name;
     store_.Field(RainField::TimeIncrement, k) = FromQ(txtInp[2]->text());
     // A table cut down to one value is stored too, so its earlier values go; the lone first
     // value of a new table is not.
@@ -189,11 +187,11 @@ void frmRainDist::CheckRainEntry(int& index) {
   EntryOk = true;
   if (index == 1) {
     IdentifierBox* box = cmbInp[1];
-    if (!Accepting || !Blank(box->text())) {
+    if (!Accepting || !IsBlankText(box->text())) {
       // Cut to the field's width; the name is taken when the box is left.
       const std::string name = box->text().substr(0, IdentifierBox::kIdentifierLength);
       box->setEditText(ToQ(name));
-      if (!Blank(name)) {
+      if (!IsBlankText(name)) {
         box->setColour(Colour::Cyan);
       } else {
         // The table shown keeps what was entered for it; then no table is current.
@@ -204,7 +202,7 @@ void frmRainDist::CheckRainEntry(int& index) {
     }
   } else if (index == 2) {
     const std::string text = FromQ(txtInp[2]->text());
-    if (!Accepting || !Blank(text)) {
+    if (!Accepting || !IsBlankText(text)) {
       FieldCheck check = CheckRainIncrement(text, SelectedTable > 0);
       EntryOk = check.accepted;
       SetBackColor(txtInp[2], check.colour);
@@ -245,7 +243,7 @@ void frmRainDist::cmbInp_LostFocus(int index) {
   IdentifierBox* box = cmbInp[index];
   StoreRainTable();
   const std::string name = box->leave();
-  const bool named = !Blank(name);
+  const bool named = !IsBlankText(name);
   const int found = named ? store_.FindIdentifier(RainField::Identifier, name) : 0;
   SelectedTable = found;
   if (found > 0) {

@@ -39,11 +39,10 @@ constexpr const char* kWeightCn = "WEIGHT CN";
 constexpr const char* kCnAdjust = "CN ADJUST";
 constexpr const char* kLagTc = "LAG TC";
 
-bool Present(const SubArea& a, int f) { return !Trim(a.field[static_cast<size_t>(f)]).empty(); }
 
 bool AnyPresent(const SubArea& a, int from, int to) {
   for (int f = from; f <= to; ++f)
-    if (Present(a, f)) return true;
+    if (FieldPresent(a, f)) return true;
   return false;
 }
 
@@ -94,14 +93,14 @@ class LineBuilder {
   std::string Channel(const ChannelFields& c) const {
     std::string line = Start(kChannel);
     Real(line, c.length);
-    bool all = Present(a_, c.slope) && Present(a_, c.n) && Present(a_, c.endArea) && Present(a_, c.wettedPerimeter);
-    bool anyHydraulic = Present(a_, c.n) || Present(a_, c.endArea) || Present(a_, c.wettedPerimeter);
-    if (all || (!Present(a_, c.velocity) && anyHydraulic)) {
+    bool all = FieldPresent(a_, c.slope) && FieldPresent(a_, c.n) && FieldPresent(a_, c.endArea) && FieldPresent(a_, c.wettedPerimeter);
+    bool anyHydraulic = FieldPresent(a_, c.n) || FieldPresent(a_, c.endArea) || FieldPresent(a_, c.wettedPerimeter);
+    if (all || (!FieldPresent(a_, c.velocity) && anyHydraulic)) {
       Real(line, c.slope);
       Real(line, c.n);
       Real(line, c.endArea);
       Real(line, c.wettedPerimeter);
-    } else if (Present(a_, c.velocity)) {
+    } else if (FieldPresent(a_, c.velocity)) {
       Real(line, c.velocity);
     }
     return line;
@@ -127,7 +126,7 @@ class LineBuilder {
   std::string LagTc() const {
     std::string line = Start(kLagTc);
     Real(line, F::LagLength);
-    if (Present(a_, F::LagSlope)) {
+    if (FieldPresent(a_, F::LagSlope)) {
       Real(line, F::LagSlope);
     } else {
       AddField(line, "", kWidth, false);
@@ -144,7 +143,7 @@ class LineBuilder {
     AddField(line, keyword, kWidth, false);
     return line;
   }
-  const std::string& Value(int f) const { return a_.field[static_cast<size_t>(f)]; }
+  std::string_view Value(int f) const { return a_.field[static_cast<size_t>(f)]; }
   void Text(std::string& line, int f) const { AddField(line, Trim(Value(f)), kWidth, false); }
   void Real(std::string& line, int f) const { AddField(line, Trim(Value(f)), kWidth, true); }
   // The first character of the trimmed value (a blank for none), padded to the width.
@@ -166,7 +165,11 @@ void SubAreaTable::Clear() {
 
 int SubAreaTable::Append(std::string_view id) {
   SubArea& a = areas_.emplace_back();
-  a.field[F::Identifier] = std::string(id);
+  if (!id.empty()) {
+    std::array<std::string, F::Identifier + 1> fields;
+    fields[F::Identifier] = id;
+    a.field.Assign(fields);
+  }
   a.handle = ++lastHandle_;
   return Count();
 }
@@ -191,6 +194,12 @@ int SubAreaTable::FindByIdentifier(std::string_view id) const {
   return 0;
 }
 
+bool FieldPresent(const SubArea& a, int f) { return !IsBlankText(a.field.View(static_cast<size_t>(f))); }
+
+int SubAreaTable::UnpackedCount() const {
+  return static_cast<int>(std::count_if(areas_.begin(), areas_.end(), [](const SubArea& a) { return a.field.Unpacked(); }));
+}
+
 void SubAreaTable::AppendLandUseRow(int i, LandUseRow row) {
   rows_.push_back(std::move(row));
   SubArea& a = At(i);
@@ -205,23 +214,29 @@ void SubAreaTable::Read(const std::string& path) {
   size_t count = 0;
   ForEachRecordLine(path, [&count](const std::string& line) { count += IsMainLine(line) ? 1 : 0; });
   areas_.reserve(count);
+  // A sub-area's fields are gathered here from its lines and packed once it is complete.
+  std::array<std::string, kSubAreaFields + 1> fields;
+  auto finish = [&] {
+    if (!areas_.empty()) areas_.back().field.Assign(fields);
+  };
   bool shallowFree = true;
   bool channelFree = true;
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
-      int i = Append(ColumnValue(line, kRecordCols[0]));
-      SubArea& a = At(i);
-      for (int f = F::Reach; f <= F::Tc; ++f) a.field[static_cast<size_t>(f)] = ColumnValue(line, kRecordCols[f - 1]);
+      finish();
+      for (std::string& f : fields) f.clear();
+      Append("");
+      fields[F::Identifier] = ColumnValue(line, kRecordCols[0]);
+      for (int f = F::Reach; f <= F::Tc; ++f) fields[static_cast<size_t>(f)] = ColumnValue(line, kRecordCols[f - 1]);
       for (int c = 0; c < kCodeFields; ++c) {
         int col = kFirstCodeColumn + c;
-        a.field[static_cast<size_t>(kFirstCodeField + c)] = ColumnValue(line, Columns{col, col});
+        fields[static_cast<size_t>(kFirstCodeField + c)] = ColumnValue(line, Columns{col, col});
       }
       shallowFree = channelFree = true;
       return;
     }
     if (areas_.empty()) return;  // a sub-record before the first sub-area
-    SubArea& a = areas_.back();
-    auto set = [&](int f, Columns c) { a.field[static_cast<size_t>(f)] = ColumnValue(line, c); };
+    auto set = [&](int f, Columns c) { fields[static_cast<size_t>(f)] = ColumnValue(line, c); };
     std::string keyword = SubRecordKeyword(line);
     if (keyword == kSheet) {
       set(F::SheetLength, kData1);
@@ -259,6 +274,7 @@ void SubAreaTable::Read(const std::string& path) {
       set(F::ContourInterval, kData4);
     }
   });
+  finish();
 }
 
 bool SubAreaTable::Write(const std::string& path) {
@@ -271,7 +287,8 @@ bool SubAreaTable::Write(const std::string& path) {
   }
   for (SubArea& a : areas_) {
     // A time of concentration does not stand beside velocity-method segments.
-    if (AnyPresent(a, F::SheetLength, F::Channel1Velocity) || AnyPresent(a, F::Shallow2Length, F::Channel2Velocity))
+    if (!a.field.View(F::Tc).empty() &&
+        (AnyPresent(a, F::SheetLength, F::Channel1Velocity) || AnyPresent(a, F::Shallow2Length, F::Channel2Velocity)))
       a.field[F::Tc].clear();
     LineBuilder b(a);
     out.line(b.Record());
@@ -288,9 +305,9 @@ bool SubAreaTable::Write(const std::string& path) {
       for (int r = a.firstLandUse; r <= last; ++r)
         if (LeadingNumber(Row(r).area) > 0) out.line(LineBuilder::LandArea(Row(r)));
     }
-    if (Present(a, F::CnAdjustArc) || Present(a, F::CnReduction)) out.line(b.CnAdjust());
-    if ((Present(a, F::LagLength) && Present(a, F::LagSlope)) || Present(a, F::ContourLength) ||
-        Present(a, F::ContourInterval))
+    if (FieldPresent(a, F::CnAdjustArc) || FieldPresent(a, F::CnReduction)) out.line(b.CnAdjust());
+    if ((FieldPresent(a, F::LagLength) && FieldPresent(a, F::LagSlope)) || FieldPresent(a, F::ContourLength) ||
+        FieldPresent(a, F::ContourInterval))
       out.line(b.LagTc());
   }
   if (!areas_.empty()) out.line("");

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/PackedFields.h"
+
 namespace syl {
 
 // The fields of a sub-area, by number. The numbers are also the indexes of the boxes that show
@@ -73,13 +75,16 @@ constexpr const char* kSubAreaHeader = "SUB-AREA:";
 using SubAreaHandle = std::int64_t;
 
 struct SubArea {
-  std::array<std::string, kSubAreaFields + 1> field{};  // 1..51; 0 unused
+  PackedFields field{kSubAreaFields + 1};  // 1..51; 0 unused
   int firstLandUse = 0;  // first and last land-use row, both 0 for none
   int lastLandUse = 0;
   double weightedCN = 0;   // published by the land-use window; 0 after reading
   double landUseArea = 0;  // published by the land-use window; 0 after reading
   SubAreaHandle handle = 0;
 };
+
+// Whether field f of the sub-area holds more than blanks.
+bool FieldPresent(const SubArea& a, int f);
 
 // One land-use row: name, hydrologic soil group, area, all as text.
 struct LandUseRow {
@@ -110,7 +115,9 @@ class SubAreaTable {
   SubArea& At(int i) { return areas_[static_cast<size_t>(i - 1)]; }
   const SubArea& At(int i) const { return areas_[static_cast<size_t>(i - 1)]; }
   std::string& Field(int f, int i) { return At(i).field[static_cast<size_t>(f)]; }
-  const std::string& Field(int f, int i) const { return At(i).field[static_cast<size_t>(f)]; }
+  std::string_view Field(int f, int i) const { return At(i).field[static_cast<size_t>(f)]; }
+  // The number of sub-areas whose fields are held unpacked (PackedFields).
+  int UnpackedCount() const;
 
   // Appends a sub-area with blank fields and identifier `id`; returns its number.
   int Append(std::string_view id);

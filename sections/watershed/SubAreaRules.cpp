@@ -10,8 +10,7 @@ namespace {
 
 namespace F = SubAreaField;
 
-bool HoldsText(const std::string& s) { return !Trim(s).empty(); }
-bool Present(const SubArea& a, int f) { return HoldsText(a.field[static_cast<size_t>(f)]); }
+bool HoldsText(std::string_view s) { return !IsBlankText(s); }
 
 // The limits of the boxes, the same in English and metric units.
 constexpr FieldLimits kAreaLimits = RangeLimits(Same(0.00015, 1000000), Same(0.00015, 25));
@@ -64,7 +63,7 @@ SubAreaButtons UpdateSubAreaButtons(SubAreaButtons s, const SubAreaButtonInputs&
       if (box4 || box5) s.landUse = false;
     }
     // Velocity-method segments give the time of concentration.
-    if (Present(*a, F::SheetLength) || Present(*a, F::Shallow1Length) || Present(*a, F::Channel1Length)) {
+    if (FieldPresent(*a, F::SheetLength) || FieldPresent(*a, F::Shallow1Length) || FieldPresent(*a, F::Channel1Length)) {
       s.landUse = s.velocity = s.lag = true;
       s.timeOfConcentration = false;
     } else {
@@ -83,14 +82,14 @@ SubAreaButtons UpdateSubAreaButtons(SubAreaButtons s, const SubAreaButtonInputs&
       tooLarge = sqmi > kLagMaxSquareMiles;
       if (tooLarge) s.lag = false;
     }
-    if (Present(*a, F::LagLength)) {
+    if (FieldPresent(*a, F::LagLength)) {
       s.landUse = s.lag = true;
       s.velocity = s.timeOfConcentration = false;
-    } else if (Present(*a, F::VelocityTc) || Present(*a, F::SheetLength) || Present(*a, F::Shallow1Length) ||
-               Present(*a, F::Channel1Length) || Present(*a, F::Shallow2Length) || Present(*a, F::Channel2Length)) {
+    } else if (FieldPresent(*a, F::VelocityTc) || FieldPresent(*a, F::SheetLength) || FieldPresent(*a, F::Shallow1Length) ||
+               FieldPresent(*a, F::Channel1Length) || FieldPresent(*a, F::Shallow2Length) || FieldPresent(*a, F::Channel2Length)) {
       s.landUse = s.velocity = true;
       s.lag = s.timeOfConcentration = false;
-    } else if (Present(*a, F::Identifier)) {
+    } else if (FieldPresent(*a, F::Identifier)) {
       s.landUse = s.velocity = true;
       if (!tooLarge) s.lag = true;
     }

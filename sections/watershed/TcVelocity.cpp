@@ -142,7 +142,7 @@ double TcForm::Value(int box) const { return LeadingNumber(text(box)); }
 void TcForm::Load(const SubArea& subArea) {
   text_[TcBox::Identifier] = subArea.field[F::Identifier];
   for (int k = F::SheetLength; k <= F::Channel2Velocity; ++k) {
-    std::string value = subArea.field[static_cast<size_t>(k)];
+    std::string value(subArea.field[static_cast<size_t>(k)]);
     if (IsSurfaceField(k)) {
       if (value.empty()) {
         value = kBlankEntry;
@@ -155,7 +155,7 @@ void TcForm::Load(const SubArea& subArea) {
   }
 }
 
-void TcForm::ShowTcData(const std::string& rainGage, const std::vector<RainGage>& gages) {
+void TcForm::ShowTcData(std::string_view rainGage, const std::vector<RainGage>& gages) {
   if (!gages.empty()) {
     const std::string wanted = ToUpper(Trim(rainGage));
     text_[TcBox::Rainfall].clear();

@@ -91,7 +91,7 @@ class TcForm {
   // ShowTcData: the working copy into the boxes, the rainfall of the sub-area's rain gage from
   // the rain-gage table (kept when the table is empty), the lists' entries, then every segment
   // and the total recomputed.
-  void ShowTcData(const std::string& rainGage, const std::vector<RainGage>& gages);
+  void ShowTcData(std::string_view rainGage, const std::vector<RainGage>& gages);
   // Activation: the principal spillway and then the stability/freeboard rainfall, each when
   // given, replace box 0; field 12 is checked again (so the sheet segment and the total are
   // recomputed) and box 12 painted white.

@@ -329,7 +329,7 @@ void frmSubArea::ShowSubArea(int i) {
     cmbInp[k]->setColour(Colour::White);
   }
   for (int g = 0; g < kGroups; ++g) {
-    const std::string& code = t.Field(kFirstCodeField + g, i);
+    const std::string_view code = t.Field(kFirstCodeField + g, i);
     ChooseGroup(g, code.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(code[0]))));
   }
   displayed_ = i;

@@ -153,6 +153,29 @@ TEST(RecordRanges, RemovingARecordRenumbersTheOnesAfterIt) {
   EXPECT_EQ(2, s.RecCurrent);
 }
 
+TEST(RecordStore, RecordsHandedOverWholeStayPackedUntilOneIsWritten) {
+  RecordStore s;
+  s.Reset(4, 1);
+  for (const char* id : {"R1", " reach2 ", "R3"}) s.AddRecord(std::vector<std::string>{"", id, "XS1", "", "12."});
+  const RecordStore& read = s;
+  EXPECT_EQ(2, s.FindIdentifier(1, "REACH2"));
+  EXPECT_EQ(3, s.FindRecordNoCase(1, "r3"));
+  EXPECT_EQ("12.", read.Field(4, 3));
+  EXPECT_EQ("", read.Field(7, 3));  // past the record's fields
+  EXPECT_EQ(0, s.UnpackedCount());
+
+  std::string& crossSection = s.Field(2, 1);
+  s.Field(3, 1) = "ST1";
+  crossSection = "XS2";
+  EXPECT_EQ(1, s.UnpackedCount());
+  s.RemoveRecord(2);
+  EXPECT_EQ("XS2", read.Field(2, 1));
+  EXPECT_EQ("ST1", read.Field(3, 1));
+  EXPECT_EQ("R3", read.Field(1, 2));
+  EXPECT_EQ("12.", read.Field(4, 2));
+  EXPECT_EQ(1, s.UnpackedCount());
+}
+
 TEST(StoreSeries, StoresTheValuesWithoutTheBlankCellInUse) {
   RecordStore s;
   s.Reset(2, 1);

@@ -67,6 +67,7 @@ TEST_F(ReachWindow, CreateAReachEditAnotherAndAccept) {
   EXPECT_EQ((std::vector<std::string>{"OUTLET", "R1", "R2", "R3", "R9"}), Items(w->cmbInp[2]));
   EXPECT_EQ((std::vector<std::string>{"XS1", "XS9"}), Items(w->cmbInp[15]));
   EXPECT_EQ((std::vector<std::string>{"ST1"}), Items(w->cmbInp[4]));
+  EXPECT_EQ(0, w->Reaches().UnpackedCount());  // the reaches read stay packed until one is edited
 
   Choose(w->cmbInp[1], "R1");
   EXPECT_EQ(w->cmbInp[2], Focus());
@@ -105,6 +106,8 @@ TEST_F(ReachWindow, CreateAReachEditAnotherAndAccept) {
   EXPECT_EQ((std::vector<std::string>{"OUTLET", "R1", "R2", "R3", "R5", "R9"}), Items(w->cmbInp[14]));
   EXPECT_EQ((std::vector<std::string>{"R1", "R2", "R3", "R4", "R9"}), Items(w->cmbInp[1]));
   EXPECT_EQ((std::vector<std::string>{"XS1", "XS4", "XS9"}), Items(w->cmbInp[15]));
+
+  EXPECT_LE(w->Reaches().UnpackedCount(), 2);  // R1 and R4 only
 
   syltest::HandClick(w->Opt1[1]);
   EXPECT_EQ(w->cmbInp[14], Focus());  // the choices pass the focus on

@@ -67,6 +67,7 @@ TEST_F(SubAreaWindow, ChangeOneSubAreaCreateAnotherAndAccept) {
   EXPECT_EQ((std::vector<std::string>{"OUTLET", "R1"}), Items(w->cmbInp[2]));
   EXPECT_EQ((std::vector<std::string>{"G1", "G2"}), Items(w->cmbInp[3]));
   EXPECT_EQ("---", Shown(w).substr(2));  // the detail buttons start hidden
+  EXPECT_EQ(0, SubAreaData().UnpackedCount());  // the sub-areas read stay packed until one is edited
 
   Choose(w->cmbInp[1], "SA1");
   EXPECT_EQ(w->cmbInp[2], Focus());
@@ -107,6 +108,8 @@ TEST_F(SubAreaWindow, ChangeOneSubAreaCreateAnotherAndAccept) {
   ProcessEvents();
   EXPECT_TRUE(w->Opt1[4]->isChecked());
   EXPECT_EQ(w->cmbInp[1], Focus());  // an option hands the focus to the identifier
+
+  EXPECT_LE(SubAreaData().UnpackedCount(), 2);  // SA1 and SA4 only
 
   session().DataChanged = false;
   syltest::Click(w->cmdFinished);
