@@ -337,6 +337,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
       for (const auto& [name, counter] : run.counters) figures_[run.run_name.str() + " " + name].push_back(counter.value);
+      figures_[run.run_name.str() + " cpu"].push_back(run.GetAdjustedCPUTime());
     }
   }
   void Finalize() override {
@@ -352,6 +353,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
         std::printf("   %s %.2fx (%.2f-%.2f)", ratio, v[v.size() / 2], v.front(), v.back());
       }
       std::printf("   peak %.0f MB\n", Median(figure(scale, "peakMB")));
+      // The benchmarks that time each alone, for comparison (medians): a copy run over and over
+      // finds its file and its freed pages in the caches as no open or save does.
+      const double copy = Median(alone("ByteCopy", scale));
+      if (copy > 0)
+        std::printf("  %9s   alone: open/copy %.2fx   save/copy %.2fx\n", "", Median(alone("Open", scale)) / copy,
+                    Median(alone("Save", scale)) / copy);
     }
     std::printf("CPU time per line at scale %d against scale %d (median; 1.00 = linear):", kScales[1], kScales[0]);
     for (const char* ms : {"copyMs", "openMs", "saveMs"}) {
@@ -364,6 +371,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
  private:
   std::vector<double> figure(int scale, const std::string& counter) {
     return figures_["Rounds/scale:" + std::to_string(scale) + "/process_time/real_time " + counter];
+  }
+  std::vector<double> alone(const std::string& benchmark, int scale) {
+    return figures_[benchmark + "/scale:" + std::to_string(scale) + "/process_time/real_time cpu"];
   }
   static double Median(std::vector<double> v) {
     if (v.empty()) return 0;
