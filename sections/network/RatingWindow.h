@@ -190,8 +190,8 @@ class RatingWindow : public EntryWindow {
   std::string identifier_;
 
  private:
-  // Building the frame: box `index` (10 characters, 10 digits wide, white, centred when the
-  // spec says); "lblComment_<n>", a wrapped comment; "linSeparator", a sunken line with a little
+  // Building the frame: box `index` (10 characters, 10 digits wide, white, centred when
+  // centredBoxes); "lblComment_<n>", a wrapped comment; "linSeparator", a sunken line with a little
   // room above and below; "cmdDelCur" with its caption, as wide as the caption and `padding`
   // more; "CmdPlot", "Display Data"; the grid with its centred headings (10 data rows, columns of
   // colWidth pixels, a heading row of headingHeight pixels).
