@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/frmMain.h"
+#include "platform/MsgBox.h"
 #include "support/EditorFixture.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
@@ -54,16 +55,20 @@ class WindowFixture : public EditorFixture {
     EXPECT_EQ(syl::ReadFileBytes(Fixture(golden)), written(section)) << golden;
   }
 
-  // Accept pressed while the section's temporary file cannot be replaced (a folder stands in
-  // its place): the failure is reported ("Unable to write file: " & the file, titled "Sylvanor
-  // System"), and the window stays shown with the data not marked changed. False when the
-  // window closed.
-  template <typename Form>
-  bool acceptCannotWrite(const QPointer<Form>& w, int section) {
+  // A folder put in the place of the section's temporary file, so that Accept cannot write it;
+  // the warning that says so ("Unable to write file: " & the file, titled "Sylvanor System") is
+  // expected.
+  void blockSectionFile(int section) {
     syl::DeleteFile(temp(section));
     syl::MakeFolder(temp(section));
     prompter->expect("Unable to write file: " + temp(section), syl::MsgResult::OK, "Sylvanor System",
                      syl::MsgIcon::Warning);
+  }
+  // Accept pressed with the section file blocked: the failure is reported, and the window stays
+  // shown with the data not marked changed. False when the window closed.
+  template <typename Form>
+  bool acceptCannotWrite(const QPointer<Form>& w, int section) {
+    blockSectionFile(section);
     Accept(w);
     if (w.isNull()) return false;
     EXPECT_TRUE(w->isVisible());
