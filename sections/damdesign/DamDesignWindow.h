@@ -31,7 +31,7 @@ class DamDesignWindow : public EntryWindow {
   DamDesignWindow(const char* name, int section, int otherSection, const char* caption, const char* helpCode,
                   QWidget* parent = nullptr);
 
-  // Reads the section's temporary file through the window's field rules: units, loadFields, Show.
+  // Reads the section's temporary file through the window's field rules (loadFields).
   void Form_Load() override;
   // Units, and the 2-year 24-hour rainfall of the other section (takeOtherRainfall).
   void Form_Activate();
@@ -46,12 +46,10 @@ class DamDesignWindow : public EntryWindow {
   // What each window supplies:
   // the units of its checks, and any unit caption besides the depth units (lblInUnit);
   virtual void setFieldUnits(const UnitLabelSet& units) = 0;
-  // at load: its lists, then its fields from the section's lines;
+  // at load: its lists, then its fields from the section's lines, shown;
   virtual void loadFields(const std::vector<std::string>& lines) = 0;
-  // at activation: the other section's 2-year rainfall taken (otherMarked, otherFile);
+  // at activation: the other section's 2-year rainfall taken (otherMarked, otherFile).
   virtual void takeOtherRainfall() = 0;
-  // the fields' state into the controls.
-  virtual void Show() = 0;
 
   // Whether the section list marks the other section, and its temporary file.
   bool otherMarked() const;

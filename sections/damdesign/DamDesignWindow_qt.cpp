@@ -24,7 +24,6 @@ void DamDesignWindow::Form_Load() {
   loadFrame();
   showUnits();
   loadFields(ReadSectionLines(sectionFile()));
-  Show();
 }
 
 void DamDesignWindow::Form_Activate() {

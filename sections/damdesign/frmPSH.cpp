@@ -129,9 +129,7 @@ void frmPSH::buildControls() {
     txtInpLabel3->setFixedHeight(box->sizeHint().height());
     g->addWidget(box, 0, 1);
     g->addWidget(txtInpLabel3, 0, 1);
-    Command2 = new QPushButton("Look Up", this);
-    Command2->setObjectName("Command2");
-    Command2->setAutoDefault(false);
+    Command2 = MakeButton(this, "Command2", "Look Up");
     g->addWidget(Command2, 0, 2);
     left->addLayout(optionRow(addOption(2, indexSource), f));
   }
@@ -143,9 +141,7 @@ void frmPSH::buildControls() {
     g->addWidget(addFieldBox(4), 0, 1);
     g->addWidget(addCaption(6, "Channel Loss Factor:"), 1, 0);
     g->addWidget(addFieldBox(5), 1, 1);
-    Command1 = new QPushButton("Calculate", this);
-    Command1->setObjectName("Command1");
-    Command1->setAutoDefault(false);
+    Command1 = MakeButton(this, "Command1", "Calculate");
     g->addWidget(Command1, 1, 2);
     for (int i : {3, 2}) {
       auto* l = new QLabel(this);
@@ -233,7 +229,10 @@ void frmPSH::setFieldUnits(const UnitLabelSet& u) {
   form_.setUnits(u.DepthUnit != "mm", u.AreaUnit);
 }
 
-void frmPSH::loadFields(const std::vector<std::string>& lines) { form_.Load(lines); }
+void frmPSH::loadFields(const std::vector<std::string>& lines) {
+  form_.Load(lines);
+  Show();
+}
 
 void frmPSH::takeOtherRainfall() {
   if (otherMarked())

@@ -62,11 +62,11 @@ class frmPSH : public DamDesignWindow {
   void loadFields(const std::vector<std::string>& lines) override;
   // Field 6 from the stability/freeboard section; the fields shown again in any case.
   void takeOtherRainfall() override;
-  // The fields' texts, locks and colours, the choices, the captions and the computed index.
-  void Show() override;
 
  private:
   void buildControls();
+  // The fields' texts, locks and colours, the choices, the captions and the computed index.
+  void Show();
 
   PshForm form_;
 };

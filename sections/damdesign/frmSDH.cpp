@@ -143,6 +143,7 @@ void frmSDH::loadFields(const std::vector<std::string>& lines) {
   }
   cmbInp[SdhCombo::DesignClass]->setCurrentIndex(-1);
   form_.Load(lines);
+  Show();
 }
 
 void frmSDH::takeOtherRainfall() {

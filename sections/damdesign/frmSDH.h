@@ -50,13 +50,13 @@ class frmSDH : public DamDesignWindow {
   void loadFields(const std::vector<std::string>& lines) override;
   // Box 11 from the principal spillway section, when it is marked.
   void takeOtherRainfall() override;
-  // The frames in use, the boxes' and the lists' texts and colours.
-  void Show() override;
 
  private:
   void buildControls();
-  // The controls' texts into the fields (Show brings the fields' state back).
+  // The controls' texts into the fields, and the fields' state into the controls (the frames
+  // in use, the boxes' and the lists' texts and colours).
   void Pull();
+  void Show();
   void MoveFocus(SdhControl to);
 
   SdhForm form_;
