@@ -167,6 +167,9 @@ class EntryWindow : public QWidget {
   // beside the help area or box (HelpAndButtonsRow);
   void addCloseButtons(QBoxLayout* layout, const char* cancelCaption, const char* finishedCaption);
   QHBoxLayout* helpAndButtons(QWidget* help, const char* cancelCaption, const char* finishedCaption);
+  // or the help box, `height` pixels high, at the foot of a column: a little room above it and the
+  // column's spare height below;
+  void addHelpBelow(QVBoxLayout* column, int height);
   // the Tab order, from each control to the next;
   void setTabChain(const std::vector<QWidget*>& order);
   // and last the window's fixed size.

@@ -230,6 +230,13 @@ QHBoxLayout* EntryWindow::helpAndButtons(QWidget* help, const char* cancelCaptio
   return row;
 }
 
+void EntryWindow::addHelpBelow(QVBoxLayout* column, int height) {
+  column->addSpacing(6);
+  txtHelp = MakeHelpBox(this, height);
+  column->addWidget(txtHelp);
+  column->addStretch();
+}
+
 void EntryWindow::setTabChain(const std::vector<QWidget*>& order) {
   for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }

@@ -3,6 +3,11 @@
 // on its first column and edited through a row of text boxes. The base holds what these windows
 // share, so that a rating window supplies only its controls, its checks and its texts:
 // - the record store, the grid state and the grid "MSFlexGrid1" (heading row, 10 data rows);
+// - the load: the section read, the unit labels, the grid at its load values, the identifier
+//   list filled and no record chosen;
+// - choosing a record by leaving the identifier box (a new identifier adds a record), showing a
+//   record and storing the screen back into it, deleting it with "cmdDelCur", and Accept's
+//   writing of the section;
 // - the Enter / Tab frame (AdvanceRatingEntry): the next box, the record's hidden boxes passed
 //   over, the rating row's boxes held on its key box while that is blank, and after the last box
 //   the next grid row;
@@ -11,23 +16,31 @@
 //   data row (from the heading row too) and trims the grid's surplus empty row, any other
 //   button's release puts the focus into the key box;
 // - "Display Data" (CmdPlot): shown when the grid holds more than one row, and its plot request;
-// - showing a record's rows and storing them back, and a key or value typed into the grid;
-// - the pieces of the frame the windows lay out alike (boxes, comments, the separator, the
-//   delete and plot buttons) and the routing of the controls to the window's handlers, with
-//   Enter or Tab in a box checking it (CheckEntry) before moving on.
+// - a key or value typed into the grid;
+// - the pieces of the frame the windows lay out alike (the identifier and box rows, the
+//   separator, the rating boxes beside the grid, the delete and plot buttons) and the routing of
+//   the controls to the window's handlers, with Enter or Tab in a box checking it (CheckEntry)
+//   before moving on.
 //
 // The text boxes are txtInp(2..lastBox); the record's identifier is cmbInp(1), whose accepted
-// text the window keeps as its box 1.
+// text the window keeps as its box 1. Record field f (2..lastRecordBox) is shown in box f. The
+// record the identifier box names is the store's RecSelected (0: none).
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
+#include <span>
 #include <string>
 
 #include "toolkit/EntryWindow.h"
 #include "toolkit/GridControl_qt.h"
 #include "toolkit/IdentifierBox.h"
+#include "toolkit/IdentifierLists.h"
+#include "toolkit/RatingSection.h"
 #include "toolkit/RecordStore.h"
+#include "toolkit/Session.h"
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,6 +48,12 @@ class QTableWidget;
 class QVBoxLayout;
 
 namespace syl {
+
+// A box and the unit it shows in its unit label.
+struct RatingUnit {
+  int box;
+  std::string UnitLabelSet::*unit;
+};
 
 struct RatingWindowSpec {
   int lastRecordBox;              // the last box of the record's own fields (boxes after it are skipped)
@@ -44,9 +63,24 @@ struct RatingWindowSpec {
   int plotColumns;                // rating columns handed to the plot
   const char* title;              // the title of the window's messages
   const char* deleteRowMessage;   // the question before a rating row is deleted
+  const char* deleteRecordMessage;  // the question before the record is deleted
+  // The section's layout (its reader and writer, and the record's fields), and what fills the
+  // identifier list.
+  const RatingLayout& (*layout)();
+  void (*loadList)(NameList& list);
+  std::span<const RatingUnit> units;  // the unit labels filled at load
+  int lastNewRecordBox;           // a new record empties boxes 2 to this one
+  // A new record's current grid row, which the window sets after clearing the grid or before.
+  int newRecordGridRow = 0;
+  bool newRecordRowBeforeClear = false;
   // A right-button release that offers no row (the current row holds no data) puts the focus
   // into the key box, as any other release does; otherwise it leaves the focus where it is.
   bool keyBoxAfterRightOffData = false;
+  bool centredBoxes = false;      // the boxes show their text centred
+  // Leaving the identifier box checks the identifier as box 1's entry (CheckEntry(1)).
+  bool checkIdentifierOnLeave = false;
+  // "cmdDelCur" hides "Display Data" also when the identifier box is blank.
+  bool hidePlotOnBlankDelete = false;
 };
 
 class RatingWindow : public EntryWindow {
@@ -63,16 +97,27 @@ class RatingWindow : public EntryWindow {
   QLabel* lblComment1 = nullptr;
   QLabel* lblComment2 = nullptr;
 
+  // Reads the section file into the window's own record store, fills the unit labels and the
+  // identifier list; no record is chosen.
+  void Form_Load() override;
+
   // The controls' handlers, routed by routeRatingControls.
   void cmbInp_GotFocus(int index);
   virtual void cmbInp_KeyPress(int index, int& keyAscii) { AdvanceEntry(index, keyAscii); }
-  virtual void cmbInp_LostFocus(int index) = 0;
+  // The identifier box left: the record shown is stored, and the last record whose identifier is
+  // the box's text (in any letter case) is chosen and shown. A text no record has hides "Display
+  // Data" and, when not empty, joins the list as a new record with empty boxes and a clear grid.
+  void cmbInp_LostFocus(int index);
   // Enter or Tab: the box is checked, then the focus moves on; the loss of the focus that move
   // causes is not checked a second time.
   virtual void txtInp_KeyPress(int index, int& keyAscii);
   void txtInp_LostFocus(int index);
-  virtual void cmdDelCur_Click() = 0;
-  virtual void CmdPlot_Click() = 0;
+  // After the question (only with an identifier in the box), the chosen record's rows and fields
+  // go, the identifier leaves the list and the boxes and grid are emptied; "Display Data" hides
+  // and the focus goes to the identifier box.
+  void cmdDelCur_Click();
+  // The chosen record stored and plotted; "None Selected" without one.
+  void CmdPlot_Click();
 
   // Enter or Tab (other keys are left alone): moves the focus on and swallows the key.
   void AdvanceRatingEntry(int& index, int& keyAscii);
@@ -92,29 +137,28 @@ class RatingWindow : public EntryWindow {
  protected:
   // Checks box `index` and paints it; a refused (or held) entry lowers index by one.
   virtual void CheckEntry(int& index) = 0;
+  // Stores the screen and writes the section file.
+  bool writeSection(const std::string& file) override;
   // Enter or Tab moving on from box `index` (AdvanceRatingEntry unless the window adds to it).
   virtual void AdvanceEntry(int& index, int& keyAscii) { AdvanceRatingEntry(index, keyAscii); }
 
-  // Building the frame:
-  // box `index` (10 characters, 10 digits wide, white), its text centred when asked;
-  QLineEdit* addRatingBox(int index, bool centred = false);
-  // "lblComment_<n>", a wrapped comment;
-  QLabel* makeComment(int n, const char* text);
-  // "linSeparator", a sunken line with a little room above and below;
-  void addSeparator(QVBoxLayout* layout);
-  // "cmdDelCur" with its caption, as wide as the caption and `padding` more;
-  QPushButton* makeDeleteButton(const char* caption, int padding);
-  // "CmdPlot", "Display Data";
-  QPushButton* makePlotButton();
-  // the grid with its centred headings: 10 data rows, columns of colWidth pixels, a heading
-  // row of headingHeight pixels;
-  QTableWidget* makeGrid(const QStringList& headings, int colWidth, int headingHeight);
+  // Building the frame, from the top:
+  // the record's rows, its identifier's caption and box on the first (row 0);
+  QGridLayout* makeRecordRows(const char* identifierCaption);
+  // a row of caption, box `index` and (unless told not to) its unit label;
+  void addBoxRow(QGridLayout* rows, int row, int index, const char* caption, bool unit = true);
+  // the record's rows ended with "cmdDelCur" beside the identifier (its caption and `padding`
+  // pixels more wide), put into the frame, and a separator under them;
+  void endRecordRows(QVBoxLayout* outer, QGridLayout* rows, const char* deleteCaption, int padding);
+  // under the separator, side by side: the rating boxes (keyBox..lastBox, each with a unit label
+  // but the last unless unitOnLast) under their note with the help box below, and the grid with
+  // its headings under its note with "Display Data" below it. Returns the grid's column;
+  QVBoxLayout* addRatingColumns(QVBoxLayout* outer, const char* ratingNote, std::initializer_list<const char*> captions,
+                                bool unitOnLast, const char* gridNote, const QStringList& headings);
   // and last, the controls routed to their handlers, the buttons connected, and the tab order:
   // the identifier, the boxes, delete, plot, Cancel, Accept.
   void routeRatingControls();
 
-  // Box `index` shows text, white.
-  void setBox(int index, const std::string& text);
   // An entry of rating box `box` that the window's check gave `accepted`, with a record chosen
   // or not: the key box finds or inserts its row and makes it current (a refused key, or no
   // record, leaves no current row); another box's accepted text goes into the current row's
@@ -122,20 +166,19 @@ class RatingWindow : public EntryWindow {
   int EnterRatingValue(int box, const std::string& text, bool accepted, bool chosen);
   QtGrid grid() const { return QtGrid(MSFlexGrid1, 1); }
 
-  // At load: the store reset by the window's reader, the grid state at its load values, the
-  // first data row current and "Display Data" hidden.
-  void resetGrid();
-  // Shows record k's rows (those with a key), one blank row after them, and makes that blank row
-  // current with its boxes empty and white; "Display Data" when more than one row.
-  void ShowRatingRows(int k);
+  // Shows record k: its fields in their boxes (white), its rows (those with a key) in the grid
+  // with one blank row after them, and that blank row current with its boxes empty and white;
+  // "Display Data" when more than one row.
+  void ShowRecord(int k);
+  // Stores the screen into RecCurrent (when above 0): its identifier and fields, and the grid's
+  // rows as its rows; then the chosen record becomes RecCurrent.
+  void StoreRecord();
+  // Record k's identifier and fields from the screen.
+  void storeRecordFields(int k);
   // Makes GridRow the highlighted row, copies it into the rating boxes (white) and scrolls so
   // that a row below the ninth shows near the bottom.
   void SelectRatingRow();
   void ScrollToRatingRow();
-  // Stores the grid's rows as those of RecCurrent (when above 0), then makes `chosen` current.
-  void StoreRatingRows(int chosen);
-  // "Display Data" for record k (0: "None Selected"): the plot of a copy of its identifier and rows.
-  void DisplayRatingPlot(int k);
   // After a rating row was deleted with the right button (the grid already closed up): a window
   // that stores its record at once does so here.
   virtual void RatingRowDeleted() {}
@@ -143,10 +186,33 @@ class RatingWindow : public EntryWindow {
   RecordStore store_;
   GridState g_;
   const RatingWindowSpec spec_;
+  // Box 1: the identifier of the record shown, as it is stored.
+  std::string identifier_;
 
  private:
-  // Whether box i is one of the rating row's boxes.
-  bool isRatingBox(int i) const { return i >= spec_.keyBox && i <= spec_.lastBox; }
+  // Building the frame: box `index` (10 characters, 10 digits wide, white, centred when
+  // centredBoxes); "lblComment_<n>", a wrapped comment; "linSeparator", a sunken line with a little
+  // room above and below; "cmdDelCur" with its caption, as wide as the caption and `padding`
+  // more; "CmdPlot", "Display Data"; the grid with its centred headings (10 data rows, columns of
+  // colWidth pixels, a heading row of headingHeight pixels).
+  QLineEdit* addRatingBox(int index);
+  QLabel* makeComment(int n, const char* text);
+  void addSeparator(QVBoxLayout* layout);
+  QPushButton* makeDeleteButton(const char* caption, int padding);
+  QPushButton* makePlotButton();
+  QTableWidget* makeGrid(const QStringList& headings, int colWidth, int headingHeight);
+  // At load: the grid state at its load values, the first data row current and "Display Data"
+  // hidden.
+  void resetGrid();
+  // Record k's rows in the grid (see ShowRecord).
+  void ShowRatingRows(int k);
+  // Box `index` shows text, white.
+  void setBox(int index, const std::string& text);
+  // A new record chosen: boxes 2 to lastNewRecordBox emptied (white), the grid cleared and its
+  // current row set.
+  void EmptyForNewRecord();
+  // "Display Data" for record k (0: "None Selected"): the plot of a copy of its identifier and rows.
+  void DisplayRatingPlot(int k);
   bool keyBoxBlank() const;
 
   // The box whose Enter or Tab was just checked.

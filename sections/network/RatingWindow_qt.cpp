@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,17 +38,31 @@ constexpr int kMaxText = 10;
 constexpr int kScrollAfter = 9;
 // With this many grid rows or more, a deleted row's empty row is taken out of the grid.
 constexpr int kTrimAt = 12;
+// The unit labels are as wide as the widest unit; the grid's columns and heading row in pixels.
+constexpr const char* kWidestUnit = "cu m/sec";
+constexpr int kGridColumnWidth = 850 / 15 + 14;
+constexpr int kHeadingHeight = 30;
+
+// A grid of caption, box and unit label rows.
+QGridLayout* MakeBoxRows() {
+  auto* rows = new QGridLayout;
+  rows->setHorizontalSpacing(8);
+  rows->setVerticalSpacing(8);
+  return rows;
+}
 
 }  // namespace
 
 RatingWindow::RatingWindow(const char* name, int section, const char* caption, const char* helpCode,
                            const RatingWindowSpec& setup, QWidget* parent)
-    : EntryWindow(name, section, caption, helpCode, parent), spec_(setup) {}
+    : EntryWindow(name, section, caption, helpCode, parent), spec_(setup) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
 
-QLineEdit* RatingWindow::addRatingBox(int index, bool centred) {
+QLineEdit* RatingWindow::addRatingBox(int index) {
   QLineEdit* box = addEntryBox(txtInp, index, kMaxText);
   box->setFixedWidth(DigitsWidth(box, 10));
-  if (centred) box->setAlignment(Qt::AlignCenter);
+  if (spec_.centredBoxes) box->setAlignment(Qt::AlignCenter);
   SetBackColor(box, Colour::White);
   return box;
 }
@@ -85,6 +101,60 @@ QPushButton* RatingWindow::makePlotButton() {
   return CmdPlot;
 }
 
+QGridLayout* RatingWindow::makeRecordRows(const char* identifierCaption) {
+  QGridLayout* rows = MakeBoxRows();
+  rows->addWidget(addInputLabel(1, identifierCaption), 0, 0);
+  auto* combo = cmbInp.add(1, new IdentifierBox(this, "cmbInp_1", kMaxText));
+  combo->setFixedWidth(DigitsWidth(combo, 10) + 24);
+  rows->addWidget(combo, 0, 1, Qt::AlignLeft);
+  return rows;
+}
+
+void RatingWindow::addBoxRow(QGridLayout* rows, int row, int index, const char* caption, bool unit) {
+  rows->addWidget(addInputLabel(index, caption), row, 0);
+  rows->addWidget(addRatingBox(index), row, 1, Qt::AlignLeft);
+  if (unit) rows->addWidget(addUnitLabel(index, kWidestUnit), row, 2);
+}
+
+void RatingWindow::endRecordRows(QVBoxLayout* outer, QGridLayout* rows, const char* deleteCaption, int padding) {
+  rows->addWidget(makeDeleteButton(deleteCaption, padding), 0, 3, Qt::AlignLeft);
+  rows->setColumnStretch(4, 1);
+  outer->addLayout(rows);
+  addSeparator(outer);
+}
+
+QVBoxLayout* RatingWindow::addRatingColumns(QVBoxLayout* outer, const char* ratingNote,
+                                            std::initializer_list<const char*> captions, bool unitOnLast,
+                                            const char* gridNote, const QStringList& headings) {
+  auto* body = new QHBoxLayout;
+  body->setSpacing(18);
+  auto* left = new QVBoxLayout;
+  lblComment1 = makeComment(1, ratingNote);
+  left->addWidget(lblComment1);
+  QGridLayout* rating = MakeBoxRows();
+  int index = spec_.keyBox;
+  for (const char* caption : captions) {
+    addBoxRow(rating, index - spec_.keyBox, index, caption, unitOnLast || index != spec_.lastBox);
+    ++index;
+  }
+  rating->setColumnMinimumWidth(2, lblInUnit[spec_.keyBox]->minimumWidth());
+  left->addLayout(rating);
+  addHelpBelow(left, 130);
+  body->addLayout(left, 1);
+
+  auto* right = new QVBoxLayout;
+  lblComment2 = makeComment(2, gridNote);
+  right->addWidget(lblComment2);
+  QTableWidget* table = makeGrid(headings, kGridColumnWidth, kHeadingHeight);
+  lblComment2->setFixedWidth(table->width());
+  right->addWidget(table);
+  right->addWidget(makePlotButton(), 0, Qt::AlignHCenter);
+  right->addStretch();
+  body->addLayout(right);
+  outer->addLayout(body);
+  return right;
+}
+
 void RatingWindow::routeRatingControls() {
   std::vector<QWidget*> order{cmbInp[1]};
   for (int i = 2; i <= spec_.lastBox; ++i)
@@ -103,6 +173,102 @@ void RatingWindow::routeRatingControls() {
   r.route(txtInp, {.KeyPress = [this](int i, int& key) { txtInp_KeyPress(i, key); },
                    .LostFocus = [this](int i) { txtInp_LostFocus(i); },
                    .MouseUp = [this](int i) { RatingBox_MouseUp(i); }});
+}
+
+void RatingWindow::Form_Load() {
+  const UnitLabelSet& units = session().UnitLabels;
+  loadFrame();
+  for (const RatingUnit& u : spec_.units) lblInUnit[u.box]->setText(ToQ(units.*u.unit));
+
+  ReadRatingSection(sectionFile(), spec_.layout(), store_);
+  store_.RecCurrent = 0;
+  store_.RecSelected = 0;
+  resetGrid();
+  NameList names;
+  spec_.loadList(names);
+  cmbInp[1]->setList(names);
+  identifier_.clear();
+}
+
+void RatingWindow::cmbInp_LostFocus(int) {
+  IdentifierBox* box = cmbInp[1];
+  const std::string text = box->leave();
+  StoreRecord();
+
+  // The last record of that identifier, in any letter case.
+  int& chosen = store_.RecSelected;
+  chosen = store_.FindIdentifier(1, text);
+  if (chosen > 0) {
+    ShowRecord(chosen);
+  } else {
+    HidePlot();
+    if (!text.empty()) {
+      box->addToList(text);
+      chosen = store_.AddRecord();
+      EmptyForNewRecord();
+    }
+  }
+  identifier_ = text;
+  if (spec_.checkIdentifierOnLeave) {
+    int one = 1;
+    CheckEntry(one);
+  }
+  store_.RecCurrent = chosen;
+}
+
+void RatingWindow::EmptyForNewRecord() {
+  for (int i = 2; i <= spec_.lastNewRecordBox; ++i)
+    if (txtInp.contains(i)) setBox(i, std::string());
+  if (spec_.newRecordRowBeforeClear) g_.GridRow = spec_.newRecordGridRow;
+  QtGrid q = grid();
+  ClearTableGrid(q, g_);
+  if (!spec_.newRecordRowBeforeClear) g_.GridRow = spec_.newRecordGridRow;
+}
+
+void RatingWindow::cmdDelCur_Click() {
+  const bool named = !IsBlankText(cmbInp[1]->text());
+  if (named && MsgBox(spec_.deleteRecordMessage, MsgButtons::YesNo, MsgIcon::Question, spec_.title) == MsgResult::Yes) {
+    cmbInp[1]->removeShownFromList();
+    if (const int k = store_.RecSelected; k > 0) {
+      store_.RemoveRecordEntries(k);
+      for (int f = 2; f <= spec_.layout().fields; ++f) store_.Field(f, k).clear();
+    }
+    identifier_.clear();
+    for (int i = 2; i <= spec_.lastRecordBox; ++i) txtInp[i]->clear();
+    QtGrid q = grid();
+    ClearTableGrid(q, g_);
+    cmbInp[1]->setAccepted(std::string());
+  }
+  if (named || spec_.hidePlotOnBlankDelete) HidePlot();
+  cmbInp[1]->setFocus(Qt::OtherFocusReason);
+}
+
+void RatingWindow::CmdPlot_Click() {
+  const int k = store_.RecSelected;
+  if (k > 0) StoreRecord();
+  DisplayRatingPlot(k);
+}
+
+bool RatingWindow::writeSection(const std::string& file) {
+  StoreRecord();
+  return WriteRatingSection(file, spec_.layout(), store_);
+}
+
+void RatingWindow::ShowRecord(int k) {
+  for (int f = 2; f <= spec_.lastRecordBox; ++f) setBox(f, store_.Field(f, k));
+  ShowRatingRows(k);
+}
+
+void RatingWindow::StoreRecord() {
+  if (store_.RecCurrent > 0) storeRecordFields(store_.RecCurrent);
+  QtGrid q = grid();
+  StoreTableRows(q, g_, store_);
+  store_.RecCurrent = store_.RecSelected;
+}
+
+void RatingWindow::storeRecordFields(int k) {
+  store_.Field(1, k) = identifier_;
+  for (int f = 2; f <= spec_.lastRecordBox; ++f) store_.Field(f, k) = FromQ(txtInp[f]->text());
 }
 
 void RatingWindow::cmbInp_GotFocus(int index) {
@@ -274,13 +440,6 @@ void RatingWindow::ScrollToRatingRow() {
     QtGrid q = grid();
     q.SetTopRow(g_.GridRow - (kScrollAfter - 1));
   }
-}
-
-void RatingWindow::StoreRatingRows(int chosen) {
-  store_.RecSelected = chosen;
-  QtGrid q = grid();
-  StoreTableRows(q, g_, store_);
-  store_.RecCurrent = chosen;
 }
 
 void RatingWindow::DisplayRatingPlot(int k) {

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cctype>
@@ -86,11 +85,7 @@ void frmReaches::buildControls() {
   }
   leftGrid->setColumnMinimumWidth(2, lblInUnit[7]->minimumWidth());
   left->addLayout(leftGrid);
-  left->addSpacing(6);
-
-  txtHelp = MakeHelpBox(this, 150);
-  left->addWidget(txtHelp);
-  left->addStretch();
+  addHelpBelow(left, 150);
   body->addLayout(left);
 
   // Between the columns: the Delete button at the top.

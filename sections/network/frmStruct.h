@@ -1,10 +1,9 @@
 // The structure rating window: the structures of the STRUCTURE RATING section, each with its
 // starting elevation and its rating rows (elevation, discharge, storage) in a grid kept sorted
 // by elevation. Ctrl+C anywhere in the window copies the grid to the clipboard as tabbed text;
-// Ctrl+V pastes rows from the clipboard as the chosen structure's whole rating.
+// Ctrl+V pastes rows from the clipboard as the chosen structure's whole rating. The window reads
+// "~Struct.tmp" when it loads and rewrites it on Accept.
 #pragma once
-#include <string>
-
 #include "toolkit/GridClipboard.h"
 #include "sections/network/RatingWindow.h"
 
@@ -19,12 +18,10 @@ class frmStruct : public RatingWindow {
  public:
   explicit frmStruct(QWidget* parent = nullptr);
 
-  // Reads "~Struct.tmp" into the window's own record store and fills the identifier list.
-  void Form_Load() override;
   void Form_Activate();
 
-  void ShowStructure(int k);
-  void StoreStructure();
+  void ShowStructure(int k) { ShowRecord(k); }
+  void StoreStructure() { StoreRecord(); }
   // Checks box `index` (2-5) and paints it; a refused entry lowers index by one.
   void CheckStructureEntry(int& index);
   // Enter or Tab: the identifier's colour when leaving it, then on to the next box.
@@ -40,13 +37,9 @@ class frmStruct : public RatingWindow {
 
   // Ctrl+V typed into the identifier or a box is dropped.
   void cmbInp_KeyPress(int index, int& keyAscii) override;
-  void cmbInp_LostFocus(int index) override;
   void txtInp_KeyPress(int index, int& keyAscii) override;
-  void cmdDelCur_Click() override;
-  void CmdPlot_Click() override;
 
  protected:
-  bool writeSection(const std::string& file) override;
   void CheckEntry(int& index) override { CheckStructureEntry(index); }
   void AdvanceEntry(int& index, int& keyAscii) override { AdvanceStructureEntry(index, keyAscii); }
   void RatingRowDeleted() override { StoreStructure(); }
@@ -58,8 +51,6 @@ class frmStruct : public RatingWindow {
   void copyGrid();
   void pasteIntoGrid();
 
-  // Box 1: the identifier of the structure shown, as it is stored.
-  std::string identifier_;
   GridSelection selection_;
   KeyPreview* keys_ = nullptr;
 };

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
@@ -151,10 +150,7 @@ void frmSubArea::buildControls() {
   hr->setText("hr");
   grid->addWidget(hr, 8, 2);
   left->addLayout(grid);
-  left->addSpacing(6);
-  txtHelp = MakeHelpBox(this, 130);
-  left->addWidget(txtHelp);
-  left->addStretch();
+  addHelpBelow(left, 130);
   body->addLayout(left, 1);
 
   // Right column: Delete at the top, the output codes, the detail buttons, Cancel and Accept.

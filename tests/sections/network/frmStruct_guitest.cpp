@@ -20,9 +20,9 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "plots/frmIO_Plots.h"
-#include "support/WindowFixture.h"
 #include "support/HandInput.h"
 #include "support/ModalPlot.h"
+#include "support/RatingWindowFixture.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/HelpList.h"
@@ -35,19 +35,11 @@ using syltest::ProcessEvents;
 
 namespace {
 
-class StructWindow : public syltest::WindowFixture {
+class StructWindow : public syltest::RatingWindowFixture<frmStruct> {
  protected:
-  // Starts the editor with the fixture as "~Struct.tmp" and opens the window from its row of the
-  // section list.
-  frmStruct* Open(const std::string& fixture = "struct/start.tmp") {
-    return openOnFixture<frmStruct>(kStruct, fixture);
-  }
-  void AcceptAndCompare(frmStruct* w, const std::string& golden) { acceptAndCompare(w, kStruct, golden); }
+  // TypeRow types elevation, discharge and storage.
+  StructWindow() : RatingWindowFixture(kStruct, "struct/start.tmp", 3) {}
 
-  // Elevation, discharge and storage, each followed by Enter.
-  static void TypeRow(frmStruct* w, const std::vector<QString>& values) {
-    for (size_t i = 0; i < values.size(); ++i) Enter(w->txtInp[3 + static_cast<int>(i)], values[i]);
-  }
   // A key held with its modifiers, pressed and released as a hand does, into the control that
   // has the focus.
   static void Chord(Qt::Key key, Qt::KeyboardModifiers mods) {
@@ -57,10 +49,6 @@ class StructWindow : public syltest::WindowFixture {
     QTest::qWait(20);
     QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : at, key, mods);
     ProcessEvents();
-  }
-  static std::string Cell(const QTableWidget* t, int row, int col) {
-    const QTableWidgetItem* item = t->item(row - 1, col);
-    return item ? FromQ(item->text()) : std::string();
   }
   static std::string Clipboard() { return FromQ(QApplication::clipboard()->text()); }
   static void SetClipboard(const std::string& text) { QApplication::clipboard()->setText(ToQ(text)); }
@@ -344,9 +332,7 @@ TEST_F(StructWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen) {
   ASSERT_NE(nullptr, w);
   Choose(w->cmbInp[1], "DAM1");
   Enter(w->txtInp[2], "101");
-  DeleteFile(temp(kStruct));
-  MakeFolder(temp(kStruct));
-  prompter->expect("Unable to write file: " + temp(kStruct), MsgResult::OK, "Sylvanor System", MsgIcon::Warning);
+  BlockSectionFile();
   syltest::Click(w->cmdFinished);
   ProcessEvents();
   EXPECT_TRUE(w->isVisible());

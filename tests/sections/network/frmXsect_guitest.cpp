@@ -20,9 +20,9 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "plots/frmIO_Plots.h"
-#include "support/WindowFixture.h"
 #include "support/HandInput.h"
 #include "support/ModalPlot.h"
+#include "support/RatingWindowFixture.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/RecordStore.h"
@@ -33,27 +33,17 @@ using syltest::ProcessEvents;
 
 namespace {
 
-class XsectWindow : public syltest::WindowFixture {
+class XsectWindow : public syltest::RatingWindowFixture<frmXsect> {
  protected:
-  // Starts the editor with the fixture as "~Xsect.tmp" and opens the window from its row of the
-  // section list.
-  frmXsect* Open(const std::string& fixture = "xsect/start.tmp") {
-    return openOnFixture<frmXsect>(kXsect, fixture);
-  }
-  // Accepts and compares the section file with a golden file.
-  void AcceptAndCompare(frmXsect* w, const std::string& golden) { acceptAndCompare(w, kXsect, golden); }
+  XsectWindow() : RatingWindowFixture(kXsect, "xsect/start.tmp", 6) {}
 
   // Types a rating row, each value followed by Enter; the first row's slope takes a second Enter.
-  static void TypeRow(frmXsect* w, const std::vector<QString>& values, bool firstRow = false) {
-    for (size_t i = 0; i < values.size(); ++i) Enter(w->txtInp[6 + static_cast<int>(i)], values[i]);
+  void TypeRow(frmXsect* w, const std::vector<QString>& values, bool firstRow = false) const {
+    RatingWindowFixture::TypeRow(w, values);
     if (firstRow) {
       syltest::PressEnter(w->txtInp[10]);
       ProcessEvents();
     }
-  }
-  static std::string Cell(const QTableWidget* t, int row, int col) {
-    const QTableWidgetItem* item = t->item(row - 1, col);
-    return item ? FromQ(item->text()) : std::string();
   }
 };
 
@@ -214,7 +204,9 @@ TEST_F(XsectWindow, FirstRowSlopesByTheirRanges) {
       ProcessEvents();
     }
     EXPECT_EQ(c.secondEnterPasses ? static_cast<QWidget*>(w->txtInp[6]) : w->txtInp[10], Focus()) << c.typed;
-    if (c.colour != Colour::Red) EXPECT_EQ(c.typed, Cell(w->MSFlexGrid1, c.row, 4));
+    if (c.colour != Colour::Red) {
+      EXPECT_EQ(c.typed, Cell(w->MSFlexGrid1, c.row, 4));
+    }
   }
   AcceptAndCompare(w, "xsect/slopes.expected.tmp");
 }
@@ -301,9 +293,7 @@ TEST_F(XsectWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen) {
   ASSERT_NE(nullptr, w);
   Choose(w->cmbInp[1], "XS1");
   Enter(w->txtInp[2], "106");
-  DeleteFile(temp(kXsect));
-  MakeFolder(temp(kXsect));
-  prompter->expect("Unable to write file: " + temp(kXsect), MsgResult::OK, "Sylvanor System", MsgIcon::Warning);
+  BlockSectionFile();
   syltest::Click(w->cmdFinished);
   ProcessEvents();
   EXPECT_TRUE(w->isVisible());
