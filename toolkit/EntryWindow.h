@@ -54,6 +54,9 @@ QLineEdit* AddEntryBox(QWidget* form, ControlArray<QLineEdit>& boxes, int index,
 // An editable list box named `name` that neither completes nor inserts what is typed: Enter and
 // leaving the box are answered by the window.
 QComboBox* MakeEntryCombo(QWidget* parent, const QString& name);
+// A button named `name` that Enter pressed in the window's other controls does not press (not
+// a default button), at least `minWidth` wide when one is given.
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int minWidth = 0);
 // The width of a box that shows `digits` digits.
 int DigitsWidth(const QWidget* box, int digits, int margin = 18);
 

@@ -90,6 +90,14 @@ QComboBox* MakeEntryCombo(QWidget* parent, const QString& name) {
   return box;
 }
 
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int minWidth) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setAutoDefault(false);
+  if (minWidth > 0) b->setMinimumWidth(minWidth);
+  return b;
+}
+
 int DigitsWidth(const QWidget* box, int digits, int margin) {
   return box->fontMetrics().horizontalAdvance('0') * digits + margin;
 }

@@ -14,8 +14,9 @@ namespace syl {
 
 // Millimetres to inches.
 constexpr double kInchesPerMm = 0.03937;
-// The width of every number field of the two sections.
+// The width of every number field of the two sections, and the length of their description.
 constexpr int kDamFieldWidth = 10;
+constexpr int kDamDescriptionLength = 60;
 
 // Millimetres from a depth bound given in inches: the quotient inches / 0.03937, as shown.
 constexpr double MillimetreBound(double inches) { return ConvertedBound(inches / kInchesPerMm); }

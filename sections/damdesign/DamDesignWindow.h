@@ -1,25 +1,82 @@
-// The base of the two dam-design windows (principal spillway, stability/freeboard): each takes
-// the other section's 2-year 24-hour rainfall whenever it comes to the front, so both run
-// their Form_Activate when shown and when activated, and ask whether the section list marks
-// the other section as holding data.
+// The base of the two dam-design windows (principal spillway, stability/freeboard). Each edits a
+// four-line section in boxes txtInp (0 the description, the others ten-column fields) beside
+// depth units, and keeps its 2-year 24-hour rainfall in step with the other section: it takes
+// the other's whenever it comes to the front (Form_Activate runs when shown and when activated)
+// and writes its own into the other at Accept, both only while the section list marks the
+// other section as holding data.
+//
+// The base holds the steps that are the same: the load and the activation, the units, the
+// boxes' routing and the frame's two columns, help box and closing buttons. A window adds its
+// controls and the hooks below.
 #pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sections/damdesign/DamDesign.h"
 #include "toolkit/EntryWindow.h"
 
+class QLineEdit;
 class QShowEvent;
 
 namespace syl {
 
+struct UnitLabelSet;
+
 class DamDesignWindow : public EntryWindow {
   Q_OBJECT
  public:
-  using EntryWindow::EntryWindow;
+  // `otherSection`: the section whose 2-year 24-hour rainfall the window keeps in step.
+  DamDesignWindow(const char* name, int section, int otherSection, const char* caption, const char* helpCode,
+                  QWidget* parent = nullptr);
 
-  // Units, and the rainfall of the other section.
-  virtual void Form_Activate() = 0;
+  // Reads the section's temporary file through the window's field rules (loadFields).
+  void Form_Load() override;
+  // Units, and the 2-year 24-hour rainfall of the other section (takeOtherRainfall).
+  void Form_Activate();
+
+  // A key in a box, and a box losing the focus.
+  virtual void txtInp_KeyPress(int index, int& keyAscii) = 0;
+  virtual void txtInp_LostFocus(int index) = 0;
+
+  ControlArray<QLineEdit> txtInp;  // 0 the description, then the window's fields
 
  protected:
+  // What each window supplies:
+  // the units of its checks, and any unit caption besides the depth units (lblInUnit);
+  virtual void setFieldUnits(const UnitLabelSet& units) = 0;
+  // at load: its lists, then its fields from the section's lines, shown;
+  virtual void loadFields(const std::vector<std::string>& lines) = 0;
+  // at activation: the other section's 2-year rainfall taken (otherMarked, otherFile).
+  virtual void takeOtherRainfall() = 0;
+
+  // Whether the section list marks the other section, and its temporary file.
+  bool otherMarked() const;
+  const std::string& otherFile() const;
+  // Accept's step for the other section, while it is marked: `write` puts the window's 2-year
+  // rainfall into the file it is given. False, naming that file, when it could not be written.
+  bool keepOtherRainfall(const std::function<KeptInStep(const std::string& file)>& write, std::string& failedFile);
+
+  // Building the frame:
+  // box `index`: the description (60 characters, wide) or a field (ten characters and digits);
+  QLineEdit* addFieldBox(int index);
+  // a depth unit caption, and a heading centred over a column of boxes;
+  QLabel* addDepthUnit(int index);
+  QLabel* columnHead(const char* text);
+  // and last, the two columns side by side under the header, the help box and the closing
+  // buttons below them, the boxes routed to their handlers, and the window's fixed size.
+  void finishColumns(QVBoxLayout* outer, QVBoxLayout* left, QVBoxLayout* right);
+
   void changeEvent(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
+
+ private:
+  // The depth unit in every unit caption, then the window's units.
+  void showUnits();
+
+  int otherSection_;
+  const char* helpCode_;
 };
 
 }  // namespace syl

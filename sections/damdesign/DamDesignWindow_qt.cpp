@@ -1,8 +1,90 @@
 #include "sections/damdesign/DamDesignWindow.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "platform/Text.h"
+#include "toolkit/HelpList.h"
+#include "toolkit/SectionList.h"
+#include "toolkit/Session.h"
 
 namespace syl {
+
+DamDesignWindow::DamDesignWindow(const char* name, int section, int otherSection, const char* caption,
+                                 const char* helpCode, QWidget* parent)
+    : EntryWindow(name, section, caption, helpCode, parent), otherSection_(otherSection), helpCode_(helpCode) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+void DamDesignWindow::Form_Load() {
+  loadFrame();
+  showUnits();
+  loadFields(ReadSectionLines(sectionFile()));
+}
+
+void DamDesignWindow::Form_Activate() {
+  if (closing()) return;
+  HelpKey = helpCode_;
+  showUnits();  // they may have changed in the identifier window meanwhile
+  takeOtherRainfall();
+}
+
+void DamDesignWindow::showUnits() {
+  const UnitLabelSet& units = session().UnitLabels;
+  for (auto& [i, unit] : lblInUnit) unit->setText(ToQ(units.DepthUnit));
+  setFieldUnits(units);
+}
+
+bool DamDesignWindow::otherMarked() const { return SectionMarked(otherSection_); }
+
+const std::string& DamDesignWindow::otherFile() const { return session().TempFile[otherSection_]; }
+
+bool DamDesignWindow::keepOtherRainfall(const std::function<KeptInStep(const std::string& file)>& write,
+                                        std::string& failedFile) {
+  if (!otherMarked()) return true;
+  const std::string& file = otherFile();
+  if (write(file) != KeptInStep::Failed) return true;
+  failedFile = file;
+  return false;
+}
+
+QLineEdit* DamDesignWindow::addFieldBox(int index) {
+  QLineEdit* box = addEntryBox(txtInp, index, index == 0 ? kDamDescriptionLength : kDamFieldWidth);
+  if (index == 0)
+    box->setMinimumWidth(DigitsWidth(this, 60, 24));
+  else
+    box->setFixedWidth(DigitsWidth(this, 10));
+  return box;
+}
+
+QLabel* DamDesignWindow::addDepthUnit(int index) { return addUnitLabel(index, "mm  "); }
+
+QLabel* DamDesignWindow::columnHead(const char* text) {
+  auto* l = new QLabel(text, this);
+  l->setAlignment(Qt::AlignCenter);
+  return l;
+}
+
+void DamDesignWindow::finishColumns(QVBoxLayout* outer, QVBoxLayout* left, QVBoxLayout* right) {
+  left->addStretch();
+  right->addStretch();
+  auto* body = new QHBoxLayout;
+  body->setSpacing(16);
+  body->addLayout(left);
+  body->addLayout(right);
+  outer->addLayout(body);
+
+  txtHelp = MakeHelpBox(this, 110);
+  outer->addLayout(helpAndButtons(txtHelp, "No Changes     (Close)", "Accept Changes     (Close)"));
+
+  router().route(txtInp, {.KeyPress = [this](int i, int& key) { txtInp_KeyPress(i, key); },
+                          .LostFocus = [this](int i) { txtInp_LostFocus(i); }});
+  finishFrame();
+}
 
 void DamDesignWindow::changeEvent(QEvent* e) {
   EntryWindow::changeEvent(e);

@@ -36,8 +36,8 @@ enum : int {
 }
 constexpr int kPshFields = 14;
 // What a box takes as typed: the description 60 characters, every other field its 10 columns.
-constexpr int kPshEntryLength = 10;
-constexpr int kPshDescriptionLength = 60;
+constexpr int kPshEntryLength = kDamFieldWidth;
+constexpr int kPshDescriptionLength = kDamDescriptionLength;
 
 constexpr const char* kPshHeader = "Principal Spillway Data:";
 constexpr const char* kIndexCaption = "Climatic Index (Ci):";

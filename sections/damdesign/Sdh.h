@@ -38,8 +38,8 @@ constexpr int kSdhFields = 12;
 constexpr int kSdhCombos = 4;  // 1-3 used
 // What a box takes as typed: the description 60 characters; the number boxes and the design
 // class their ten columns.
-constexpr int kSdhEntryLength = 10;
-constexpr int kSdhDescriptionLength = 60;
+constexpr int kSdhEntryLength = kDamFieldWidth;
+constexpr int kSdhDescriptionLength = kDamDescriptionLength;
 
 constexpr const char* kSdhHeader = "Stability Freeboard Data:";
 constexpr const char* kOtherDesignClass = "Other";

@@ -3,8 +3,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "toolkit/Session.h"
 #include "platform/Text.h"
@@ -13,14 +11,9 @@
 
 namespace syl {
 
-frmChannelLossFactor::frmChannelLossFactor(frmPSH* psh) : QDialog(psh), psh_(psh) {
-  setObjectName("frmChannelLossFactor");
-  setWindowTitle("Compute Channel Loss Factor");
-  setModal(false);
-  setAttribute(Qt::WA_DeleteOnClose);
-  auto* outer = new QVBoxLayout(this);
-  auto* g = new QGridLayout;
-  g->setHorizontalSpacing(10);
+frmChannelLossFactor::frmChannelLossFactor(frmPSH* psh)
+    : PshDialog(psh, "frmChannelLossFactor", "Compute Channel Loss Factor") {
+  QGridLayout* g = grid();
   const int boxWidth = fontMetrics().horizontalAdvance("0") * 12 + 18;
   g->addWidget(new QLabel("Climatic Index:", this), 0, 0);
   txtCI = new QLineEdit(this);
@@ -35,13 +28,7 @@ frmChannelLossFactor::frmChannelLossFactor(frmPSH* psh) : QDialog(psh), psh_(psh
   txtDA->setObjectName("txtDA");
   txtDA->setFixedWidth(boxWidth);
   g->addWidget(txtDA, 1, 1);
-  outer->addLayout(g);
-  cmdOK = new QPushButton("OK", this);
-  cmdOK->setObjectName("cmdOK");
-  cmdOK->setAutoDefault(false);
-  cmdOK->setMinimumWidth(100);
-  outer->addWidget(cmdOK, 0, Qt::AlignRight);
-  connect(cmdOK, &QPushButton::clicked, this, &frmChannelLossFactor::cmdOK_Click);
+  addOkButton();
 }
 
 void frmChannelLossFactor::Form_Load(const std::string& climaticIndex, const std::string& drainageArea) {
@@ -54,13 +41,9 @@ void frmChannelLossFactor::Form_Load(const std::string& climaticIndex, const std
 void frmChannelLossFactor::cmdOK_Click() {
   std::optional<ChannelLoss> result =
       ComputeChannelLoss(FromQ(txtCI->text()), FromQ(txtDA->text()), session().UnitLabels.AreaUnit);
-  QPointer<frmPSH> psh = psh_;
-  close();
-  if (!psh) return;
-  if (result) psh->Calculated(*result);
-  psh->show();
-  psh->raise();
-  psh->activateWindow();
+  handBack([&result](frmPSH& psh) {
+    if (result) psh.Calculated(*result);
+  });
 }
 
 }  // namespace syl

@@ -1,19 +1,16 @@
 // The channel loss factor dialog: computes the factor from a climatic index and a drainage area
 // and hands it, with the area, to the principal spillway window.
 #pragma once
-#include <QDialog>
-#include <QPointer>
 #include <string>
+
+#include "sections/damdesign/PshDialog.h"
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace syl {
 
-class frmPSH;
-
-class frmChannelLossFactor : public QDialog {
+class frmChannelLossFactor : public PshDialog {
   Q_OBJECT
  public:
   explicit frmChannelLossFactor(frmPSH* psh);
@@ -21,15 +18,11 @@ class frmChannelLossFactor : public QDialog {
   // The caption of the area box, and the boxes filled from the principal spillway window.
   void Form_Load(const std::string& climaticIndex, const std::string& drainageArea);
   // Computes and hands the result over; closes whether or not a factor could be computed.
-  void cmdOK_Click();
+  void cmdOK_Click() override;
 
   QLineEdit* txtCI = nullptr;
   QLineEdit* txtDA = nullptr;
   QLabel* Label4 = nullptr;
-  QPushButton* cmdOK = nullptr;
-
- private:
-  QPointer<frmPSH> psh_;
 };
 
 }  // namespace syl

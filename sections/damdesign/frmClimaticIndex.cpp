@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "toolkit/Session.h"
 #include "platform/MsgBox.h"
@@ -37,14 +36,8 @@ void ShowList(QComboBox* combo, const std::vector<std::string>& items, const std
 
 }  // namespace
 
-frmClimaticIndex::frmClimaticIndex(frmPSH* psh) : QDialog(psh), psh_(psh) {
-  setObjectName("frmClimaticIndex");
-  setWindowTitle("Climatic Index");
-  setModal(false);
-  setAttribute(Qt::WA_DeleteOnClose);
-  auto* outer = new QVBoxLayout(this);
-  auto* g = new QGridLayout;
-  g->setHorizontalSpacing(10);
+frmClimaticIndex::frmClimaticIndex(frmPSH* psh) : PshDialog(psh, "frmClimaticIndex", "Climatic Index") {
+  QGridLayout* g = grid();
   const int comboWidth = fontMetrics().horizontalAdvance("0") * 28;
   auto addCombo = [&](int row, const char* caption, const char* name) {
     g->addWidget(new QLabel(caption, this), row, 0);
@@ -68,17 +61,11 @@ frmClimaticIndex::frmClimaticIndex(frmPSH* psh) : QDialog(psh), psh_(psh) {
   outputText->setPalette(p);
   outputText->setMinimumWidth(fontMetrics().horizontalAdvance("0") * 14);
   g->addWidget(outputText, 3, 1, Qt::AlignLeft);
-  outer->addLayout(g);
-  cmdOK = new QPushButton("OK", this);
-  cmdOK->setObjectName("cmdOK");
-  cmdOK->setAutoDefault(false);
-  cmdOK->setMinimumWidth(100);
-  outer->addWidget(cmdOK, 0, Qt::AlignRight);
+  addOkButton();
 
   connect(stateCombo, &QComboBox::activated, this, [this] { stateChanged(); });
   connect(countyCombo, &QComboBox::activated, this, [this] { countyChanged(); });
   connect(stationCombo, &QComboBox::activated, this, [this] { stationChanged(); });
-  connect(cmdOK, &QPushButton::clicked, this, &frmClimaticIndex::cmdOK_Click);
 }
 
 bool frmClimaticIndex::Form_Load() {
@@ -131,14 +118,7 @@ bool frmClimaticIndex::eventFilter(QObject* watched, QEvent* event) {
 void frmClimaticIndex::cmdOK_Click() {
   if (!lookup_.okEnabled()) return;
   const std::string index = lookup_.output();
-  QPointer<frmPSH> psh = psh_;
-  close();
-  if (psh) {
-    psh->LookedUp(index);
-    psh->show();
-    psh->raise();
-    psh->activateWindow();
-  }
+  handBack([&index](frmPSH& psh) { psh.LookedUp(index); });
 }
 
 }  // namespace syl

@@ -1,21 +1,17 @@
 // The climatic-index look-up: a station chosen by state, county and station name from the
 // station table in the program folder gives its climatic index to the principal spillway window.
 #pragma once
-#include <QDialog>
-#include <QPointer>
 #include <string>
 
 #include "sections/damdesign/ClimaticIndex.h"
+#include "sections/damdesign/PshDialog.h"
 
 class QComboBox;
 class QLabel;
-class QPushButton;
 
 namespace syl {
 
-class frmPSH;
-
-class frmClimaticIndex : public QDialog {
+class frmClimaticIndex : public PshDialog {
   Q_OBJECT
  public:
   explicit frmClimaticIndex(frmPSH* psh);
@@ -27,13 +23,12 @@ class frmClimaticIndex : public QDialog {
   void stateChanged();
   void countyChanged();
   void stationChanged();
-  void cmdOK_Click();
+  void cmdOK_Click() override;
 
   QComboBox* stateCombo = nullptr;
   QComboBox* countyCombo = nullptr;
   QComboBox* stationCombo = nullptr;
   QLabel* outputText = nullptr;
-  QPushButton* cmdOK = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,7 +36,6 @@ class frmClimaticIndex : public QDialog {
  private:
   void Show();
 
-  QPointer<frmPSH> psh_;
   StationLookup lookup_;
 };
 

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "toolkit/Session.h"
@@ -17,10 +16,8 @@
 #include "sections/damdesign/frmChannelLossFactor.h"
 #include "sections/damdesign/frmClimaticIndex.h"
 #include "toolkit/FileOps.h"
-#include "toolkit/HelpList.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/OptionButtons.h"
-#include "toolkit/SectionList.h"
 
 namespace syl {
 
@@ -53,8 +50,7 @@ QFrame* NewFrame(QWidget* parent, ControlArray<QFrame>& frames, int index) {
 
 }  // namespace
 
-frmPSH::frmPSH(QWidget* parent) : DamDesignWindow("frmPSH", kPSH, kCaption, kHelpCode, parent) {
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+frmPSH::frmPSH(QWidget* parent) : DamDesignWindow("frmPSH", kPSH, kSDH, kCaption, kHelpCode, parent) {
   buildControls();
 }
 
@@ -63,11 +59,6 @@ void frmPSH::buildControls() {
   const int boxWidth = DigitsWidth(this, 10);
   const int captionWidth = fontMetrics().horizontalAdvance("Precipitation (P100 Year-10-Day):") + 8;
 
-  auto addBox = [&](int index) {
-    QLineEdit* box = addEntryBox(txtInp, index, index == 0 ? kPshDescriptionLength : kPshEntryLength);
-    if (index > 0) box->setFixedWidth(boxWidth);
-    return box;
-  };
   // A caption that wraps at its run of blanks, as the long captions do.
   auto addCaption = [&](int index, const char* text) {
     QLabel* l = addInputLabel(index, text);
@@ -75,7 +66,6 @@ void frmPSH::buildControls() {
     l->setFixedWidth(captionWidth);
     return l;
   };
-  auto addUnit = [&](int unitIndex) { return addUnitLabel(unitIndex, "mm  "); };
   auto addOption = [&](int index, QButtonGroup* group) {
     auto* o = new QRadioButton(this);
     o->setObjectName(QString("Opt_%1").arg(index));
@@ -99,22 +89,13 @@ void frmPSH::buildControls() {
     row->addWidget(frame, 1);
     return row;
   };
-  auto columnHead = [&](const char* text) {
-    auto* l = new QLabel(text, this);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-  };
 
   // The description across the window.
   auto* descRow = new QHBoxLayout;
   descRow->addWidget(addInputLabel(1, "Description:"));
-  QLineEdit* desc = addBox(0);
-  desc->setMinimumWidth(DigitsWidth(this, 60, 24));
-  descRow->addWidget(desc, 1);
+  descRow->addWidget(addFieldBox(0), 1);
   outer->addLayout(descRow);
 
-  auto* body = new QHBoxLayout;
-  body->setSpacing(16);
   auto* left = new QVBoxLayout;
   auto* right = new QVBoxLayout;
   auto* indexSource = new QButtonGroup(this);
@@ -125,10 +106,10 @@ void frmPSH::buildControls() {
     QFrame* f = NewFrame(this, Frame, 1);
     auto* g = new QGridLayout(f);
     g->addWidget(addCaption(2, "Ave. Annual Precipitation:"), 0, 0);
-    g->addWidget(addBox(1), 0, 1);
-    g->addWidget(addUnit(0), 0, 2);
+    g->addWidget(addFieldBox(1), 0, 1);
+    g->addWidget(addDepthUnit(0), 0, 2);
     g->addWidget(addCaption(3, "Ave. Annual Temperature:"), 1, 0);
-    g->addWidget(addBox(2), 1, 1);
+    g->addWidget(addFieldBox(2), 1, 1);
     lblTemperatureUnit = new QLabel(this);
     lblTemperatureUnit->setObjectName("lblTemperatureUnit");
     lblTemperatureUnit->setMinimumWidth(fontMetrics().horizontalAdvance("deg. F") + 4);
@@ -140,7 +121,7 @@ void frmPSH::buildControls() {
     QFrame* f = NewFrame(this, Frame, 2);
     auto* g = new QGridLayout(f);
     g->addWidget(addCaption(4, kIndexCaption), 0, 0);
-    QLineEdit* box = addBox(3);
+    QLineEdit* box = addFieldBox(3);
     txtInpLabel3 = new QLabel(this);
     txtInpLabel3->setObjectName("txtInpLabel_3");
     txtInpLabel3->setFrameShape(QFrame::Box);
@@ -148,9 +129,7 @@ void frmPSH::buildControls() {
     txtInpLabel3->setFixedHeight(box->sizeHint().height());
     g->addWidget(box, 0, 1);
     g->addWidget(txtInpLabel3, 0, 1);
-    Command2 = new QPushButton("Look Up", this);
-    Command2->setObjectName("Command2");
-    Command2->setAutoDefault(false);
+    Command2 = MakeButton(this, "Command2", "Look Up");
     g->addWidget(Command2, 0, 2);
     left->addLayout(optionRow(addOption(2, indexSource), f));
   }
@@ -159,12 +138,10 @@ void frmPSH::buildControls() {
     QFrame* f = NewFrame(this, Frame, 3);
     auto* g = new QGridLayout(f);
     g->addWidget(addCaption(5, kQrfCaption), 0, 0);
-    g->addWidget(addBox(4), 0, 1);
+    g->addWidget(addFieldBox(4), 0, 1);
     g->addWidget(addCaption(6, "Channel Loss Factor:"), 1, 0);
-    g->addWidget(addBox(5), 1, 1);
-    Command1 = new QPushButton("Calculate", this);
-    Command1->setObjectName("Command1");
-    Command1->setAutoDefault(false);
+    g->addWidget(addFieldBox(5), 1, 1);
+    Command1 = MakeButton(this, "Command1", "Calculate");
     g->addWidget(Command1, 1, 2);
     for (int i : {3, 2}) {
       auto* l = new QLabel(this);
@@ -177,15 +154,14 @@ void frmPSH::buildControls() {
     g->setRowMinimumHeight(3, fontMetrics().height());
     left->addLayout(indentedRow(f));
   }
-  left->addStretch();
 
   // The 2-year 24-hour rainfall in its own frame.
   {
     QFrame* f = NewFrame(this, Frame, 0);
     auto* g = new QGridLayout(f);
     g->addWidget(addCaption(7, "2-Yr 24-Hr Rainfall:                    (for computation of Tc)"), 0, 0);
-    g->addWidget(addBox(6), 0, 1);
-    g->addWidget(addUnit(1), 0, 2);
+    g->addWidget(addFieldBox(6), 0, 1);
+    g->addWidget(addDepthUnit(1), 0, 2);
     g->setColumnStretch(3, 1);
     right->addLayout(indentedRow(f));
   }
@@ -196,13 +172,13 @@ void frmPSH::buildControls() {
     g->addWidget(columnHead("1-Day"), 0, 1);
     g->addWidget(columnHead("10-Day"), 0, 3);
     g->addWidget(addCaption(8, "Precipitation:"), 1, 0);
-    g->addWidget(addBox(7), 1, 1);
-    g->addWidget(addUnit(2), 1, 2);
-    g->addWidget(addBox(8), 1, 3);
-    g->addWidget(addUnit(3), 1, 4);
+    g->addWidget(addFieldBox(7), 1, 1);
+    g->addWidget(addDepthUnit(2), 1, 2);
+    g->addWidget(addFieldBox(8), 1, 3);
+    g->addWidget(addDepthUnit(3), 1, 4);
     g->addWidget(addCaption(9, "Precipitation (P100 Year-10-Day):"), 2, 0);
-    g->addWidget(addBox(9), 2, 1);
-    g->addWidget(addUnit(4), 2, 2);
+    g->addWidget(addFieldBox(9), 2, 1);
+    g->addWidget(addDepthUnit(4), 2, 2);
     right->addLayout(optionRow(addOption(4, volumeBasis), f));
   }
   // Frame 5: the runoff.
@@ -210,10 +186,10 @@ void frmPSH::buildControls() {
     QFrame* f = NewFrame(this, Frame, 5);
     auto* g = new QGridLayout(f);
     g->addWidget(addCaption(10, "10-Day Runoff Volume (Q):"), 0, 0);
-    g->addWidget(addBox(10), 0, 1);
-    g->addWidget(addUnit(5), 0, 2);
+    g->addWidget(addFieldBox(10), 0, 1);
+    g->addWidget(addDepthUnit(5), 0, 2);
     g->addWidget(addCaption(11, "Q 1-Day / Q 10-Day Ratio:"), 1, 0);
-    g->addWidget(addBox(11), 1, 1);
+    g->addWidget(addFieldBox(11), 1, 1);
     g->setColumnStretch(3, 1);
     right->addLayout(optionRow(addOption(5, volumeBasis), f));
   }
@@ -227,18 +203,11 @@ void frmPSH::buildControls() {
     // Narrow enough that the caption breaks at its run of blanks.
     caption->setFixedWidth(fontMetrics().horizontalAdvance("Areal Correction Factors:") + 6);
     g->addWidget(caption, 1, 0);
-    g->addWidget(addBox(12), 1, 1);
-    g->addWidget(addBox(13), 1, 2);
+    g->addWidget(addFieldBox(12), 1, 1);
+    g->addWidget(addFieldBox(13), 1, 2);
     g->setColumnStretch(3, 1);
     right->addLayout(indentedRow(f));
   }
-  right->addStretch();
-  body->addLayout(left);
-  body->addLayout(right);
-  outer->addLayout(body);
-
-  txtHelp = MakeHelpBox(this, 110);
-  outer->addLayout(helpAndButtons(txtHelp, "No Changes     (Close)", "Accept Changes     (Close)"));
 
   for (auto& [index, box] : txtInp) {
     // A locked field's computed value stays readable on its colour.
@@ -251,35 +220,23 @@ void frmPSH::buildControls() {
   OnOptionChosen(Opt, this, [this](int i) { Opt_Click(i); });
   connect(Command1, &QPushButton::clicked, this, &frmPSH::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &frmPSH::Command2_Click);
-  router().route(txtInp, {.KeyPress = [this](int i, int& key) { txtInp_KeyPress(i, key); },
-                          .LostFocus = [this](int i) { txtInp_LostFocus(i); }});
   router().route(Opt, {.KeyPress = [this](int i, int& key) { Opt_KeyPress(i, key); }});
-  finishFrame();
+  finishColumns(outer, left, right);
 }
 
-void frmPSH::SetUnitLabels() {
-  const UnitLabelSet& u = session().UnitLabels;
-  for (int i = 0; i <= 5; ++i) lblInUnit[i]->setText(ToQ(u.DepthUnit));
+void frmPSH::setFieldUnits(const UnitLabelSet& u) {
   lblTemperatureUnit->setText(u.DepthUnit == "in" ? "deg. F" : "deg. C");
   form_.setUnits(u.DepthUnit != "mm", u.AreaUnit);
 }
 
-void frmPSH::Form_Load() {
-  loadFrame();
-  SetUnitLabels();
-  form_.Load(ReadSectionLines(sectionFile()));
+void frmPSH::loadFields(const std::vector<std::string>& lines) {
+  form_.Load(lines);
   Show();
 }
 
-bool frmPSH::StabilityMarked() { return SectionMarked(kSDH); }
-
-void frmPSH::Form_Activate() {
-  if (closing()) return;
-  HelpKey = kHelpCode;
-  SetUnitLabels();
-  if (StabilityMarked())
-    if (std::optional<std::string> rain = StabilityRainfall(session().TempFile[kSDH]))
-      form_.TakeStabilityRainfall(*rain);
+void frmPSH::takeOtherRainfall() {
+  if (otherMarked())
+    if (std::optional<std::string> rain = StabilityRainfall(otherFile())) form_.TakeStabilityRainfall(*rain);
   Show();
 }
 
@@ -377,13 +334,10 @@ bool frmPSH::writeSection(const std::string& file) {
 }
 
 bool frmPSH::writeLinkedSections(std::string& failedFile) {
-  if (!form_.AnythingEntered() || !StabilityMarked()) return true;
-  const std::string& sdh = session().TempFile[kSDH];
-  if (WriteStabilityRainfall(sdh, form_.text(PshField::Rain2yr24hr)) == KeptInStep::Failed) {
-    failedFile = sdh;
-    return false;
-  }
-  return true;
+  if (!form_.AnythingEntered()) return true;
+  return keepOtherRainfall(
+      [this](const std::string& sdh) { return WriteStabilityRainfall(sdh, form_.text(PshField::Rain2yr24hr)); },
+      failedFile);
 }
 
 }  // namespace syl

@@ -22,15 +22,13 @@ class frmPSH : public DamDesignWindow {
  public:
   explicit frmPSH(QWidget* parent = nullptr);
 
-  // Reads "~PSH.tmp" through the field rules.
-  void Form_Load() override;
-  // Units, and the 2-year 24-hour rainfall of the stability/freeboard section.
-  void Form_Activate() override;
+  // Form_Load reads "~PSH.tmp" through the field rules; Form_Activate takes the 2-year 24-hour
+  // rainfall of the stability/freeboard section (DamDesignWindow).
 
   // Event handlers, by the control's index.
   void txtInp_Change(int index, const std::string& text);
-  void txtInp_KeyPress(int index, int& keyAscii);
-  void txtInp_LostFocus(int index);
+  void txtInp_KeyPress(int index, int& keyAscii) override;
+  void txtInp_LostFocus(int index) override;
   void Opt_Click(int index);
   void Opt_KeyPress(int index, int& keyAscii);
   void Command1_Click();  // "Calculate"
@@ -44,7 +42,7 @@ class frmPSH : public DamDesignWindow {
 
   const PshForm& Fields() const { return form_; }
 
-  ControlArray<QLineEdit> txtInp;   // 0-13
+  // txtInp: 0-13.
   ControlArray<QRadioButton> Opt;   // 1, 2 (index source); 4, 5 (volume basis)
   ControlArray<QFrame> Frame;       // 1-5
   ControlArray<QLabel> Label2;      // 2 drainage area, 3 calculated mark
@@ -57,15 +55,18 @@ class frmPSH : public DamDesignWindow {
 
  protected:
   bool writeSection(const std::string& file) override;
+  // Line 4 of the stability/freeboard section takes field 6.
   bool writeLinkedSections(std::string& failedFile) override;
+  // The temperature unit, and the units of the checks and of the drainage-area label.
+  void setFieldUnits(const UnitLabelSet& units) override;
+  void loadFields(const std::vector<std::string>& lines) override;
+  // Field 6 from the stability/freeboard section; the fields shown again in any case.
+  void takeOtherRainfall() override;
 
  private:
   void buildControls();
-  // Shows the fields' state in the controls.
+  // The fields' texts, locks and colours, the choices, the captions and the computed index.
   void Show();
-  void SetUnitLabels();
-  // Row 12 of the section list marks the stability/freeboard section as holding data.
-  static bool StabilityMarked();
 
   PshForm form_;
 };

@@ -7,18 +7,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "controller/StandardListControls.h"
 #include "controller/StandardLists.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
+#include "sections/damdesign/Psh.h"
 #include "toolkit/FileOps.h"
-#include "toolkit/HelpList.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Session.h"
-#include "toolkit/SectionList.h"
 
 namespace syl {
 
@@ -29,21 +27,13 @@ constexpr const char* kHelpCode = "FBH";
 
 }  // namespace
 
-frmSDH::frmSDH(QWidget* parent) : DamDesignWindow("frmSDH", kSDH, kCaption, kHelpCode, parent) {
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+frmSDH::frmSDH(QWidget* parent) : DamDesignWindow("frmSDH", kSDH, kPSH, kCaption, kHelpCode, parent) {
   buildControls();
 }
 
 void frmSDH::buildControls() {
   QVBoxLayout* outer = beginFrame("Stability/Freeboard Hydrograph Data:");
-  const int boxWidth = DigitsWidth(this, 10);
 
-  auto addBox = [&](int index) {
-    QLineEdit* box = addEntryBox(txtInp, index, index == 0 ? kSdhDescriptionLength : kSdhEntryLength);
-    if (index > 0) box->setFixedWidth(boxWidth);
-    return box;
-  };
-  auto addUnit = [&](int index) { return addUnitLabel(index, "mm  "); };
   auto addCombo = [&](int index) {
     QComboBox* c = MakeEntryCombo(this, QString("cmbInp_%1").arg(index));
     c->setFixedWidth(DigitsWidth(this, 14, 36));
@@ -57,18 +47,11 @@ void frmSDH::buildControls() {
     l->setFixedWidth(fontMetrics().horizontalAdvance(widestLine) + 8);
     return l;
   };
-  auto columnHead = [&](const char* text) {
-    auto* l = new QLabel(text, this);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-  };
 
   // Description and design class across the top.
   auto* top = new QGridLayout;
   top->addWidget(addInputLabel(1, "Description:"), 0, 0);
-  QLineEdit* desc = addBox(0);
-  desc->setMinimumWidth(DigitsWidth(this, 60, 24));
-  top->addWidget(desc, 0, 1, 1, 2);
+  top->addWidget(addFieldBox(0), 0, 1, 1, 2);
   top->addWidget(addInputLabel(2, "Design Class:"), 1, 0);
   QComboBox* designClass = addCombo(1);
   designClass->setFixedWidth(DigitsWidth(this, 10, 36));
@@ -78,8 +61,6 @@ void frmSDH::buildControls() {
   top->setColumnStretch(2, 1);
   outer->addLayout(top);
 
-  auto* body = new QHBoxLayout;
-  body->setSpacing(16);
   auto* left = new QVBoxLayout;
   auto* right = new QVBoxLayout;
 
@@ -104,25 +85,24 @@ void frmSDH::buildControls() {
     g->addWidget(addInputLabel(5, "Rainfall (P-100):"), 1, 0);
     g->addWidget(addInputLabel(6, "Rainfall (PMP):"), 2, 0);
     for (int k = 0; k < 3; ++k) {
-      g->addWidget(addBox(1 + k), 1, k + 1);
-      g->addWidget(addBox(4 + k), 2, k + 1);
+      g->addWidget(addFieldBox(1 + k), 1, k + 1);
+      g->addWidget(addFieldBox(4 + k), 2, k + 1);
     }
-    g->addWidget(addUnit(1), 1, 4);
-    g->addWidget(addUnit(2), 2, 4);
+    g->addWidget(addDepthUnit(1), 1, 4);
+    g->addWidget(addDepthUnit(2), 2, 4);
   }
   left->addWidget(fraP100Pmp);
-  left->addStretch();
 
   fraDesignRainfall = new QGroupBox("Rainfall - Other Design Class", this);
   fraDesignRainfall->setObjectName("fraDesignRainfall");
   {
     auto* g = new QGridLayout(fraDesignRainfall);
     g->addWidget(addInputLabel(7, "Stability Design Rainfall:"), 0, 0);
-    g->addWidget(addBox(7), 0, 1);
-    g->addWidget(addUnit(3), 0, 2);
+    g->addWidget(addFieldBox(7), 0, 1);
+    g->addWidget(addDepthUnit(3), 0, 2);
     g->addWidget(addInputLabel(9, "Freeboard  Design Rainfall:"), 1, 0);
-    g->addWidget(addBox(8), 1, 1);
-    g->addWidget(addUnit(4), 1, 2);
+    g->addWidget(addFieldBox(8), 1, 1);
+    g->addWidget(addDepthUnit(4), 1, 2);
     g->setColumnStretch(3, 1);
   }
   right->addWidget(fraDesignRainfall);
@@ -132,68 +112,45 @@ void frmSDH::buildControls() {
     g->addWidget(addWrapped(8, "Stability Design                              Areal Correction Factor:",
                             "Areal Correction Factor:"),
                  0, 0);
-    g->addWidget(addBox(9), 0, 1);
+    g->addWidget(addFieldBox(9), 0, 1);
     g->addWidget(addWrapped(10, "Freeboard  Design                        Areal Correction Factor:",
                             "Areal Correction Factor:"),
                  1, 0);
-    g->addWidget(addBox(10), 1, 1);
+    g->addWidget(addFieldBox(10), 1, 1);
     g->addWidget(addWrapped(11, "2-Yr 24-Hr Rainfall:                       (for computation of Tc)",
                             "(for computation of Tc)"),
                  2, 0);
-    g->addWidget(addBox(11), 2, 1);
-    g->addWidget(addUnit(5), 2, 2);
+    g->addWidget(addFieldBox(11), 2, 1);
+    g->addWidget(addDepthUnit(5), 2, 2);
     g->setColumnStretch(3, 1);
     right->addLayout(g);
   }
-  right->addStretch();
-  body->addLayout(left);
-  body->addLayout(right);
-  outer->addLayout(body);
-
-  txtHelp = MakeHelpBox(this, 110);
-  outer->addLayout(helpAndButtons(txtHelp, "No Changes     (Close)", "Accept Changes     (Close)"));
 
   for (auto& [index, combo] : cmbInp) {
     const int i = index;
     connect(combo, &QComboBox::activated, this, [this, i] { cmbInp_Click(i); });
   }
-  router().route(txtInp, {.KeyPress = [this](int i, int& key) { txtInp_KeyPress(i, key); },
-                          .LostFocus = [this](int i) { txtInp_LostFocus(i); }});
   router().route(cmbInp, {.KeyPress = [this](int i, int& key) { cmbInp_KeyPress(i, key); }});
-  finishFrame();
+  finishColumns(outer, left, right);
 }
 
-void frmSDH::SetUnitLabels() {
-  const std::string& depth = session().UnitLabels.DepthUnit;
-  for (int i = 1; i <= 5; ++i) lblInUnit[i]->setText(ToQ(depth));
-  form_.setUnits(depth != "mm");
-}
+void frmSDH::setFieldUnits(const UnitLabelSet& units) { form_.setUnits(units.DepthUnit != "mm"); }
 
-void frmSDH::Form_Load() {
-  loadFrame();
-  SetUnitLabels();
+void frmSDH::loadFields(const std::vector<std::string>& lines) {
   for (int c : {SdhCombo::StabilityTable, SdhCombo::FreeboardTable}) {
     loadRainTableList(cmbInp[c]);
     cmbInp[c]->setCurrentIndex(-1);
   }
   cmbInp[SdhCombo::DesignClass]->setCurrentIndex(-1);
-  form_.Load(ReadSectionLines(sectionFile()));
+  form_.Load(lines);
   Show();
 }
 
-bool frmSDH::SpillwayMarked() { return SectionMarked(kPSH); }
-
-void frmSDH::Form_Activate() {
-  if (closing()) return;
-  HelpKey = kHelpCode;
-  SetUnitLabels();
-  if (SpillwayMarked()) {
-    Pull();
-    if (std::optional<std::string> rain =
-            LineColumnsValue(session().TempFile[kPSH], PshRainfallCols::Line, PshRainfallCols::Rain2yr24hr))
-      form_.TakeSpillwayRainfall(*rain);
-    Show();
-  }
+void frmSDH::takeOtherRainfall() {
+  if (!otherMarked()) return;
+  Pull();
+  if (std::optional<std::string> rain = PrincipalSpillwayRainfall(otherFile())) form_.TakeSpillwayRainfall(*rain);
+  Show();
 }
 
 void frmSDH::Pull() {
@@ -276,14 +233,11 @@ bool frmSDH::writeSection(const std::string& file) {
 
 bool frmSDH::writeLinkedSections(std::string& failedFile) {
   if (!form_.AnythingEntered()) return true;
-  if (SpillwayMarked()) {
-    const std::string& psh = session().TempFile[kPSH];
-    if (RewriteLineColumns(psh, PshRainfallCols::Line, PshRainfallCols::Rain2yr24hr,
-                           form_.text(SdhField::Rain2yr24hr), true) == KeptInStep::Failed) {
-      failedFile = psh;
-      return false;
-    }
-  }
+  auto keepSpillwayRainfall = [this](const std::string& psh) {
+    return RewriteLineColumns(psh, PshRainfallCols::Line, PshRainfallCols::Rain2yr24hr,
+                              form_.text(SdhField::Rain2yr24hr), true);
+  };
+  if (!keepOtherRainfall(keepSpillwayRainfall, failedFile)) return false;
   const std::string stability = form_.comboText(SdhCombo::StabilityTable);
   const std::string freeboard = form_.comboText(SdhCombo::FreeboardTable);
   // The standard tables of the two storms join the rainfall distributions, and those no longer

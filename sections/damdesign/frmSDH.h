@@ -20,41 +20,44 @@ class frmSDH : public DamDesignWindow {
  public:
   explicit frmSDH(QWidget* parent = nullptr);
 
-  // Reads "~SDH.tmp" and fills the rain-table lists.
-  void Form_Load() override;
-  // Units, and the 2-year 24-hour rainfall of the principal spillway section.
-  void Form_Activate() override;
+  // Form_Load fills the rain-table lists and reads "~SDH.tmp"; Form_Activate takes the 2-year
+  // 24-hour rainfall of the principal spillway section (DamDesignWindow).
 
   // Event handlers, by the control's index.
   void cmbInp_Click(int index);
   void cmbInp_KeyPress(int index, int& keyAscii);
-  void txtInp_KeyPress(int index, int& keyAscii);
-  void txtInp_LostFocus(int index);
+  void txtInp_KeyPress(int index, int& keyAscii) override;
+  void txtInp_LostFocus(int index) override;
   // The design-class rule, and the check of box i.
   void SetDesignClassFrames();
   void CheckEntry(int i);
 
   const SdhForm& Fields() const { return form_; }
 
-  ControlArray<QLineEdit> txtInp;  // 0-11
+  // txtInp: 0-11.
   ControlArray<QComboBox> cmbInp;  // 1 design class, 2 stability and 3 freeboard rain table
   QGroupBox* fraRainTable = nullptr;
   QGroupBox* fraP100Pmp = nullptr;
   QGroupBox* fraDesignRainfall = nullptr;
 
  protected:
+  // Accept turns alternative rain-table names into their shown names first.
   bool writeSection(const std::string& file) override;
+  // The principal spillway's 2-year rainfall, then the rain tables of the two storms.
   bool writeLinkedSections(std::string& failedFile) override;
+  void setFieldUnits(const UnitLabelSet& units) override;
+  // The rain-table lists, then the fields.
+  void loadFields(const std::vector<std::string>& lines) override;
+  // Box 11 from the principal spillway section, when it is marked.
+  void takeOtherRainfall() override;
 
  private:
   void buildControls();
-  // The controls' texts into the fields, and the fields' state into the controls.
+  // The controls' texts into the fields, and the fields' state into the controls (the frames
+  // in use, the boxes' and the lists' texts and colours).
   void Pull();
   void Show();
   void MoveFocus(SdhControl to);
-  void SetUnitLabels();
-  // Row 11 of the section list marks the principal spillway section as holding data.
-  static bool SpillwayMarked();
 
   SdhForm form_;
 };

@@ -11,6 +11,7 @@
 
 #include "platform/Forms.h"
 #include "platform/Text.h"
+#include "toolkit/EntryWindow.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/GridControl_qt.h"
 #include "toolkit/Numbers.h"
@@ -63,10 +64,7 @@ frmDisplaySoil::frmDisplaySoil(QWidget* parent) : QWidget(parent) {
   findRow->addWidget(find, 1);
   outer->addLayout(findRow);
 
-  cmdCancel = new QPushButton("  Close   ", this);
-  cmdCancel->setObjectName("cmdCancel");
-  cmdCancel->setAutoDefault(false);
-  cmdCancel->setMinimumWidth(120);
+  cmdCancel = MakeButton(this, "cmdCancel", "  Close   ", 120);
   outer->addWidget(cmdCancel, 0, Qt::AlignHCenter);
 
   connect(find, &QLineEdit::textChanged, this, &frmDisplaySoil::txtInp_Change);

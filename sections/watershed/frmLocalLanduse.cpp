@@ -10,10 +10,8 @@
 #include <QVBoxLayout>
 
 #include "platform/Forms.h"
-#include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "sections/watershed/LocalEntries.h"
-#include "sections/watershed/LocalEntryWindow_qt.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/Session.h"
@@ -34,24 +32,10 @@ constexpr const char* kRefused = "\"";
 }  // namespace
 
 frmLocalLanduse::frmLocalLanduse(QWidget* parent)
-    : EntryWindow("frmLocalLanduse", kUserDataFile, kCaption, kHelpCode, parent) {
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    : LocalEntryWindow("frmLocalLanduse", kCaption, kHelpCode, "Delete Current Local Land Use Data ?", kCaption,
+                       parent) {
   QVBoxLayout* outer = beginFrame("Local Land Use Definitions:");
-
-  auto* nameRow = new QHBoxLayout;
-  nameRow->setSpacing(8);
-  nameRow->addWidget(addInputLabel(1, "Curve Number Identifier:"));
-  IdentifierBox* name = cmbInp.add(1, new IdentifierBox(this, "cmbInp_1", kMaxName));
-  name->setFixedWidth(DigitsWidth(name, kMaxName, 40));
-  LimitTyping(name->lineEdit(), kMaxName, kRefused);
-  nameRow->addWidget(name);
-  nameRow->addStretch();
-  outer->addLayout(nameRow);
-
-  // The hidden copy of the name, with the name's check colour.
-  QLineEdit* copy = addEntryBox(txtInp, 1);
-  copy->setVisible(false);
-  SetBackColor(copy, Colour::White);
+  addNameRow(outer, addInputLabel(1, "Curve Number Identifier:"), kMaxName);
 
   auto* body = new QHBoxLayout;
   body->setSpacing(24);
@@ -71,9 +55,7 @@ frmLocalLanduse::frmLocalLanduse(QWidget* parent)
   body->addLayout(numbers);
 
   auto* side = new QVBoxLayout;
-  cmdDelCur = new QPushButton("Delete Curve Number Identifier", this);
-  cmdDelCur->setObjectName("cmdDelCur");
-  cmdDelCur->setAutoDefault(false);
+  makeDeleteButton("Delete Curve Number Identifier");
   cmdDelCur->setMinimumHeight(32);
   cmdDelCur->setMinimumWidth(cmdDelCur->fontMetrics().horizontalAdvance(cmdDelCur->text()) + 32);
   side->addWidget(cmdDelCur);
@@ -87,10 +69,6 @@ frmLocalLanduse::frmLocalLanduse(QWidget* parent)
 
   setTabChain({cmbInp[1], txtInp[2], txtInp[3], txtInp[4], txtInp[5], cmdDelCur, cmdCancel, cmdFinished});
 
-  connect(cmdDelCur, &QPushButton::clicked, this, &frmLocalLanduse::cmdDelCur_Click);
-  router().route(cmbInp, {.KeyPress = [this](int i, int& key) { cmbInp_KeyPress(i, key); },
-                          .GotFocus = [this](int i) { cmbInp_GotFocus(i); },
-                          .LostFocus = [this](int i) { cmbInp_LostFocus(i); }});
   for (int i = 2; i <= 5; ++i)
     router().route(txtInp[i], i,
                    {.KeyPress = [this](int index, int& key) { txtInp_KeyPress(index, key); },
@@ -177,32 +155,18 @@ void frmLocalLanduse::NextLocalLandUseField(int& index, int& keyAscii) {
   keyAscii = 0;
 }
 
-void frmLocalLanduse::cmbInp_GotFocus(int) { EnterLocalName(cmbInp[1], txtInp[1]); }
-
 void frmLocalLanduse::cmbInp_LostFocus(int) {
   LeaveLocalName(
       cmbInp[1], txtInp[1], entries_, CurrentEntry, ShownEntry, [this] { StoreLocalLandUse(); },
       [this](int k) { ShowLocalLandUse(k); }, [this] { ClearLocalLandUseBoxes(); });
 }
 
-void frmLocalLanduse::cmbInp_KeyPress(int index, int& keyAscii) {
-  if (keyAscii != kKeyEnter) return;
-  cmbInp_LostFocus(index);
-  NextLocalLandUseField(index, keyAscii);
-}
-
 void frmLocalLanduse::txtInp_LostFocus(int index) { CheckLocalLandUseField(index); }
 
 void frmLocalLanduse::txtInp_KeyPress(int index, int& keyAscii) { NextLocalLandUseField(index, keyAscii); }
 
-void frmLocalLanduse::cmdDelCur_Click() {
-  IdentifierBox* box = cmbInp[1];
-  if (!Trim(box->text()).empty() &&
-      MsgBox("Delete Current Local Land Use Data ?", MsgButtons::YesNo, MsgIcon::Question, kCaption) ==
-          MsgResult::Yes) {
-    DeleteLocalEntry(box, txtInp[1], entries_, CurrentEntry, ShownEntry, [this] { ClearLocalLandUseBoxes(); });
-  }
-  box->setFocus(Qt::OtherFocusReason);
+void frmLocalLanduse::deleteChosen() {
+  DeleteLocalEntry(cmbInp[1], txtInp[1], entries_, CurrentEntry, ShownEntry, [this] { ClearLocalLandUseBoxes(); });
 }
 
 bool frmLocalLanduse::writeSection(const std::string& file) {

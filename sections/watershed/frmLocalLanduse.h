@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "controller/LocalLandUse.h"
-#include "toolkit/EntryWindow.h"
-#include "toolkit/IdentifierBox.h"
+#include "sections/watershed/LocalEntryWindow_qt.h"
 
 namespace syl {
 
-class frmLocalLanduse : public EntryWindow {
+class frmLocalLanduse : public LocalEntryWindow {
   Q_OBJECT
  public:
   explicit frmLocalLanduse(QWidget* parent = nullptr);
@@ -28,26 +27,21 @@ class frmLocalLanduse : public EntryWindow {
   // Enter or Tab: checks the field and moves the focus on; the key is consumed.
   void NextLocalLandUseField(int& index, int& keyAscii);
 
-  void cmbInp_GotFocus(int index);
-  void cmbInp_LostFocus(int index);
-  void cmbInp_KeyPress(int index, int& keyAscii);
+  // cmbInp_GotFocus, cmbInp_KeyPress and cmdDelCur_Click are LocalEntryWindow's.
+  void cmbInp_LostFocus(int index) override;
   void txtInp_LostFocus(int index);
   void txtInp_KeyPress(int index, int& keyAscii);
-  void cmdDelCur_Click();
 
-  // The entry found or created by the last name look-up, and the entry the boxes show; 0 = none.
-  int CurrentEntry = 0;
-  int ShownEntry = 0;
   // The window's entries, entry k at index k - 1 (a deleted one with blank fields).
   const std::vector<LocalLandUseEntry>& Entries() const { return entries_; }
 
-  ControlArray<IdentifierBox> cmbInp;  // 1: the land-use name
-  ControlArray<QLineEdit> txtInp;      // 1: the hidden copy of the name; 2-5: curve numbers A-D
-  QPushButton* cmdDelCur = nullptr;
+  // cmbInp(1): the land-use name; txtInp(2-5): the curve numbers A-D.
 
  protected:
   bool writeSection(const std::string& file) override;
   std::string acceptFile() const override;
+  void nameEntered(int& index, int& keyAscii) override { NextLocalLandUseField(index, keyAscii); }
+  void deleteChosen() override;
 
  private:
   std::vector<LocalLandUseEntry> entries_;

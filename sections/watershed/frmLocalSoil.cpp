@@ -10,45 +10,29 @@
 #include <QVBoxLayout>
 
 #include "platform/Forms.h"
-#include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "sections/watershed/LocalEntries.h"
-#include "sections/watershed/LocalEntryWindow_qt.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/Session.h"
-#include "toolkit/TypingLimit.h"
 
 namespace syl {
 
 namespace {
 
 constexpr const char* kCaption = "Local Soil / HSG";
-// A soil name of at most 25 characters as typed; a double quote would split the file's quoted items.
+// A soil name of at most 25 characters as typed.
 constexpr int kMaxName = 25;
-constexpr const char* kRefused = "\"";
 
 }  // namespace
 
-frmLocalSoil::frmLocalSoil(QWidget* parent) : EntryWindow("frmLocalSoil", kUserDataFile, kCaption, "", parent) {
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+frmLocalSoil::frmLocalSoil(QWidget* parent)
+    : LocalEntryWindow("frmLocalSoil", kCaption, "", "Delete Current Local Soil Data ?", "", parent) {
+  ShownEntry = kNotShown;
   // No header and no help box: the frame is built here from the shared pieces.
   QVBoxLayout* outer = MakeEntryLayout(this, kCompactLook);
-
-  auto* nameRow = new QHBoxLayout;
-  nameRow->setSpacing(8);
-  nameRow->addWidget(AddInputLabel(this, lblInput, 1, "Local Soil Identifier:"));
-  IdentifierBox* name = cmbInp.add(1, new IdentifierBox(this, "cmbInp_1", kMaxName));
-  name->setFixedWidth(DigitsWidth(name, kMaxName, 40));
-  LimitTyping(name->lineEdit(), kMaxName, kRefused);
-  nameRow->addWidget(name);
-  nameRow->addStretch();
-  outer->addLayout(nameRow);
-
-  QLineEdit* copy = AddEntryBox(this, txtInp, 1);
-  copy->setVisible(false);
-  SetBackColor(copy, Colour::White);
+  addNameRow(outer, AddInputLabel(this, lblInput, 1, "Local Soil Identifier:"), kMaxName);
 
   auto* comment = lblComment.add(1, new QLabel("Check all HSGs that apply to the Local Soil Identifier", this));
   comment->setObjectName("lblComment_1");
@@ -72,10 +56,7 @@ frmLocalSoil::frmLocalSoil(QWidget* parent) : EntryWindow("frmLocalSoil", kUserD
   groups->addStretch();
   outer->addLayout(groups);
 
-  cmdDelCur = new QPushButton("Delete Soil", this);
-  cmdDelCur->setObjectName("cmdDelCur");
-  cmdDelCur->setAutoDefault(false);
-  cmdDelCur->setMinimumWidth(kCompactLook.buttonWidth);
+  makeDeleteButton("Delete Soil", kCompactLook.buttonWidth);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(cmdDelCur, 0, Qt::AlignBottom);
@@ -87,11 +68,6 @@ frmLocalSoil::frmLocalSoil(QWidget* parent) : EntryWindow("frmLocalSoil", kUserD
   outer->addLayout(buttons);
 
   setTabChain({cmbInp[1], Check1[2], Check1[3], Check1[4], Check1[5], cmdDelCur, cmdCancel, cmdFinished});
-
-  connect(cmdDelCur, &QPushButton::clicked, this, &frmLocalSoil::cmdDelCur_Click);
-  router().route(cmbInp, {.KeyPress = [this](int i, int& key) { cmbInp_KeyPress(i, key); },
-                          .GotFocus = [this](int i) { cmbInp_GotFocus(i); },
-                          .LostFocus = [this](int i) { cmbInp_LostFocus(i); }});
   finishFrame();
 }
 
@@ -140,27 +116,14 @@ void frmLocalSoil::ConfirmLocalSoilName(int& index, int& keyAscii) {
   keyAscii = 0;
 }
 
-void frmLocalSoil::cmbInp_GotFocus(int) { EnterLocalName(cmbInp[1], txtInp[1]); }
-
 void frmLocalSoil::cmbInp_LostFocus(int) {
   LeaveLocalName(
       cmbInp[1], txtInp[1], entries_, CurrentEntry, ShownEntry, [this] { StoreLocalSoil(); },
       [this](int k) { ShowLocalSoil(k); }, [this] { ClearLocalSoilChecks(); });
 }
 
-void frmLocalSoil::cmbInp_KeyPress(int index, int& keyAscii) {
-  if (keyAscii != kKeyEnter) return;
-  cmbInp_LostFocus(index);
-  ConfirmLocalSoilName(index, keyAscii);
-}
-
-void frmLocalSoil::cmdDelCur_Click() {
-  IdentifierBox* box = cmbInp[1];
-  if (!Trim(box->text()).empty() &&
-      MsgBox("Delete Current Local Soil Data ?", MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes) {
-    DeleteLocalEntry(box, txtInp[1], entries_, CurrentEntry, ShownEntry, [this] { ClearLocalSoilChecks(); });
-  }
-  box->setFocus(Qt::OtherFocusReason);
+void frmLocalSoil::deleteChosen() {
+  DeleteLocalEntry(cmbInp[1], txtInp[1], entries_, CurrentEntry, ShownEntry, [this] { ClearLocalSoilChecks(); });
 }
 
 bool frmLocalSoil::writeSection(const std::string& file) {

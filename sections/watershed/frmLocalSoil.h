@@ -4,15 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "sections/watershed/LocalEntryWindow_qt.h"
 #include "sections/watershed/LocalSoil.h"
-#include "toolkit/EntryWindow.h"
-#include "toolkit/IdentifierBox.h"
 
 class QCheckBox;
 
 namespace syl {
 
-class frmLocalSoil : public EntryWindow {
+class frmLocalSoil : public LocalEntryWindow {
   Q_OBJECT
  public:
   explicit frmLocalSoil(QWidget* parent = nullptr);
@@ -26,32 +25,28 @@ class frmLocalSoil : public EntryWindow {
   // Enter or Tab in the name box: the focus stays there; the key is consumed.
   void ConfirmLocalSoilName(int& index, int& keyAscii);
 
-  void cmbInp_GotFocus(int index);
-  void cmbInp_LostFocus(int index);
-  void cmbInp_KeyPress(int index, int& keyAscii);
-  void cmdDelCur_Click();
+  // cmbInp_GotFocus, cmbInp_KeyPress and cmdDelCur_Click are LocalEntryWindow's.
+  void cmbInp_LostFocus(int index) override;
   // The window has no help: its captions do nothing when clicked.
   void lblInput_MouseDown(int) override {}
   void lblHeader_MouseDown() override {}
 
-  // The entry found or created by the last name look-up (0 = none), and the entry whose groups
-  // the check boxes show (kNotShown at opening, 0 after a delete; 0 or less = none).
+  // ShownEntry, the entry whose groups the check boxes show, is kNotShown at opening and 0
+  // after a delete.
   static constexpr int kNotShown = -999;
-  int CurrentEntry = 0;
-  int ShownEntry = kNotShown;
   // The window's entries, entry k at index k - 1 (a deleted one with blank fields).
   const std::vector<LocalSoilEntry>& Entries() const { return entries_; }
 
-  ControlArray<IdentifierBox> cmbInp;  // 1: the soil name
-  ControlArray<QLineEdit> txtInp;      // 1: the hidden copy of the name
+  // cmbInp(1): the soil name; txtInp(1) alone, the hidden copy of the name.
   ControlArray<QCheckBox> Check1;      // 2-5: groups A-D
   ControlArray<QLabel> lblComment;     // 1
   ControlArray<QLabel> lblStatic;      // 2-5: the letters beside the check boxes
-  QPushButton* cmdDelCur = nullptr;
 
  protected:
   bool writeSection(const std::string& file) override;
   std::string acceptFile() const override;
+  void nameEntered(int& index, int& keyAscii) override { ConfirmLocalSoilName(index, keyAscii); }
+  void deleteChosen() override;
 
  private:
   std::vector<LocalSoilEntry> entries_;

@@ -3,31 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <span>
 
+#include "support/SectionText.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 
 using namespace syl;
+using syltest::CrLfBytes;
+using syltest::ExactText;
 using syltest::Fixture;
 using syltest::TempFolder;
 namespace F = syl::PshField;
 
 namespace {
-
-std::string Text(double x) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.17g", x);
-  return buf;
-}
-
-std::string Bytes(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\r\n";
-  return s;
-}
 
 PshForm Loaded(const std::string& fixture, bool english = true, const std::string& area = "sq mi") {
   PshForm f(english, area);
@@ -123,7 +113,7 @@ TEST(PshLimits, EveryLimitAtAndJustBeyondBothEndsInBothUnitSystems) {
   for (bool englishUnits : {true, false}) {
     for (const Row& r : englishUnits ? std::span<const Row>(english) : std::span<const Row>(metric)) {
       SCOPED_TRACE(testing::Message() << "field " << r.field << (englishUnits ? " English" : " metric"));
-      auto colour = [&](double x) { return CheckPshField(r.field, Text(x), englishUnits).colour; };
+      auto colour = [&](double x) { return CheckPshField(r.field, ExactText(x), englishUnits).colour; };
       EXPECT_NE(Colour::Red, colour(r.hardMin));
       EXPECT_NE(Colour::Red, colour(r.hardMax));
       EXPECT_EQ(Colour::Red, colour(beyond(r.hardMin, -1)));
@@ -140,7 +130,7 @@ TEST(PshLimits, EveryLimitAtAndJustBeyondBothEndsInBothUnitSystems) {
   }
   // 228 in is only unusual; the same depth in millimetres is beyond the metric maximum.
   EXPECT_EQ(Colour::Yellow, CheckPshField(F::AnnualPrecipitation, "228", true).colour);
-  EXPECT_EQ(Colour::Red, CheckPshField(F::AnnualPrecipitation, Text(228 / 0.03937), false).colour);
+  EXPECT_EQ(Colour::Red, CheckPshField(F::AnnualPrecipitation, ExactText(228 / 0.03937), false).colour);
   EXPECT_EQ(Colour::White, CheckPshField(F::QuickReturnFlow, "  ", true).colour);
   EXPECT_EQ(Colour::Red, CheckPshField(F::QuickReturnFlow, "4 cfs", true).colour);
 }
@@ -163,7 +153,7 @@ TEST(PshSection, EachPairOfChoicesReadsAndWritesTheSameBytes) {
     EXPECT_EQ(c.runoff, f.runoffBasis());
     TempFolder dir;
     const std::string out = dir / "out.tmp";
-    ASSERT_TRUE(WriteFileBytes(out, Bytes(f.SectionLines())));
+    ASSERT_TRUE(WriteFileBytes(out, CrLfBytes(f.SectionLines())));
     EXPECT_EQ(ReadFileBytes(Fixture(c.fixture)), ReadFileBytes(out));
   }
 
@@ -191,7 +181,7 @@ TEST(PshSection, EachPairOfChoicesReadsAndWritesTheSameBytes) {
   EXPECT_TRUE(b.runoffBasis());
   EXPECT_EQ("", b.text(F::AnnualPrecipitation));
   EXPECT_EQ("", b.text(F::Precipitation1Day));
-  EXPECT_EQ(ReadFileBytes(Fixture("psh/both.expected.tmp")), Bytes(b.SectionLines()));
+  EXPECT_EQ(ReadFileBytes(Fixture("psh/both.expected.tmp")), CrLfBytes(b.SectionLines()));
 }
 
 TEST(PshSection, ShortAndMissingFilesKeepTheDefaults) {

@@ -3,31 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 
+#include "support/SectionText.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 
 using namespace syl;
+using syltest::CrLfBytes;
+using syltest::ExactText;
 using syltest::Fixture;
 using syltest::TempFolder;
 namespace F = syl::SdhField;
 namespace C = syl::SdhCombo;
 
 namespace {
-
-std::string Text(double x) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.17g", x);
-  return buf;
-}
-
-std::string Bytes(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\r\n";
-  return s;
-}
 
 SdhForm Loaded(const std::string& fixture) {
   SdhForm f;
@@ -87,9 +77,9 @@ TEST(SdhLimits, EveryLimitAtAndJustBeyondBothEndsInBothUnitSystems) {
       SCOPED_TRACE(testing::Message() << "field " << r.field << (english ? " in" : " mm"));
       // A metric depth limit is the quotient at the two decimals its help shows.
       auto limit = [&](double x) { return english || !r.depth ? x : std::round(x / k * 100) / 100; };
-      auto colour = [&](double x) { return CheckSdhField(r.field, Text(limit(x)), english).colour; };
+      auto colour = [&](double x) { return CheckSdhField(r.field, ExactText(limit(x)), english).colour; };
       auto colourBeyond = [&](double x, double dir) {
-        return CheckSdhField(r.field, Text(beyond(limit(x), dir)), english).colour;
+        return CheckSdhField(r.field, ExactText(beyond(limit(x), dir)), english).colour;
       };
       EXPECT_EQ(Colour::Yellow, colour(r.hardMin));
       EXPECT_EQ(Colour::Red, colourBeyond(r.hardMin, -1));
@@ -118,7 +108,7 @@ TEST(SdhSection, ReadsAndWritesTheSameBytes) {
   for (const char* fixture : {"sdh/sig.tmp", "sdh/other.tmp"}) {
     SCOPED_TRACE(fixture);
     SdhForm f = Loaded(fixture);
-    EXPECT_EQ(ReadFileBytes(Fixture(fixture)), Bytes(f.SectionLines()));
+    EXPECT_EQ(ReadFileBytes(Fixture(fixture)), CrLfBytes(f.SectionLines()));
   }
   // Stored names show as stored; the blank line 2 of "other" is its description.
   SdhForm sig = Loaded("sdh/sig.tmp");
@@ -139,7 +129,7 @@ TEST(SdhSection, ReadsAndWritesTheSameBytes) {
   other.Load(ReadSectionLines(both));
   EXPECT_EQ("", other.text(F::P100Rain6Hr));
   EXPECT_EQ("14.", other.text(F::FreeboardRainfall));
-  EXPECT_EQ(ReadFileBytes(Fixture("sdh/other.tmp")), Bytes(other.SectionLines()));
+  EXPECT_EQ(ReadFileBytes(Fixture("sdh/other.tmp")), CrLfBytes(other.SectionLines()));
   const std::string shortLines[] = {"", "Stability Freeboard Data:\r\n", "x\r\n          Dam\r\n          Sig       Type",
                                     "x\r\nshort\r\n"};
   for (const std::string& s : shortLines) {

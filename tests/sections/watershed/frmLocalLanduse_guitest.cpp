@@ -8,14 +8,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
-#include <filesystem>
 
 #include "controller/MainMenu.h"
 #include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "sections/network/frmReaches.h"
-#include "support/WindowFixture.h"
+#include "support/UserFileWindow.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -27,18 +26,14 @@ using syltest::ProcessEvents;
 
 namespace {
 
-class LocalLanduseWindow : public syltest::WindowFixture {
+class LocalLanduseWindow : public syltest::UserFileWindowFixture {
  protected:
   // Starts the editor with the fixture as the user's local land-use file and opens the window
   // from the File menu.
   frmLocalLanduse* Open(const std::string& fixture = "localdata/landuse.txt") {
-    EXPECT_TRUE(startEditor());
-    if (!fixture.empty()) CopyFile(Fixture(fixture), file());
-    syltest::Trigger(main->mnuFileItem[kFileLocalLandUse]);
-    return syltest::ShownWindow<frmLocalLanduse>();
+    return openFromFileMenu<frmLocalLanduse>(kFileLocalLandUse, &Session::LocalLandUseFile, fixture);
   }
   static std::string file() { return session().LocalLandUseFile; }
-
 };
 
 }  // namespace
@@ -184,17 +179,10 @@ TEST_F(LocalLanduseWindow, AFailedAcceptKeepsTheWindowOpenWithItsEntries) {
   Choose(w->cmbInp[1], "Orchard");
   Enter(w->txtInp[2], "44");
   // The new file cannot be made beside the old one.
-  std::filesystem::create_directory(file() + "~new");
-  WriteFileBytes(file() + "~new/keep", "x");
-  prompter->expect("Unable to write file: " + file(), MsgResult::OK, "Sylvanor System", MsgIcon::Warning);
-  syltest::Click(w->cmdFinished);
-  ProcessEvents();
-  ASSERT_FALSE(w.isNull());
-  EXPECT_TRUE(w->isVisible());
+  ASSERT_NO_FATAL_FAILURE(acceptRefused(w, file()));
   EXPECT_EQ("44", Text(w->txtInp[2]));
   EXPECT_EQ(ReadFileBytes(Fixture("localdata/landuse.txt")), ReadFileBytes(file()));
 
-  std::filesystem::remove_all(file() + "~new");
   syltest::Click(w->cmdFinished);
   ProcessEvents();
   EXPECT_TRUE(w.isNull());

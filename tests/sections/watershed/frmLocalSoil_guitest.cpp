@@ -9,14 +9,13 @@
 #include <QPushButton>
 #include "toolkit/GridControl_qt.h"
 #include <QTest>
-#include <filesystem>
 
 #include "controller/MainMenu.h"
 #include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "sections/watershed/frmDisplaySoil.h"
-#include "support/WindowFixture.h"
+#include "support/UserFileWindow.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/GridControl_qt.h"
@@ -29,15 +28,12 @@ using syltest::ProcessEvents;
 
 namespace {
 
-class LocalSoilWindows : public syltest::WindowFixture {
+class LocalSoilWindows : public syltest::UserFileWindowFixture {
  protected:
   // Starts the editor with the fixture as the user's local soil file and opens the soil
   // window from the File menu.
   frmLocalSoil* Open(const std::string& fixture = "localdata/soils.txt") {
-    EXPECT_TRUE(startEditor());
-    if (!fixture.empty()) CopyFile(Fixture(fixture), file());
-    syltest::Trigger(main->mnuFileItem[kFileLocalSoil]);
-    return syltest::ShownWindow<frmLocalSoil>();
+    return openFromFileMenu<frmLocalSoil>(kFileLocalSoil, &Session::LocalSoilFile, fixture);
   }
   static std::string file() { return session().LocalSoilFile; }
 
@@ -111,16 +107,9 @@ TEST_F(LocalSoilWindows, NamesTakeNoQuoteAnd25CharactersAndAFailedAcceptStaysOpe
   ProcessEvents();
   syltest::HandClick(w->Check1[5]);
 
-  std::filesystem::create_directory(file() + "~new");
-  WriteFileBytes(file() + "~new/keep", "x");
-  prompter->expect("Unable to write file: " + file(), MsgResult::OK, "Sylvanor System", MsgIcon::Warning);
-  syltest::Click(w->cmdFinished);
-  ProcessEvents();
-  ASSERT_FALSE(w.isNull());
-  EXPECT_TRUE(w->isVisible());
+  ASSERT_NO_FATAL_FAILURE(acceptRefused(w, file()));
   EXPECT_FALSE(FileExists(file()));
 
-  std::filesystem::remove_all(file() + "~new");
   syltest::Click(w->cmdFinished);
   ProcessEvents();
   EXPECT_EQ("\"Mucky Peat" + std::string(15, 'x') + "\",\"D\"\r\n\"\"\r\n", ReadFileBytes(file()));
