@@ -47,39 +47,14 @@ struct Workspace : bench::SectionWorkspace {
   }
 };
 
-Workspace& Shared() {
-  static Workspace w;
-  return w;
-}
-
-[[maybe_unused]] const bool kBaselines = bench::RegisterBaselines(Shared);
-
-void ReadAndWriteSection(benchmark::State& state) {
-  Workspace& w = Shared();
-  const std::string out = w.folder + "out.tmp";
-  for (auto _ : state) {
-    RecordStore s;
-    ReadInpHydSection(w.file, s);
-    benchmark::DoNotOptimize(WriteInpHydSection(out, s));
-  }
-  state.SetBytesProcessed(state.iterations() * w.bytes);
-}
-
-void WindowOpenShowAccept(benchmark::State& state) {
-  Workspace& w = Shared();
-  const std::string last = "H" + std::to_string(kHydrographs - 1);
-  bench::TimeWindow<frmInpHyd>(state, w, bench::Load::Timed, [&](frmInpHyd& form) {
-    form.cmbInp[1]->setEditText(QString::fromStdString(last));
-    form.cmbInp_LostFocus(1);
-    if (form.ValueCount != kFlows) std::abort();
-    form.cmdFinished_Click();
-  });
-  if (FileLength(w.file) != w.bytes) std::abort();  // Accept wrote the same section back
-}
+// Opening the window (reading the section and its three identifier lists), choosing the last
+// hydrograph (filling the grid) and Accept (writing the section in place).
+[[maybe_unused]] const bool kRegistered =
+    bench::RegisterBaselines(bench::Shared<Workspace>) &&
+    bench::RegisterReadAndWrite(bench::Shared<Workspace>, ReadInpHydSection, WriteInpHydSection) &&
+    bench::RegisterOpenShowAccept<frmInpHyd>(bench::Shared<Workspace>, "H" + std::to_string(kHydrographs - 1),
+                                             kFlows);
 
 }  // namespace
-
-BENCHMARK(ReadAndWriteSection)->Unit(benchmark::kMillisecond);
-BENCHMARK(WindowOpenShowAccept)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return syl::bench::RunWithWindows(argc, argv); }

@@ -47,40 +47,13 @@ struct Workspace : bench::SectionWorkspace {
   }
 };
 
-Workspace& Shared() {
-  static Workspace w;
-  return w;
-}
-
-[[maybe_unused]] const bool kBaselines = bench::RegisterBaselines(Shared);
-
-void ReadAndWriteSection(benchmark::State& state) {
-  Workspace& w = Shared();
-  const std::string out = w.folder + "out.tmp";
-  for (auto _ : state) {
-    RecordStore s;
-    ReadRainDistSection(w.file, s);
-    benchmark::DoNotOptimize(WriteRainDistSection(out, s));
-  }
-  state.SetBytesProcessed(state.iterations() * w.bytes);
-}
-
 // Opening the window (reading the section and its identifier list), choosing the table of
 // 5,000 points (filling the grid) and Accept (writing the section in place).
-void WindowOpenShowAccept(benchmark::State& state) {
-  Workspace& w = Shared();
-  bench::TimeWindow<frmRainDist>(state, w, bench::Load::Timed, [](frmRainDist& form) {
-    form.cmbInp[1]->setAccepted("BIG");
-    form.cmbInp_LostFocus(1);
-    if (form.ValueCount != kBigTablePoints) std::abort();
-    form.cmdFinished_Click();
-  });
-  if (FileLength(w.file) != w.bytes) std::abort();  // Accept wrote the same section back
-}
+[[maybe_unused]] const bool kRegistered =
+    bench::RegisterBaselines(bench::Shared<Workspace>) &&
+    bench::RegisterReadAndWrite(bench::Shared<Workspace>, ReadRainDistSection, WriteRainDistSection) &&
+    bench::RegisterOpenShowAccept<frmRainDist>(bench::Shared<Workspace>, "BIG", kBigTablePoints);
 
 }  // namespace
-
-BENCHMARK(ReadAndWriteSection)->Unit(benchmark::kMillisecond);
-BENCHMARK(WindowOpenShowAccept)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return syl::bench::RunWithWindows(argc, argv); }

@@ -46,29 +46,21 @@ struct Workspace : bench::SectionWorkspace {
   }
 };
 
-Workspace& Shared() {
-  static Workspace w;
-  return w;
-}
-
-[[maybe_unused]] const bool kBaselines = bench::RegisterBaselines(Shared);
-
-void ReadAndWriteSection(benchmark::State& state) {
-  Workspace& w = Shared();
-  const std::string out = w.folder + "out.tmp";
-  for (auto _ : state) benchmark::DoNotOptimize(WriteStormSection(out, ReadStormSection(w.file)));
-  state.SetBytesProcessed(state.iterations() * w.bytes);
-}
+[[maybe_unused]] const bool kRegistered =
+    bench::RegisterBaselines(bench::Shared<Workspace>) &&
+    bench::RegisterReadAndWrite(bench::Shared<Workspace>, [](const std::string& from, const std::string& to) {
+      return WriteStormSection(to, ReadStormSection(from));
+    });
 
 void WindowOpen(benchmark::State& state) {
-  bench::TimeWindow<frmStorm>(state, Shared(), bench::Load::Timed, [](frmStorm& form) {
+  bench::TimeWindow<frmStorm>(state, bench::Shared<Workspace>(), bench::Load::Timed, [](frmStorm& form) {
     if (form.Grid().GridRowCount != kStorms) std::abort();
     form.cmdCancel_Click();
   });
 }
 
 void WindowOpenAccept(benchmark::State& state) {
-  Workspace& w = Shared();
+  Workspace& w = bench::Shared<Workspace>();
   for (auto _ : state) {
     WriteFileBytes(session().TempFile[kRainDist], "");
     std::unique_ptr<frmStorm> form(LoadedWindow<frmStorm>());
@@ -81,7 +73,6 @@ void WindowOpenAccept(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(ReadAndWriteSection)->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowOpenAccept)->Unit(benchmark::kMillisecond);
 

@@ -191,16 +191,21 @@ class EntryWindow : public QWidget {
   ControlRouter router_;
 };
 
-// Routes a record window's identifier boxes (cmbInp: a key, the focus gained and lost), text
-// boxes (txtInp: a key, the focus lost) and option buttons (Opt1: the focus gained, a mouse
-// press) to its handlers of those names.
+// Routes a record window's identifier boxes (cmbInp: a key, the focus gained and lost) and
+// text boxes (txtInp: a key, the focus lost) to its handlers of those names.
 template <typename Form>
-void RouteRecordControls(Form* form, ControlRouter& r) {
+void RouteEntryBoxes(Form* form, ControlRouter& r) {
   r.route(form->cmbInp, {.KeyPress = [form](int i, int& key) { form->cmbInp_KeyPress(i, key); },
                          .GotFocus = [form](int i) { form->cmbInp_GotFocus(i); },
                          .LostFocus = [form](int i) { form->cmbInp_LostFocus(i); }});
   r.route(form->txtInp, {.KeyPress = [form](int i, int& key) { form->txtInp_KeyPress(i, key); },
                          .LostFocus = [form](int i) { form->txtInp_LostFocus(i); }});
+}
+
+// The same, and its option buttons (Opt1: the focus gained, a mouse press).
+template <typename Form>
+void RouteRecordControls(Form* form, ControlRouter& r) {
+  RouteEntryBoxes(form, r);
   r.route(form->Opt1,
           {.GotFocus = [form](int i) { form->opt1_GotFocus(i); }, .MouseDown = [form](int i) { form->opt1_MouseDown(i); }});
 }

@@ -70,7 +70,9 @@ class SeriesGridView {
   void clear();
   // Clears the grid and starts a new series: the first cell holds "0", the entry starts at the
   // second cell, and `cellsInUse` cells count as in use.
-  void startAtZero(int cellsInUse);
+  void startAtZero(int cellsInUse) { start("0", cellsInUse); }
+  // The same with `first` in the first cell.
+  void start(const char* first, int cellsInUse);
   // Shows record k's series with an empty row after it; count becomes the number of values.
   void show(const RecordStore& store, int k);
   // Enter in the last box: the second cell becomes current, the grid gets the focus and the

@@ -102,11 +102,11 @@ void SeriesGridView::clear() {
   g_.GridBusy = false;
 }
 
-void SeriesGridView::startAtZero(int cellsInUse) {
+void SeriesGridView::start(const char* first, int cellsInUse) {
   clear();
   QtGrid grid(table_, 0);
   g_.GridBusy = true;
-  grid.SetText(0, 0, "0");
+  grid.SetText(0, 0, first);
   grid.SetCurrentCell(0, 1);
   g_.GridBusy = false;
   g_.GridRow = 0;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <utility>
 
 #include "toolkit/FileOps.h"
 #include "toolkit/Session.h"
@@ -36,6 +37,27 @@ bool RegisterBaselines(std::function<SectionWorkspace&()> workspace) {
     state.SetBytesProcessed(state.iterations() * w.bytes);
   })->Unit(benchmark::kMillisecond);
   return true;
+}
+
+bool RegisterReadAndWrite(std::function<SectionWorkspace&()> workspace,
+                          std::function<bool(const std::string& from, const std::string& to)> readWrite) {
+  benchmark::RegisterBenchmark("ReadAndWriteSection", [workspace, readWrite](benchmark::State& state) {
+    SectionWorkspace& w = workspace();
+    const std::string out = w.folder + "out.tmp";
+    for (auto _ : state) benchmark::DoNotOptimize(readWrite(w.file, out));
+    state.SetBytesProcessed(state.iterations() * w.bytes);
+  })->Unit(benchmark::kMillisecond);
+  return true;
+}
+
+bool RegisterReadAndWrite(std::function<SectionWorkspace&()> workspace,
+                          void (*read)(const std::string& path, RecordStore& store),
+                          bool (*write)(const std::string& path, const RecordStore& store)) {
+  return RegisterReadAndWrite(std::move(workspace), [read, write](const std::string& from, const std::string& to) {
+    RecordStore s;
+    read(from, s);
+    return write(to, s);
+  });
 }
 
 int RunWithWindows(int argc, char** argv) {

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "BenchFiles.h"
 #include "toolkit/EntryWindow.h"
 #include "toolkit/FileOps.h"
+#include "toolkit/RecordStore.h"
 
 namespace syl::bench {
 
@@ -37,11 +39,28 @@ class SectionWorkspace : public SessionFolder {
   std::int64_t lines = 0;
 };
 
+// The workspace of type W that a benchmark file's benchmarks share, made on first use:
+//   bench::RegisterBaselines(bench::Shared<Workspace>)
+template <typename W>
+W& Shared() {
+  static W w;
+  return w;
+}
+
 // Registers the two physical baselines of a section workspace: "LineCountBaseline" (the lines of
 // the section counted) and "ByteCopyBaseline" (its bytes copied), in milliseconds. Call it at
 // namespace scope before the file's own BENCHMARK lines so that the baselines run first:
 //   const bool kBaselines = bench::RegisterBaselines(Shared);
 bool RegisterBaselines(std::function<SectionWorkspace&()> workspace);
+
+// Registers "ReadAndWriteSection": the section read and written whole to a file beside it by
+// `readWrite(from, to)`, the section's codec alone (no window), in milliseconds.
+bool RegisterReadAndWrite(std::function<SectionWorkspace&()> workspace,
+                          std::function<bool(const std::string& from, const std::string& to)> readWrite);
+// The same for a section read into a record store and written from it.
+bool RegisterReadAndWrite(std::function<SectionWorkspace&()> workspace,
+                          void (*read)(const std::string& path, RecordStore& store),
+                          bool (*write)(const std::string& path, const RecordStore& store));
 
 // When the window's load falls inside the timed round.
 enum class Load { Timed, Untimed };
@@ -84,6 +103,24 @@ bool RegisterAcceptWrite(std::function<SectionWorkspace&()> workspace) {
       form.cmdFinished_Click();
       if (FileLength(w.file) != w.bytes) state.SkipWithError("the section was not written back whole");
     });
+  })->Unit(benchmark::kMillisecond);
+  return true;
+}
+
+// Registers "WindowOpenShowAccept" for a window of records shown in a series grid (Form): the
+// window loaded on the workspace's section (timed), the record `name` chosen in its identifier
+// box, which must show its `values` values, and Accept, which must write the section back whole.
+template <typename Form>
+bool RegisterOpenShowAccept(std::function<SectionWorkspace&()> workspace, std::string name, int values) {
+  benchmark::RegisterBenchmark("WindowOpenShowAccept", [workspace, name, values](benchmark::State& state) {
+    SectionWorkspace& w = workspace();
+    TimeWindow<Form>(state, w, Load::Timed, [&](Form& form) {
+      form.cmbInp[1]->setAccepted(name);
+      form.cmbInp_LostFocus(1);
+      if (form.ValueCount != values) std::abort();
+      form.cmdFinished_Click();
+    });
+    if (FileLength(w.file) != w.bytes) std::abort();  // Accept wrote the same section back
   })->Unit(benchmark::kMillisecond);
   return true;
 }

@@ -1,23 +1,62 @@
 #include "sections/storms/SeriesWindow.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPoint>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
 
+#include "platform/MsgBox.h"
+#include "plots/PlotRequest.h"
+#include "plots/frmIO_Plots.h"
 #include "toolkit/GridControl_qt.h"
+#include "toolkit/KeyCodes.h"
+#include "toolkit/Numbers.h"
+#include "toolkit/Session.h"
 
 namespace syl {
 
 SeriesWindow::SeriesWindow(const char* objectName, int section, const char* caption, const char* helpCode,
-                           QWidget* parent)
-    : EntryWindow(objectName, section, caption, helpCode, parent) {
+                           int plotType, QWidget* parent)
+    : EntryWindow(objectName, section, caption, helpCode, parent), plotType_(plotType) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
-GridTable* SeriesWindow::makeSeriesGrid(int rows, int visibleRows, bool separatorFirst) {
-  MSFlexGrid1 = SeriesGridView::MakeGrid(this, rows, visibleRows);
-  series_ = std::make_unique<SeriesGridView>(MSFlexGrid1, g_, ValueCount, CellTyping, EntryOk, rows);
-  mnuPopUp = SeriesGridView::MakePopUp(this, mnuDelInsItem, separatorFirst, [this](int i) { mnuDelInsItem_Click(i); });
-  return MSFlexGrid1;
+std::vector<QPushButton*> SeriesWindow::addActionButtons(
+    QVBoxLayout* outer, QLayout* fields, int width, std::initializer_list<std::pair<const char*, const char*>> buttons) {
+  auto* top = new QHBoxLayout;
+  top->addLayout(fields);
+  top->addStretch();
+  auto* column = new QVBoxLayout;
+  std::vector<QPushButton*> made;
+  for (const auto& [name, caption] : buttons)
+    made.push_back(SeriesGridView::MakeActionButton(this, column, name, caption, width));
+  CmdPlot = SeriesGridView::MakeActionButton(this, column, "CmdPlot", "Display Data", width);
+  connect(CmdPlot, &QPushButton::clicked, this, [this] { CmdPlot_Click(); });
+  column->addStretch();
+  top->addLayout(column);
+  outer->addLayout(top);
+  return made;
+}
+
+QLabel* SeriesWindow::addSeriesGrid(QVBoxLayout* outer, const GridFrame& frame) {
+  auto* note = new QLabel(frame.note, this);
+  note->setObjectName(frame.noteName);
+  note->setWordWrap(true);
+  outer->addWidget(note);
+
+  MSFlexGrid1 = SeriesGridView::MakeGrid(this, frame.rows, kVisibleRows);
+  series_ = std::make_unique<SeriesGridView>(MSFlexGrid1, g_, ValueCount, CellTyping, EntryOk, frame.rows);
+  mnuPopUp = SeriesGridView::MakePopUp(this, mnuDelInsItem, frame.separatorFirst,
+                                       [this](int i) { mnuDelInsItem_Click(i); });
+  outer->addWidget(MSFlexGrid1, 0, Qt::AlignLeft);
+
+  txtHelp = MakeHelpBox(this, 110);
+  outer->addLayout(helpAndButtons(txtHelp, frame.cancelCaption, frame.acceptCaption));
+  return note;
 }
 
 void SeriesWindow::routeSeriesGrid() {
@@ -28,13 +67,23 @@ void SeriesWindow::routeSeriesGrid() {
                          .mouseDown = [this](int button, int x, int y) { MSFlexGrid1_MouseDown(button, x, y); }});
 }
 
-void SeriesWindow::resetSeries(bool ascending, double max, int visibleRows) {
+void SeriesWindow::resetSeries(bool ascending, double max) {
   g_ = GridState{};
   g_.SeriesAscending = ascending;
   g_.SeriesMax = max;
-  g_.GridVisibleRows = visibleRows;
+  g_.GridVisibleRows = kVisibleRows;
   ValueCount = 0;
   CellTyping = false;
+}
+
+void SeriesWindow::plotRecord(int k, const char* none) {
+  if (k > 0) {
+    storeRecord();
+    PlotRequest request = RecordPlotRequest(plotType_, store_, k, session());
+    frmIO_Plots::Display(request, this);
+  } else {
+    MsgBox(none);
+  }
 }
 
 void SeriesWindow::MSFlexGrid1_KeyPress(int& keyAscii) {
@@ -62,6 +111,87 @@ void SeriesWindow::mnuDelInsItem_Click(int index) {
   series_->popUpItem(index);
   ShowPlotButton();
 }
+
+RecordSeriesWindow::RecordSeriesWindow(const char* objectName, int section, const char* caption,
+                                       const char* helpCode, int plotType, const RecordSection& records,
+                                       QWidget* parent)
+    : SeriesWindow(objectName, section, caption, helpCode, plotType, parent), title_(caption), records_(records) {}
+
+void RecordSeriesWindow::cmbInp_GotFocus(int index) { cmbInp[index]->enter(); }
+
+void RecordSeriesWindow::CmdPlot_Click() {
+  MSFlexGrid1->setFocus(Qt::OtherFocusReason);
+  plotRecord(selectedRecord(), "None Selected");
+}
+
+void RecordSeriesWindow::advanceEntry(int index, int& keyAscii) {
+  if (keyAscii != kKeyTab && keyAscii != kKeyEnter) return;
+  keyAscii = 0;
+  checkEntry(index);
+  ++index;
+  if (IdentifierBox* box = cmbInp.find(index)) {
+    box->setFocus(Qt::TabFocusReason);
+  } else if (QLineEdit* box = txtInp.find(index)) {
+    box->setFocus(Qt::TabFocusReason);
+  } else if (index == records_.gridEntry) {
+    series_->enterFirstCell();
+    ShowPlotButton();
+  }
+}
+
+void RecordSeriesWindow::addRecordGrid(QVBoxLayout* outer, const char* note, int rows, const char* cancelCaption,
+                                       const char* acceptCaption) {
+  Label4.add(0, addSeriesGrid(outer, {.noteName = "Label4_0",
+                                      .note = note,
+                                      .rows = rows,
+                                      .separatorFirst = false,
+                                      .cancelCaption = cancelCaption,
+                                      .acceptCaption = acceptCaption}));
+}
+
+void RecordSeriesWindow::routeRecordControls() {
+  connect(cmdDelCur, &QPushButton::clicked, this, [this] { cmdDelCur_Click(); });
+  RouteEntryBoxes(this, router());
+  routeSeriesGrid();
+  finishFrame();
+}
+
+void RecordSeriesWindow::loadRecords() {
+  LastInput = 0;
+  Accepting = false;
+  series_->clear();
+  records_.read(sectionFile(), store_);
+  store_.RecCurrent = 0;
+  g_.GridRow = 0;
+  g_.GridCol = 0;
+}
+
+void RecordSeriesWindow::deleteRecord(const std::string& question, const std::function<void()>& remove) {
+  storeRecord();
+  IdentifierBox* box = cmbInp[kIdentifierBox];
+  if (!IsBlankText(box->text()) &&
+      MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, title_) == MsgResult::Yes) {
+    box->removeShownFromList();
+    remove();
+  }
+  box->unselect();
+  box->setFocus(Qt::OtherFocusReason);
+  store_.RecCurrent = kNoRow;
+}
+
+bool RecordSeriesWindow::writeSection(const std::string& file) {
+  Accepting = true;
+  if (LastInput > 0) {
+    int index = LastInput;
+    checkEntry(index);
+  }
+  storeRecord();
+  const bool written = records_.write(file, store_);
+  if (!written) Accepting = false;
+  return written;
+}
+
+void RecordSeriesWindow::EmptyGridPressed() { cmbInp[kIdentifierBox]->setFocus(Qt::OtherFocusReason); }
 
 }  // namespace syl
 

@@ -2,19 +2,14 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "controller/StandardLists.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "plots/PlotRequest.h"
-#include "plots/frmIO_Plots.h"
 #include "sections/storms/DimHyd.h"
 #include "sections/storms/SeriesLines.h"
 #include "toolkit/Session.h"
@@ -27,18 +22,20 @@ constexpr const char* kCaption = "Unit Hydrograph";
 constexpr const char* kHelpCode = "DH";
 constexpr const char* kTitle = "Dimensionless Unit Hydrograph";
 constexpr int kGridRows = 10;
-constexpr int kVisibleRows = 9;
+constexpr int kCurve = 1;  // the record that holds the curve
+constexpr const char* kGridNote =
+    "Click grid cell to edit previously entered data. RIGHT click to insert or delete  a value.";
 
 }  // namespace
 
-frmDimHyd::frmDimHyd(QWidget* parent) : SeriesWindow("frmDimHyd", kUnitHyd, kCaption, kHelpCode, parent) {
+frmDimHyd::frmDimHyd(QWidget* parent)
+    : SeriesWindow("frmDimHyd", kUnitHyd, kCaption, kHelpCode, kPlotUnitHydrograph, parent) {
   buildControls();
 }
 
 void frmDimHyd::buildControls() {
   QVBoxLayout* outer = beginFrame("Dimensionless Unit Hydrograph:");
 
-  auto* top = new QHBoxLayout;
   auto* left = new QVBoxLayout;
   left->addWidget(addInputLabel(0, "Dimensionless Unit Hydrograph To Load or Enter:"));
   QComboBox* name = cmbInp.add(0, MakeEntryCombo(this, "cmbInp_0"));
@@ -49,34 +46,21 @@ void frmDimHyd::buildControls() {
   lblEntered = new QLabel("Entered Data:", this);
   lblEntered->setObjectName("lblEntered");
   left->addWidget(lblEntered);
-  top->addLayout(left);
-  top->addStretch();
 
-  auto* actions = new QVBoxLayout;
-  // Hidden buttons keep their place.
-  auto makeButton = [&](const char* objectName, const char* caption) {
-    return SeriesGridView::MakeActionButton(this, actions, objectName, caption, 190);
-  };
-  cmdLoadCur = makeButton("cmdLoadCur", "Load New DimHyd");
-  cmdDelAll = makeButton("cmdDelAll", "Delete Current DimHyd");
-  CmdPlot = makeButton("CmdPlot", "Display Data");
-  actions->addStretch();
-  top->addLayout(actions);
-  outer->addLayout(top);
+  const std::vector<QPushButton*> buttons =
+      addActionButtons(outer, left, 190, {{"cmdLoadCur", "Load New DimHyd"}, {"cmdDelAll", "Delete Current DimHyd"}});
+  cmdLoadCur = buttons[0];
+  cmdDelAll = buttons[1];
 
-  lblNote = new QLabel("Click grid cell to edit previously entered data. RIGHT click to insert or delete  a value.", this);
-  lblNote->setObjectName("lblNote");
-  lblNote->setWordWrap(true);
-  outer->addWidget(lblNote);
-
-  outer->addWidget(makeSeriesGrid(kGridRows, kVisibleRows, true), 0, Qt::AlignLeft);
-
-  txtHelp = MakeHelpBox(this, 110);
-  outer->addLayout(helpAndButtons(txtHelp, "    No Changes      (Close)", "Accept Changes  (Close)"));
+  lblNote = addSeriesGrid(outer, {.noteName = "lblNote",
+                                  .note = kGridNote,
+                                  .rows = kGridRows,
+                                  .separatorFirst = true,
+                                  .cancelCaption = "    No Changes      (Close)",
+                                  .acceptCaption = "Accept Changes  (Close)"});
 
   connect(cmdLoadCur, &QPushButton::clicked, this, &frmDimHyd::cmdLoadCur_Click);
   connect(cmdDelAll, &QPushButton::clicked, this, &frmDimHyd::cmdDelAll_Click);
-  connect(CmdPlot, &QPushButton::clicked, this, &frmDimHyd::CmdPlot_Click);
   routeSeriesGrid();
   finishFrame();
 }
@@ -89,7 +73,7 @@ void frmDimHyd::ResetCurve() {
 
 void frmDimHyd::Form_Load() {
   loadFrame();
-  resetSeries(false, 1, kVisibleRows);
+  resetSeries(false, 1);
   ResetCurve();
   QComboBox* name = cmbInp[0];
   name->clear();
@@ -120,7 +104,7 @@ bool frmDimHyd::event(QEvent* e) {
 void frmDimHyd::ShowPlotButton() { CmdPlot->setVisible(ValueCount > 2); }
 
 void frmDimHyd::ShowUnitHydrograph() {
-  series_->show(store_, 1);
+  series_->show(store_, kCurve);
   g_.GridRow = 0;
   g_.GridCol = 1;
   ShowPlotButton();
@@ -163,27 +147,21 @@ void frmDimHyd::cmdLoadCur_Click() {
 }
 
 void frmDimHyd::cmdDelAll_Click() {
-  series_->store(store_);
+  storeRecord();
   if (MsgBox("Delete dimensionless unit hydrograph data ?", MsgButtons::YesNo, MsgIcon::Question, kTitle) ==
       MsgResult::Yes)
     ClearUnitHydrograph();
 }
 
-void frmDimHyd::CmdPlot_Click() {
-  if (ValueCount > 1) {
-    series_->store(store_);
-    PlotRequest request = RecordPlotRequest(kPlotUnitHydrograph, store_, 1, session());
-    frmIO_Plots::Display(request, this);
-  } else {
-    MsgBox(" No Data Entered");
-  }
-}
+void frmDimHyd::CmdPlot_Click() { plotRecord(ValueCount > 1 ? kCurve : 0, " No Data Entered"); }
+
+void frmDimHyd::storeRecord() { series_->store(store_); }
 
 bool frmDimHyd::writeSection(const std::string& file) {
   std::vector<std::string> ratios;
   if (ValueCount > 2) {
-    series_->store(store_);
-    ratios = SeriesValues(store_, 1);
+    storeRecord();
+    ratios = SeriesValues(store_, kCurve);
   }
   return WriteUnitHydrograph(file, FromQ(cmbInp[0]->currentText()), ratios);
 }

@@ -39,11 +39,14 @@ class frmDimHyd : public SeriesWindow {
   void MSFlexGrid1_EnterCell() override;
   void cmdLoadCur_Click();
   void cmdDelAll_Click();
-  void CmdPlot_Click();
+  // Display Data: the curve is stored and plotted when the grid holds more than one value.
+  void CmdPlot_Click() override;
 
  protected:
   bool writeSection(const std::string& file) override;
   bool event(QEvent* e) override;
+  // The grid is stored as the curve, record 1.
+  void storeRecord() override;
 
  private:
   void buildControls();

@@ -4,20 +4,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "platform/Forms.h"
-#include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "plots/PlotRequest.h"
-#include "plots/frmIO_Plots.h"
 #include "sections/storms/InpHyd.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/IdentifierLists.h"
-#include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/Session.h"
 
@@ -28,7 +23,8 @@ namespace {
 constexpr const char* kCaption = "Input Hydrograph";
 constexpr const char* kHelpCode = "IH";
 constexpr int kGridRows = 10;
-constexpr int kVisibleRows = 9;
+constexpr const char* kGridNote =
+    " Click grid cell to edit previously entered data. RIGHT click to insert or delete  a value.";
 constexpr int kFlows = 8;  // the grid's entry index
 constexpr int kNewHydrographCells = 2;  // the "0" and the open cell after it
 
@@ -39,14 +35,15 @@ std::string ListEntry(const std::string& text) {
 
 }  // namespace
 
-frmInpHyd::frmInpHyd(QWidget* parent) : SeriesWindow("frmInpHyd", kInpHyd, kCaption, kHelpCode, parent) {
+frmInpHyd::frmInpHyd(QWidget* parent)
+    : RecordSeriesWindow("frmInpHyd", kInpHyd, kCaption, kHelpCode, kPlotInputHydrograph,
+                         {.read = ReadInpHydSection, .write = WriteInpHydSection, .gridEntry = kFlows}, parent) {
   buildControls();
 }
 
 void frmInpHyd::buildControls() {
   QVBoxLayout* outer = beginFrame("Input Hydrograph:");
 
-  auto* top = new QHBoxLayout;
   auto* fields = new QGridLayout;
   fields->setHorizontalSpacing(8);
   fields->setVerticalSpacing(6);
@@ -75,19 +72,9 @@ void frmInpHyd::buildControls() {
     }
     fields->addWidget(entry, i - 1, 1, Qt::AlignLeft);
   }
-  top->addLayout(fields);
-  top->addStretch();
 
-  auto* actions = new QVBoxLayout;
-  auto makeButton = [&](const char* name, const char* caption) {
-    return SeriesGridView::MakeActionButton(this, actions, name, caption, 170);
-  };
-  cmdDelCur = makeButton("cmdDelCur", "   Delete    Hydrograph");
-  CmdPlot = makeButton("CmdPlot", "Display Data");
-  // Display Data is hidden until a hydrograph can be plotted; its place is kept.
-  actions->addStretch();
-  top->addLayout(actions);
-  outer->addLayout(top);
+  // Display Data is hidden until a hydrograph can be plotted.
+  cmdDelCur = addActionButtons(outer, fields, 170, {{"cmdDelCur", "   Delete    Hydrograph"}}).front();
 
   auto* heading = new QHBoxLayout;
   heading->addWidget(addInputLabel(kFlows, "Input Hydrograph Flows"));
@@ -98,29 +85,10 @@ void frmInpHyd::buildControls() {
   heading->addStretch();
   outer->addLayout(heading);
 
-  QLabel* hint = Label4.add(
-      0, new QLabel(" Click grid cell to edit previously entered data. RIGHT click to insert or delete  a value.", this));
-  hint->setObjectName("Label4_0");
-  hint->setWordWrap(true);
-  outer->addWidget(hint);
-
-  outer->addWidget(makeSeriesGrid(kGridRows, kVisibleRows, false), 0, Qt::AlignLeft);
-
-  txtHelp = MakeHelpBox(this, 110);
-  outer->addLayout(helpAndButtons(txtHelp, "    No Changes   (Close)", "Accept Changes (Close)"));
+  addRecordGrid(outer, kGridNote, kGridRows, "    No Changes   (Close)", "Accept Changes (Close)");
 
   setTabChain({cmbInp[1], cmbInp[2], cmbInp[3], txtInp[4], txtInp[5], txtInp[6], txtInp[7], MSFlexGrid1});
-
-  connect(cmdDelCur, &QPushButton::clicked, this, &frmInpHyd::cmdDelCur_Click);
-  connect(CmdPlot, &QPushButton::clicked, this, &frmInpHyd::CmdPlot_Click);
-  ControlRouter& r = router();
-  r.route(cmbInp, {.KeyPress = [this](int i, int& key) { HydrographEntryKeyPress(i, key); },
-                   .GotFocus = [this](int i) { cmbInp_GotFocus(i); },
-                   .LostFocus = [this](int i) { cmbInp_LostFocus(i); }});
-  r.route(txtInp, {.KeyPress = [this](int i, int& key) { HydrographEntryKeyPress(i, key); },
-                   .LostFocus = [this](int i) { txtInp_LostFocus(i); }});
-  routeSeriesGrid();
-  finishFrame();
+  routeRecordControls();
 }
 
 void frmInpHyd::Form_Load() {
@@ -131,16 +99,9 @@ void frmInpHyd::Form_Load() {
   lblInUnit[HydField::BaseFlow]->setText(ToQ(s.UnitLabels.FlowUnit));
   lblInUnit[kFlows]->setText(ToQ(s.UnitLabels.FlowUnit));
 
-  resetSeries(false, -999, kVisibleRows);
+  resetSeries(false, -999);
   SelectedHydrograph = 0;
-  LastInput = 0;
-  Accepting = false;
-  series_->clear();
-
-  ReadInpHydSection(sectionFile(), store_);
-  store_.RecCurrent = 0;
-  g_.GridRow = 0;
-  g_.GridCol = 0;
+  loadRecords();
 
   NameList names;
   loadInputHydrographList(names);
@@ -243,25 +204,6 @@ void frmInpHyd::CheckHydrographEntry(int& index) {
   ShowPlotButton();
 }
 
-void frmInpHyd::HydrographEntryKeyPress(int index, int& keyAscii) {
-  if (keyAscii != kKeyTab && keyAscii != kKeyEnter) return;
-  keyAscii = 0;
-  CheckHydrographEntry(index);
-  ++index;
-  if (index >= HydField::Identifier && index <= HydField::Storm) {
-    cmbInp[index]->setFocus(Qt::TabFocusReason);
-  } else if (index >= HydField::StartTime && index <= HydField::BaseFlow) {
-    txtInp[index]->setFocus(Qt::TabFocusReason);
-  } else if (index == kFlows) {
-    series_->enterFirstCell();
-    ShowPlotButton();
-  }
-}
-
-void frmInpHyd::cmbInp_GotFocus(int index) {
-  cmbInp[index]->enter();
-}
-
 void frmInpHyd::cmbInp_LostFocus(int index) {
   if (index == HydField::Identifier) {
     ChooseHydrograph();
@@ -290,18 +232,12 @@ void frmInpHyd::ChooseHydrograph() {
 }
 
 void frmInpHyd::txtInp_LostFocus(int index) {
-  LastInput = index;
+  RecordSeriesWindow::txtInp_LostFocus(index);
   CheckHydrographEntry(index);
 }
 
-void frmInpHyd::EmptyGridPressed() { cmbInp[HydField::Identifier]->setFocus(Qt::OtherFocusReason); }
-
 void frmInpHyd::cmdDelCur_Click() {
-  StoreInputHydrograph();
-  IdentifierBox* box = cmbInp[HydField::Identifier];
-  if (!IsBlankText(box->text()) && MsgBox("Delete Current input hydrograph ?", MsgButtons::YesNo, MsgIcon::Question,
-                                    kCaption) == MsgResult::Yes) {
-    box->removeShownFromList();
+  deleteRecord("Delete Current input hydrograph ?", [this] {
     const int p = SelectedHydrograph;
     if (p > 0) {
       // The store closes up behind p's flows; p keeps its identifier without flows, so it is
@@ -313,35 +249,8 @@ void frmInpHyd::cmdDelCur_Click() {
     for (int f = HydField::StartTime; f <= HydField::BaseFlow; ++f) txtInp[f]->clear();
     series_->clear();
     SelectedHydrograph = 0;
-  }
-  box->unselect();
-  box->setFocus(Qt::OtherFocusReason);
-  store_.RecCurrent = kNoRow;
+  });
   ShowPlotButton();
-}
-
-void frmInpHyd::CmdPlot_Click() {
-  MSFlexGrid1->setFocus(Qt::OtherFocusReason);
-  if (SelectedHydrograph > 0) {
-    StoreInputHydrograph();
-    PlotRequest request = RecordPlotRequest(kPlotInputHydrograph, store_, SelectedHydrograph, session());
-    frmIO_Plots::Display(request, this);
-  } else {
-    MsgBox("None Selected");
-  }
-}
-
-bool frmInpHyd::writeSection(const std::string& file) {
-  Accepting = true;
-  if (LastInput > 0) {
-    int index = LastInput;
-    CheckHydrographEntry(index);
-  }
-  StoreInputHydrograph();
-  const bool written = WriteInpHydSection(file, store_);
-  // The window stays open after a failed write: its entries are checked as before.
-  if (!written) Accepting = false;
-  return written;
 }
 
 }  // namespace syl

@@ -5,11 +5,10 @@
 #include <string>
 
 #include "sections/storms/SeriesWindow.h"
-#include "toolkit/IdentifierBox.h"
 
 namespace syl {
 
-class frmInpHyd : public SeriesWindow {
+class frmInpHyd : public RecordSeriesWindow {
   Q_OBJECT
  public:
   explicit frmInpHyd(QWidget* parent = nullptr);
@@ -25,35 +24,30 @@ class frmInpHyd : public SeriesWindow {
   // Checks entry `index` (1-3 the lists, 4-7 the boxes); a refused entry lowers index by one.
   void CheckHydrographEntry(int& index);
   // Enter or Tab in an entry: check, then on to the next entry; the key is consumed.
-  void HydrographEntryKeyPress(int index, int& keyAscii);
+  void HydrographEntryKeyPress(int index, int& keyAscii) { advanceEntry(index, keyAscii); }
 
   int SelectedHydrograph = 0;  // the hydrograph chosen, 0 none
-  int LastInput = 0;           // the box left last
-  bool Accepting = false;
   const RecordStore& Hydrographs() const { return store_; }
 
-  ControlArray<IdentifierBox> cmbInp;  // 1 identifier, 2 reach, 3 storm
-  ControlArray<QLineEdit> txtInp;      // 4 start time, 5 time increment, 6 drainage area, 7 base flow
-  ControlArray<QLabel> Label2;         // 1
-  ControlArray<QLabel> Label4;         // 0
-  QPushButton* cmdDelCur = nullptr;
+  // cmbInp: 1 identifier, 2 reach, 3 storm; txtInp: 4 start time, 5 time increment,
+  // 6 drainage area, 7 base flow.
+  ControlArray<QLabel> Label2;  // 1
 
   // Event handlers.
-  void cmbInp_GotFocus(int index);
-  void cmbInp_LostFocus(int index);
-  void txtInp_LostFocus(int index);
-  void cmdDelCur_Click();
-  void CmdPlot_Click();
+  void cmbInp_LostFocus(int index) override;
+  // The box is checked too.
+  void txtInp_LostFocus(int index) override;
+  void cmdDelCur_Click() override;
 
  protected:
-  bool writeSection(const std::string& file) override;
+  int selectedRecord() const override { return SelectedHydrograph; }
+  void storeRecord() override { StoreInputHydrograph(); }
+  void checkEntry(int& index) override { CheckHydrographEntry(index); }
 
  private:
   void buildControls();
   // Display Data is offered for more than two cells in use and a time increment above 0.
   void ShowPlotButton() override;
-  // A press on an empty grid sends the focus to the identifier.
-  void EmptyGridPressed() override;
   // A blank identifier confirmed: every entry blank and white, the grid cleared, none current.
   void ClearWindow();
   // Choosing or adding a hydrograph when the identifier list is left.

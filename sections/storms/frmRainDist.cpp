@@ -1,32 +1,21 @@
 #include "sections/storms/frmRainDist.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QVBoxLayout>
-#include <algorithm>
 
-#include "toolkit/Session.h"
 #include "controller/StandardLists.h"
 #include "platform/Forms.h"
-#include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "plots/PlotRequest.h"
-#include "plots/frmIO_Plots.h"
 #include "sections/storms/RainDist.h"
-#include "toolkit/GridControl_qt.h"
 #include "toolkit/Globsubs.h"
-#include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
-#include "toolkit/SeriesGrid.h"
-#include "toolkit/SeriesGridView.h"
-#include "toolkit/TableGrid.h"
+#include "toolkit/Session.h"
 
 namespace syl {
 
@@ -35,18 +24,21 @@ namespace {
 constexpr const char* kCaption = "Rainfall Distribution";
 constexpr const char* kHelpCode = "RD";
 constexpr int kGridRows = 12;
-constexpr int kVisibleRows = 9;
+constexpr int kPoints = 3;  // the grid's entry index
+constexpr const char* kGridNote =
+    " Click cell in grid to edit previously entered data. RIGHT click to insert or delete  a value.";
 
 }  // namespace
 
-frmRainDist::frmRainDist(QWidget* parent) : SeriesWindow("frmRainDist", kRainDist, kCaption, kHelpCode, parent) {
+frmRainDist::frmRainDist(QWidget* parent)
+    : RecordSeriesWindow("frmRainDist", kRainDist, kCaption, kHelpCode, kPlotRainfallDistribution,
+                         {.read = ReadRainDistSection, .write = WriteRainDistSection, .gridEntry = kPoints}, parent) {
   buildControls();
 }
 
 void frmRainDist::buildControls() {
   QVBoxLayout* outer = beginFrame("Rainfall Distribution:");
 
-  auto* top = new QHBoxLayout;
   auto* fields = new QGridLayout;
   fields->setHorizontalSpacing(8);
   fields->setVerticalSpacing(8);
@@ -63,67 +55,30 @@ void frmRainDist::buildControls() {
   QLabel* unit = addUnitLabel(2);
   unit->setText("hr");
   fields->addWidget(unit, 1, 2);
-  top->addLayout(fields);
-  top->addStretch();
 
-  auto* actions = new QVBoxLayout;
-  auto makeButton = [&](const char* name, const char* caption) {
-    return SeriesGridView::MakeActionButton(this, actions, name, caption, 170);
-  };
-  cmdDelCur = makeButton("cmdDelCur", "Delete Distribution");
-  CmdPlot = makeButton("CmdPlot", "Display Data");
-  // Display Data is hidden until a table can be plotted; its place is kept.
-  actions->addStretch();
-  top->addLayout(actions);
-  outer->addLayout(top);
+  // Display Data is hidden until a table can be plotted.
+  cmdDelCur = addActionButtons(outer, fields, 170, {{"cmdDelCur", "Delete Distribution"}}).front();
 
   auto* heading = new QHBoxLayout;
-  heading->addWidget(addInputLabel(3, "Mass Rainfall Points"));
+  heading->addWidget(addInputLabel(kPoints, "Mass Rainfall Points"));
   Label3 = new QLabel("@ Rain Table Time Increment", this);
   Label3->setObjectName("Label3");
   heading->addWidget(Label3);
   heading->addStretch();
   outer->addLayout(heading);
 
-  auto* hint = Label4.add(0, new QLabel(
-      " Click cell in grid to edit previously entered data. RIGHT click to insert or delete  a value.", this));
-  hint->setObjectName("Label4_0");
-  hint->setWordWrap(true);
-  outer->addWidget(hint);
+  addRecordGrid(outer, kGridNote, kGridRows, "   No Changes  (Close)", "Accept Changes (Close)");
 
-  outer->addWidget(makeSeriesGrid(kGridRows, kVisibleRows, false), 0, Qt::AlignLeft);
-
-  txtHelp = MakeHelpBox(this, 110);
-  outer->addLayout(helpAndButtons(txtHelp, "   No Changes  (Close)", "Accept Changes (Close)"));
-
-  setTabOrder(cmbInp[1], txtInp[2]);
-  setTabOrder(txtInp[2], MSFlexGrid1);
-
-  connect(cmdDelCur, &QPushButton::clicked, this, &frmRainDist::cmdDelCur_Click);
-  connect(CmdPlot, &QPushButton::clicked, this, &frmRainDist::CmdPlot_Click);
-  ControlRouter& r = router();
-  r.route(cmbInp, {.KeyPress = [this](int i, int& key) { cmbInp_KeyPress(i, key); },
-                   .GotFocus = [this](int i) { cmbInp_GotFocus(i); },
-                   .LostFocus = [this](int i) { cmbInp_LostFocus(i); }});
-  r.route(txtInp, {.KeyPress = [this](int i, int& key) { txtInp_KeyPress(i, key); },
-                   .LostFocus = [this](int i) { txtInp_LostFocus(i); }});
-  routeSeriesGrid();
-  finishFrame();
+  setTabChain({cmbInp[1], txtInp[2], MSFlexGrid1});
+  routeRecordControls();
 }
 
 void frmRainDist::Form_Load() {
   loadFrame();
-  resetSeries(true, -999, kVisibleRows);
+  resetSeries(true, -999);
   SelectedTable = 0;
-  LastInput = 0;
-  Accepting = false;
   MSFlexGrid1->setRowCount(kGridRows);
-  ClearGrid();
-
-  ReadRainDistSection(sectionFile(), store_);
-  store_.RecCurrent = 0;
-  g_.GridRow = 0;
-  g_.GridCol = 0;
+  loadRecords();
 
   IdentifierBox* box = cmbInp[1];
   box->setList(RainTableComboNames());
@@ -218,27 +173,6 @@ void frmRainDist::CheckRainEntry(int& index) {
   ShowPlotButton();
 }
 
-void frmRainDist::RainEntryKeyPress(int index, int& keyAscii) {
-  if (keyAscii != kKeyTab && keyAscii != kKeyEnter) return;
-  keyAscii = 0;
-  CheckRainEntry(index);
-  ++index;
-  if (index == 1) {
-    cmbInp[1]->setFocus(Qt::OtherFocusReason);
-  } else if (index == 2) {
-    txtInp[2]->setFocus(Qt::TabFocusReason);
-  } else if (index == 3) {
-    series_->enterFirstCell();
-    ShowPlotButton();
-  }
-}
-
-void frmRainDist::cmbInp_GotFocus(int index) {
-  cmbInp[index]->enter();
-}
-
-void frmRainDist::cmbInp_KeyPress(int index, int& keyAscii) { RainEntryKeyPress(index, keyAscii); }
-
 void frmRainDist::cmbInp_LostFocus(int index) {
   IdentifierBox* box = cmbInp[index];
   StoreRainTable();
@@ -263,70 +197,25 @@ void frmRainDist::cmbInp_LostFocus(int index) {
   store_.RecCurrent = SelectedTable;
 }
 
-void frmRainDist::txtInp_KeyPress(int index, int& keyAscii) { RainEntryKeyPress(index, keyAscii); }
-
-void frmRainDist::txtInp_LostFocus(int index) { LastInput = index; }
-
 void frmRainDist::MSFlexGrid1_LostFocus() {
   SeriesWindow::MSFlexGrid1_LostFocus();
   ShowPlotButton();
 }
 
-void frmRainDist::EmptyGridPressed() { cmbInp[1]->setFocus(Qt::OtherFocusReason); }
-
 void frmRainDist::cmdDelCur_Click() {
-  StoreRainTable();
-  IdentifierBox* box = cmbInp[1];
-  const std::string name = Trim(box->text());
-  if (!name.empty() && MsgBox("Delete Current rainfall distribution " + name + "?", MsgButtons::YesNo,
-                              MsgIcon::Question, kCaption) == MsgResult::Yes) {
-    box->removeShownFromList();
+  deleteRecord("Delete Current rainfall distribution " + Trim(cmbInp[1]->text()) + "?", [this] {
     const int k = SelectedTable;
     if (k > 0) {
       store_.RemoveRecordEntries(k);
       store_.Field(RainField::TimeIncrement, k).clear();
     }
     SelectedTable = 0;
-    box->setAccepted("");
+    cmbInp[1]->setAccepted("");
     txtInp[2]->clear();
-    ClearGrid();
-    QtGrid grid(MSFlexGrid1, 0);
-    g_.GridBusy = true;
-    grid.SetText(0, 0, " ");
-    grid.SetCurrentCell(0, 1);
-    g_.GridBusy = false;
-    g_.GridRow = 0;
-    g_.GridCol = 1;
-    ValueCount = 0;
-  }
-  box->unselect();
-  box->setFocus(Qt::OtherFocusReason);
-  store_.RecCurrent = kNoRow;
+    // No series: a blank first cell, the entry at the second.
+    series_->start(" ", 0);
+  });
   CmdPlot->setVisible(false);
-}
-
-void frmRainDist::CmdPlot_Click() {
-  MSFlexGrid1->setFocus(Qt::OtherFocusReason);
-  if (SelectedTable > 0) {
-    StoreRainTable();
-    PlotRequest request = RecordPlotRequest(kPlotRainfallDistribution, store_, SelectedTable, session());
-    frmIO_Plots::Display(request, this);
-  } else {
-    MsgBox("None Selected");
-  }
-}
-
-bool frmRainDist::writeSection(const std::string& file) {
-  Accepting = true;
-  if (LastInput > 0) {
-    int index = LastInput;
-    CheckRainEntry(index);
-  }
-  StoreRainTable();
-  const bool written = WriteRainDistSection(file, store_);
-  // The window stays open after a failed write: its entries are checked as before.
-  if (!written) Accepting = false;
-  return written;
 }
 
 }  // namespace syl

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "sections/storms/SeriesWindow.h"
-#include "toolkit/IdentifierBox.h"
 
 namespace syl {
 
-class frmRainDist : public SeriesWindow {
+class frmRainDist : public RecordSeriesWindow {
   Q_OBJECT
  public:
   explicit frmRainDist(QWidget* parent = nullptr);
@@ -29,32 +28,24 @@ class frmRainDist : public SeriesWindow {
   // Checks box `index` (1 identifier, 2 time increment); a refused entry lowers index by one.
   void CheckRainEntry(int& index);
   // Enter or Tab in a box: check, then on to the next entry; the key is consumed.
-  void RainEntryKeyPress(int index, int& keyAscii);
+  void RainEntryKeyPress(int index, int& keyAscii) { advanceEntry(index, keyAscii); }
 
   int SelectedTable = 0;  // the table shown, 0 none
-  int LastInput = 0;      // the entry box left last
-  bool Accepting = false;
   const RecordStore& Tables() const { return store_; }
 
-  ControlArray<IdentifierBox> cmbInp;  // 1
-  ControlArray<QLineEdit> txtInp;      // 2
-  ControlArray<QLabel> Label4;         // 0
+  // cmbInp: 1 the identifier; txtInp: 2 the time increment.
   QLabel* Label3 = nullptr;
-  QPushButton* cmdDelCur = nullptr;
 
   // Event handlers.
-  void cmbInp_GotFocus(int index);
-  void cmbInp_KeyPress(int index, int& keyAscii);
-  void cmbInp_LostFocus(int index);
-  void txtInp_KeyPress(int index, int& keyAscii);
-  void txtInp_LostFocus(int index);
+  void cmbInp_LostFocus(int index) override;
   // Leaving the grid also settles Display Data.
   void MSFlexGrid1_LostFocus() override;
-  void cmdDelCur_Click();
-  void CmdPlot_Click();
+  void cmdDelCur_Click() override;
 
  protected:
-  bool writeSection(const std::string& file) override;
+  int selectedRecord() const override { return SelectedTable; }
+  void storeRecord() override { StoreRainTable(); }
+  void checkEntry(int& index) override { CheckRainEntry(index); }
 
  private:
   void buildControls();
@@ -62,8 +53,6 @@ class frmRainDist : public SeriesWindow {
   void ClearGrid();
   // Display Data is offered for a table of more than two values and a time increment above 0.
   void ShowPlotButton() override;
-  // A press on an empty grid sends the focus to the identifier.
-  void EmptyGridPressed() override;
   // The grid cleared and no table current: the display of a blank identifier.
   void ClearDisplay();
 };

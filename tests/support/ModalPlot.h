@@ -1,6 +1,9 @@
 // Looking at the plot window a command shows modally.
 #pragma once
 #include <functional>
+#include <optional>
+
+#include "plots/PlotRequest.h"
 
 namespace syl {
 class frmIO_Plots;
@@ -14,5 +17,8 @@ namespace syltest {
 // given, tells whether the time limit closed it.
 bool CheckModalPlot(const std::function<void()>& open, const std::function<void(syl::frmIO_Plots*)>& check,
                     bool* timedOut = nullptr);
+// The request of the plot window `open` shows (closed as CheckModalPlot closes it); none when no
+// plot was shown.
+std::optional<syl::PlotRequest> ShownPlotRequest(const std::function<void()>& open);
 
 }  // namespace syltest

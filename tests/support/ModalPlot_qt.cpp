@@ -38,4 +38,10 @@ bool CheckModalPlot(const std::function<void()>& open, const std::function<void(
   return checked;
 }
 
+std::optional<syl::PlotRequest> ShownPlotRequest(const std::function<void()>& open) {
+  std::optional<syl::PlotRequest> seen;
+  CheckModalPlot(open, [&](syl::frmIO_Plots* p) { seen = p->Request(); });
+  return seen;
+}
+
 }  // namespace syltest

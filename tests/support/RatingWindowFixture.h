@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "support/WindowFixture.h"
-#include "toolkit/FileOps.h"
 
 namespace syltest {
 
@@ -41,12 +39,7 @@ class RatingWindowFixture : public WindowFixture {
 
   // A folder put in the place of the section file, so that Accept cannot write it; the warning
   // that says so is expected.
-  void BlockSectionFile() {
-    syl::DeleteFile(temp(section_));
-    syl::MakeFolder(temp(section_));
-    prompter->expect("Unable to write file: " + temp(section_), syl::MsgResult::OK, "Sylvanor System",
-                     syl::MsgIcon::Warning);
-  }
+  void BlockSectionFile() { blockSectionFile(section_); }
 
  private:
   int section_;

@@ -9,10 +9,15 @@
 #include <vector>
 
 #include "app/frmMain.h"
+#include "platform/MsgBox.h"
 #include "support/EditorFixture.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Session.h"
+
+namespace syl {
+class EntryWindow;
+}
 
 class QComboBox;
 class QLabel;
@@ -50,6 +55,27 @@ class WindowFixture : public EditorFixture {
     EXPECT_EQ(syl::ReadFileBytes(Fixture(golden)), written(section)) << golden;
   }
 
+  // A folder put in the place of the section's temporary file, so that Accept cannot write it;
+  // the warning that says so ("Unable to write file: " & the file, titled "Sylvanor System") is
+  // expected.
+  void blockSectionFile(int section) {
+    syl::DeleteFile(temp(section));
+    syl::MakeFolder(temp(section));
+    prompter->expect("Unable to write file: " + temp(section), syl::MsgResult::OK, "Sylvanor System",
+                     syl::MsgIcon::Warning);
+  }
+  // Accept pressed with the section file blocked: the failure is reported, and the window stays
+  // shown with the data not marked changed. False when the window closed.
+  template <typename Form>
+  bool acceptCannotWrite(const QPointer<Form>& w, int section) {
+    blockSectionFile(section);
+    Accept(w);
+    if (w.isNull()) return false;
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(syl::session().DataChanged);
+    return true;
+  }
+
   // Accept pressed by hand (the window as a pointer or a QPointer); what follows is for the
   // test to check.
   template <typename Window>
@@ -69,6 +95,9 @@ class WindowFixture : public EditorFixture {
   // The entries of a list, in order.
   static std::vector<std::string> Items(const QComboBox* box);
   static QWidget* Focus();
+  // Presses the header, then each of the field captions `captions`: each shows a help text; a
+  // second press on the last one closes the help box.
+  static void CheckHelpTopics(syl::EntryWindow* w, const std::vector<int>& captions);
   // Presses a mouse button on row `row` of a grid whose rows count from 1 (0 its heading),
   // holds it ~50 ms and releases it.
   static void ClickRow(QTableView* t, int row, Qt::MouseButton button = Qt::LeftButton);
@@ -99,6 +128,19 @@ class WindowFixture : public EditorFixture {
   static void PopUpOnGridCell(QTableView* grid, QMenu* menu, int row, int col, const QString& item);
   static std::string GridCellText(QTableView* grid, int row, int col);
   static int GridCellColour(QTableView* grid, int row, int col);
+};
+
+// The fixture of one section's window: Open starts the editor with `fixture` (none: an empty
+// section) as the section's temporary file, runs `prepare` and opens the window from its row of
+// the section list; Written is what the section's temporary file then holds.
+template <typename Form, int Section>
+class SectionWindowFixture : public WindowFixture {
+ protected:
+  Form* Open(const std::string& fixture = "", const std::function<void()>& prepare = {}) {
+    return openOnFixture<Form>(Section, fixture, prepare);
+  }
+  std::string Written() const { return written(Section); }
+  bool AcceptCannotWrite(const QPointer<Form>& w) { return acceptCannotWrite(w, Section); }
 };
 
 }  // namespace syltest

@@ -9,9 +9,11 @@
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 
 #include "platform/Forms.h"
 #include "platform/Text.h"
+#include "toolkit/EntryWindow.h"
 #include "toolkit/Globsubs.h"
 
 namespace syltest {
@@ -51,6 +53,18 @@ std::vector<std::string> WindowFixture::Items(const QComboBox* box) {
 }
 
 QWidget* WindowFixture::Focus() { return QApplication::focusWidget(); }
+
+void WindowFixture::CheckHelpTopics(syl::EntryWindow* w, const std::vector<int>& captions) {
+  HandClick(w->lblHeader);
+  EXPECT_TRUE(w->txtHelp->isVisible());
+  for (int i : captions) {
+    HandClick(w->lblInput[i]);
+    EXPECT_FALSE(w->txtHelp->toPlainText().isEmpty()) << "caption " << i;
+  }
+  if (captions.empty()) return;
+  HandClick(w->lblInput[captions.back()]);
+  EXPECT_FALSE(w->txtHelp->isVisible());
+}
 
 void WindowFixture::ClickRow(QTableView* t, int row, Qt::MouseButton button) {
   const QPoint at = row == 0 ? t->horizontalHeader()->geometry().center()

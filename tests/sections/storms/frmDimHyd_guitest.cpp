@@ -17,9 +17,9 @@
 #include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
-#include "plots/frmIO_Plots.h"
 #include "support/WindowFixture.h"
 #include "support/HandInput.h"
+#include "support/ModalPlot.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Session.h"
@@ -30,23 +30,10 @@ using syltest::ProcessEvents;
 
 namespace {
 
-class DimHydWindow : public syltest::WindowFixture {
+class DimHydWindow : public syltest::SectionWindowFixture<frmDimHyd, kUnitHyd> {
  protected:
-  // Starts the editor with the fixture (none: an empty section) as "~Unit_Hyd.tmp" and opens
-  // the window from its row of the section list.
-  frmDimHyd* Open(const std::string& fixture = "") {
-    return openOnFixture<frmDimHyd>(kUnitHyd, fixture);
-  }
   // Types a name into the name list, as the user does.
-  static void TypeName(frmDimHyd* w, const QString& name) {
-    QComboBox* box = w->cmbInp[0];
-    box->setFocus();
-    ProcessEvents();
-    box->lineEdit()->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, name);
-    ProcessEvents();
-  }
+  static void TypeName(frmDimHyd* w, const QString& name) { TypeInCombo(w->cmbInp[0], name); }
   // Chooses the first standard curve with the keyboard and loads it.
   static void LoadFirstStandard(frmDimHyd* w) {
     QComboBox* box = w->cmbInp[0];
@@ -57,7 +44,6 @@ class DimHydWindow : public syltest::WindowFixture {
     syltest::HandClick(w->cmdLoadCur);
     ProcessEvents();
   }
-  std::string Written() const { return written(kUnitHyd); }
   std::string StandardCurve() const { return DuhCurveFolder() + "standard.duh"; }
 };
 
@@ -191,13 +177,7 @@ TEST_F(DimHydWindow, LoadChangesNothingForATypedNameOrAnUnreadableCurve) {
 TEST_F(DimHydWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen) {
   QPointer<frmDimHyd> w = Open("hydro/curve.tmp");
   ASSERT_NE(nullptr, w);
-  DeleteFile(temp(kUnitHyd));
-  MakeFolder(temp(kUnitHyd));
-  prompter->expect("Unable to write file: " + temp(kUnitHyd), MsgResult::OK, "Sylvanor System", MsgIcon::Warning);
-  Accept(w);
-  ASSERT_FALSE(w.isNull());
-  EXPECT_TRUE(w->isVisible());
-  EXPECT_FALSE(session().DataChanged);
+  ASSERT_TRUE(AcceptCannotWrite(w)) << "the window closed";
   EXPECT_EQ(".1", Cell(w, 1, 0));
   syltest::Click(w->cmdCancel);
   ProcessEvents();
@@ -214,15 +194,10 @@ TEST_F(DimHydWindow, DisplayDataHandsThePlotTheCurve) {
   ClickCell(w, 0, 1);
   Cells(w, ".5\n1\n");
   ASSERT_TRUE(w->CmdPlot->isVisible());
-  PlotRequest seen;
-  syltest::WhenModalShown<frmIO_Plots>([&](frmIO_Plots* p) {
-    seen = p->Request();
-    p->close();
-  });
-  syltest::HandClick(w->CmdPlot);
-  ProcessEvents();
-  EXPECT_EQ(kPlotUnitHydrograph, seen.PlotType);
-  EXPECT_EQ((std::vector<std::vector<std::string>>{{"0"}, {".5"}, {"1"}}), seen.Entries);
+  const std::optional<PlotRequest> seen = syltest::ShownPlotRequest([&] { syltest::HandClick(w->CmdPlot); });
+  ASSERT_TRUE(seen) << "no plot was shown";
+  EXPECT_EQ(kPlotUnitHydrograph, seen->PlotType);
+  EXPECT_EQ((std::vector<std::vector<std::string>>{{"0"}, {".5"}, {"1"}}), seen->Entries);
 }
 
 TEST_F(DimHydWindow, HelpTopicsAndThePopUpMenu) {

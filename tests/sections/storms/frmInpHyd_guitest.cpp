@@ -1,8 +1,6 @@
 #include "sections/storms/frmInpHyd.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,15 +8,14 @@
 #include <QPushButton>
 #include "toolkit/GridControl_qt.h"
 #include <QTest>
-#include <QTextEdit>
 
 #include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
-#include "plots/frmIO_Plots.h"
 #include "sections/storms/InpHyd.h"
 #include "support/WindowFixture.h"
 #include "support/HandInput.h"
+#include "support/ModalPlot.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Session.h"
@@ -29,26 +26,11 @@ using syltest::ProcessEvents;
 
 namespace {
 
-class InpHydWindow : public syltest::WindowFixture {
+class InpHydWindow : public syltest::SectionWindowFixture<frmInpHyd, kInpHyd> {
  protected:
-  // Starts the editor with the fixture (none: an empty section) as "~InpHyd.tmp" and opens the
-  // window from its row of the section list.
-  frmInpHyd* Open(const std::string& fixture = "") {
-    return openOnFixture<frmInpHyd>(kInpHyd, fixture);
-  }
-  // Types into list `i` and presses Enter.
-  static void List(frmInpHyd* w, int i, const QString& text) {
-    QComboBox* box = w->cmbInp[i];
-    box->setFocus();
-    ProcessEvents();
-    box->lineEdit()->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-    ProcessEvents();
-  }
+  // Types into list `i`, or box `i`, and presses Enter.
+  static void List(frmInpHyd* w, int i, const QString& text) { Choose(w->cmbInp[i], text); }
   static void Box(frmInpHyd* w, int i, const QString& text) { Enter(w->txtInp[i], text); }
-  std::string Written() const { return written(kInpHyd); }
   static std::string Golden(const std::string& name) { return ReadFileBytes(Fixture("hydro/" + name)); }
 };
 
@@ -249,13 +231,7 @@ TEST_F(InpHydWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen) {
   QPointer<frmInpHyd> w = Open("hydro/two.tmp");
   ASSERT_NE(nullptr, w);
   List(w, 1, "H2");
-  DeleteFile(temp(kInpHyd));
-  MakeFolder(temp(kInpHyd));
-  prompter->expect("Unable to write file: " + temp(kInpHyd), MsgResult::OK, "Sylvanor System", MsgIcon::Warning);
-  Accept(w);
-  ASSERT_FALSE(w.isNull());
-  EXPECT_TRUE(w->isVisible());
-  EXPECT_FALSE(session().DataChanged);
+  ASSERT_TRUE(AcceptCannotWrite(w)) << "the window closed";
   EXPECT_EQ("H2", w->cmbInp[1]->text());
   syltest::Click(w->cmdCancel);
   ProcessEvents();
@@ -277,30 +253,18 @@ TEST_F(InpHydWindow, DisplayDataHandsThePlotItsOwnCopy) {
   syltest::HandClick(w->MSFlexGrid1->viewport(), CellCentre(w, 0, 4));  // beyond: the open cell
   Cells(w, "7\n");
   ASSERT_TRUE(w->CmdPlot->isVisible());
-  PlotRequest seen;
-  syltest::WhenModalShown<frmIO_Plots>([&](frmIO_Plots* p) {
-    seen = p->Request();
-    p->close();
-  });
-  syltest::HandClick(w->CmdPlot);
-  ProcessEvents();
-  EXPECT_EQ(kPlotInputHydrograph, seen.PlotType);
-  EXPECT_EQ("H2", seen.Identifier);
-  EXPECT_EQ("1.", seen.StartTime);
-  EXPECT_EQ("0.25", seen.TimeIncrement);
-  EXPECT_EQ((std::vector<std::vector<std::string>>{{"0."}, {"50."}, {"0."}, {"7"}}), seen.Entries);
+  const std::optional<PlotRequest> seen = syltest::ShownPlotRequest([&] { syltest::HandClick(w->CmdPlot); });
+  ASSERT_TRUE(seen) << "no plot was shown";
+  EXPECT_EQ(kPlotInputHydrograph, seen->PlotType);
+  EXPECT_EQ("H2", seen->Identifier);
+  EXPECT_EQ("1.", seen->StartTime);
+  EXPECT_EQ("0.25", seen->TimeIncrement);
+  EXPECT_EQ((std::vector<std::vector<std::string>>{{"0."}, {"50."}, {"0."}, {"7"}}), seen->Entries);
   EXPECT_EQ(w->MSFlexGrid1, w->focusWidget());
 }
 
 TEST_F(InpHydWindow, HelpTopics) {
   QPointer<frmInpHyd> w = Open();
   ASSERT_NE(nullptr, w);
-  syltest::HandClick(w->lblHeader);
-  EXPECT_TRUE(w->txtHelp->isVisible());
-  for (int i = 1; i <= 8; ++i) {
-    syltest::HandClick(w->lblInput[i]);
-    EXPECT_FALSE(w->txtHelp->toPlainText().isEmpty()) << i;
-  }
-  syltest::HandClick(w->lblInput[8]);
-  EXPECT_FALSE(w->txtHelp->isVisible());
+  CheckHelpTopics(w, {1, 2, 3, 4, 5, 6, 7, 8});
 }

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include "toolkit/GridControl_qt.h"
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
 #include <functional>
 
@@ -17,7 +16,6 @@
 #include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
-#include "plots/frmIO_Plots.h"
 #include "sections/storms/RainDist.h"
 #include "support/WindowFixture.h"
 #include "support/HandInput.h"
@@ -32,27 +30,18 @@ using syltest::ProcessEvents;
 
 namespace {
 
-class RainDistWindow : public syltest::WindowFixture {
+class RainDistWindow : public syltest::SectionWindowFixture<frmRainDist, kRainDist> {
  protected:
-  // Starts the editor with the fixture (none: an empty section) as "~RainDist.tmp" and opens
-  // the window from its row of the section list.
-  frmRainDist* Open(const std::string& fixture = "", const std::string& inputFile = "") {
-    return openOnFixture<frmRainDist>(kRainDist, fixture, [&] {
-      if (!inputFile.empty()) session().InputFileName = inputFile;
-    });
-  }
-
-  // Types into the identifier box and presses Enter.
+  // Types into the identifier box, or the time increment, and presses Enter.
   static void Name(frmRainDist* w, const QString& text) { Choose(w->cmbInp[1], text); }
   static void Increment(frmRainDist* w, const QString& text) { Enter(w->txtInp[2], text); }
-  std::string Written() const { return written(kRainDist); }
   static std::string Golden(const std::string& name) { return ReadFileBytes(Fixture("raindist/" + name)); }
 };
 
 }  // namespace
 
 TEST_F(RainDistWindow, ANewTableTypedIntoAnEmptySection) {
-  QPointer<frmRainDist> w = Open("", "/data/basin.inp");
+  QPointer<frmRainDist> w = Open("", [] { session().InputFileName = "/data/basin.inp"; });
   ASSERT_NE(nullptr, w);
   EXPECT_EQ("Rainfall Distribution   Current File - /data/basin.inp", FromQ(w->windowTitle()));
   EXPECT_EQ("   No Changes  (Close)", FromQ(w->cmdCancel->text()));
@@ -294,13 +283,7 @@ TEST_F(RainDistWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen) {
   QPointer<frmRainDist> w = Open("raindist/one.tmp");
   ASSERT_NE(nullptr, w);
   Increment(w, "0.2");
-  DeleteFile(temp(kRainDist));
-  MakeFolder(temp(kRainDist));
-  prompter->expect("Unable to write file: " + temp(kRainDist), MsgResult::OK, "Sylvanor System", MsgIcon::Warning);
-  Accept(w);
-  EXPECT_FALSE(w.isNull());
-  EXPECT_TRUE(w->isVisible());
-  EXPECT_FALSE(session().DataChanged);
+  ASSERT_TRUE(AcceptCannotWrite(w)) << "the window closed";
   EXPECT_EQ("0.2", FromQ(w->txtInp[2]->text()));
   syltest::Click(w->cmdCancel);
   ProcessEvents();
@@ -318,14 +301,12 @@ TEST_F(RainDistWindow, DisplayDataHandsThePlotItsOwnCopy) {
   Increment(w, "0.25");
   Cells(w, "\n\n2\n");
   ASSERT_TRUE(w->CmdPlot->isVisible());
-  PlotRequest seen;
-  const bool shown = syltest::CheckModalPlot([&] { syltest::HandClick(w->CmdPlot); },
-                                             [&](frmIO_Plots* p) { seen = p->Request(); });
-  ASSERT_TRUE(shown) << "no plot was shown";
-  EXPECT_EQ(kPlotRainfallDistribution, seen.PlotType);
-  EXPECT_EQ("Other", seen.Identifier);
-  EXPECT_EQ("0.25", seen.TimeIncrement);
-  EXPECT_EQ((std::vector<std::vector<std::string>>{{"0."}, {".5"}, {"1."}, {"2"}}), seen.Entries);
+  const std::optional<PlotRequest> seen = syltest::ShownPlotRequest([&] { syltest::HandClick(w->CmdPlot); });
+  ASSERT_TRUE(seen) << "no plot was shown";
+  EXPECT_EQ(kPlotRainfallDistribution, seen->PlotType);
+  EXPECT_EQ("Other", seen->Identifier);
+  EXPECT_EQ("0.25", seen->TimeIncrement);
+  EXPECT_EQ((std::vector<std::vector<std::string>>{{"0."}, {".5"}, {"1."}, {"2"}}), seen->Entries);
   EXPECT_EQ(w->MSFlexGrid1, w->focusWidget());
 }
 
@@ -340,12 +321,5 @@ TEST_F(RainDistWindow, TheStormWindowRemovesANameFromTheOpenList) {
 TEST_F(RainDistWindow, HelpTopics) {
   QPointer<frmRainDist> w = Open();
   ASSERT_NE(nullptr, w);
-  syltest::HandClick(w->lblHeader);
-  EXPECT_TRUE(w->txtHelp->isVisible());
-  for (int i = 1; i <= 3; ++i) {
-    syltest::HandClick(w->lblInput[i]);
-    EXPECT_FALSE(w->txtHelp->toPlainText().isEmpty()) << i;
-  }
-  syltest::HandClick(w->lblInput[3]);
-  EXPECT_FALSE(w->txtHelp->isVisible());
+  CheckHelpTopics(w, {1, 2, 3});
 }
