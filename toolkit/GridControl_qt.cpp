@@ -430,6 +430,16 @@ void SetUpGridWidget(QTableView* table) {
   table->setPalette(pal);
 }
 
+void SetUpFixedGrid(QTableView* table) {
+  SetUpGridWidget(table);
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table->verticalHeader()->setVisible(false);
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table->setFocusPolicy(Qt::NoFocus);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
 void SetColumnAlignment(QTableView* table, int col, Qt::Alignment alignment) {
   table->setItemDelegateForColumn(col, new AlignedColumn(table, alignment));
 }

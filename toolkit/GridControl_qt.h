@@ -152,6 +152,9 @@ bool TableCellAt(const QTableView* table, int headingRows, const QPoint& pos, in
 // Makes a grid widget ready for the grid routines: no selection painting over the cell
 // colours, no editing in place, a white background.
 void SetUpGridWidget(QTableView* table);
+// Also: columns and rows of fixed size, no row heading, no focus of its own (the window's boxes keep
+// the keys), a vertical scroll bar always shown and no horizontal one.
+void SetUpFixedGrid(QTableView* table);
 
 // Shows every cell of a column with the given alignment, cells made later included (the
 // alignment of a grid column rather than of each cell).

@@ -315,16 +315,10 @@ int RatingWindow::EnterRatingValue(int box, const std::string& text, bool accept
 QTableWidget* RatingWindow::makeGrid(const QStringList& headings, int colWidth, int headingHeight) {
   auto* t = new QTableWidget(kDataRows, static_cast<int>(headings.size()), this);
   t->setObjectName("MSFlexGrid1");
-  SetUpGridWidget(t);
+  SetUpFixedGrid(t);
   t->setHorizontalHeaderLabels(headings);
   t->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
   t->horizontalHeader()->setFixedHeight(headingHeight);
-  t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  t->verticalHeader()->setVisible(false);
-  t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  t->setFocusPolicy(Qt::NoFocus);
-  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   for (int c = 0; c < t->columnCount(); ++c) t->setColumnWidth(c, colWidth);
   const int rowHeight = t->verticalHeader()->defaultSectionSize();
   t->setFixedSize(colWidth * t->columnCount() + t->verticalScrollBar()->sizeHint().width() + 2 * t->frameWidth(),

@@ -127,15 +127,9 @@ void frmStorm::buildControls() {
   // A row for every storm: the grid shows the rows on the screen only.
   auto* t = new GridTable(kDataRows, kStormFields, this);
   t->setObjectName("MSFlexGrid1");
-  SetUpGridWidget(t);
+  SetUpFixedGrid(t);
   const QStringList headings = {"Storm Id", "Rain Gage Id", "Start", "Rain", "Rain Table Id", "ARC", "2-Yr"};
   t->setHorizontalHeaderLabels(headings);
-  t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  t->verticalHeader()->setVisible(false);
-  t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  t->setFocusPolicy(Qt::NoFocus);
-  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // Widths of 1100, 600 and 450 twips, widened where a heading would not fit.
   const int twips[] = {1100, 1100, 600, 600, 1100, 450, 600};
   int width = 0;

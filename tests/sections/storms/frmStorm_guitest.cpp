@@ -147,6 +147,7 @@ TEST_F(StormWindow, StormsTypedAndAcceptedAppendEachStandardTableOnce) {
   Enter(w, 5, "Mine");  // no standard table: nothing is appended for it
   EXPECT_EQ("S3|G2||6|Mine|2|", Row(w, 3));
   EXPECT_EQ(3, w->Grid().GridRowCount);
+  syltest::SaveScreenshot(w, "frmStorm_typed");
 
   Accept(w);
   EXPECT_TRUE(w.isNull());
