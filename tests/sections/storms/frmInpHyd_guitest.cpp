@@ -122,7 +122,9 @@ TEST_F(InpHydWindow, EntryColoursAndARefusedDrainageAreaWrittenAsTyped) {
     } else {
       Box(w, c.index, c.text);
       EXPECT_EQ(c.colour, BackColor(w->txtInp[c.index])) << c.index << " " << c.text;
-      if (c.colour == Colour::Red) EXPECT_EQ(w->txtInp[c.index], Focus()) << c.index;
+      if (c.colour == Colour::Red) {
+        EXPECT_EQ(w->txtInp[c.index], Focus()) << c.index;
+      }
     }
   }
   List(w, 1, "H1");
