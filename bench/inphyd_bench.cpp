@@ -32,11 +32,11 @@ struct Workspace : bench::SectionWorkspace {
     char text[32];
     for (int h = 0; h < kHydrographs; ++h) {
       const int k = s.AddRecord();
-      s.Field(HydField::Identifier, k) = "H" + std::to_string(h);
-      s.Field(HydField::Reach, k) = "R" + std::to_string(h % 50);
-      s.Field(HydField::Storm, k) = "S" + std::to_string(h % 7);
-      s.Field(HydField::TimeIncrement, k) = "0.1";
-      s.Field(HydField::DrainageArea, k) = "1.5";
+      s.SetField(HydField::Identifier, k, "H" + std::to_string(h));
+      s.SetField(HydField::Reach, k, "R" + std::to_string(h % 50));
+      s.SetField(HydField::Storm, k, "S" + std::to_string(h % 7));
+      s.SetField(HydField::TimeIncrement, k, "0.1");
+      s.SetField(HydField::DrainageArea, k, "1.5");
       for (int i = 0; i < kFlows; ++i) {
         std::snprintf(text, sizeof text, "%.2f", i + 1 < kFlows ? 1000.0 * i / kFlows : 0.0);
         s.AppendEntry(k, {text});

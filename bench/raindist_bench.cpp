@@ -33,8 +33,8 @@ struct Workspace : bench::SectionWorkspace {
     char text[32];
     auto table = [&](const std::string& name, int points) {
       int k = s.AddRecord();
-      s.Field(RainField::Identifier, k) = name;
-      s.Field(RainField::TimeIncrement, k) = "0.1";
+      s.SetField(RainField::Identifier, k, name);
+      s.SetField(RainField::TimeIncrement, k, "0.1");
       for (int i = 0; i < points; ++i) {
         std::snprintf(text, sizeof text, "%.6f", static_cast<double>(i) / points);
         s.AppendEntry(k, {text});

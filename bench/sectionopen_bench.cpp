@@ -79,15 +79,15 @@ bool WriteReaches(const std::string& path) {
   const int reaches = kBodyLines / 5 * 4;
   for (int i = 0; i < reaches; ++i) {
     const int k = s.AddRecord();
-    s.Field(ReachField::Identifier, k) = Name("R", i);
-    s.Field(ReachField::Receiving, k) = Name("R", i + 1);
-    s.Field(ReachField::CrossSection, k) = Name("XS", i % 5000);
-    s.Field(ReachField::ChannelLength, k) = "1200.";
-    s.Field(ReachField::ValleyLength, k) = "1100.";
+    s.SetField(ReachField::Identifier, k, Name("R", i));
+    s.SetField(ReachField::Receiving, k, Name("R", i + 1));
+    s.SetField(ReachField::CrossSection, k, Name("XS", i % 5000));
+    s.SetField(ReachField::ChannelLength, k, "1200.");
+    s.SetField(ReachField::ValleyLength, k, "1100.");
     if (i % 4 == 3) {
-      s.Field(ReachField::SplitReach, k) = Name("SR", i);
-      s.Field(ReachField::SplitCrossSection, k) = Name("SX", i % 5000);
-      s.Field(ReachField::StartSplitFlow, k) = "1.5";
+      s.SetField(ReachField::SplitReach, k, Name("SR", i));
+      s.SetField(ReachField::SplitCrossSection, k, Name("SX", i % 5000));
+      s.SetField(ReachField::StartSplitFlow, k, "1.5");
     }
   }
   return WriteReachSection(path, s);
@@ -112,10 +112,10 @@ bool WriteSubAreas(const std::string& path) {
   SubAreaTable t;
   for (int i = 0; i < kBodyLines; ++i) {
     const int k = t.Append(Name("SA", i));
-    t.Field(SubAreaField::Reach, k) = Name("R", i % 5000);
-    t.Field(SubAreaField::RainGage, k) = Name("G", i % 97);
-    t.Field(SubAreaField::DrainageArea, k) = "0.25";
-    t.Field(SubAreaField::CurveNumber, k) = "75";
+    t.SetField(SubAreaField::Reach, k, Name("R", i % 5000));
+    t.SetField(SubAreaField::RainGage, k, Name("G", i % 97));
+    t.SetField(SubAreaField::DrainageArea, k, "0.25");
+    t.SetField(SubAreaField::CurveNumber, k, "75");
   }
   return t.Write(path);
 }
@@ -127,8 +127,8 @@ bool WriteRecordLines(const std::string& path, int fields, int columns, const ch
   s.Reset(fields, columns);
   for (int i = 0; i < kBodyLines; ++i) {
     const int k = s.AddRecord();
-    s.Field(1, k) = Name(prefix, i);
-    s.Field(2, k) = "100.5";
+    s.SetField(1, k, Name(prefix, i));
+    s.SetField(2, k, "100.5");
   }
   return write(path, s);
 }
@@ -159,8 +159,8 @@ bool WriteRainTables(const std::string& path) {
   return WriteSeriesRecords(
       path, kRainFields,
       [](RecordStore& s, int k, int i) {
-        s.Field(RainField::Identifier, k) = Name("D", i);
-        s.Field(RainField::TimeIncrement, k) = "0.1";
+        s.SetField(RainField::Identifier, k, Name("D", i));
+        s.SetField(RainField::TimeIncrement, k, "0.1");
       },
       WriteRainDistSection);
 }
@@ -169,11 +169,11 @@ bool WriteInputHydrographs(const std::string& path) {
   return WriteSeriesRecords(
       path, kHydFields,
       [](RecordStore& s, int k, int i) {
-        s.Field(HydField::Identifier, k) = Name("H", i);
-        s.Field(HydField::Reach, k) = Name("R", i % 5000);
-        s.Field(HydField::Storm, k) = Name("S", i % 7);
-        s.Field(HydField::TimeIncrement, k) = "0.1";
-        s.Field(HydField::DrainageArea, k) = "1.5";
+        s.SetField(HydField::Identifier, k, Name("H", i));
+        s.SetField(HydField::Reach, k, Name("R", i % 5000));
+        s.SetField(HydField::Storm, k, Name("S", i % 7));
+        s.SetField(HydField::TimeIncrement, k, "0.1");
+        s.SetField(HydField::DrainageArea, k, "1.5");
       },
       WriteInpHydSection);
 }

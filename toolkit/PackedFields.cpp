@@ -62,7 +62,7 @@ std::size_t PackedFields::PackedCount() const {
   return packed_ ? static_cast<unsigned char>(packed_[0]) : 0;
 }
 
-std::string_view PackedFields::View(std::size_t f) const {
+const std::string_view PackedFields::View(std::size_t f) const {
   if (unpacked_) return f < unpacked_->size() ? std::string_view((*unpacked_)[f]) : std::string_view();
   if (f >= PackedCount()) return {};
   const char* block = packed_.get();
@@ -79,10 +79,12 @@ void PackedFields::Unpack() {
   unpacked_ = std::move(fields);
 }
 
-std::string& PackedFields::operator[](std::size_t f) {
+void PackedFields::Set(std::size_t f, std::string_view text) {
+  if (View(f) == text) return;
+  std::string value(text);  // text may lie in the block or strings replaced below
   if (!unpacked_) Unpack();
   if (f >= unpacked_->size()) unpacked_->resize(f + 1);
-  return (*unpacked_)[f];
+  (*unpacked_)[f] = std::move(value);
 }
 
 void PackedFields::Assign(std::span<const std::string> fields) {
@@ -95,15 +97,6 @@ void PackedFields::Assign(std::span<const std::string> fields) {
     packed_.reset();
     return;
   }
-  packed_ = std::move(block);
-  unpacked_.reset();
-}
-
-void PackedFields::Pack() {
-  if (!unpacked_) return;
-  bool fits = true;
-  std::unique_ptr<char[]> block = PackBlock(*unpacked_, fits);
-  if (!fits) return;
   packed_ = std::move(block);
   unpacked_.reset();
 }

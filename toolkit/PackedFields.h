@@ -5,10 +5,15 @@
 // spent having the system hand that memory over page by page. A packed record takes its text
 // and two bytes a field.
 //
-// Reading a field (View, or the const index) never unpacks. Reaching a field for writing (the
-// non-const index) unpacks the record into strings of its own, at least `width` of them, which
-// keep their places until the record is packed again, assigned or destroyed: a reference to one
-// can be held while the record's other fields are written.
+// Reading and writing are two calls. View reads and never unpacks. Set writes: a field given
+// the text it already holds leaves the record as it is; any other text unpacks the record into
+// strings of its own, at least `width` of them, and it stays unpacked.
+//
+// Lifetime, the one rule for every view of a field (here and in the stores built on records):
+// a view stays valid until its record is next changed (Set with a new text, Assign, or an
+// assignment to the record) or destroyed. Moving a record hands its text over without copying
+// it, so a view then reads the record at its new place, for as long as the rule above allows.
+// No call hands out a reference into a record.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -30,16 +35,14 @@ class PackedFields {
   PackedFields& operator=(PackedFields&&) noexcept = default;
   ~PackedFields() = default;
 
-  // Field f, for writing: the record is unpacked and grows to hold f.
-  std::string& operator[](std::size_t f);
-  // Field f; empty past the last field. Valid until the record is next changed.
-  std::string_view operator[](std::size_t f) const { return View(f); }
-  std::string_view View(std::size_t f) const;
+  // Field f; empty past the last field. The view is const so that assigning to it, a write
+  // that would change nothing, does not compile.
+  const std::string_view View(std::size_t f) const;
+  // Field f becomes `text` (which may be a view of this record); the record grows to hold f.
+  void Set(std::size_t f, std::string_view text);
 
   // Every field replaced by `fields` (field 0 first), packed; fields past them are empty.
   void Assign(std::span<const std::string> fields);
-  // Unpacked fields folded back into one block; references to them no longer hold.
-  void Pack();
   bool Unpacked() const { return unpacked_ != nullptr; }
 
  private:

@@ -45,11 +45,11 @@ void RecordStore::RemoveRecord(int k) {
   else if (RecSelected > k) --RecSelected;
 }
 
-std::string& RecordStore::Field(int f, int k) {
-  return data_.at(static_cast<size_t>(k))[static_cast<size_t>(std::max(f, 0))];
+void RecordStore::SetField(int f, int k, std::string_view text) {
+  data_.at(static_cast<size_t>(k)).Set(static_cast<size_t>(std::max(f, 0)), text);
 }
 
-std::string_view RecordStore::Field(int f, int k) const {
+const std::string_view RecordStore::Field(int f, int k) const {
   if (f < 0) return {};
   return data_.at(static_cast<size_t>(k)).View(static_cast<size_t>(f));
 }

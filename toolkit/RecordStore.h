@@ -32,11 +32,14 @@ class RecordStore {
   // are left as they are (see DeleteRecordRange).
   void RemoveRecord(int k);
 
-  // Header field f (1..Fields) of record k (1..RecCount). Reaching a field for writing unpacks
-  // its record (PackedFields): loops over every record read through the const form.
-  std::string& Field(int f, int k);
-  std::string_view Field(int f, int k) const;
-  // The number of records whose fields are held unpacked.
+  // Header field f (1..Fields) of record k (1..RecCount); empty past the record's fields. A read
+  // never unpacks the record. The view lasts as PackedFields.h says: RemoveRecord(k) and Reset
+  // destroy record k; adding or removing other records only moves it.
+  const std::string_view Field(int f, int k) const;
+  // Header field f of record k becomes `text`. A new text unpacks the record; its present text
+  // leaves the record as it is.
+  void SetField(int f, int k, std::string_view text);
+  // The number of records whose fields are held unpacked: those given a new text since read.
   int UnpackedCount() const;
 
   // Entry (column c, index i) of TableRows, 1-based; the store grows to reach it.

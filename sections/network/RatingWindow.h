@@ -31,6 +31,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "toolkit/EntryWindow.h"
 #include "toolkit/GridControl_qt.h"
@@ -207,7 +208,7 @@ class RatingWindow : public EntryWindow {
   // Record k's rows in the grid (see ShowRecord).
   void ShowRatingRows(int k);
   // Box `index` shows text, white.
-  void setBox(int index, const std::string& text);
+  void setBox(int index, std::string_view text);
   // A new record chosen: boxes 2 to lastNewRecordBox emptied (white), the grid cleared and its
   // current row set.
   void EmptyForNewRecord();

@@ -231,7 +231,7 @@ void RatingWindow::cmdDelCur_Click() {
     cmbInp[1]->removeShownFromList();
     if (const int k = store_.RecSelected; k > 0) {
       store_.RemoveRecordEntries(k);
-      for (int f = 2; f <= spec_.layout().fields; ++f) store_.Field(f, k).clear();
+      for (int f = 2; f <= spec_.layout().fields; ++f) store_.SetField(f, k, "");
     }
     identifier_.clear();
     for (int i = 2; i <= spec_.lastRecordBox; ++i) txtInp[i]->clear();
@@ -267,8 +267,8 @@ void RatingWindow::StoreRecord() {
 }
 
 void RatingWindow::storeRecordFields(int k) {
-  store_.Field(1, k) = identifier_;
-  for (int f = 2; f <= spec_.lastRecordBox; ++f) store_.Field(f, k) = FromQ(txtInp[f]->text());
+  store_.SetField(1, k, identifier_);
+  for (int f = 2; f <= spec_.lastRecordBox; ++f) store_.SetField(f, k, FromQ(txtInp[f]->text()));
 }
 
 void RatingWindow::cmbInp_GotFocus(int index) {
@@ -288,7 +288,7 @@ void RatingWindow::txtInp_LostFocus(int index) {
   CheckEntry(index);
 }
 
-void RatingWindow::setBox(int index, const std::string& text) {
+void RatingWindow::setBox(int index, std::string_view text) {
   txtInp[index]->setText(ToQ(text));
   SetBackColor(txtInp[index], Colour::White);
 }

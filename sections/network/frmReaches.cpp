@@ -247,18 +247,21 @@ void frmReaches::ClearReachBoxes() {
 void frmReaches::StoreReach() {
   if (current_ <= 0) return;
   int k = current_;
-  for (int f = ReachField::Receiving; f <= ReachField::BaseFlow; ++f) store_.Field(f, k) = FieldText(f);
+  for (int f = ReachField::Receiving; f <= ReachField::BaseFlow; ++f) store_.SetField(f, k, FieldText(f));
   // Every code group with a choice gives its code, the hidden ones included; a group without
   // one (group 4 once group 6 has a choice) leaves its code as read.
   for (int g = 1; g <= 6; ++g)
-    if (char c = GroupCode(g)) store_.Field(ReachField::PeakCode + g - 1, k) = std::string(1, c);
-  for (int f = ReachField::SplitReach; f <= ReachField::LossStorage; ++f) store_.Field(f, k) = FieldText(f);
+    if (char c = GroupCode(g)) {
+      const int f = ReachField::PeakCode + g - 1;
+      store_.SetField(f, k, StoredCode(c, store_.Field(f, k)));
+    }
+  for (int f = ReachField::SplitReach; f <= ReachField::LossStorage; ++f) store_.SetField(f, k, FieldText(f));
 }
 
 void frmReaches::ShowReach(int k) {
   // Boxes 2-7 and 14-18 show the reach's fields in white; 19 and 20 pass through unseen.
   for (int f : {2, 3, 4, 5, 6, 7, 14, 15, 16, 17, 18, 19, 20}) {
-    const std::string& text = store_.Field(f, k);
+    const std::string_view text = store_.Field(f, k);
     if (IdentifierBox* box = cmbInp.find(f)) {
       box->setAccepted(text);
       box->setColour(Colour::White);
@@ -269,7 +272,7 @@ void frmReaches::ShowReach(int k) {
     if (f == ReachField::BaseFlow) {
       // The code groups, in order: group 6's choice clears group 4's (one exclusive set).
       for (int g = 1; g <= 6; ++g) {
-        const std::string& code = store_.Field(ReachField::PeakCode + g - 1, k);
+        const std::string_view code = store_.Field(ReachField::PeakCode + g - 1, k);
         char c = code.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(code[0])));
         if (c == 'Y' || c == 'N' || c == ' ') ChooseGroup(g, c);
       }
@@ -343,7 +346,7 @@ void frmReaches::cmbInp_LostFocus(int& index) {
     } else if (!key.empty() && key != "OUTLET") {
       box->addToList(text);
       int k = store_.AddRecord();
-      store_.Field(ReachField::Identifier, k) = text;
+      store_.SetField(ReachField::Identifier, k, text);
       ClearReachBoxes();
       current_ = k;
     } else {

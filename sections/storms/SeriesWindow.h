@@ -37,6 +37,7 @@ class SeriesWindow : public EntryWindow {
   bool EntryOk = true;
   bool CellTyping = false;
   const GridState& Grid() const { return g_; }
+  const RecordStore& Records() const { return store_; }
 
   GridTable* MSFlexGrid1 = nullptr;
   QPushButton* CmdPlot = nullptr;

@@ -137,7 +137,7 @@ void frmInpHyd::ShowInputHydrograph(int k) {
 
 void frmInpHyd::StartInputHydrograph() {
   const int k = SelectedHydrograph;
-  if (k > 0) store_.Field(HydField::Identifier, k) = ListEntry(cmbInp[HydField::Identifier]->text());
+  if (k > 0) store_.SetField(HydField::Identifier, k, ListEntry(cmbInp[HydField::Identifier]->text()));
   for (int f : {HydField::Reach, HydField::Storm}) {
     cmbInp[f]->setAccepted("");
     cmbInp[f]->setColour(Colour::White);
@@ -153,8 +153,8 @@ void frmInpHyd::StartInputHydrograph() {
 void frmInpHyd::StoreInputHydrograph() {
   const int k = store_.RecCurrent;
   if (k > 0 && k <= store_.RecCount()) {
-    for (int f : {HydField::Reach, HydField::Storm}) store_.Field(f, k) = cmbInp[f]->accepted();
-    for (int f = HydField::StartTime; f <= HydField::BaseFlow; ++f) store_.Field(f, k) = FromQ(txtInp[f]->text());
+    for (int f : {HydField::Reach, HydField::Storm}) store_.SetField(f, k, cmbInp[f]->accepted());
+    for (int f = HydField::StartTime; f <= HydField::BaseFlow; ++f) store_.SetField(f, k, FromQ(txtInp[f]->text()));
     series_->store(store_);
   }
   store_.RecCurrent = SelectedHydrograph;
@@ -243,7 +243,7 @@ void frmInpHyd::cmdDelCur_Click() {
       // The store closes up behind p's flows; p keeps its identifier without flows, so it is
       // not written, and typing its identifier again starts it anew.
       store_.DeleteRecordRange(p);
-      for (int f = HydField::Reach; f <= HydField::BaseFlow; ++f) store_.Field(f, p).clear();
+      for (int f = HydField::Reach; f <= HydField::BaseFlow; ++f) store_.SetField(f, p, "");
     }
     for (int f = HydField::Identifier; f <= HydField::Storm; ++f) cmbInp[f]->setAccepted("");
     for (int f = HydField::StartTime; f <= HydField::BaseFlow; ++f) txtInp[f]->clear();

@@ -117,8 +117,8 @@ void frmRainDist::StoreRainTable() {
   if (k > 0 && k <= store_.RecCount()) {
     // A blank name never replaces a table's name: it would be written as a value line.
     const std::string name = cmbInp[1]->accepted();
-    if (!IsBlankText(name)) store_.Field(RainField::Identifier, k) = name;
-    store_.Field(RainField::TimeIncrement, k) = FromQ(txtInp[2]->text());
+    if (!IsBlankText(name)) store_.SetField(RainField::Identifier, k, name);
+    store_.SetField(RainField::TimeIncrement, k, FromQ(txtInp[2]->text()));
     // A table cut down to one value is stored too, so its earlier values go; the lone first
     // value of a new table is not.
     if (ValueCount > 1 || (ValueCount == 1 && store_.RecFirstRow(k) > 0)) series_->store(store_);
@@ -185,7 +185,7 @@ void frmRainDist::cmbInp_LostFocus(int index) {
   } else if (named) {
     box->addToList(name);
     SelectedTable = store_.AddRecord();
-    store_.Field(RainField::Identifier, SelectedTable) = name;
+    store_.SetField(RainField::Identifier, SelectedTable, name);
     txtInp[2]->clear();
     SetBackColor(txtInp[2], Colour::White);
     series_->startAtZero(1);
@@ -207,7 +207,7 @@ void frmRainDist::cmdDelCur_Click() {
     const int k = SelectedTable;
     if (k > 0) {
       store_.RemoveRecordEntries(k);
-      store_.Field(RainField::TimeIncrement, k).clear();
+      store_.SetField(RainField::TimeIncrement, k, "");
     }
     SelectedTable = 0;
     cmbInp[1]->setAccepted("");

@@ -165,11 +165,11 @@ void LandUseWork::Load(const SubAreaTable& t) {
   for (int i = 1; i <= t.Count(); ++i) {
     const SubArea& a = t.At(i);
     LandUseWorkArea w;
-    w.id = a.field[SubAreaField::Identifier];
+    w.id = a.field.View(SubAreaField::Identifier);
     w.handle = a.handle;
     w.first = a.firstLandUse;
     w.last = a.lastLandUse;
-    w.offered = Trim(a.field[SubAreaField::DrainageArea]).empty() && Trim(a.field[SubAreaField::CurveNumber]).empty();
+    w.offered = Trim(a.field.View(SubAreaField::DrainageArea)).empty() && Trim(a.field.View(SubAreaField::CurveNumber)).empty();
     areas_.push_back(std::move(w));
   }
   rows_.clear();

@@ -143,7 +143,7 @@ class LineBuilder {
     AddField(line, keyword, kWidth, false);
     return line;
   }
-  std::string_view Value(int f) const { return a_.field[static_cast<size_t>(f)]; }
+  std::string_view Value(int f) const { return a_.field.View(static_cast<size_t>(f)); }
   void Text(std::string& line, int f) const { AddField(line, Trim(Value(f)), kWidth, false); }
   void Real(std::string& line, int f) const { AddField(line, Trim(Value(f)), kWidth, true); }
   // The first character of the trimmed value (a blank for none), padded to the width.
@@ -289,7 +289,7 @@ bool SubAreaTable::Write(const std::string& path) {
     // A time of concentration does not stand beside velocity-method segments.
     if (!a.field.View(F::Tc).empty() &&
         (AnyPresent(a, F::SheetLength, F::Channel1Velocity) || AnyPresent(a, F::Shallow2Length, F::Channel2Velocity)))
-      a.field[F::Tc].clear();
+      a.field.Set(F::Tc, "");
     LineBuilder b(a);
     out.line(b.Record());
     if (AnyPresent(a, F::SheetLength, F::SheetSurface)) out.line(b.Sheet());
@@ -349,10 +349,10 @@ bool MergeSubAreaDetails(const std::string& path, const SubAreaTable& held, cons
   for (int i : subAreas) {
     if (i < 1 || i > held.Count()) continue;
     const SubArea& a = held.At(i);
-    int k = file.FindByIdentifier(a.field[F::Identifier]);
+    int k = file.FindByIdentifier(a.field.View(F::Identifier));
     if (k == 0) {
       // Its details need its record: the sub-area comes in whole.
-      k = file.Append(a.field[F::Identifier]);
+      k = file.Append(a.field.View(F::Identifier));
       file.At(k).field = a.field;
       CopyLandUseRows(held, i, file, k);
       continue;
@@ -365,7 +365,7 @@ bool MergeSubAreaDetails(const std::string& path, const SubAreaTable& held, cons
                                                    ? std::span<const FieldRange>(kVelocityFields)
                                                    : std::span<const FieldRange>(kLagFields);
     for (const FieldRange& r : fields)
-      for (int f = r.from; f <= r.to; ++f) file.Field(f, k) = a.field[static_cast<size_t>(f)];
+      for (int f = r.from; f <= r.to; ++f) file.SetField(f, k, a.field.View(static_cast<size_t>(f)));
   }
   return file.Write(path);
 }

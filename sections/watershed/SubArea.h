@@ -114,9 +114,12 @@ class SubAreaTable {
   // Sub-area i, 1..Count().
   SubArea& At(int i) { return areas_[static_cast<size_t>(i - 1)]; }
   const SubArea& At(int i) const { return areas_[static_cast<size_t>(i - 1)]; }
-  std::string& Field(int f, int i) { return At(i).field[static_cast<size_t>(f)]; }
-  std::string_view Field(int f, int i) const { return At(i).field[static_cast<size_t>(f)]; }
-  // The number of sub-areas whose fields are held unpacked (PackedFields).
+  // Field f of sub-area i, read without unpacking; the view lasts as PackedFields.h says.
+  const std::string_view Field(int f, int i) const { return At(i).field.View(static_cast<size_t>(f)); }
+  // Field f of sub-area i becomes `text`; a new text unpacks the sub-area's fields.
+  void SetField(int f, int i, std::string_view text) { At(i).field.Set(static_cast<size_t>(f), text); }
+  // The number of sub-areas whose fields are held unpacked (PackedFields): those given a new
+  // text since read.
   int UnpackedCount() const;
 
   // Appends a sub-area with blank fields and identifier `id`; returns its number.

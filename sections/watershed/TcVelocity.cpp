@@ -140,9 +140,9 @@ bool TcForm::Blank(int box) const { return Trim(text(box)).empty(); }
 double TcForm::Value(int box) const { return LeadingNumber(text(box)); }
 
 void TcForm::Load(const SubArea& subArea) {
-  text_[TcBox::Identifier] = subArea.field[F::Identifier];
+  text_[TcBox::Identifier] = subArea.field.View(F::Identifier);
   for (int k = F::SheetLength; k <= F::Channel2Velocity; ++k) {
-    std::string value(subArea.field[static_cast<size_t>(k)]);
+    std::string value(subArea.field.View(static_cast<size_t>(k)));
     if (IsSurfaceField(k)) {
       if (value.empty()) {
         value = kBlankEntry;
@@ -370,7 +370,7 @@ void TcForm::StoreInto(SubArea& subArea) const {
   auto store = [&](int k) {
     std::string value = text(k);
     if (IsSurfaceField(k) && value.size() > 1) value.resize(1);
-    subArea.field[static_cast<size_t>(k)] = std::move(value);
+    subArea.field.Set(static_cast<size_t>(k), value);
   };
   for (int k = F::SheetLength; k <= F::VelocityTc; ++k) store(k);
   for (int k = F::Shallow2Length; k <= F::Channel2Velocity; ++k) store(k);

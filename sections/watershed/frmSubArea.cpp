@@ -336,11 +336,11 @@ void frmSubArea::StoreSubArea() {
   SubAreaTable& t = SubAreaData();
   if (displayed_ > 0 && displayed_ <= t.Count()) {
     int i = displayed_;
-    t.Field(F::Reach, i) = cmbInp[2]->accepted();
-    t.Field(F::RainGage, i) = cmbInp[3]->accepted();
-    for (int box : kTextBoxes) t.Field(box, i) = FromQ(txtInp[box]->text());
+    t.SetField(F::Reach, i, cmbInp[2]->accepted());
+    t.SetField(F::RainGage, i, cmbInp[3]->accepted());
+    for (int box : kTextBoxes) t.SetField(box, i, FromQ(txtInp[box]->text()));
     for (int g = 0; g < kGroups; ++g)
-      if (char c = GroupCode(g)) t.Field(kFirstCodeField + g, i) = std::string(1, c);
+      if (char c = GroupCode(g)) t.SetField(kFirstCodeField + g, i, StoredCode(c, t.Field(kFirstCodeField + g, i)));
   }
   displayed_ = current_;
 }
@@ -356,7 +356,7 @@ void frmSubArea::CheckSubAreaEntry(int& box) {
       SetBackColor(txtInp[e.emptiesBox], Colour::White);
     }
     Paint(box, e.colour);
-    if (e.accepted && current_ > 0) SubAreaData().Field(box, current_) = text;
+    if (e.accepted && current_ > 0) SubAreaData().SetField(box, current_, text);
     if (!e.accepted) --box;
   }
   if (box > 3) UpdateSubAreaButtons();

@@ -325,12 +325,12 @@ bool frmTcLag::writeSection(const std::string& file) {
   if (current > 0)
     for (int f = F::LagLength; f <= F::LagTc; ++f) {
       before[static_cast<size_t>(f - F::LagLength)] = t.Field(f, current);
-      t.Field(f, current) = lagData_[static_cast<size_t>(f - F::LagLength)];
+      t.SetField(f, current, lagData_[static_cast<size_t>(f - F::LagLength)]);
     }
   // Into the file as it stands, without the sub-area window's other edits.
   if (MergeSubAreaDetails(file, t, {current}, SubAreaDetail::Lag)) return true;
   if (current > 0)
-    for (int f = F::LagLength; f <= F::LagTc; ++f) t.Field(f, current) = before[static_cast<size_t>(f - F::LagLength)];
+    for (int f = F::LagLength; f <= F::LagTc; ++f) t.SetField(f, current, before[static_cast<size_t>(f - F::LagLength)]);
   return false;
 }
 

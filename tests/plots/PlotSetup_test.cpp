@@ -238,9 +238,9 @@ TEST(RecordPlotRequest, CopiesTheRecordsTextsAndEntriesAsStored) {
   store.Reset(5, 1);
   for (int k = 1; k <= 2; ++k) {
     store.AddRecord();
-    store.Field(1, k) = "HYD" + std::to_string(k);
-    store.Field(4, k) = "1";
-    store.Field(5, k) = "0.25";
+    store.SetField(1, k, "HYD" + std::to_string(k));
+    store.SetField(4, k, "1");
+    store.SetField(5, k, "0.25");
     store.AppendEntry(k, {"10"});
     store.AppendEntry(k, {" "});
     store.AppendEntry(k, {"30"});
@@ -257,7 +257,7 @@ TEST(RecordPlotRequest, CopiesTheRecordsTextsAndEntriesAsStored) {
   RecordStore rating;
   rating.Reset(3, 3);
   rating.AddRecord();
-  rating.Field(1, 1) = "DAM";
+  rating.SetField(1, 1, "DAM");
   rating.AppendEntry(1, {"100", "0", "0"});
   PlotRequest s = RecordPlotRequest(4, rating, 1, session);
   EXPECT_EQ("DAM", s.Identifier);

@@ -153,7 +153,7 @@ TEST_F(PlotWindow, ACrossSectionPlotsFromAnEntryWindowsRecordAndLeavesTheRecordA
   RecordStore store;
   store.Reset(3, 5);
   store.AddRecord();
-  store.Field(1, 1) = "XS-12";
+  store.SetField(1, 1, "XS-12");
   store.AppendEntry(1, {"50", "0", "0", "0", "0.002"});
   store.AppendEntry(1, {"52", "300", "120", "60", "0.002"});
   store.AppendEntry(1, {"54", "1200", "260", "75", "0.002"});

@@ -46,29 +46,31 @@ TEST(PackedFields, FieldsReadBackAsAssigned) {
   }
 }
 
-TEST(PackedFields, WritingUnpacksAndReferencesHoldUntilPacked) {
+TEST(PackedFields, OnlyANewTextUnpacks) {
   PackedFields r(6);
   r.Assign(Fields{"", "R1", "XS1"});
+  for (size_t f : {1, 2, 3, 5, 40}) r.Set(f, std::string(r.View(f)));  // each field as it stands
   EXPECT_FALSE(r.Unpacked());
 
-  std::string& receiving = r[2];
+  r.Set(2, "XS2");
   EXPECT_TRUE(r.Unpacked());
-  EXPECT_EQ("XS1", receiving);
-  r[5] = "1200.";  // within the width: the strings stay where they are
-  receiving = "XS2";
-  EXPECT_EQ("XS2", r.View(2));
-  r[9] = "beyond the width";
+  r.Set(5, "1200.");
+  r.Set(9, "beyond the width");
   EXPECT_EQ((Fields{"", "R1", "XS2", "", "", "1200.", "", "", "", "beyond the width", ""}), Read(r, 11));
 
-  r.Pack();
-  EXPECT_FALSE(r.Unpacked());
-  EXPECT_EQ((Fields{"", "R1", "XS2", "", "", "1200.", "", "", "", "beyond the width", ""}), Read(r, 11));
-
-  // A record too big to pack stays as it is.
-  r[1] = std::string(70000, 'z');
-  r.Pack();
-  EXPECT_TRUE(r.Unpacked());
-  EXPECT_EQ(70000u, r.View(1).size());
+  // A field's new text may be a view of the same record, packed or not.
+  for (bool packed : {true, false}) {
+    SCOPED_TRACE(packed ? "packed" : "unpacked");
+    PackedFields q(3);
+    q.Assign(Fields{"", "a field longer than the small-string buffer", "b"});
+    if (!packed) q.Set(2, "c");
+    q.Set(2, q.View(1));
+    q.Set(1, q.View(1).substr(2, 5));
+    q.Set(30, q.View(2));
+    EXPECT_EQ("field", q.View(1));
+    EXPECT_EQ("a field longer than the small-string buffer", q.View(2));
+    EXPECT_EQ(q.View(2), q.View(30));
+  }
 }
 
 TEST(PackedFields, CopiesAreIndependent) {
@@ -76,12 +78,16 @@ TEST(PackedFields, CopiesAreIndependent) {
     SCOPED_TRACE(unpacked ? "unpacked" : "packed");
     PackedFields a(3);
     a.Assign(Fields{"", "one", "two"});
-    if (unpacked) a[1] = "one";
+    if (unpacked) {
+      a.Set(1, "1");
+      a.Set(1, "one");
+    }
+    EXPECT_EQ(unpacked, a.Unpacked());
     PackedFields b(a);
     PackedFields c;
     c = a;
-    b[1] = "changed";
-    c[2] = "other";
+    b.Set(1, "changed");
+    c.Set(2, "other");
     EXPECT_EQ((Fields{"", "one", "two"}), Read(a, 3));
     EXPECT_EQ((Fields{"", "changed", "two"}), Read(b, 3));
     EXPECT_EQ((Fields{"", "one", "other"}), Read(c, 3));

@@ -145,7 +145,7 @@ TEST(RecordRanges, RemovingEntriesClosesTheGap) {
 TEST(RecordRanges, RemovingARecordRenumbersTheOnesAfterIt) {
   RecordStore s;
   s.Reset(3, 1);
-  for (const char* id : {"R1", "R2", "R3"}) s.Field(1, s.AddRecord()) = id;
+  for (const char* id : {"R1", "R2", "R3"}) s.SetField(1, s.AddRecord(), id);
   s.RecCurrent = 3;
   s.RemoveRecord(2);
   EXPECT_EQ(2, s.RecCount());
@@ -153,26 +153,29 @@ TEST(RecordRanges, RemovingARecordRenumbersTheOnesAfterIt) {
   EXPECT_EQ(2, s.RecCurrent);
 }
 
-TEST(RecordStore, RecordsHandedOverWholeStayPackedUntilOneIsWritten) {
+TEST(RecordStore, RecordsHandedOverWholeStayPackedUntilOneIsGivenANewText) {
   RecordStore s;
   s.Reset(4, 1);
   for (const char* id : {"R1", " reach2 ", "R3"}) s.AddRecord(std::vector<std::string>{"", id, "XS1", "", "12."});
-  const RecordStore& read = s;
   EXPECT_EQ(2, s.FindIdentifier(1, "REACH2"));
   EXPECT_EQ(3, s.FindRecordNoCase(1, "r3"));
-  EXPECT_EQ("12.", read.Field(4, 3));
-  EXPECT_EQ("", read.Field(7, 3));  // past the record's fields
+  EXPECT_EQ("12.", s.Field(4, 3));
+  EXPECT_EQ("", s.Field(7, 3));  // past the record's fields
+  for (int f = 1; f <= 4; ++f) s.SetField(f, 2, std::string(s.Field(f, 2)));  // stored as shown
   EXPECT_EQ(0, s.UnpackedCount());
 
-  std::string& crossSection = s.Field(2, 1);
-  s.Field(3, 1) = "ST1";
-  crossSection = "XS2";
+  // A view of record 3 outlasts writes to record 1, records added and record 2 removed.
+  const std::string_view identifier = s.Field(1, 3), length = s.Field(4, 3);
+  s.SetField(3, 1, "ST1");
+  s.SetField(2, 1, "XS2");
   EXPECT_EQ(1, s.UnpackedCount());
+  for (int k = 0; k < 100; ++k) s.AddRecord();
   s.RemoveRecord(2);
-  EXPECT_EQ("XS2", read.Field(2, 1));
-  EXPECT_EQ("ST1", read.Field(3, 1));
-  EXPECT_EQ("R3", read.Field(1, 2));
-  EXPECT_EQ("12.", read.Field(4, 2));
+  EXPECT_EQ("R3", identifier);
+  EXPECT_EQ("12.", length);
+  EXPECT_EQ("XS2", s.Field(2, 1));
+  EXPECT_EQ("ST1", s.Field(3, 1));
+  EXPECT_EQ("R3", s.Field(1, 2));
   EXPECT_EQ(1, s.UnpackedCount());
 }
 
@@ -228,7 +231,7 @@ TEST(StoreSeries, TheGridRoutineStoresCountCellsOfTheCurrentRecord) {
 TEST(RecordStore, FindsARecordByItsKeyField) {
   RecordStore s;
   s.Reset(2, 1);
-  for (const char* id : {"R1", "Reach2", "reach2"}) s.Field(1, s.AddRecord()) = id;
+  for (const char* id : {"R1", "Reach2", "reach2"}) s.SetField(1, s.AddRecord(), id);
   struct Case {
     const char* key;
     int exact;
@@ -244,7 +247,7 @@ TEST(RecordStore, FindsARecordByItsKeyField) {
 TEST(RecordStore, AnIdentifierNamesTheLastRecordOfThatNameTrimmedInAnyCase) {
   RecordStore s;
   s.Reset(2, 1);
-  for (const char* id : {"R1", " Reach2 ", "reach2", "R3"}) s.Field(1, s.AddRecord()) = id;
+  for (const char* id : {"R1", " Reach2 ", "reach2", "R3"}) s.SetField(1, s.AddRecord(), id);
   const std::pair<const char*, int> cases[] = {{"R1", 1}, {"  r1", 1}, {"REACH2", 3}, {"Reach2  ", 3}, {"R9", 0}};
   for (const auto& [key, record] : cases) EXPECT_EQ(record, s.FindIdentifier(1, key)) << key;
 }

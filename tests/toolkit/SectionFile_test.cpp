@@ -163,7 +163,7 @@ TEST(ReplacingWriter, WriteLinesReplacesTheWholeFileOrNothing) {
 TEST(ReplacingWriter, EverySectionWriterReportsFailureAndKeepsTheOldFile) {
   RecordStore reaches;
   reaches.Reset(kReachFields, 1);
-  reaches.Field(ReachField::Identifier, reaches.AddRecord()) = "R1";
+  reaches.SetField(ReachField::Identifier, reaches.AddRecord(), "R1");
   GlobalOutput global;
   global.precision = "2";
   VerificationFlags flags;

@@ -67,7 +67,7 @@ TEST(CrossSectionSection, WritesOnlyNamedRecordsAndNonBlankRows) {
   EXPECT_EQ(0, FileLength(path));  // nothing to write: empty, without a header
 
   int k = s.AddRecord();
-  s.Field(CrossSectionField::Identifier, k) = "A";
+  s.SetField(CrossSectionField::Identifier, k, "A");
   s.StoreRows(k, {{"", " ", "", "", ""}, {"7", "", "", "", ""}});
   ASSERT_TRUE(WriteCrossSectionSection(path, s));
   const std::string B10(10, ' ');

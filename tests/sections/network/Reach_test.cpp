@@ -41,13 +41,13 @@ TEST(ReachSection, RecordLinesHaveTheirFixedLengths) {
   RecordStore s;
   s.Reset(kReachFields, 1);
   int k = s.AddRecord();
-  s.Field(ReachField::Identifier, k) = " R1";  // written as it stands
-  s.Field(ReachField::ChannelLength, k) = "1234567890";
-  s.Field(ReachField::ValleyLength, k) = "abc";
-  s.Field(ReachField::PeakCode, k) = "Y";
-  s.Field(ReachField::HydrographFileCode, k) = " ";
-  s.Field(ReachField::SplitCrossSection, k) = " X9 ";
-  s.Field(ReachField::SplitDrainageArea, k) = "1";
+  s.SetField(ReachField::Identifier, k, " R1");  // written as it stands
+  s.SetField(ReachField::ChannelLength, k, "1234567890");
+  s.SetField(ReachField::ValleyLength, k, "abc");
+  s.SetField(ReachField::PeakCode, k, "Y");
+  s.SetField(ReachField::HydrographFileCode, k, " ");
+  s.SetField(ReachField::SplitCrossSection, k, " X9 ");
+  s.SetField(ReachField::SplitDrainageArea, k, "1");
   EXPECT_EQ(std::string(10, ' ') + " R1       " + std::string(30, ' ') + "1234567890" + "abc.      " + "Y     ",
             ReachRecordLine(s, k));
   EXPECT_EQ(std::string(20, ' ') + "BASE FLOW " + std::string(10, ' '), BaseFlowLine(s, k));

@@ -51,8 +51,8 @@ TEST(StructureSection, WritesFieldsAsTheyStandAndOnlyNamedRecords) {
   EXPECT_EQ(0, FileLength(path));  // nothing to write: empty, without a header
 
   const int k = s.AddRecord();
-  s.Field(StructureField::Identifier, k) = " Dam A";  // written untrimmed
-  s.Field(StructureField::StartElevation, k) = "abc";  // refused, still written as typed
+  s.SetField(StructureField::Identifier, k, " Dam A");  // written untrimmed
+  s.SetField(StructureField::StartElevation, k, "abc");  // refused, still written as typed
   s.StoreRows(k, {{"", " ", ""}, {"1234", "12345678901", "7.5"}});
   ASSERT_TRUE(WriteStructureSection(path, s));
   const std::string B10(10, ' ');

@@ -107,7 +107,7 @@ TEST_F(ReachWindow, CreateAReachEditAnotherAndAccept) {
   EXPECT_EQ((std::vector<std::string>{"R1", "R2", "R3", "R4", "R9"}), Items(w->cmbInp[1]));
   EXPECT_EQ((std::vector<std::string>{"XS1", "XS4", "XS9"}), Items(w->cmbInp[15]));
 
-  EXPECT_LE(w->Reaches().UnpackedCount(), 2);  // R1 and R4 only
+  EXPECT_EQ(2, w->Reaches().UnpackedCount());  // R1 and R4 only
 
   syltest::HandClick(w->Opt1[1]);
   EXPECT_EQ(w->cmbInp[14], Focus());  // the choices pass the focus on
@@ -116,12 +116,36 @@ TEST_F(ReachWindow, CreateAReachEditAnotherAndAccept) {
   EXPECT_TRUE(w->Opt1[14]->isChecked());
 
   syltest::Click(w->cmdFinished);
+  ASSERT_FALSE(w.isNull());  // closed, deleted once the events run
+  EXPECT_EQ(2, w->Reaches().UnpackedCount());  // saving unpacks none
   ProcessEvents();
   EXPECT_EQ(ReadFileBytes(Fixture("reach/accepted.tmp")), ReadFileBytes(temp(kReach)));
   EXPECT_TRUE(session().DataChanged);
   EXPECT_TRUE(w.isNull());  // the window closed
   main->Form_Activate();
   EXPECT_EQ("X   Stream Reach:", FromQ(main->CurrentLst->item(kReach - 1)->text()));
+}
+
+// A section as the window stores it: every reach shown, each box checked on the way through and
+// Accept change no record's text, so the reaches stay packed and the file comes back as it was.
+TEST_F(ReachWindow, ShowingCheckingAndAcceptingEveryReachLeavesTheReachesPacked) {
+  QPointer<frmReaches> w = Open("reach/stored.tmp");
+  ASSERT_NE(nullptr, w);
+  ASSERT_EQ(4, w->Reaches().RecCount());
+  for (const char* reach : {"R1", "R2", "R3", "R4"}) {
+    Choose(w->cmbInp[1], reach);
+    EXPECT_EQ(w->cmbInp[2], Focus()) << reach;
+    for (int box = 0; box < 10; ++box) syltest::PressEnter(Focus());  // boxes 2-7 and 14-17
+    EXPECT_EQ(w->txtInp[18], Focus()) << reach;
+  }
+  EXPECT_EQ(0, w->Reaches().UnpackedCount());
+
+  syltest::Click(w->cmdFinished);
+  ASSERT_FALSE(w.isNull());  // closed, deleted once the events run
+  EXPECT_EQ(0, w->Reaches().UnpackedCount());
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(ReadFileBytes(Fixture("reach/stored.tmp")), ReadFileBytes(temp(kReach)));
 }
 
 TEST_F(ReachWindow, LengthsAreColouredByTheirEnglishAndMetricRanges) {
@@ -222,7 +246,7 @@ TEST_F(ReachWindow, AnotherRecordWindowLeavesTheReachesAlone) {
       RecordStore store;
       Other() {
         store.Reset(5, 5);
-        store.Field(1, store.AddRecord()) = "XS1";
+        store.SetField(1, store.AddRecord(), "XS1");
         store.AppendEntry(1, {"100", "0", "0", "0", "0.001"});
       }
     };

@@ -344,5 +344,6 @@ TEST_F(XsectWindow, DisplayDataHandsThePlotACopyOfTheRows) {
   ProcessEvents();
   // The rows were stored before the plot: the record holds the new row.
   EXPECT_EQ(4, w->Records().RecLastRow(1) - w->Records().RecFirstRow(1) + 1);
+  EXPECT_EQ(0, w->Records().UnpackedCount());  // its fields, shown and stored unchanged, stay packed
   syltest::Click(w->cmdCancel);
 }

@@ -28,8 +28,8 @@ RecordStore OneHydrograph(const std::vector<std::string>& flows) {
   RecordStore s;
   s.Reset(kHydFields, 1);
   const int k = s.AddRecord();
-  s.Field(HydField::Identifier, k) = "H";
-  s.Field(HydField::TimeIncrement, k) = "1";
+  s.SetField(HydField::Identifier, k, "H");
+  s.SetField(HydField::TimeIncrement, k, "1");
   if (!flows.empty()) s.StoreSeries(k, flows);
   return s;
 }
@@ -102,10 +102,10 @@ TEST(InpHydSection, TheClosingZeroFollowsALastFlowAboveZero) {
 
 TEST(InpHydSection, RecordLineAndTheHydrographsLeftOut) {
   RecordStore s = OneHydrograph({"0", "1"});
-  s.Field(HydField::Reach, 1) = "R1";
-  s.Field(HydField::StartTime, 1) = "2";
-  s.Field(HydField::DrainageArea, 1) = "0.0001";  // refused, written as typed
-  s.Field(HydField::BaseFlow, 1) = "1234567890";  // ten characters get no point
+  s.SetField(HydField::Reach, 1, "R1");
+  s.SetField(HydField::StartTime, 1, "2");
+  s.SetField(HydField::DrainageArea, 1, "0.0001");  // refused, written as typed
+  s.SetField(HydField::BaseFlow, 1, "1234567890");  // ten characters get no point
   EXPECT_EQ(std::string(10, ' ') + "H         R1                  2.        1.        0.0001    1234567890",
             InputHydrographRecordLine(s, 1));
 
@@ -118,7 +118,7 @@ TEST(InpHydSection, RecordLineAndTheHydrographsLeftOut) {
   RecordStore deleted = OneHydrograph({"0", "1", "2"});
   deleted.DeleteRecordRange(1);
   RecordStore blankName = OneHydrograph({"0", "1"});
-  blankName.Field(HydField::Identifier, 1) = "  ";
+  blankName.SetField(HydField::Identifier, 1, "  ");
   RecordStore none;
   none.Reset(kHydFields, 1);
   Case cases[] = {{"no hydrograph", none},

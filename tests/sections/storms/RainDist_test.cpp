@@ -69,10 +69,10 @@ TEST(RainDistSection, RecordLineAndTheTablesThatAreWritten) {
   RecordStore s;
   s.Reset(kRainFields, 1);
   int k = s.AddRecord();
-  s.Field(RainField::Identifier, k) = "T1";
-  s.Field(RainField::TimeIncrement, k) = "1";
+  s.SetField(RainField::Identifier, k, "T1");
+  s.SetField(RainField::TimeIncrement, k, "1");
   EXPECT_EQ(std::string(10, ' ') + "T1" + std::string(18, ' ') + "1.        ", RainTableRecordLine(s, k));
-  s.Field(RainField::TimeIncrement, k) = "";
+  s.SetField(RainField::TimeIncrement, k, "");
   EXPECT_EQ(std::string(40, ' ').replace(10, 2, "T1"), RainTableRecordLine(s, k));
 
   s.StoreSeries(k, {"0", "1"});
@@ -80,7 +80,7 @@ TEST(RainDistSection, RecordLineAndTheTablesThatAreWritten) {
   s.StoreSeries(k, {"0", " ", "  "});  // one value that is not blank
   EXPECT_FALSE(RainTableWritten(s, k));
   int blankName = s.AddRecord();
-  s.Field(RainField::Identifier, blankName) = "   ";
+  s.SetField(RainField::Identifier, blankName, "   ");
   s.StoreSeries(blankName, {"0", "1"});
   EXPECT_FALSE(RainTableWritten(s, blankName));  // would read back as a value line
 }

@@ -98,6 +98,9 @@ TEST_F(InpHydWindow, AHydrographTypedAndAcceptedThenReopenedAndAcceptedUnchanged
   List(w, 1, "H1");
   EXPECT_EQ("0.", Cell(w, 0, 4));  // the closing zero read back is a flow
   EXPECT_EQ(5, w->ValueCount);
+  // Shown, then stored and plotted unchanged, the hydrograph read stays packed.
+  ASSERT_TRUE(syltest::ShownPlotRequest([&] { syltest::HandClick(w->CmdPlot); })) << "no plot was shown";
+  EXPECT_EQ(0, w->Records().UnpackedCount());
   Accept(w);
   ASSERT_TRUE(w.isNull());
   EXPECT_EQ(once, Written());

@@ -93,6 +93,7 @@ TEST_F(RainDistWindow, ALoneTableIsShownAndANewOneOfSevenValuesJoinsIt) {
   Cells(w, ".1\n.2\n.3\n.4\n.5\n1\n");
   EXPECT_EQ(".5", Cell(w, 1, 0));
   EXPECT_EQ((std::vector<std::string>{"Big", "Mine"}), Items(w->cmbInp[1]));
+  EXPECT_EQ(1, w->Records().UnpackedCount());  // Big; Mine, shown and stored unchanged, stays packed
   Accept(w);
   EXPECT_TRUE(w.isNull());
   EXPECT_EQ(Golden("added.expected.tmp"), Written());

@@ -65,8 +65,8 @@ TEST(SubAreaButtons, OfferTheDetailsTheSubAreaCanTake) {
   };
   for (const Case& c : cases) {
     SubArea a;
-    a.field[F::Identifier] = "SA1";
-    for (auto& [f, v] : c.fields) a.field[static_cast<size_t>(f)] = v;
+    a.field.Set(F::Identifier, "SA1");
+    for (auto& [f, v] : c.fields) a.field.Set(static_cast<size_t>(f), v);
     if (c.landUseRows) a.firstLandUse = a.lastLandUse = 1;
     SubAreaButtonInputs in{&a, "SA1", c.box4, c.box5, c.box6, c.unit};
     SubAreaButtons b = UpdateSubAreaButtons(SubAreaButtons{}, in);

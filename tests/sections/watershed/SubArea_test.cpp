@@ -115,8 +115,8 @@ TEST(SubAreaSection, EachSegmentFormIsChosenByWhatIsPresent) {
   for (const Case& c : cases) {
     SubAreaTable t;
     int i = t.Append("A");
-    t.Field(F::Tc, i) = "1";  // kept, since the cases hold no velocity-method data ...
-    for (auto& [f, v] : c.fields) t.Field(f, i) = v;
+    t.SetField(F::Tc, i, "1");  // kept, since the cases hold no velocity-method data ...
+    for (auto& [f, v] : c.fields) t.SetField(f, i, v);
     TempFolder dir;
     ASSERT_TRUE(t.Write(dir / "s.tmp"));
     std::string bytes = ReadFileBytes(dir / "s.tmp");
@@ -137,7 +137,7 @@ TEST(SubAreaSection, LoneSecondSegmentsComeBackInTheFirstSlots) {
                                                {F::Channel2Length, "2000"}, {F::Channel2Slope, "0.005"},
                                                {F::Channel2N, "0.035"},    {F::Channel2EndArea, "10"},
                                                {F::Channel2WettedPerimeter, "8"}};
-  for (auto [f, v] : typed) t.Field(f, i) = v;
+  for (auto [f, v] : typed) t.SetField(f, i, v);
   TempFolder dir;
   ASSERT_TRUE(t.Write(dir / "s.tmp"));
   SubAreaTable back;
@@ -159,11 +159,11 @@ TEST(SubAreaSection, DetailsAreMergedIntoTheFileAsItStands) {
   SubAreaTable start;
   for (const char* id : {"SA1", "SA2", "SA3"}) {
     const int i = start.Append(id);
-    start.Field(F::DrainageArea, i) = "1.5";
+    start.SetField(F::DrainageArea, i, "1.5");
   }
-  start.Field(F::SheetLength, 2) = "100";
-  start.Field(F::LagLength, 3) = "700";
-  start.Field(F::LagSlope, 3) = "2";
+  start.SetField(F::SheetLength, 2, "100");
+  start.SetField(F::LagLength, 3, "700");
+  start.SetField(F::LagSlope, 3, "2");
   start.AppendLandUseRow(3, {"Meadow", "B", "1"});
   ASSERT_TRUE(start.Write(path));
   const std::string before = ReadFileBytes(path);
@@ -171,16 +171,16 @@ TEST(SubAreaSection, DetailsAreMergedIntoTheFileAsItStands) {
   // What the windows hold: edits to every kind of field, SA1 deleted, SA4 new.
   SubAreaTable held;
   held.Read(path);
-  for (int i = 1; i <= 3; ++i) held.Field(F::DrainageArea, i) = "9";
-  held.Field(F::SheetLength, 2) = "80";
-  held.Field(F::Channel2Length, 2) = "400";
-  held.Field(F::LagLength, 2) = "300";
-  held.Field(F::LagSlope, 2) = "4";
-  held.Field(F::SheetLength, 3) = "60";
-  held.Field(F::LagLength, 3) = "800";
+  for (int i = 1; i <= 3; ++i) held.SetField(F::DrainageArea, i, "9");
+  held.SetField(F::SheetLength, 2, "80");
+  held.SetField(F::Channel2Length, 2, "400");
+  held.SetField(F::LagLength, 2, "300");
+  held.SetField(F::LagSlope, 2, "4");
+  held.SetField(F::SheetLength, 3, "60");
+  held.SetField(F::LagLength, 3, "800");
   held.AppendLandUseRow(held.Append("SA4"), {"Woods (Good)", "C", "2"});
-  held.Field(F::DrainageArea, 4) = "3";
-  held.Field(F::SheetLength, 4) = "50";
+  held.SetField(F::DrainageArea, 4, "3");
+  held.SetField(F::SheetLength, 4, "50");
   held.Rows()[0].area = "5";  // SA3's meadow
   held.Delete(1);             // held: SA2, SA3, SA4
 

@@ -19,7 +19,7 @@ namespace {
 // A form showing the given boxes, every segment computed as the window's load does.
 TcForm Shown(const std::map<int, std::string>& boxes, bool english = true, const std::string& rain = "3.5") {
   SubArea sa;
-  for (const auto& [k, v] : boxes) sa.field[static_cast<size_t>(k)] = v;
+  for (const auto& [k, v] : boxes) sa.field.Set(static_cast<size_t>(k), v);
   TcForm f(english);
   f.Load(sa);
   f.SetText(TcBox::Rainfall, rain);
@@ -217,14 +217,14 @@ TEST(TcCheck, MissingValuesAndTheRainfall) {
 
 TEST(TcCheck, RainfallFromTheGagesThenTheDamDesignSections) {
   SubArea sa;
-  sa.field[F::RainGage] = " g2 ";
-  sa.field[F::SheetLength] = "100";
-  sa.field[F::SheetSlope] = "0.01";
-  sa.field[F::SheetSurface] = "F";
+  sa.field.Set(F::RainGage, " g2 ");
+  sa.field.Set(F::SheetLength, "100");
+  sa.field.Set(F::SheetSlope, "0.01");
+  sa.field.Set(F::SheetSurface, "F");
   const std::vector<RainGage> gages{{"G1", 2.1f}, {"G2", 3.3f}, {"g2", 9}, {"", 2.6f}};
   TcForm f;
   f.Load(sa);
-  f.ShowTcData(sa.field[F::RainGage], gages);
+  f.ShowTcData(sa.field.View(F::RainGage), gages);
   EXPECT_EQ("3.3", f.text(TcBox::Rainfall));  // first match, single precision shown to 7 digits
   f.ShowTcData("", gages);
   EXPECT_EQ("2.6", f.text(TcBox::Rainfall));  // a blank gage: the first blank-named entry
@@ -271,12 +271,12 @@ TEST(TcKeys, NextFieldFollowsTheRulesInTheirOrder) {
 // The working copy: surfaces as list texts, cut back to a letter on Accept; Delete empties.
 TEST(TcCheck, WorkingCopyDeleteAndStore) {
   SubArea sa;
-  sa.field[F::Identifier] = "SA1";
-  sa.field[F::SheetSurface] = "E";
-  sa.field[F::Shallow1Surface] = "";
-  sa.field[F::Shallow2Surface] = "x";
-  sa.field[F::Channel1Length] = "700";
-  sa.field[F::LagLength] = "900";
+  sa.field.Set(F::Identifier, "SA1");
+  sa.field.Set(F::SheetSurface, "E");
+  sa.field.Set(F::Shallow1Surface, "");
+  sa.field.Set(F::Shallow2Surface, "x");
+  sa.field.Set(F::Channel1Length, "700");
+  sa.field.Set(F::LagLength, "900");
   TcForm f;
   f.Load(sa);
   f.ShowTcData("", {});
@@ -289,11 +289,11 @@ TEST(TcCheck, WorkingCopyDeleteAndStore) {
 
   SubArea out = sa;
   f.StoreInto(out);
-  EXPECT_EQ("E", out.field[F::SheetSurface]);
-  EXPECT_EQ(" ", out.field[F::Shallow1Surface]);
-  EXPECT_EQ("x", out.field[F::Shallow2Surface]);
-  EXPECT_EQ("700", out.field[F::Channel1Length]);
-  EXPECT_EQ("900", out.field[F::LagLength]);
+  EXPECT_EQ("E", out.field.View(F::SheetSurface));
+  EXPECT_EQ(" ", out.field.View(F::Shallow1Surface));
+  EXPECT_EQ("x", out.field.View(F::Shallow2Surface));
+  EXPECT_EQ("700", out.field.View(F::Channel1Length));
+  EXPECT_EQ("900", out.field.View(F::LagLength));
 
   f.SetText(TcBox::Rainfall, "3");
   f.DeleteDetails();
@@ -301,5 +301,5 @@ TEST(TcCheck, WorkingCopyDeleteAndStore) {
   EXPECT_EQ("SA1", f.text(TcBox::Identifier));
   EXPECT_EQ(0, f.listEntry(34));
   f.StoreInto(out);
-  for (int k : {12, 15, 19, 29, 34, 40}) EXPECT_EQ("", out.field[static_cast<size_t>(k)]) << k;
+  for (int k : {12, 15, 19, 29, 34, 40}) EXPECT_EQ("", out.field.View(static_cast<size_t>(k))) << k;
 }

@@ -109,12 +109,13 @@ TEST_F(SubAreaWindow, ChangeOneSubAreaCreateAnotherAndAccept) {
   EXPECT_TRUE(w->Opt1[4]->isChecked());
   EXPECT_EQ(w->cmbInp[1], Focus());  // an option hands the focus to the identifier
 
-  EXPECT_LE(SubAreaData().UnpackedCount(), 2);  // SA1 and SA4 only
+  EXPECT_EQ(2, SubAreaData().UnpackedCount());  // SA1 and SA4 only
 
   session().DataChanged = false;
   syltest::Click(w->cmdFinished);
   ProcessEvents();
   EXPECT_TRUE(w.isNull() || !w->isVisible());
+  EXPECT_EQ(2, SubAreaData().UnpackedCount());  // saving unpacks none
   EXPECT_TRUE(session().DataChanged);
   EXPECT_EQ(ReadFileBytes(Fixture("subarea/created.tmp")), ReadFileBytes(temp(kSubArea)));
 }
@@ -195,6 +196,26 @@ TEST_F(SubAreaWindow, SquareKilometresAreTakenAtTheirShareOfASquareMile) {
     Enter(w->txtInp[F::DrainageArea], area);
     EXPECT_EQ(shown, Shown(w)) << area;
   }
+}
+
+// Every sub-area shown, each box checked on the way through and Accept change no sub-area's
+// text: they stay packed, and the file comes back as it was.
+TEST_F(SubAreaWindow, ShowingCheckingAndAcceptingEverySubAreaLeavesThemPacked) {
+  QPointer<frmSubArea> w = Open();
+  ASSERT_NE(nullptr, w);
+  ASSERT_EQ(3, SubAreaData().Count());
+  for (const char* subArea : {"SA1", "SA2", "SA3"}) {
+    Choose(w->cmbInp[1], subArea);
+    for (int box = 0; box < 20 && Focus() != w->cmbInp[1]; ++box) syltest::PressEnter(Focus());
+    EXPECT_EQ(w->cmbInp[1], Focus()) << subArea;
+  }
+  EXPECT_EQ(0, SubAreaData().UnpackedCount());
+
+  syltest::Click(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull() || !w->isVisible());
+  EXPECT_EQ(0, SubAreaData().UnpackedCount());
+  EXPECT_EQ(ReadFileBytes(Fixture("subarea/start.tmp")), ReadFileBytes(temp(kSubArea)));
 }
 
 TEST_F(SubAreaWindow, AnUnknownCodeLetterIsWrittenBackUnchanged) {
@@ -317,7 +338,7 @@ TEST_F(SubAreaWindow, DetailWindowsGetTheSubAreaAndCloseWithTheWindow) {
   // data changes the buttons, as this window's activation would.
   w->SetTimeOfConcentration("0.75");
   EXPECT_EQ("0.75", w->BoxText(F::Tc));
-  t.Field(F::LagLength, 2) = "900";
+  t.SetField(F::LagLength, 2, "900");
   opened[0]->close();
   ProcessEvents();
   EXPECT_EQ("--L-G", Shown(w));
