@@ -279,7 +279,7 @@ void frmStorm::CheckStormEntry(int& index) {
   if (!t.empty() && (index == StormField::Storm || index == StormField::RainGage) &&
       !Trim(FieldText(StormField::Storm)).empty())
     LookUpCombination();
-  const FieldCheck r = CheckStormField(index, FieldText(index));
+  const FieldCheck r = CheckStormField(index, FieldText(index), session().EnglishUnits);
   if (!r.accepted) {
     EntryOk = false;
     PaintField(index, Colour::Red);

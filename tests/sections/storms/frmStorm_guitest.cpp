@@ -35,12 +35,13 @@ namespace {
 class StormWindow : public syltest::WindowFixture {
  protected:
   // Starts the editor on the standard-data fixture, with `fixture` (none: an empty section) as
-  // "~Storm.tmp" and `rainDist` as "~RainDist.tmp", and opens the window from the section list.
-  frmStorm* Open(const std::string& fixture = "", const std::string& rainDist = "") {
+  // "~Storm.tmp" and `rainDist` as "~RainDist.tmp", in English units unless not `english`, and
+  // opens the window from the section list.
+  frmStorm* Open(const std::string& fixture = "", const std::string& rainDist = "", bool english = true) {
     return openOnFixture<frmStorm>(kStorm, fixture, [&] {
       session().SharedDataDir = Fixture("standard/");
       session().InputFileName = "/data/basin.inp";
-      SetUnitLabels(session(), false, false);
+      SetUnitLabels(session(), english, english);
       if (!rainDist.empty()) CopyFile(Fixture(rainDist), temp(kRainDist));
     });
   }
@@ -97,7 +98,7 @@ TEST_F(StormWindow, StormsTypedAndAcceptedAppendEachStandardTableOnce) {
   EXPECT_EQ(" Delete Storms", FromQ(w->cmdDeleteStorms->text()));
   EXPECT_EQ("      No Changes    (Close)", FromQ(w->cmdCancel->text()));
   EXPECT_EQ("Accept Changes  (Close)", FromQ(w->cmdFinished->text()));
-  EXPECT_EQ("mm", FromQ(w->lblInUnit[7]->text()));
+  EXPECT_EQ("in", FromQ(w->lblInUnit[7]->text()));
   EXPECT_EQ(10, w->MSFlexGrid1->rowCount());
   EXPECT_EQ(2, Chosen(w));
   // A field caption shows its help topic; a second click closes it.
@@ -200,6 +201,46 @@ TEST_F(StormWindow, FieldColoursAndTheFocusOnEnter) {
   Enter(w, 2, "");
   EXPECT_EQ(Colour::White, w->cmbInp[2]->colour());
   EXPECT_EQ("S1||-1|5|Type II|2|3", Row(w, 1));
+}
+
+// In millimetres the depth boxes take the depths of a real storm, within the metric bounds the
+// help shows.
+TEST_F(StormWindow, MetricDepthsAreCheckedInMillimetres) {
+  QPointer<frmStorm> w = Open("", "", false);
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("mm", FromQ(w->lblInUnit[7]->text()));
+  syltest::HandClick(w->lblInput[7]);
+  EXPECT_NE(std::string::npos, FromQ(w->txtHelp->toPlainText()).find("Range - 12.7 - 304.8 mm; usually 25.4 - 152.4 mm"));
+  syltest::HandClick(w->lblInput[4]);
+  EXPECT_NE(std::string::npos, FromQ(w->txtHelp->toPlainText()).find("Range - 0.25 - 1778 mm; usually 2.54 - 1219.2 mm"));
+  Enter(w, 1, "S1");
+  Enter(w, 2, "G1");
+  Enter(w, 3, "0");
+  Enter(w, 4, "100");
+  EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[4]));
+  EXPECT_EQ(w->cmbInp[5], Focus());
+  Enter(w, 5, "II");
+  Enter(w, 7, "60");
+  EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[7]));
+  EXPECT_EQ(w->cmbInp[1], Focus());
+  EXPECT_EQ("S1|G1|0|100|II|2|60", Row(w, 1));
+  // Past the metric bounds: refused, and the focus stays.
+  const struct {
+    int index;
+    const char* text;
+  } refused[] = {{7, "304.81"}, {7, "12.69"}, {4, "1778.01"}};
+  for (const auto& c : refused) {
+    Enter(w, c.index, c.text);
+    EXPECT_EQ(Colour::Red, BackColor(w->txtInp[c.index])) << c.text;
+    EXPECT_EQ(w->txtInp[c.index], Focus()) << c.text;
+  }
+  Enter(w, 4, "100");
+  Enter(w, 7, "60");
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ("STORM ANALYSIS:                         \r\n"
+            "          S1        G1        0.        100.      II        2         60.       \r\n",
+            Storms());
 }
 
 TEST_F(StormWindow, RowsSelectedAndDeletedAndAConditionOutOfRangeKept) {
