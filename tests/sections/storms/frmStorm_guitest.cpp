@@ -18,6 +18,7 @@
 #include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
+#include "sections/damdesign/frmSDH.h"
 #include "sections/storms/frmRainDist.h"
 #include "support/WindowFixture.h"
 #include "support/HandInput.h"
@@ -370,6 +371,42 @@ TEST_F(StormWindow, AcceptWithNoStormKeepsTheUsersRainTables) {
   EXPECT_TRUE(w.isNull());
   EXPECT_EQ("", Storms());
   EXPECT_EQ(Golden("sdh/raindist_own.expected.tmp"), RainTables());
+}
+
+// Accept settles the rain tables by every table a section names: the standard tables of a
+// stability/freeboard section accepted while the window was open stay.
+TEST_F(StormWindow, AcceptKeepsTheTablesTheStabilitySectionNames) {
+  QPointer<frmStorm> w = openOnFixture<frmStorm>(kStorm, "", [&] {
+    session().SharedDataDir = Fixture("sdh/shared/");  // Type II, NOAA_A, Historical Storm
+  });
+  ASSERT_NE(nullptr, w);
+  QPointer<frmSDH> stability = openSection<frmSDH>(kSDH);
+  ASSERT_NE(nullptr, stability);
+  for (auto [combo, table] : {std::pair{2, "Historical"}, std::pair{3, "NOAA_A"}}) {
+    TypeInCombo(stability->cmbInp[combo], table);
+    syltest::PressEnter(stability->cmbInp[combo]);
+    ProcessEvents();
+  }
+  Accept(stability);
+  ASSERT_TRUE(stability.isNull());
+  const std::string stabilityTables =
+      "RAINFALL DISTRIBUTION:\r\n"
+      "          Historical          2.0\r\n"
+      "                    0.        .6        1.        \r\n"
+      "          NOAA_A              1.0\r\n"
+      "                    0.        .4        1.        \r\n";
+  ASSERT_EQ(stabilityTables, RainTables());
+
+  syltest::ShowAndExpose(w);
+  Enter(w, 1, "S1");
+  Enter(w, 2, "G1");
+  Enter(w, 5, "II");
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(stabilityTables +
+                "          Type II             1.0\r\n"
+                "                    0.        .3        1.        \r\n",
+            RainTables());
 }
 
 TEST_F(StormWindow, AFileEndingInAnEmptyLineReopensWithoutABlankRow) {
