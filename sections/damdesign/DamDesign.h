@@ -12,18 +12,10 @@
 
 namespace syl {
 
-// Millimetres to inches.
-constexpr double kInchesPerMm = 0.03937;
 // The width of every number field of the two sections, and the length of their description.
 constexpr int kDamFieldWidth = 10;
 constexpr int kDamDescriptionLength = 60;
 
-// Millimetres from a depth bound given in inches: the quotient inches / 0.03937, as shown.
-constexpr double MillimetreBound(double inches) { return ConvertedBound(inches / kInchesPerMm); }
-// Depth bounds given in inches, with their metric quotients.
-constexpr UnitBounds DepthBounds(double min, double max) {
-  return {{min, max}, {MillimetreBound(min), MillimetreBound(max)}};
-}
 // A limits row with a hard and a typical range whose blank is white.
 constexpr FieldLimits DamLimits(UnitBounds hard, UnitBounds usual) {
   return {.kind = CheckKind::Range, .hard = hard, .hasUsual = true, .usual = usual, .blankColour = Colour::White};

@@ -14,6 +14,7 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "sections/damdesign/Psh.h"
+#include "sections/storms/RainDist.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Session.h"
@@ -238,11 +239,10 @@ bool frmSDH::writeLinkedSections(std::string& failedFile) {
                               form_.text(SdhField::Rain2yr24hr), true);
   };
   if (!keepOtherRainfall(keepSpillwayRainfall, failedFile)) return false;
-  const std::string stability = form_.comboText(SdhCombo::StabilityTable);
-  const std::string freeboard = form_.comboText(SdhCombo::FreeboardTable);
-  // The standard tables of the two storms join the rainfall distributions, and those no longer
-  // named leave them; the user's own tables stay.
-  if (SettleRainTables({stability, freeboard})) return true;
+  // The standard tables of the two storms (and of the storms of the storm analysis) join the
+  // rainfall distributions, and those no section names any longer leave them; the user's own
+  // tables stay.
+  if (SettleRainTables(NamedRainTables())) return true;
   failedFile = session().TempFile[kRainDist];
   return false;
 }
