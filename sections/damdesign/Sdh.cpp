@@ -275,4 +275,18 @@ std::vector<std::string> SdhRainTables(const std::string& path) {
   return tables;
 }
 
+std::string SdhForm::AcceptRefusal() const {
+  return CutShortRefusal(SectionLines(), [this](size_t line) -> std::string {
+    switch (line) {
+      case 1:
+        return "the Description";
+      case 2:
+        return "the Design Class";
+      default:
+        return DesignClassFrames(combo_[SdhCombo::DesignClass]).p100Pmp ? "the Rainfall (P-100)"
+                                                                        : "the 2-Yr 24-Hr Rainfall";
+    }
+  });
+}
+
 }  // namespace syl

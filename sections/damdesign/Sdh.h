@@ -118,6 +118,10 @@ class SdhForm {
   void ShowAlternativeNames();
   // The section's four lines; none when nothing is entered.
   std::vector<std::string> SectionLines() const;
+  // What Accept says instead of writing lines that the open would cut short (two of them blank):
+  // the description, the design class or the rainfall of line 4 to fill. Empty when the lines
+  // can be written.
+  std::string AcceptRefusal() const;
 
   const std::string& text(int field) const { return text_[field]; }
   const std::string& comboText(int combo) const { return combo_[combo]; }
