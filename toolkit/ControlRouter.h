@@ -9,8 +9,9 @@
 // Esc 27, a typed character its Latin-1 code (Ctrl+letter 1-26); keys that type nothing (arrows,
 // Delete) are not delivered. A handler that sets the code to 0 drops the key; one that changes it to another
 // character types that character instead (into a text box or an editable combo).
-// GotFocus and LostFocus follow the user's focus changes, not those of popups or of the
-// window being activated or left. MouseDown and MouseUp follow the left button; MousePress
+// GotFocus and LostFocus follow the user's focus changes, not those of popups (a drop-down
+// list's own list taking the focus is not leaving the box) or of the window being activated or
+// left. MouseDown and MouseUp follow the left button; MousePress
 // every button, with where it was pressed. DblClick follows a double-click of the left button
 // in the control, for a drop-down list also when its popup took the second click (below).
 // Nothing is delivered once the window closes (setClosing).

@@ -1,6 +1,7 @@
 #include "toolkit/ControlRouter.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -18,9 +19,14 @@ namespace syl {
 namespace {
 
 // Focus changes the windows answer: not those of popups or of the window being activated or left.
+// A popup that opens, such as a drop-down list's own list, may also take the focus as any other
+// widget does: the control has not been left.
 bool UserFocusChange(const QEvent* event) {
   auto reason = static_cast<const QFocusEvent*>(event)->reason();
-  return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+  if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+  QWidget* popup = QApplication::activePopupWidget();
+  QWidget* now = QApplication::focusWidget();
+  return !(event->type() == QEvent::FocusOut && popup && now && (now == popup || popup->isAncestorOf(now)));
 }
 
 // The text box a typed character goes into: the control itself or an editable combo's box.

@@ -284,10 +284,17 @@ TEST_F(GraphicsOutput, ADoubleClickInABoxLeavesItAndKeepsTheFocusThere) {
   syltest::HandClick(w->opt1[1]);
 
   // Multiple storms with the storm box showing a storm the list lacks: leaving the box lists it.
+  // Opening the box's list is not leaving the box.
   Pick(w->cmbInp[3], "100YR");
   syltest::HandClick(w->Opt2[2]);
-  ASSERT_EQ(0, w->List1->count());
-  ASSERT_FALSE(w->CmdPlot->isVisible());
+  syltest::HandClick(w->cmbInp[3]);
+  ASSERT_NE(nullptr, QApplication::activePopupWidget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  syltest::ProcessEvents();
+  EXPECT_EQ(nullptr, QApplication::activePopupWidget());
+  EXPECT_EQ(w->cmbInp[3], QApplication::focusWidget());
+  EXPECT_EQ(0, w->List1->count());
+  EXPECT_FALSE(w->CmdPlot->isVisible());
   syltest::HandDoubleClick(w->cmbInp[3]);
   EXPECT_EQ(nullptr, QApplication::activePopupWidget());
   EXPECT_EQ(w->cmbInp[3], QApplication::focusWidget());
