@@ -110,22 +110,20 @@ void SetUnitLabels(Session& s, bool inputEnglish, bool outputEnglish) {
   s.EnglishUnits = inputEnglish;
 }
 
+const FieldLimits& MinimumHydrographValueLimits() {
+  static constexpr FieldLimits kLimits = RangeLimits(Same(0.001, 100.0), Same(0.001, 5.0));
+  return kLimits;
+}
+
 IdentifierFieldCheck CheckIdentifierField(int index, const std::string& text) {
   IdentifierFieldCheck r;
   const bool blank = Trim(text).empty();
   if (index == 3) {
     if (blank) return r;  // accepted, colour kept
-    bool ok = false;
-    CheckRange(true, 0.001, 100.0, text, ok);
+    const FieldCheck c = CheckField(MinimumHydrographValueLimits(), text);
     r.recolour = true;
-    if (!ok) {
-      r.accepted = false;
-      r.colour = Colour::Red;
-      return r;
-    }
-    bool usual = false;
-    CheckRange(false, 0.001, 5.0, text, usual);
-    r.colour = usual ? Colour::Cyan : Colour::Yellow;
+    r.accepted = c.accepted;
+    r.colour = c.colour;
     return r;
   }
   if (index == 5 || index == 6) {

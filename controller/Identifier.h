@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "toolkit/FieldCheck.h"
 #include "toolkit/Session.h"
 
 namespace syl {
@@ -63,5 +64,8 @@ struct IdentifierFieldCheck {
   std::string text;
 };
 IdentifierFieldCheck CheckIdentifierField(int index, const std::string& text);
+// The limits of the minimum hydrograph value: 0.001 to 100, usually up to 5, in the input flow
+// unit whichever it is.
+const FieldLimits& MinimumHydrographValueLimits();
 
 }  // namespace syl

@@ -45,8 +45,8 @@ constexpr std::array<ClosingLine, 15> kClosingLines = {
     ClosingLine::Empty,      // SUB-AREA
     ClosingLine::None,       // identifier: it ends at its first blank line
     ClosingLine::Empty,      // VERIFICATION
-    ClosingLine::None,       // PRINCIPAL SPILLWAY DATA
-    ClosingLine::None,       // STABILITY FREEBOARD DATA
+    ClosingLine::Fixed,      // PRINCIPAL SPILLWAY DATA
+    ClosingLine::Fixed,      // STABILITY FREEBOARD DATA
     ClosingLine::Empty,      // LOCAL LAND USE
 };
 
@@ -109,9 +109,12 @@ bool CopySectionToTemp(LineSpanReader& in, const std::string& header, std::strin
   in.startCopy([&out](std::string_view bytes) { out.write(bytes); });
   // Lines with text after column 10 (any text in the identifier section) belong to the section
   // and are kept as they come; the others end it, or are blank.
-  auto record = [identifier](std::string_view text) {
+  size_t records = 0;  // the lines kept so far that are not blank, the header aside
+  auto record = [identifier, &records](std::string_view text) {
     const size_t indent = BlankPrefix(text);
-    return indent < text.size() && (identifier || indent >= 10);
+    const bool kept = indent < text.size() && (identifier || indent >= 10);
+    records += kept;
+    return kept;
   };
   // A blank line goes with the lines kept after it; the last one, which no line of the section
   // follows, is `closing`'s.
@@ -142,7 +145,16 @@ bool CopySectionToTemp(LineSpanReader& in, const std::string& header, std::strin
   const bool blankHeld = blankEnd > in.keptEnd();
   if (closing == ClosingLine::Empty) out.line(blankHeld ? blank : std::string());
   if (closing == ClosingLine::AsWritten && blankHeld && endedAtEmptyLine) out.line(blank);
+  // A blank line held is the first blank one, so the header and the records are all that
+  // stand before it. The windows write a blank line in full: an empty one is the save's.
+  if (closing == ClosingLine::Fixed && blankHeld && !blank.empty() && 1 + records < kFixedSectionLines)
+    out.line(blank);
   return out.close();
+}
+
+bool CutShortAtOpen(const std::vector<std::string>& lines) {
+  return std::count_if(lines.begin() + std::min<size_t>(1, lines.size()), lines.end(),
+                       [](const std::string& l) { return IsBlankLine(l); }) >= 2;
 }
 
 OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/FileOps.h"
 #include "toolkit/SectionFile.h"
@@ -27,7 +28,13 @@ enum class ClosingLine {
   Empty,      // they end with one empty line: the blank last line is kept, or an empty one added
   AsWritten,  // some do and some do not: the blank last line is kept when an empty line (the
               // save's) followed it
+  Fixed,      // they write a fixed number of lines (kFixedSectionLines), any of which may be
+              // blank, and blank in full (an empty line is the save's): a blank last line within
+              // that number that is not empty is the section's own and kept
 };
+
+// The lines, header included, of each section whose closing line is Fixed.
+constexpr size_t kFixedSectionLines = 4;
 
 // The closing line of each section kind's temporary file.
 ClosingLine ClosingLineOf(int section);
@@ -40,6 +47,12 @@ ClosingLine ClosingLineOf(int section);
 // the temporary file could not be created or written.
 bool CopySectionToTemp(LineSpanReader& in, const std::string& header, std::string& line, const std::string& path,
                        ClosingLine closing, bool& atEnd, bool& held);
+
+// Whether the open would cut a section short: `lines` are the section as written, its header
+// first. A section ends at its second blank line counted from the header, and that line is not
+// the section's; so of a section with two blank lines after its header, the second and every
+// line after it are lost.
+bool CutShortAtOpen(const std::vector<std::string>& lines);
 
 // What an open did, for the window that started it.
 struct OpenOutcome {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QFont;
@@ -35,8 +36,11 @@ struct PrinterInfo {
   std::string port;
 };
 
-// The printer that prints into a PDF file, installed where the system has no print queue.
-inline constexpr char kPdfPrinterName[] = "PDF";
+// The printer that prints into a PDF file, installed where the system has no print queue. Its
+// name holds a blank, which no print queue's name can, so a queue named "PDF" stays a queue.
+inline constexpr char kPdfPrinterName[] = "PDF file";
+// True when the device name stands for the PDF file output rather than a print queue.
+inline bool IsPdfOutput(std::string_view deviceName) { return deviceName == kPdfPrinterName; }
 
 struct PrinterDialogRequest {
   int flags = 0;

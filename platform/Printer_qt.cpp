@@ -79,7 +79,7 @@ std::optional<PrinterInfo> PrinterService::currentPrinter() {
 
 void PrinterService::selectPrinter(const std::string& deviceName) {
   // An empty name is the PDF output.
-  printer().setPrinterName(deviceName == kPdfPrinterName ? QString() : ToQ(deviceName));
+  printer().setPrinterName(IsPdfOutput(deviceName) ? QString() : ToQ(deviceName));
 }
 
 SystemPrinterService::SystemPrinterService() = default;
@@ -98,7 +98,7 @@ int SystemPrinterService::runDialog(QPrintDialog& dialog) { return dialog.exec()
 std::optional<PrinterDialogResult> SystemPrinterService::showPrinter(const PrinterDialogRequest& r) {
   QPrinter& p = printer();
   const bool noQueue = printQueues().empty();
-  if (r.deviceName == kPdfPrinterName) {
+  if (IsPdfOutput(r.deviceName)) {
     if (!p.printerName().isEmpty()) p.setPrinterName(QString());
   } else if (!r.deviceName.empty() && ToQ(r.deviceName) != p.printerName()) {
     p.setPrinterName(ToQ(r.deviceName));

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -199,8 +198,8 @@ frmGraphicsOutput::frmGraphicsOutput(QWidget* parent) : QWidget(parent, Qt::Wind
 
   router_.route(lblInput, {.MouseDown = [this](int i) { lblInput_MouseDown(i); }});
   router_.route(cmbInp, {.KeyPress = [this](int i, int& k) { cmbInp_KeyPress(i, k); },
-                         .LostFocus = [this](int i) { cmbInp_LostFocus(i); }});
-  for (const auto& [i, box] : cmbInp) box->installEventFilter(this);
+                         .LostFocus = [this](int i) { cmbInp_LostFocus(i); },
+                         .DblClick = [this](int i) { cmbInp_DblClick(i); }});
 
   // Every control keeps its place while hidden, so the window is sized with all of them once.
   const std::initializer_list<QWidget*> toggled = {fraMultiple, rowStorm,   fraUnits, fraLocations, rowSubArea,
@@ -478,13 +477,6 @@ void frmGraphicsOutput::lblInput_MouseDown(int index) {
   // The list title gives the general topic, or that of multiple locations.
   if (index == 0 && lblInput[0]->isVisible() && lblInput[0]->text() == "Multiple Locations") index = 8;
   ToggleEntryHelp(kHelpCode, index, txtHelp);
-}
-
-bool frmGraphicsOutput::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonDblClick)
-    for (const auto& [i, box] : cmbInp)
-      if (box == watched) cmbInp_DblClick(i);
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace syl

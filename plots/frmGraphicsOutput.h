@@ -73,9 +73,6 @@ class frmGraphicsOutput : public QWidget {
   QPushButton* CmdPlot = nullptr;
   QPushButton* cmdCancel = nullptr;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void Leave(int index);
   void ShowReachEnds();

@@ -9,9 +9,11 @@
 // Esc 27, a typed character its Latin-1 code (Ctrl+letter 1-26); keys that type nothing (arrows,
 // Delete) are not delivered. A handler that sets the code to 0 drops the key; one that changes it to another
 // character types that character instead (into a text box or an editable combo).
-// GotFocus and LostFocus follow the user's focus changes, not those of popups or of the
-// window being activated or left. MouseDown and MouseUp follow the left button; MousePress
-// every button, with where it was pressed.
+// GotFocus and LostFocus follow the user's focus changes, not those of popups (a drop-down
+// list's own list taking the focus is not leaving the box) or of the window being activated or
+// left. MouseDown and MouseUp follow the left button; MousePress
+// every button, with where it was pressed. DblClick follows a double-click of the left button
+// in the control, for a drop-down list also when its popup took the second click (below).
 // Nothing is delivered once the window closes (setClosing).
 #pragma once
 #include <QObject>
@@ -22,7 +24,9 @@
 
 #include "toolkit/ControlArray.h"
 
+class QComboBox;
 class QKeyEvent;
+class QMouseEvent;
 class QWidget;
 
 namespace syl {
@@ -37,6 +41,11 @@ struct ArrayHandlers {
   // control's own coordinates: a grid routes its viewport for the cell under the mouse and
   // the right button's pop-up menu. Called after MouseDown.
   std::function<void(int index, int button, int x, int y)> MousePress = nullptr;
+  // A double-click. On a drop-down list the first press opens the list's popup, which takes the
+  // second press where it covers the box, or closes at it; either way the popup is closed and the
+  // focus back in the box when DblClick runs, and the double-click opens nothing. On an editable
+  // combo the double-click reaches its text box, which also selects the word clicked.
+  std::function<void(int index)> DblClick = nullptr;
 };
 
 // The character code of a key press, as above; -1 for a key that types nothing.
@@ -90,9 +99,15 @@ class ControlRouter : public QObject {
   // Delivers the event to the control now, then completes the pending hand-off.
   bool deliverThenHandOff(QObject* watched, QEvent* event);
   void completeHandOff();
+  // A double-click on a control or on the popup of a drop-down list that a press on it opened;
+  // true when the event is taken.
+  bool doubleClick(QObject* watched, QMouseEvent* mouse);
 
   std::map<const QObject*, Member> members_;       // focus, mouse and keys
-  std::map<const QObject*, Member> keyOnly_;       // an editable combo's line edit: keys only
+  std::map<const QObject*, Member> keyOnly_;       // an editable combo's line edit: keys and double-clicks
+  std::map<const QObject*, QComboBox*> popups_;    // a drop-down list's popup and its list's viewport
+  QPointer<QComboBox> pressed_;                    // the drop-down list last pressed, and when
+  quint64 pressedAt_ = 0;
   const QObject* focusing_ = nullptr;              // the control whose GotFocus runs
   int focusReason_ = 0;
   HandOff pending_;

@@ -1,10 +1,14 @@
 #include "toolkit/ControlRouter.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,9 +19,14 @@ namespace syl {
 namespace {
 
 // Focus changes the windows answer: not those of popups or of the window being activated or left.
+// A popup that opens, such as a drop-down list's own list, may also take the focus as any other
+// widget does: the control has not been left.
 bool UserFocusChange(const QEvent* event) {
   auto reason = static_cast<const QFocusEvent*>(event)->reason();
-  return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+  if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+  QWidget* popup = QApplication::activePopupWidget();
+  QWidget* now = QApplication::focusWidget();
+  return !(event->type() == QEvent::FocusOut && popup && now && (now == popup || popup->isAncestorOf(now)));
 }
 
 // The text box a typed character goes into: the control itself or an editable combo's box.
@@ -52,9 +61,18 @@ int KeyAscii(const QKeyEvent* key) {
 void ControlRouter::route(QWidget* control, int index, std::shared_ptr<const ArrayHandlers> handlers) {
   members_[control] = Member{index, handlers};
   control->installEventFilter(this);
-  if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) {
+  auto* combo = qobject_cast<QComboBox*>(control);
+  if (!combo) return;
+  if (combo->lineEdit()) {
     keyOnly_[combo->lineEdit()] = Member{index, handlers};
     combo->lineEdit()->installEventFilter(this);
+  }
+  if (handlers->DblClick) {
+    // The popup's list takes a press where it covers the point; the popup itself every other.
+    for (QWidget* popup : {combo->view()->viewport(), combo->view()->window()}) {
+      popups_[popup] = combo;
+      popup->installEventFilter(this);
+    }
   }
 }
 
@@ -94,9 +112,48 @@ bool ControlRouter::keyPress(QWidget* watched, QKeyEvent* key, const Member& m) 
   return true;
 }
 
+bool ControlRouter::doubleClick(QObject* watched, QMouseEvent* mouse) {
+  if (mouse->button() != Qt::LeftButton) return false;
+  QComboBox* combo = nullptr;
+  const Member* m = nullptr;
+  if (auto p = popups_.find(watched); p != popups_.end()) {
+    // The popup's own double-clicks choose in its list; only one whose first press was on the
+    // box, which opened the popup, is the box's.
+    const quint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    if (pressed_ != p->second || mouse->timestamp() - pressedAt_ > interval) return false;
+    combo = p->second;
+    m = &members_.at(combo);
+  } else if (auto it = members_.find(watched); it != members_.end()) {
+    combo = qobject_cast<QComboBox*>(watched);
+    m = &it->second;
+  } else if (auto key = keyOnly_.find(watched); key != keyOnly_.end()) {
+    m = &key->second;
+  } else {
+    return false;
+  }
+  pressed_ = nullptr;
+  if (!m->handlers->DblClick) return false;
+  const int index = m->index;
+  const auto handlers = m->handlers;  // the handler may route the window's controls anew
+  if (combo) {
+    combo->hidePopup();
+    if (!combo->hasFocus()) combo->setFocus(Qt::PopupFocusReason);
+  }
+  handlers->DblClick(index);
+  // A drop-down list takes the double-click, which would open its popup again; an editable
+  // combo's text box selects the word clicked.
+  return combo != nullptr;
+}
+
 bool ControlRouter::eventFilter(QObject* watched, QEvent* event) {
   if (closing_) return false;
   const QEvent::Type type = event->type();
+
+  if (type == QEvent::MouseButtonDblClick) return doubleClick(watched, static_cast<QMouseEvent*>(event));
+  if (popups_.count(watched)) {
+    if (type == QEvent::MouseButtonPress) pressed_ = nullptr;  // a press in the list
+    return false;
+  }
 
   // A pending hand-off completes once the user's press or key on its control is delivered.
   if (pending_.from == watched) {
@@ -142,6 +199,10 @@ bool ControlRouter::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::MouseButtonPress: {
       auto* mouse = static_cast<QMouseEvent*>(event);
+      if (auto* combo = qobject_cast<QComboBox*>(watched); combo && mouse->button() == Qt::LeftButton) {
+        pressed_ = combo;
+        pressedAt_ = mouse->timestamp();
+      }
       if (m.handlers->MouseDown && mouse->button() == Qt::LeftButton) m.handlers->MouseDown(m.index);
       if (m.handlers->MousePress) {
         const QPoint at = mouse->position().toPoint();

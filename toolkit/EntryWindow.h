@@ -104,11 +104,12 @@ bool DataFileWritten(bool written, const std::string& file);
 // controls and handlers (named as its documented behaviour names them) and two steps:
 // - Form_Load(), its load, which the opener calls once the window is made (LoadedWindow);
 // - writeSection(file), Accept's writing of the section file, false when it failed.
-// Accept (cmdFinished_Click) writes the section and then the sections it keeps in step
-// (writeLinkedSections), reports the result (SectionWritten: the session is marked changed, or
-// "Unable to write file: " & the file that failed is shown and the window stays open with its
-// entries) and closes. Cancel (cmdCancel_Click) and the title bar's close button close
-// without writing. Once closing has begun no handler runs.
+// Accept (cmdFinished_Click) writes the section, unless the window refuses it (acceptRefusal),
+// and then the sections it keeps in step (writeLinkedSections), reports the result
+// (SectionWritten: the session is marked changed, or "Unable to write file: " & the file that
+// failed is shown and the window stays open with its entries) and closes. Cancel
+// (cmdCancel_Click) and the title bar's close button close without writing. Once closing has
+// begun no handler runs.
 class EntryWindow : public QWidget {
   Q_OBJECT
  public:
@@ -152,6 +153,11 @@ class EntryWindow : public QWidget {
   // Whether Accept has anything to write: a window that was opened without a record to edit
   // answers false, and Accept then closes it as Cancel does.
   virtual bool acceptWrites() const { return true; }
+  // What Accept shows instead of writing, when what the window holds cannot be written as it
+  // stands (a section that would not come back whole from the saved file): the message, which
+  // names what to fill. Empty when Accept may write. Refused, Accept shows the message (titled
+  // with the window's caption) and writes nothing; the window stays open with its entries.
+  virtual std::string acceptRefusal() { return {}; }
   // Accept's second step, for a window that keeps other sections in step with its own: writes
   // them once its section is written; on failure names the file that could not be written.
   virtual bool writeLinkedSections(std::string& /*failedFile*/) { return true; }

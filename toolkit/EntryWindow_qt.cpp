@@ -262,6 +262,10 @@ void EntryWindow::cmdFinished_Click() {
     cmdCancel_Click();
     return;
   }
+  if (const std::string refusal = acceptRefusal(); !refusal.empty()) {
+    MsgBox(refusal, MsgButtons::OK, MsgIcon::Warning, caption_);
+    return;
+  }
   std::string file = acceptFile();
   const bool written = writeSection(file) && writeLinkedSections(file);
   if (!(section_ == kUserDataFile ? DataFileWritten(written, file) : SectionWritten(written, file))) return;

@@ -51,6 +51,15 @@ constexpr double ConvertedBound(double x) {
   return static_cast<double>(static_cast<long long>(hundredths < 0 ? hundredths - 0.5 : hundredths + 0.5)) / 100;
 }
 
+// Millimetres to inches.
+constexpr double kInchesPerMm = 0.03937;
+// Millimetres from a depth bound given in inches: the quotient inches / 0.03937, as shown.
+constexpr double MillimetreBound(double inches) { return ConvertedBound(inches / kInchesPerMm); }
+// Depth bounds given in inches, with their metric quotients.
+constexpr UnitBounds DepthBounds(double min, double max) {
+  return {{min, max}, {MillimetreBound(min), MillimetreBound(max)}};
+}
+
 // One row of a limits table.
 struct FieldLimits {
   CheckKind kind = CheckKind::None;

@@ -72,6 +72,15 @@ thread_local SpareBlocks spares;
 
 }  // namespace
 
+const size_t FileBlock::kSpareBlockLimit = LineSpanReader::kBlockSize + LineSpanReader::kWindow;
+
+size_t FileBlock::SpareBytes() {
+  if (sparesGone) return 0;
+  size_t bytes = 0;
+  for (const auto& b : spares.blocks) bytes += b.second;
+  return bytes;
+}
+
 FileBlock::FileBlock(size_t size) {
   if (sparesGone) {
     bytes_ = std::make_unique_for_overwrite<char[]>(size);
@@ -91,7 +100,7 @@ FileBlock::FileBlock(size_t size) {
 }
 
 FileBlock::~FileBlock() {
-  if (!bytes_ || sparesGone) return;
+  if (!bytes_ || sparesGone || size_ > kSpareBlockLimit) return;
   auto& blocks = spares.blocks;
   if (blocks.size() == SpareBlocks::kKept) {
     if (blocks.front().second >= size_) return;  // the ones kept are larger

@@ -29,7 +29,8 @@ bool TouchFile(const std::string& path);
 // A block of bytes for a file reader, at least as large as asked for. Files are read one after
 // another a large block at a time; the last blocks given up are kept for the next reader, since
 // a block that goes back to the system costs a page fault for each of its pages when it is
-// taken again.
+// taken again. Only blocks up to a reader's usual size (kSpareBlockLimit) are kept: a block grown
+// for one very long line goes back to the system when it is given up.
 class FileBlock {
  public:
   FileBlock() = default;
@@ -40,6 +41,10 @@ class FileBlock {
 
   char* data() const { return bytes_.get(); }
   size_t size() const { return size_; }
+
+  // The largest block kept for the next reader, and the bytes this thread keeps now.
+  static const size_t kSpareBlockLimit;
+  static size_t SpareBytes();
 
  private:
   std::unique_ptr<char[]> bytes_;
@@ -60,10 +65,14 @@ class FileBlock {
 // the sink as CR LF.
 class LineSpanReader {
  public:
+  // The block a file is read into, and the window of bytes beyond it: line ends are found a
+  // window of 64 bytes at a time, as the bits of a word.
+  static constexpr size_t kBlockSize = 1024 * 1024;
+  static constexpr size_t kWindow = 64;
   using Sink = std::function<void(std::string_view bytes)>;
 
   // The block grows to hold a line longer than blockSize; a smaller file gets a block of its size.
-  explicit LineSpanReader(const std::string& path, size_t blockSize = 1024 * 1024);
+  explicit LineSpanReader(const std::string& path, size_t blockSize = kBlockSize);
   ~LineSpanReader();
   LineSpanReader(const LineSpanReader&) = delete;
   LineSpanReader& operator=(const LineSpanReader&) = delete;
@@ -111,8 +120,6 @@ class LineSpanReader {
   void endCopy();
 
  private:
-  // Line ends are found a window of 64 bytes at a time, as the bits of a word.
-  static constexpr size_t kWindow = 64;
   // A line end that does not reach the sink as it stands: a LF without CR before it, or the end
   // of the file after a last line without a line end (which may end in CR).
   enum class Fix : char { LoneLf, EndOfFile, EndOfFileAfterCr };

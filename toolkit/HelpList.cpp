@@ -11,22 +11,26 @@ std::string HelpTopicKey(const std::string& code, int index) {
   return index > 0 ? code + " " + std::to_string(index) : code;
 }
 
-std::string HelpText(const std::string& helpListFile, const std::string& key, bool englishUnits) {
-  std::string out;
+void ForEachHelpEntry(const std::string& helpListFile, const std::function<void(const HelpEntry&)>& each) {
   LineReader in(helpListFile);
-  if (!in.isOpen()) return out;
+  if (!in.isOpen()) return;
   std::string line;
+  HelpEntry e;
   while (in.next(line)) {
     size_t bar = line.find('|');
-    if (bar == std::string::npos || bar == 0 || line.compare(0, bar, key) != 0) continue;
+    if (bar == std::string::npos || bar == 0) continue;
+    e = HelpEntry{};
+    e.key = line.substr(0, bar);
 
     // Title: from after the first "|" up to and including the blank before " - ".
     size_t dash = line.find(" - ", bar + 1);
     if (dash == std::string::npos) {
-      out += std::string(10, ' ') + line.substr(bar + 1) + "\n\n";
+      e.title = line.substr(bar + 1);
+      each(e);
       continue;
     }
-    out += std::string(10, ' ') + line.substr(bar + 1, dash + 1 - (bar + 1)) + "\n";
+    e.title = line.substr(bar + 1, dash + 1 - (bar + 1));
+    e.described = true;
 
     // Description, possibly over several lines, up to the next "|".
     std::string cur = line;
@@ -35,11 +39,11 @@ std::string HelpText(const std::string& helpListFile, const std::string& key, bo
     for (;;) {
       size_t end = cur.find('|', pos);
       if (end != std::string::npos) {
-        out += cur.substr(pos, end - pos);
+        e.description += cur.substr(pos, end - pos);
         pos = end;
         break;
       }
-      out += cur.substr(pos);
+      e.description += cur.substr(pos);
       if (!in.next(cur)) {
         atEnd = true;
         break;
@@ -47,7 +51,7 @@ std::string HelpText(const std::string& helpListFile, const std::string& key, bo
       pos = 0;
     }
     if (atEnd) {
-      out += "\n\n";
+      each(e);
       break;
     }
 
@@ -56,28 +60,39 @@ std::string HelpText(const std::string& helpListFile, const std::string& key, bo
     size_t engStart = pos + 1;
     if (engEnd == std::string::npos) {
       if (!in.next(cur)) {
-        out += "\n\n";
+        each(e);
         break;
       }
       engStart = 0;
       engEnd = cur.find('|');
     }
-    std::string chosen;
     if (engEnd != std::string::npos) {
-      chosen = cur.substr(engStart, engEnd - engStart);
-      if (!englishUnits) {
-        size_t metEnd = cur.find('|', engEnd + 1);
-        if (metEnd != std::string::npos) {
-          std::string metric = cur.substr(engEnd + 1, metEnd - engEnd - 1);
-          if (!metric.empty()) chosen = metric;
-        }
-      }
+      e.englishRange = cur.substr(engStart, engEnd - engStart);
+      size_t metEnd = cur.find('|', engEnd + 1);
+      if (metEnd != std::string::npos) e.metricRange = cur.substr(engEnd + 1, metEnd - engEnd - 1);
     } else {
-      chosen = cur.substr(engStart);
+      e.englishRange = cur.substr(engStart);
     }
-    if (!chosen.empty()) out += "\n          Range - " + chosen;
-    out += "\n\n";
+    each(e);
   }
+}
+
+const std::string& ShownRange(const HelpEntry& entry, bool englishUnits) {
+  return !englishUnits && !entry.metricRange.empty() ? entry.metricRange : entry.englishRange;
+}
+
+std::string HelpText(const std::string& helpListFile, const std::string& key, bool englishUnits) {
+  std::string out;
+  ForEachHelpEntry(helpListFile, [&](const HelpEntry& e) {
+    if (e.key != key) return;
+    out += std::string(10, ' ') + e.title;
+    if (e.described) {
+      out += "\n" + e.description;
+      const std::string& range = ShownRange(e, englishUnits);
+      if (!range.empty()) out += "\n          Range - " + range;
+    }
+    out += "\n\n";
+  });
   return out;
 }
 

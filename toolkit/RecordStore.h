@@ -13,6 +13,8 @@ namespace syl {
 
 // "No row" / "no cell" in the grid state.
 constexpr int kNoRow = -999;
+// A series without an upper bound: its values are at least 0.
+constexpr double kNoSeriesMax = -999;
 
 class RecordStore {
  public:
@@ -131,7 +133,7 @@ struct GridState {
   bool GridBusy = false;     // set while a routine moves the current cell
   int GridVisibleRows = 9;   // rows a series grid shows, for scrolling
   bool SeriesAscending = false;
-  double SeriesMax = -999;   // above 0: series values lie in 0..SeriesMax
+  double SeriesMax = kNoSeriesMax;  // above 0: series values lie in 0..SeriesMax
 };
 
 }  // namespace syl

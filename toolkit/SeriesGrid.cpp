@@ -50,13 +50,13 @@ void ScrollTo(GridControl& grid, const GridState& g, int row) {
 
 }  // namespace
 
+FieldLimits SeriesValueLimits(double seriesMax) {
+  if (seriesMax > 0) return RangeLimits(Same(0, seriesMax));
+  return {.kind = CheckKind::Minimum, .hard = Same(0)};
+}
+
 bool SeriesValueInRange(const std::string& text, double seriesMax) {
-  bool ok = true;
-  if (seriesMax > 0)
-    CheckRange(true, 0, seriesMax, text, ok);
-  else
-    CheckMinimum(true, 0, text, ok);
-  return ok;
+  return CheckField(SeriesValueLimits(seriesMax), text).accepted;
 }
 
 void StartSeries(GridControl& grid, GridState& g, int& count, bool& typing) {

@@ -9,6 +9,7 @@
 #pragma once
 #include <string>
 
+#include "toolkit/FieldCheck.h"
 #include "toolkit/GridControl.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/RecordStore.h"
@@ -41,8 +42,10 @@ void InsertSeriesValue(GridControl& grid, GridState& g, int& row, int& col, int&
 // Stores the first count cells as the entries of RecCurrent.
 void StoreSeries(GridControl& grid, GridState& g, RecordStore& store, int count);
 
-// The check of one series value: within 0..seriesMax when seriesMax > 0, else at least 0;
-// a blank value passes.
+// The limits of one series value: 0 to seriesMax when seriesMax > 0, else at least 0; a blank
+// value passes.
+FieldLimits SeriesValueLimits(double seriesMax);
+// The check of one series value against those limits.
 bool SeriesValueInRange(const std::string& text, double seriesMax);
 
 }  // namespace syl

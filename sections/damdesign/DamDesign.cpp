@@ -1,7 +1,11 @@
 #include "sections/damdesign/DamDesign.h"
 
+#include <iterator>
+
+#include "controller/InputFile.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
+#include "toolkit/SectionFile.h"
 
 namespace syl {
 
@@ -31,27 +35,82 @@ std::optional<std::string> LineColumnsValue(const std::string& path, int lineNo,
   return value;
 }
 
-KeptInStep RewriteLineColumns(const std::string& path, int lineNo, Columns c, const std::string& value,
-                              bool keepAfter) {
+namespace {
+
+// Every line of a section file; nothing when it cannot be read or has fewer than `least` lines.
+std::optional<std::vector<std::string>> AllLines(const std::string& path, int least) {
   std::vector<std::string> lines;
-  {
-    LineReader in(path);
-    if (!in.isOpen()) return KeptInStep::TooShort;
-    std::string line;
-    while (in.next(line)) lines.push_back(line);
-    if (in.failed()) return KeptInStep::TooShort;
-  }
-  if (lines.size() < static_cast<size_t>(lineNo)) return KeptInStep::TooShort;
+  LineReader in(path);
+  if (!in.isOpen()) return std::nullopt;
+  std::string line;
+  while (in.next(line)) lines.push_back(line);
+  if (in.failed() || lines.size() < static_cast<size_t>(least)) return std::nullopt;
+  return lines;
+}
+
+// RewriteLineColumns on the lines of a file.
+void PutColumns(std::vector<std::string>& lines, int lineNo, Columns c, const std::string& value, bool keepAfter) {
   std::string& target = lines[static_cast<size_t>(lineNo - 1)];
   const size_t before = static_cast<size_t>(c.first - 1);
   const size_t after = static_cast<size_t>(c.last);
   std::string rest = keepAfter && target.size() > after ? target.substr(after) : std::string();
   target = FixedWidth(target.substr(0, std::min(before, target.size())), before) +
            FixedWidth(value, static_cast<size_t>(c.width())) + rest;
+}
+
+// A small count in words.
+std::string CountWord(size_t n) {
+  static const char* const kWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+  return n < std::size(kWords) ? kWords[n] : std::to_string(n);
+}
+
+// What to fill of `names` so that one at most stays blank: "A or B", "two of A, B and C".
+std::string AllButOneOf(const std::vector<std::string>& names) {
+  const size_t n = names.size();
+  std::string text = n > 2 ? CountWord(n - 1) + " of " : std::string();
+  for (size_t i = 0; i < n; ++i) {
+    if (i > 0) text += i + 1 < n ? ", " : (n > 2 ? " and " : " or ");
+    text += names[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+KeptInStep RewriteLineColumns(const std::string& path, int lineNo, Columns c, const std::string& value,
+                              bool keepAfter) {
+  std::optional<std::vector<std::string>> read = AllLines(path, lineNo);
+  if (!read) return KeptInStep::TooShort;
+  std::vector<std::string>& lines = *read;
+  PutColumns(lines, lineNo, c, value, keepAfter);
   ReplacingWriter out(path);
   if (!out.isOpen()) return KeptInStep::Failed;
   for (const std::string& l : lines) out.line(l);
   return out.commit() ? KeptInStep::Rewritten : KeptInStep::Failed;
+}
+
+KeptInStep WriteRainfallAt(const std::string& path, const RainfallPlace& place, const std::string& rainfall) {
+  return RewriteLineColumns(path, place.line, place.columns, rainfall, place.keepAfter);
+}
+
+std::string CutShortRefusal(const std::vector<std::string>& lines,
+                            const std::function<std::string(size_t line)>& whatFills) {
+  if (!CutShortAtOpen(lines)) return {};
+  std::vector<std::string> names;
+  for (size_t i = 1; i < lines.size(); ++i)
+    if (IsBlankLine(lines[i])) names.push_back(whatFills(i));
+  const std::string blank = names.size() == 2 ? "both" : "all " + CountWord(names.size());
+  return "Fill in " + AllButOneOf(names) + ": with " + blank +
+         " blank, this section would be cut short when the file is opened again.";
+}
+
+std::string RainfallRefusal(const std::string& path, const RainfallPlace& place, const std::string& rainfall) {
+  std::optional<std::vector<std::string>> lines = AllLines(path, place.line);
+  if (!lines || CutShortAtOpen(*lines)) return {};
+  PutColumns(*lines, place.line, place.columns, rainfall, place.keepAfter);
+  if (!CutShortAtOpen(*lines)) return {};
+  return std::string("Fill in the 2-Yr 24-Hr Rainfall: the ") + place.title +
+         " section takes it, and with it blank that section would be cut short when the file is opened again.";
 }
 
 }  // namespace syl

@@ -3,6 +3,7 @@
 // systems, and the 2-year 24-hour rainfall that each section keeps in step in the other's
 // line 4.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,18 +13,10 @@
 
 namespace syl {
 
-// Millimetres to inches.
-constexpr double kInchesPerMm = 0.03937;
 // The width of every number field of the two sections, and the length of their description.
 constexpr int kDamFieldWidth = 10;
 constexpr int kDamDescriptionLength = 60;
 
-// Millimetres from a depth bound given in inches: the quotient inches / 0.03937, as shown.
-constexpr double MillimetreBound(double inches) { return ConvertedBound(inches / kInchesPerMm); }
-// Depth bounds given in inches, with their metric quotients.
-constexpr UnitBounds DepthBounds(double min, double max) {
-  return {{min, max}, {MillimetreBound(min), MillimetreBound(max)}};
-}
 // A limits row with a hard and a typical range whose blank is white.
 constexpr FieldLimits DamLimits(UnitBounds hard, UnitBounds usual) {
   return {.kind = CheckKind::Range, .hard = hard, .hasUsual = true, .usual = usual, .blankColour = Colour::White};
@@ -49,6 +42,31 @@ std::optional<std::string> LineColumnsValue(const std::string& path, int lineNo,
 enum class KeptInStep { Rewritten, TooShort, Failed };
 KeptInStep RewriteLineColumns(const std::string& path, int lineNo, Columns c, const std::string& value,
                               bool keepAfter);
+
+// Where a dam-design section keeps the 2-year 24-hour rainfall of the other: columns of one of
+// its lines, and whether the columns after them stay when they are rewritten.
+struct RainfallPlace {
+  int line;
+  Columns columns;
+  bool keepAfter;
+  const char* title;  // the section, as messages name it
+};
+inline constexpr RainfallPlace kPshRainfallPlace{PshRainfallCols::Line, PshRainfallCols::Rain2yr24hr, true,
+                                                 "Principal Spillway Data"};
+inline constexpr RainfallPlace kSdhRainfallPlace{SdhRainfallCols::Line, SdhRainfallCols::Rain2yr24hr, false,
+                                                 "Stability Freeboard Data"};
+// Puts the rainfall, as typed, into its place in a section file (RewriteLineColumns).
+KeptInStep WriteRainfallAt(const std::string& path, const RainfallPlace& place, const std::string& rainfall);
+
+// Accept's refusal of a section that the open would cut short (CutShortAtOpen): the message that
+// names what to fill, from what `whatFills` names for each blank line (by its index in `lines`,
+// the header being 0); empty when the section would be read whole.
+std::string CutShortRefusal(const std::vector<std::string>& lines,
+                            const std::function<std::string(size_t line)>& whatFills);
+// The same for the other section, which takes the window's 2-year rainfall at Accept: the
+// message naming the rainfall when putting it into its place in that section's file would cut
+// short a section read whole until then; empty otherwise (also when the file is not rewritten).
+std::string RainfallRefusal(const std::string& path, const RainfallPlace& place, const std::string& rainfall);
 
 // The 2-year 24-hour rainfall a window takes from the other section at each activation: taken
 // the first time, and afterwards only when it differs from the value last taken, so that a

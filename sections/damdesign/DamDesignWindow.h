@@ -9,7 +9,6 @@
 // boxes' routing and the frame's two columns, help box and closing buttons. A window adds its
 // controls and the hooks below.
 #pragma once
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,9 +26,10 @@ struct UnitLabelSet;
 class DamDesignWindow : public EntryWindow {
   Q_OBJECT
  public:
-  // `otherSection`: the section whose 2-year 24-hour rainfall the window keeps in step.
-  DamDesignWindow(const char* name, int section, int otherSection, const char* caption, const char* helpCode,
-                  QWidget* parent = nullptr);
+  // `otherSection`: the section whose 2-year 24-hour rainfall the window keeps in step, at
+  // `otherPlace` of its file.
+  DamDesignWindow(const char* name, int section, int otherSection, const RainfallPlace& otherPlace,
+                  const char* caption, const char* helpCode, QWidget* parent = nullptr);
 
   // Reads the section's temporary file through the window's field rules (loadFields).
   void Form_Load() override;
@@ -54,9 +54,12 @@ class DamDesignWindow : public EntryWindow {
   // Whether the section list marks the other section, and its temporary file.
   bool otherMarked() const;
   const std::string& otherFile() const;
-  // Accept's step for the other section, while it is marked: `write` puts the window's 2-year
-  // rainfall into the file it is given. False, naming that file, when it could not be written.
-  bool keepOtherRainfall(const std::function<KeptInStep(const std::string& file)>& write, std::string& failedFile);
+  // Accept's step for the other section, while it is marked: puts the window's 2-year rainfall,
+  // as typed, into its place there. False, naming that file, when it could not be written.
+  bool keepOtherRainfall(const std::string& rainfall, std::string& failedFile);
+  // Accept's refusal for the other section, while it is marked: the message when that rainfall
+  // would cut it short (RainfallRefusal), else empty.
+  std::string otherRainfallRefusal(const std::string& rainfall) const;
 
   // Building the frame:
   // box `index`: the description (60 characters, wide) or a field (ten characters and digits);
@@ -76,6 +79,7 @@ class DamDesignWindow : public EntryWindow {
   void showUnits();
 
   int otherSection_;
+  RainfallPlace otherPlace_;
   const char* helpCode_;
 };
 

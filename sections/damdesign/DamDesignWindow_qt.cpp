@@ -14,9 +14,12 @@
 
 namespace syl {
 
-DamDesignWindow::DamDesignWindow(const char* name, int section, int otherSection, const char* caption,
-                                 const char* helpCode, QWidget* parent)
-    : EntryWindow(name, section, caption, helpCode, parent), otherSection_(otherSection), helpCode_(helpCode) {
+DamDesignWindow::DamDesignWindow(const char* name, int section, int otherSection, const RainfallPlace& otherPlace,
+                                 const char* caption, const char* helpCode, QWidget* parent)
+    : EntryWindow(name, section, caption, helpCode, parent),
+      otherSection_(otherSection),
+      otherPlace_(otherPlace),
+      helpCode_(helpCode) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
@@ -43,13 +46,16 @@ bool DamDesignWindow::otherMarked() const { return SectionMarked(otherSection_);
 
 const std::string& DamDesignWindow::otherFile() const { return session().TempFile[otherSection_]; }
 
-bool DamDesignWindow::keepOtherRainfall(const std::function<KeptInStep(const std::string& file)>& write,
-                                        std::string& failedFile) {
+bool DamDesignWindow::keepOtherRainfall(const std::string& rainfall, std::string& failedFile) {
   if (!otherMarked()) return true;
   const std::string& file = otherFile();
-  if (write(file) != KeptInStep::Failed) return true;
+  if (WriteRainfallAt(file, otherPlace_, rainfall) != KeptInStep::Failed) return true;
   failedFile = file;
   return false;
+}
+
+std::string DamDesignWindow::otherRainfallRefusal(const std::string& rainfall) const {
+  return otherMarked() ? RainfallRefusal(otherFile(), otherPlace_, rainfall) : std::string();
 }
 
 QLineEdit* DamDesignWindow::addFieldBox(int index) {

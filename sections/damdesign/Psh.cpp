@@ -134,7 +134,7 @@ std::optional<std::string> PrincipalSpillwayRainfall(const std::string& path) {
 }
 
 KeptInStep WriteStabilityRainfall(const std::string& path, const std::string& rainfall) {
-  return RewriteLineColumns(path, SdhRainfallCols::Line, SdhRainfallCols::Rain2yr24hr, rainfall, false);
+  return WriteRainfallAt(path, kSdhRainfallPlace, rainfall);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -407,6 +407,19 @@ std::vector<std::string> PshForm::SectionLines() const {
   if (!Blank(ChannelLossFactor) && !daLabel_.empty()) AddReal(rainfall, da_);
 
   return {header, description, factors, rainfall};
+}
+
+std::string PshForm::AcceptRefusal() const {
+  return CutShortRefusal(SectionLines(), [this](size_t line) -> std::string {
+    switch (line) {
+      case 1:
+        return "the Description";
+      case 2:
+        return "the Areal Correction Factors";
+      default:
+        return runoff_ ? "the 10-Day Runoff Volume" : "the Precipitation";
+    }
+  });
 }
 
 }  // namespace syl

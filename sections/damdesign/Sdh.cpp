@@ -1,5 +1,7 @@
 #include "sections/damdesign/Sdh.h"
 
+#include <algorithm>
+
 #include "toolkit/Globsubs.h"
 
 namespace syl {
@@ -257,6 +259,34 @@ std::vector<std::string> SdhForm::SectionLines() const {
   std::string rainfall = blanks;
   for (int f : kLine4Fields) AddRealField(rainfall, text_[f]);
   return {header, description, design, rainfall};
+}
+
+std::vector<std::string> SdhRainTables(const std::string& path) {
+  SdhForm form;
+  form.Load(ReadSectionLines(path));
+  std::vector<std::string> tables;
+  for (int c : {SdhCombo::StabilityTable, SdhCombo::FreeboardTable}) {
+    const std::string& name = form.comboText(c);
+    if (IsBlankText(name)) continue;
+    auto row = std::find_if(DesignRainTableNames.begin(), DesignRainTableNames.end(),
+                            [&](const RainTableName& r) { return name == r.written; });
+    tables.push_back(row != DesignRainTableNames.end() ? row->shown : name);
+  }
+  return tables;
+}
+
+std::string SdhForm::AcceptRefusal() const {
+  return CutShortRefusal(SectionLines(), [this](size_t line) -> std::string {
+    switch (line) {
+      case 1:
+        return "the Description";
+      case 2:
+        return "the Design Class";
+      default:
+        return DesignClassFrames(combo_[SdhCombo::DesignClass]).p100Pmp ? "the Rainfall (P-100)"
+                                                                        : "the 2-Yr 24-Hr Rainfall";
+    }
+  });
 }
 
 }  // namespace syl

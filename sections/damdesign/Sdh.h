@@ -61,6 +61,10 @@ std::string ShownRainTableName(const std::string& text);
 // The name written for a combo's text: the written name of the first row whose shown or
 // alternative name is exactly `text`, else the trimmed text cut to 10 characters.
 std::string WrittenRainTableName(const std::string& text);
+// The stability and freeboard rain tables a section file names, read as the window reads them,
+// each by the name its combo shows at Accept (the shown name of the first row whose written
+// name is exactly the name read); blanks left out.
+std::vector<std::string> SdhRainTables(const std::string& path);
 
 // The limits of fields 1-11 (field 0 has none). Depth limits are in inches and divided by
 // 0.03937 for millimetres (at two decimals); the areal correction factors are the same in both
@@ -114,6 +118,10 @@ class SdhForm {
   void ShowAlternativeNames();
   // The section's four lines; none when nothing is entered.
   std::vector<std::string> SectionLines() const;
+  // What Accept says instead of writing lines that the open would cut short (two of them blank):
+  // the description, the design class or the rainfall of line 4 to fill. Empty when the lines
+  // can be written.
+  std::string AcceptRefusal() const;
 
   const std::string& text(int field) const { return text_[field]; }
   const std::string& comboText(int combo) const { return combo_[combo]; }

@@ -50,7 +50,8 @@ QFrame* NewFrame(QWidget* parent, ControlArray<QFrame>& frames, int index) {
 
 }  // namespace
 
-frmPSH::frmPSH(QWidget* parent) : DamDesignWindow("frmPSH", kPSH, kSDH, kCaption, kHelpCode, parent) {
+frmPSH::frmPSH(QWidget* parent)
+    : DamDesignWindow("frmPSH", kPSH, kSDH, kSdhRainfallPlace, kCaption, kHelpCode, parent) {
   buildControls();
 }
 
@@ -333,11 +334,15 @@ bool frmPSH::writeSection(const std::string& file) {
   return WriteLines(file, form_.SectionLines());
 }
 
+std::string frmPSH::acceptRefusal() {
+  std::string refusal = form_.AcceptRefusal();
+  if (refusal.empty() && form_.AnythingEntered()) refusal = otherRainfallRefusal(form_.text(PshField::Rain2yr24hr));
+  return refusal;
+}
+
 bool frmPSH::writeLinkedSections(std::string& failedFile) {
   if (!form_.AnythingEntered()) return true;
-  return keepOtherRainfall(
-      [this](const std::string& sdh) { return WriteStabilityRainfall(sdh, form_.text(PshField::Rain2yr24hr)); },
-      failedFile);
+  return keepOtherRainfall(form_.text(PshField::Rain2yr24hr), failedFile);
 }
 
 }  // namespace syl

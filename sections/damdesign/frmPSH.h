@@ -54,6 +54,9 @@ class frmPSH : public DamDesignWindow {
   QPointer<frmChannelLossFactor> LossDialog;
 
  protected:
+  // Lines the open would cut short, in this section or, through field 6, in the
+  // stability/freeboard section, are not written.
+  std::string acceptRefusal() override;
   bool writeSection(const std::string& file) override;
   // Line 4 of the stability/freeboard section takes field 6.
   bool writeLinkedSections(std::string& failedFile) override;

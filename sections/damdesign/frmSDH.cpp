@@ -14,6 +14,7 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "sections/damdesign/Psh.h"
+#include "sections/storms/RainDist.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Session.h"
@@ -27,7 +28,8 @@ constexpr const char* kHelpCode = "FBH";
 
 }  // namespace
 
-frmSDH::frmSDH(QWidget* parent) : DamDesignWindow("frmSDH", kSDH, kPSH, kCaption, kHelpCode, parent) {
+frmSDH::frmSDH(QWidget* parent)
+    : DamDesignWindow("frmSDH", kSDH, kPSH, kPshRainfallPlace, kCaption, kHelpCode, parent) {
   buildControls();
 }
 
@@ -231,18 +233,20 @@ bool frmSDH::writeSection(const std::string& file) {
   return WriteLines(file, form_.SectionLines());
 }
 
+std::string frmSDH::acceptRefusal() {
+  Pull();
+  std::string refusal = form_.AcceptRefusal();
+  if (refusal.empty() && form_.AnythingEntered()) refusal = otherRainfallRefusal(form_.text(SdhField::Rain2yr24hr));
+  return refusal;
+}
+
 bool frmSDH::writeLinkedSections(std::string& failedFile) {
   if (!form_.AnythingEntered()) return true;
-  auto keepSpillwayRainfall = [this](const std::string& psh) {
-    return RewriteLineColumns(psh, PshRainfallCols::Line, PshRainfallCols::Rain2yr24hr,
-                              form_.text(SdhField::Rain2yr24hr), true);
-  };
-  if (!keepOtherRainfall(keepSpillwayRainfall, failedFile)) return false;
-  const std::string stability = form_.comboText(SdhCombo::StabilityTable);
-  const std::string freeboard = form_.comboText(SdhCombo::FreeboardTable);
-  // The standard tables of the two storms join the rainfall distributions, and those no longer
-  // named leave them; the user's own tables stay.
-  if (SettleRainTables({stability, freeboard})) return true;
+  if (!keepOtherRainfall(form_.text(SdhField::Rain2yr24hr), failedFile)) return false;
+  // The standard tables of the two storms (and of the storms of the storm analysis) join the
+  // rainfall distributions, and those no section names any longer leave them; the user's own
+  // tables stay.
+  if (SettleRainTables(NamedRainTables())) return true;
   failedFile = session().TempFile[kRainDist];
   return false;
 }

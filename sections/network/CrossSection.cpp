@@ -43,21 +43,36 @@ std::string CrossSectionRatingLine(const RecordStore& store, int i) { return Rat
 std::optional<FieldCheck> CheckCrossSectionBox(int box, const std::string& text, const CrossSectionCheckContext& ctx) {
   const bool blank = Trim(text).empty();
   if (blank && box <= 6) return std::nullopt;
-  if (box == 1) return CheckField(kAnything, text);
+  if (box == 1) return CheckField(CrossSectionLimits(box, ctx.gridRow), text);
   if (!ctx.chosen) return Refused();
   switch (box) {
     case 2:
     case 3:
     case 6:
-      return CheckField(kElevation, text);
     case 7:
     case 8:
     case 9:
-      return CheckField(ctx.gridRow <= 1 ? kRatingFirstRow : kRatingLaterRow, text);
     case 10:
-      return CheckField(ctx.gridRow == 1 ? kSlopeFirstRow : kAnything, text);
+      return CheckField(CrossSectionLimits(box, ctx.gridRow), text);
     default:
       return std::nullopt;
+  }
+}
+
+const FieldLimits& CrossSectionLimits(int box, int gridRow) {
+  switch (box) {
+    case 2:
+    case 3:
+    case 6:
+      return kElevation;
+    case 7:
+    case 8:
+    case 9:
+      return gridRow <= 1 ? kRatingFirstRow : kRatingLaterRow;
+    case 10:
+      return gridRow == 1 ? kSlopeFirstRow : kAnything;
+    default:
+      return kAnything;
   }
 }
 

@@ -55,6 +55,8 @@ struct CrossSectionCheckContext {
 // slope is held to its ranges on row 1 only (blank allowed, left white), on later rows anything
 // is accepted.
 std::optional<FieldCheck> CheckCrossSectionBox(int box, const std::string& text, const CrossSectionCheckContext& ctx);
+// The limits box `box` (1-10) is held to on grid row `gridRow`; the units do not change them.
+const FieldLimits& CrossSectionLimits(int box, int gridRow);
 
 // The order of a rating column: a value must rise strictly above the previous row's value and
 // stay below the next row's, when there is a next row. Values are read as leading numbers.

@@ -32,7 +32,14 @@ std::string StructureRatingLine(const RecordStore& store, int i) { return Rating
 std::optional<FieldCheck> CheckStructureBox(int box, const std::string& text, bool chosen) {
   if (Trim(text).empty() || box < 2 || box > 5) return std::nullopt;
   if (!chosen) return Refused();
-  return CheckField(box <= 3 ? kElevation : kNotBelowZero, text);
+  return CheckField(StructureLimits(box), text);
+}
+
+const FieldLimits& StructureLimits(int box) {
+  static constexpr FieldLimits kNone{};
+  if (box == 2 || box == 3) return kElevation;
+  if (box == 4 || box == 5) return kNotBelowZero;
+  return kNone;
 }
 
 bool StructureValueInOrder(const std::string& value, const std::string* previous, const std::string* next) {

@@ -44,6 +44,8 @@ std::string StructureRatingLine(const RecordStore& store, int i);  // 50 charact
 // box; without a structure chosen every box is refused. The elevations are numbers, discharge
 // and storage numbers not below 0. The units do not change the limits.
 std::optional<FieldCheck> CheckStructureBox(int box, const std::string& text, bool chosen);
+// The limits of entry box 2-5 (none for any other box).
+const FieldLimits& StructureLimits(int box);
 
 // The order of a discharge or storage: above the previous row's value when there is a previous
 // row, below the next row's when there is a next data row. Values are read as leading numbers, a

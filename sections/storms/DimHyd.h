@@ -18,6 +18,8 @@ namespace syl {
 constexpr const char* kDimHydHeader = "DIMENSIONLESS UNIT HYDROGRAPH:";
 constexpr int kDimHydHeaderWidth = 80;
 constexpr int kDimHydNameColumn = 41;
+// The ratios of discharge to peak discharge lie in 0..1.
+constexpr double kUnitHydrographRatioMax = 1;
 
 // A curve as read: its name when the header line carries one, and its ratios in record 1 of a
 // store of one field and one column (RecCurrent 1).

@@ -18,6 +18,7 @@ constexpr int kWidth = 10;
 constexpr FieldLimits kTimeLimits{.kind = CheckKind::Minimum, .hard = Same(0), .blankAccepted = true};
 constexpr FieldLimits kIncrementLimits{.kind = CheckKind::Minimum, .hard = Same(0.01), .blankAccepted = false};
 constexpr FieldLimits kAreaLimits{.kind = CheckKind::Minimum, .hard = Same(0.00015), .blankAccepted = false};
+constexpr FieldLimits kNoLimits{};
 
 }  // namespace
 
@@ -73,6 +74,20 @@ bool WriteInpHydSection(const std::string& path, const RecordStore& s) {
   return out.commit();
 }
 
+const FieldLimits& HydrographLimits(int index) {
+  switch (index) {
+    case HydField::StartTime:
+    case HydField::BaseFlow:
+      return kTimeLimits;
+    case HydField::TimeIncrement:
+      return kIncrementLimits;
+    case HydField::DrainageArea:
+      return kAreaLimits;
+    default:
+      return kNoLimits;
+  }
+}
+
 FieldCheck CheckHydrographField(int index, const std::string& text, bool selected) {
   const bool blank = IsBlankText(text);
   FieldCheck r{true, Colour::Cyan};
@@ -84,15 +99,12 @@ FieldCheck CheckHydrographField(int index, const std::string& text, bool selecte
       break;
     case HydField::StartTime:
     case HydField::BaseFlow:
-      r = CheckField(kTimeLimits, text);
+    case HydField::TimeIncrement:
+      r = CheckField(HydrographLimits(index), text);
       if (!selected) r = Refused();  // any entry, a blank one too
       break;
-    case HydField::TimeIncrement:
-      r = CheckField(kIncrementLimits, text);
-      if (!selected) r = Refused();
-      break;
     case HydField::DrainageArea:
-      r = CheckField(kAreaLimits, text);
+      r = CheckField(HydrographLimits(index), text);
       break;
     default:
       return r;

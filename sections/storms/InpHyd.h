@@ -56,8 +56,13 @@ bool InputHydrographWritten(const RecordStore& store, int k);
 // written (it then keeps its content).
 bool WriteInpHydSection(const std::string& path, const RecordStore& store);
 
+// The limits of the number boxes 4 (start time) to 7 (base flow): times at least 0 hours,
+// the increment at least 0.01 hours, the drainage area at least 0.00015 and the base flow at
+// least 0, the same for English and metric input; there is no usual range. No limits for any
+// other box.
+const FieldLimits& HydrographLimits(int index);
 // The checks of the boxes 2 (reach) to 7 (base flow); `selected` says whether a hydrograph is
-// chosen. The limits are the same for English and metric input; there is no usual range.
+// chosen.
 FieldCheck CheckHydrographField(int index, const std::string& text, bool selected);
 
 }  // namespace syl

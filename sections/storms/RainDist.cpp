@@ -2,11 +2,14 @@
 
 #include <array>
 
+#include "sections/damdesign/Sdh.h"
 #include "sections/storms/SeriesLines.h"
+#include "sections/storms/Storm.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/SectionFile.h"
+#include "toolkit/Session.h"
 
 namespace syl {
 
@@ -67,6 +70,17 @@ bool WriteRainDistSection(const std::string& path, const RecordStore& s) {
   }
   if (any) out.line("");
   return out.commit();
+}
+
+std::vector<std::string> NamedRainTables() {
+  const Session& s = session();
+  std::vector<std::string> names;
+  ForEachStormLine(s.TempFile[kStorm], [&](const StormFields& fields) {
+    const std::string_view table = fields[StormField::RainTable - 1];
+    if (!IsBlankText(table)) names.emplace_back(table);
+  });
+  for (std::string& t : SdhRainTables(s.TempFile[kSDH])) names.push_back(std::move(t));
+  return names;
 }
 
 const FieldLimits& RainIncrementLimits() {

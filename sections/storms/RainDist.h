@@ -8,6 +8,7 @@
 // with at least two values are written; a section with none is an empty file.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "toolkit/FieldCheck.h"
 #include "toolkit/RecordStore.h"
@@ -48,6 +49,11 @@ bool RainTableWritten(const RecordStore& store, int k);
 // one empty line; an empty file when no table is written. False when the file could not be
 // written (it then keeps its content).
 bool WriteRainDistSection(const std::string& path, const RecordStore& store);
+
+// Every rain table a section names now, as its window names it at Accept: the tables of the
+// storms in "~Storm.tmp", in row order, then the stability and freeboard tables of the
+// stability/freeboard section. What SettleRainTables is given after either window's Accept.
+std::vector<std::string> NamedRainTables();
 
 // The time increment: 0.001 to 25 hours, blank refused, usually 0.001 to 2.0; the same for
 // English and metric input.

@@ -20,14 +20,9 @@ bool IsRealField(int index) {
 constexpr FieldLimits kIdentifierLimits{.blankAccepted = false, .blankColour = Colour::White};
 constexpr FieldLimits kFreeLimits{.blankColour = Colour::White};
 constexpr FieldLimits kStartLimits{.kind = CheckKind::Minimum, .hard = Same(0), .blankColour = Colour::White};
-constexpr FieldLimits kRainfallLimits{.kind = CheckKind::Range,
-                                      .hard = Same(0.01, 70),
-                                      .hasUsual = true,
-                                      .usual = Same(0.1, 48)};
-constexpr FieldLimits kRain2yrLimits{.kind = CheckKind::Range,
-                                     .hard = Same(0.5, 12),
-                                     .hasUsual = true,
-                                     .usual = Same(1, 6)};
+// Depths in inches, in millimetres the quotients as the other depth windows take them.
+constexpr FieldLimits kRainfallLimits = RangeLimits(DepthBounds(0.01, 70), DepthBounds(0.1, 48));
+constexpr FieldLimits kRain2yrLimits = RangeLimits(DepthBounds(0.5, 12), DepthBounds(1, 6));
 
 }  // namespace
 
@@ -95,7 +90,9 @@ const FieldLimits& StormLimits(int index) {
   }
 }
 
-FieldCheck CheckStormField(int index, const std::string& text) { return CheckField(StormLimits(index), text); }
+FieldCheck CheckStormField(int index, const std::string& text, bool englishUnits) {
+  return CheckField(StormLimits(index), text, englishUnits);
+}
 
 AntecedentChoice AntecedentOption(const std::string& text) {
   const double value = LeadingNumber(text);

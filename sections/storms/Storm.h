@@ -58,12 +58,14 @@ std::string StormLine(const StormRecord& storm);
 bool WriteStormSection(const std::string& path, const std::vector<StormRecord>& storms);
 
 // The limits of the entry fields 1-7: the storm and rain-table identifiers may not be blank;
-// start time at least 0; rainfall 0.01-70 (usual 0.1-48) and 2-year rainfall 0.5-12 (usual
-// 1-6), the same in both unit systems.
+// start time at least 0 hours; rainfall 0.01-70 in (usual 0.1-48) and 2-year rainfall 0.5-12 in
+// (usual 1-6), in millimetres the same depths (0.25-1778 mm, usual 2.54-1219.2; 12.7-304.8 mm,
+// usual 25.4-152.4).
 const FieldLimits& StormLimits(int index);
-// The check of entry field `index`: red refused; the rainfall boxes yellow outside the usual
-// range and cyan otherwise (a blank included); every other box white when blank, cyan otherwise.
-FieldCheck CheckStormField(int index, const std::string& text);
+// The check of entry field `index` in the input unit system: red refused; the rainfall boxes
+// yellow outside the usual range and cyan otherwise (a blank included); every other box white
+// when blank, cyan otherwise.
+FieldCheck CheckStormField(int index, const std::string& text, bool englishUnits);
 
 // The antecedent runoff condition option a box's text chooses: a value not above 0 (blank
 // included) chooses option 2 and the box then reads "2"; any other value chooses the option of

@@ -73,7 +73,7 @@ void frmDimHyd::ResetCurve() {
 
 void frmDimHyd::Form_Load() {
   loadFrame();
-  resetSeries(false, 1);
+  resetSeries(false, kUnitHydrographRatioMax);
   ResetCurve();
   QComboBox* name = cmbInp[0];
   name->clear();

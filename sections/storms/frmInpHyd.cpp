@@ -99,7 +99,7 @@ void frmInpHyd::Form_Load() {
   lblInUnit[HydField::BaseFlow]->setText(ToQ(s.UnitLabels.FlowUnit));
   lblInUnit[kFlows]->setText(ToQ(s.UnitLabels.FlowUnit));
 
-  resetSeries(false, -999);
+  resetSeries(false, kNoSeriesMax);
   SelectedHydrograph = 0;
   loadRecords();
 

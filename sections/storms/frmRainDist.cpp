@@ -75,7 +75,7 @@ void frmRainDist::buildControls() {
 
 void frmRainDist::Form_Load() {
   loadFrame();
-  resetSeries(true, -999);
+  resetSeries(true, kNoSeriesMax);
   SelectedTable = 0;
   MSFlexGrid1->setRowCount(kGridRows);
   loadRecords();

@@ -20,6 +20,7 @@
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
+#include "sections/storms/RainDist.h"
 #include "sections/storms/Storm.h"
 #include "sections/storms/frmRainDist.h"
 #include "toolkit/FileOps.h"
@@ -279,7 +280,7 @@ void frmStorm::CheckStormEntry(int& index) {
   if (!t.empty() && (index == StormField::Storm || index == StormField::RainGage) &&
       !Trim(FieldText(StormField::Storm)).empty())
     LookUpCombination();
-  const FieldCheck r = CheckStormField(index, FieldText(index));
+  const FieldCheck r = CheckStormField(index, FieldText(index), session().EnglishUnits);
   if (!r.accepted) {
     EntryOk = false;
     PaintField(index, Colour::Red);
@@ -395,22 +396,14 @@ std::vector<StormRecord> frmStorm::StormRows() const {
   return rows;
 }
 
-bool frmStorm::writeSection(const std::string& file) {
-  const std::vector<StormRecord> rows = StormRows();
-  acceptedTables_.clear();
-  for (const StormRecord& s : rows) {
-    if (s.blank()) continue;
-    if (!Trim(s.field(StormField::RainTable)).empty()) acceptedTables_.push_back(s.field(StormField::RainTable));
-  }
-  return WriteStormSection(file, rows);
-}
+bool frmStorm::writeSection(const std::string& file) { return WriteStormSection(file, StormRows()); }
 
 bool frmStorm::writeLinkedSections(std::string& failedFile) {
   // "~Storm.tmp" has been replaced: the session has changed, whatever follows.
   session().DataChanged = true;
-  // The standard tables the storms name join the rainfall distributions, and those no storm
-  // names any longer leave them; the user's own tables stay.
-  const bool written = SettleRainTables(acceptedTables_);
+  // The standard tables the storms (or the stability/freeboard section) name join the rainfall
+  // distributions, and those no section names any longer leave them; the user's own tables stay.
+  const bool written = SettleRainTables(NamedRainTables());
   if (!written) failedFile = session().TempFile[kRainDist];
   return written;
 }

@@ -76,7 +76,6 @@ class frmStorm : public EntryWindow {
   std::vector<StormRecord> StormRows() const;
 
   GridState g_;
-  std::vector<std::string> acceptedTables_;  // rain tables of the storms Accept wrote, in row order
 };
 
 }  // namespace syl

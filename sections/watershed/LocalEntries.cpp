@@ -8,9 +8,11 @@ constexpr FieldLimits kCurveNumberLimits = RangeLimits(Same(30, 100));
 
 }  // namespace
 
+const FieldLimits& LocalCurveNumberLimits() { return kCurveNumberLimits; }
+
 FieldCheck CheckLocalCurveNumber(int index, std::string_view text, std::string_view previous, bool haveEntry) {
   if (!haveEntry) return Refused();
-  FieldCheck r = CheckField(kCurveNumberLimits, text);
+  FieldCheck r = CheckField(LocalCurveNumberLimits(), text);
   if (r.accepted && index >= 3 && LeadingNumber(text) < LeadingNumber(previous)) return Refused();
   return r;
 }

@@ -30,6 +30,8 @@ int FindLocalEntry(const std::vector<Entry>& table, std::string_view text) {
 // or a text without a leading number counting as 0. Every box is refused while no entry is
 // chosen (haveEntry false).
 FieldCheck CheckLocalCurveNumber(int index, std::string_view text, std::string_view previous, bool haveEntry);
+// The limits every curve-number box is held to before the order between them.
+const FieldLimits& LocalCurveNumberLimits();
 
 // The key under which the land-use window remembers a name: trimmed and upper-cased.
 inline std::string LandUseKey(std::string_view name) { return ToUpper(Trim(name)); }

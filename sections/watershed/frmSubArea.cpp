@@ -347,7 +347,7 @@ void frmSubArea::StoreSubArea() {
 
 void frmSubArea::CheckSubAreaEntry(int& box) {
   std::string text = BoxText(box);
-  SubAreaEntry e = CheckSubAreaBox(box, text, current_ > 0 || emptySlot_);
+  SubAreaEntry e = CheckSubAreaBox(box, text, current_ > 0 || emptySlot_, session().EnglishUnits);
   if (e.blank) {
     Paint(box, Colour::White);
   } else {

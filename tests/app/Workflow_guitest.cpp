@@ -10,6 +10,7 @@
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "controller/LocalLandUse.h"
 #include "controller/MainMenu.h"
@@ -19,6 +20,8 @@
 #include "controller/frmVerification.h"
 #include "schematic/frmTopoModel.h"
 #include "platform/Text.h"
+#include "sections/damdesign/frmPSH.h"
+#include "sections/damdesign/frmSDH.h"
 #include "sections/network/frmReaches.h"
 #include "sections/network/frmStruct.h"
 #include "sections/network/frmXsect.h"
@@ -251,6 +254,89 @@ TEST_F(Workflow, NewFileBuiltInTheWindowsIsSavedAndReopenedWhole) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ((std::vector<std::string>{"OUTLET", "R1", "SA1", "SA2"}), names);
   schematic->close();
+  ProcessEvents();
+  prompter->verifyDone();
+  dialogs->verifyDone();
+}
+
+// The open ends a section at its second blank line. Accept of a dam-design window that would
+// write two blank lines says what to fill and leaves everything as it was; once that is filled,
+// the sections come back from the saved file as they were accepted.
+TEST_F(Workflow, DamDesignSectionsAreAcceptedAsTheyComeBackFromTheSavedFile) {
+  ASSERT_TRUE(startEditor());
+  syltest::ShowAndExpose(main.get());
+  session().SharedDataDir = Fixture("standard/");
+  syltest::Trigger(main->mnuFileItem[kFileNew]);
+  ASSERT_NE(nullptr, syltest::ShownWindow<frmSylvanor>());
+  main->Form_Activate();
+  const std::string cutShort = ": with both blank, this section would be cut short when the file is opened again.";
+  // Accept refused: the message, and the window, its entries, the file and DataChanged as they were.
+  auto refused = [&](const auto& w, int section, const std::string& message, const char* title) {
+    const std::string before = written(section);
+    std::map<int, std::string> entries;
+    for (const auto& [i, box] : w->txtInp) entries[i] = Text(box);
+    prompter->expect(message, MsgResult::OK, title, MsgIcon::Warning);
+    Accept(w);
+    prompter->verifyDone();
+    ASSERT_FALSE(w.isNull());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(session().DataChanged);
+    EXPECT_EQ(before, written(section));
+    for (const auto& [i, box] : w->txtInp) EXPECT_EQ(entries[i], Text(box)) << i;
+  };
+
+  // No description, the areal correction factors emptied and nothing else on line 3.
+  QPointer<frmPSH> psh = openSection<frmPSH>(kPSH);
+  ASSERT_NE(nullptr, psh);
+  for (auto [k, v] : {std::pair{12, ""}, {13, ""}, {7, "6.2"}, {8, "12"}, {6, "3.5"}}) Enter(psh->txtInp[k], v);
+  refused(psh, kPSH, "Fill in the Description or the Areal Correction Factors" + cutShort,
+          "Principal Spillway Hydrograph (PSH)");
+  ASSERT_FALSE(psh.isNull());
+  // The same of the stability/freeboard window: no description, no class, the factors emptied.
+  QPointer<frmSDH> sdh = openSection<frmSDH>(kSDH);
+  ASSERT_NE(nullptr, sdh);
+  for (auto [k, v] : {std::pair{9, ""}, {10, ""}, {11, "3.5"}}) Enter(sdh->txtInp[k], v);
+  refused(sdh, kSDH, "Fill in the Description or the Design Class" + cutShort,
+          "Stability/Freeboard Hydrograph Data");
+  ASSERT_FALSE(sdh.isNull());
+
+  syltest::ShowAndExpose(psh);
+  Enter(psh->txtInp[0], "Upper Creek dam");
+  Accept(psh);
+  ASSERT_TRUE(psh.isNull());
+  EXPECT_TRUE(session().DataChanged);
+  syltest::ShowAndExpose(sdh);
+  Choose(sdh->cmbInp[1], "Other");
+  Accept(sdh);
+  ASSERT_TRUE(sdh.isNull());
+  const std::string pshAccepted = written(kPSH);
+  const std::string sdhAccepted = written(kSDH);
+  EXPECT_EQ(4, std::count(pshAccepted.begin(), pshAccepted.end(), '\n'));
+  EXPECT_EQ(4, std::count(sdhAccepted.begin(), sdhAccepted.end(), '\n'));
+
+  const std::string saved = dir / "dam.inp";
+  dialogs->expect(saved);
+  prompter->expect("Save: " + saved, MsgResult::Yes);
+  prompter->expect("Data Saved in file: " + saved, MsgResult::OK, "Sylvanor System");
+  syltest::Trigger(main->mnuFileItem[kFileSaveAs]);
+  dialogs->expect(saved);
+  syltest::Trigger(main->mnuFileItem[kFileOpen]);  // no message: every section is read whole
+  ASSERT_EQ(saved, session().InputFileName);
+  EXPECT_EQ(pshAccepted, written(kPSH));
+  EXPECT_EQ(sdhAccepted, written(kSDH));
+
+  main->Form_Activate();
+  psh = openSection<frmPSH>(kPSH);
+  ASSERT_NE(nullptr, psh);
+  // Blank areal correction factors open as the window's default.
+  for (auto [k, v] : {std::pair{0, "Upper Creek dam"}, {12, "1.0"}, {13, "1.0"}, {7, "6.2"}, {8, "12."}, {6, "3.5"}})
+    EXPECT_EQ(v, Text(psh->txtInp[k])) << k;
+  psh->close();
+  sdh = openSection<frmSDH>(kSDH);
+  ASSERT_NE(nullptr, sdh);
+  EXPECT_EQ("Other", Text(sdh->cmbInp[1]));
+  for (auto [k, v] : {std::pair{0, ""}, {9, ""}, {10, ""}, {11, "3.5"}}) EXPECT_EQ(v, Text(sdh->txtInp[k])) << k;
+  sdh->close();
   ProcessEvents();
   prompter->verifyDone();
   dialogs->verifyDone();

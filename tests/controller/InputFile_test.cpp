@@ -114,6 +114,14 @@ TEST_F(InputFileTest, EverySectionKindKeepsEveryByteFromSaveToSave) {
   const std::string record = std::string(10, ' ') + "R1        OUTLET    XS1                 1200.     ";
   const std::string values = std::string(20, ' ') + "0.        0.5       1.        0.";
   const std::string idRecord = "Sylvanor: Version 3.30                  0         0                   0         ,";
+  auto blank = [](size_t n) { return std::string(n, ' '); };
+  const std::string description = blank(10) + "Upper Creek dam" + blank(45);
+  const std::string pshHeader = "Principal Spillway Data:" + blank(16);
+  const std::string pshFactors = blank(30) + "0.5" + blank(27) + "1.0       1.0       ";
+  const std::string pshVolumes = blank(10) + "6.2       12." + blank(37) + "3.5       ";
+  const std::string sdhHeader = "Stability Freeboard Data:" + blank(15);
+  const std::string sdhDesign = blank(10) + "Other" + blank(25) + "1.0       1.0       5.        6.        ";
+  const std::string sdhRainfall = blank(70) + "3.5       ";
   struct Case {
     int section;
     std::vector<std::string> written;  // the window's lines; its closing empty line where it writes one
@@ -133,6 +141,12 @@ TEST_F(InputFileTest, EverySectionKindKeepsEveryByteFromSaveToSave) {
       {kVerif, {"VERIFICATION:", "          DATA PREP Y", ""}},
       {kPSH, {"PRINCIPAL SPILLWAY DATA:", record, values}},
       {kSDH, {"STABILITY FREEBOARD DATA:", record, values}},
+      // The dam-design sections as their windows write them with one line left blank: the
+      // description, or the last line (no volumes; class "Other" without a 2-year rainfall).
+      {kPSH, {pshHeader, blank(70), pshFactors, pshVolumes}},
+      {kPSH, {pshHeader, description, pshFactors, blank(70)}},
+      {kSDH, {sdhHeader, blank(70), sdhDesign, sdhRainfall}},
+      {kSDH, {sdhHeader, description, sdhDesign, blank(80)}},
   };
   auto bytes = [](const Case& c) {
     std::string out;
@@ -173,6 +187,41 @@ TEST_F(InputFileTest, EverySectionKindKeepsEveryByteFromSaveToSave) {
         EXPECT_EQ(first, ReadFileBytes(s.InputFileName));
       }
     }
+  }
+}
+
+// A section of four positional lines comes back whole with one blank line, wherever it stands,
+// and is cut short at its second: CutShortAtOpen tells which.
+TEST_F(InputFileTest, CutShortAtOpenTellsWhereTheOpenEndsASection) {
+  auto blank = [](size_t n) { return std::string(n, ' '); };
+  const std::string header = "Principal Spillway Data:" + blank(16);
+  const std::string factors = blank(60) + "1.0       1.0       ";
+  const std::string volumes = blank(10) + "6.2       12." + blank(37) + "3.5       ";
+  const struct {
+    std::vector<std::string> lines;
+    bool cutShort;
+    std::vector<std::string> reported;  // the heads of the lines after the cut
+  } cases[] = {
+      {{header, blank(70), factors, volumes}, false, {}},
+      {{header, blank(10) + "Dam", factors, blank(70)}, false, {}},
+      {{header, blank(70), blank(80), volumes}, true, {"Section Header(s): 6.2       12. not found! "}},
+      {{header, blank(70), factors, blank(70)}, true, {}},
+      {{header, blank(10) + "Dam", blank(80), blank(70)}, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines[1] + "|" + c.lines[2] + "|" + c.lines[3]);
+    EXPECT_EQ(c.cutShort, CutShortAtOpen(c.lines));
+    s.deleteTempFiles();
+    std::string bytes;
+    for (const auto& l : c.lines) bytes += l + "\r\n";
+    WriteFileBytes(s.TempFile[kPSH], bytes);
+    s.InputFileName = dir / "basin.inp";
+    ASSERT_TRUE(SaveInputFile(s));
+    ASSERT_TRUE(open(s.InputFileName).named);
+    EXPECT_EQ(!c.cutShort, bytes == ReadFileBytes(s.TempFile[kPSH]));
+    std::vector<std::string> reported;
+    for (const auto& [text, title] : warnings) reported.push_back(text);
+    EXPECT_EQ(c.reported, reported);
   }
 }
 

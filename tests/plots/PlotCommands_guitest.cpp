@@ -439,6 +439,25 @@ TEST(PrintDialog, OKMakesTheChosenPrinterCurrentWithItsSettings) {
   }
 }
 
+TEST(PrintDialog, APrintQueueNamedPdfStaysAQueue) {
+  // A queue installed as "PDF" (in any case) is a print queue; only the name the printer layer
+  // gives its PDF file output stands for the file, and no queue can be named so.
+  for (const char* queue : {"PDF", "pdf", "Pdf", "PDF_file", "PDF-file"}) EXPECT_FALSE(IsPdfOutput(queue)) << queue;
+  EXPECT_TRUE(IsPdfOutput(kPdfPrinterName));
+  EXPECT_NE(std::string_view(kPdfPrinterName).find_first_of(" /#"), std::string_view::npos);
+
+  syltest::TempFolder dir;
+  syltest::PdfPrinter printer(dir / "unused.pdf");
+  printer.install({{"PDF", "", ""}, {"Office Laser", "", ""}});
+  PrinterDialogResult choice;
+  choice.deviceName = "pdf";
+  printer.expectChoice(choice);
+  clsPrintDialog d;
+  SelectPrinter("Office Laser");
+  EXPECT_TRUE(d.ShowPrinter());
+  EXPECT_EQ("PDF", CurrentPrinter()->deviceName) << "the queue chosen is current";
+}
+
 TEST(PrintDialog, CancelLeavesThePrinterAloneAndAnswersByCancelError) {
   syltest::TempFolder dir;
   syltest::PdfPrinter printer(dir / "unused.pdf");

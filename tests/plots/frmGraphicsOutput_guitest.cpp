@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -275,4 +276,49 @@ TEST_F(GraphicsOutput, PeakFlowSelectionAndHelp) {
   syltest::HandClick(w->lblInput[3]);
   EXPECT_FALSE(w->txtHelp->isVisible());
   w->PlotWindow()->close();
+}
+
+TEST_F(GraphicsOutput, ADoubleClickInABoxLeavesItAndKeepsTheFocusThere) {
+  frmGraphicsOutput* w = openAfterRun();
+  ASSERT_NE(nullptr, w);
+  syltest::HandClick(w->opt1[1]);
+
+  // Multiple storms with the storm box showing a storm the list lacks: leaving the box lists it.
+  // Opening the box's list is not leaving the box.
+  Pick(w->cmbInp[3], "100YR");
+  syltest::HandClick(w->Opt2[2]);
+  syltest::HandClick(w->cmbInp[3]);
+  ASSERT_NE(nullptr, QApplication::activePopupWidget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  syltest::ProcessEvents();
+  EXPECT_EQ(nullptr, QApplication::activePopupWidget());
+  EXPECT_EQ(w->cmbInp[3], QApplication::focusWidget());
+  EXPECT_EQ(0, w->List1->count());
+  EXPECT_FALSE(w->CmdPlot->isVisible());
+  syltest::HandDoubleClick(w->cmbInp[3]);
+  EXPECT_EQ(nullptr, QApplication::activePopupWidget());
+  EXPECT_EQ(w->cmbInp[3], QApplication::focusWidget());
+  EXPECT_EQ("100YR", w->cmbInp[3]->currentText().toStdString());
+  EXPECT_EQ((std::vector<std::string>{"100YR"}), Entries(w->List1));
+  EXPECT_TRUE(w->CmdPlot->isVisible());
+
+  // Multiple locations: leaving the reach box with a reach chosen clears the sub-area box and
+  // unsets the reach's ends, which picking a reach in this mode does not. The reach box opens its
+  // list below itself, as some desktop styles do, so the second press falls outside the popup.
+  QStyle* below = QStyleFactory::create("Windows");
+  below->setParent(w);
+  w->cmbInp[6]->setStyle(below);
+  syltest::HandClick(w->Opt2[4]);
+  Pick(w->cmbInp[6], "R1");
+  syltest::HandClick(w->Opt6[2]);
+  Pick(w->cmbInp[5], "SA1");
+  ASSERT_EQ("R1", w->cmbInp[6]->currentText().toStdString());
+  ASSERT_EQ((std::vector<std::string>{"R1 - Downstream", "SA1"}), Entries(w->List1));
+  syltest::HandDoubleClick(w->cmbInp[6]);
+  EXPECT_EQ(nullptr, QApplication::activePopupWidget());
+  EXPECT_EQ(w->cmbInp[6], QApplication::focusWidget());
+  EXPECT_EQ("R1", w->cmbInp[6]->currentText().toStdString());
+  EXPECT_EQ(-1, w->cmbInp[5]->currentIndex());
+  EXPECT_TRUE(w->Opt6[1]->isVisible());
+  EXPECT_FALSE(w->Opt6[1]->isChecked() || w->Opt6[2]->isChecked());
 }

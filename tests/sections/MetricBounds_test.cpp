@@ -5,6 +5,7 @@
 #include "sections/damdesign/Psh.h"
 #include "sections/damdesign/Sdh.h"
 #include "sections/network/Reach.h"
+#include "sections/storms/Storm.h"
 #include "sections/watershed/LagTc.h"
 #include "sections/watershed/TcVelocity.h"
 #include "toolkit/FieldCheck.h"
@@ -42,9 +43,18 @@ TEST(MetricBounds, ValuesTypedAsTheHelpShowsTheBoundsAreAccepted) {
       {"stability/freeboard", SdhLimits, 6, false, "152.4", Y},   {"stability/freeboard", SdhLimits, 6, false, "1778", Y},
       {"stability/freeboard", SdhLimits, 6, false, "457.2", C},   {"stability/freeboard", SdhLimits, 6, false, "1219.2", C},
       {"stability/freeboard", SdhLimits, 11, false, "12.7", Y},   {"stability/freeboard", SdhLimits, 11, false, "304.8", Y},
+      {"storm", StormLimits, StormField::Rainfall, false, "0.25", Y},   {"storm", StormLimits, StormField::Rainfall, false, "0.24", R},
+      {"storm", StormLimits, StormField::Rainfall, false, "2.54", C},   {"storm", StormLimits, StormField::Rainfall, false, "100", C},
+      {"storm", StormLimits, StormField::Rainfall, false, "1219.2", C}, {"storm", StormLimits, StormField::Rainfall, false, "1219.21", Y},
+      {"storm", StormLimits, StormField::Rainfall, false, "1778", Y},   {"storm", StormLimits, StormField::Rainfall, false, "1778.01", R},
+      {"storm", StormLimits, StormField::Rain2yr, false, "12.7", Y},    {"storm", StormLimits, StormField::Rain2yr, false, "12.69", R},
+      {"storm", StormLimits, StormField::Rain2yr, false, "25.4", C},    {"storm", StormLimits, StormField::Rain2yr, false, "60", C},
+      {"storm", StormLimits, StormField::Rain2yr, false, "152.41", Y},  {"storm", StormLimits, StormField::Rain2yr, false, "304.8", Y},
+      {"storm", StormLimits, StormField::Rain2yr, false, "304.81", R},  {"storm", StormLimits, StormField::Rain2yr, false, "3", R},
       // The English limits they come from.
       {"principal spillway", PshLimits, 6, true, "0.5", Y},       {"principal spillway", PshLimits, 6, true, "0.49", R},
       {"principal spillway", PshLimits, 2, true, "9", Y},         {"stability/freeboard", SdhLimits, 1, true, "0.75", Y},
+      {"storm", StormLimits, StormField::Rainfall, true, "100", R},     {"storm", StormLimits, StormField::Rain2yr, true, "12", Y},
       // Metric lengths and areas given as their own numbers.
       {"velocity", TcLimits, 12, false, "0.3048", Y},             {"velocity", TcLimits, 12, false, "0.3047", R},
       {"velocity", TcLimits, 22, false, "92903.412", C},          {"lag", LagLimits, LagBox::Length, false, "61", C},

@@ -18,6 +18,12 @@ namespace syltest {
 // Presses `button` at `at` of `w` (its centre by default), waits, releases.
 void HandClick(QWidget* w, QPoint at = QPoint(), Qt::MouseButton button = Qt::LeftButton);
 
+// Double-clicks the left button at `at` of `w` (its centre by default) as a hand does: press,
+// release, press, release, about 50 ms apart. The events enter through the window system, as the
+// screen's do: Qt turns the second press into a double-click, and a popup that the first press
+// opened takes the second press where it covers the point, or closes at a press outside it.
+void HandDoubleClick(QWidget* w, QPoint at = QPoint());
+
 // Presses the left button at `from`, waits, moves through `path` with the button held (a short
 // wait at each point) and releases at the last point of the path (at `from` when it is empty).
 // As with a real mouse, the moves and the release go to the widget that took the press.

@@ -1,7 +1,9 @@
 #include "support/HandInput.h"
 
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,31 @@ void HandClick(QWidget* w, QPoint at, Qt::MouseButton button) {
   QTest::qWait(50);
   QTest::mouseRelease(target, button, {}, at);
   QTest::qWait(1);
+}
+
+void HandDoubleClick(QWidget* w, QPoint at) {
+  if (at.isNull()) at = w->rect().center();
+  QPoint reached = at;
+  WidgetReached(w, reached);
+  QWidget* window = w->window();
+  QPointer<QWindow> handle = window->windowHandle();
+  ASSERT_NE(nullptr, handle) << "the window is not shown";
+  const QPointF local = w->mapTo(window, at);
+  const QPointF global = w->mapToGlobal(at);
+  // The clicks' times, on the clock QTest keeps for its events: far enough from the last press
+  // that the first press is a single one, then 50 ms apart.
+  int time = QTest::lastMouseTimestamp + QTest::mouseDoubleClickInterval;
+  for (int press = 0; press < 2; ++press) {
+    qt_handleMouseEvent(handle, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, time);
+    QTest::qWait(50);
+    time += 50;
+    if (!handle) return;
+    qt_handleMouseEvent(handle, local, global, {}, Qt::LeftButton, QEvent::MouseButtonRelease, {}, time);
+    QTest::qWait(press == 0 ? 50 : 1);
+    time += 50;
+    if (!handle) return;
+  }
+  QTest::lastMouseTimestamp = time + QTest::mouseDoubleClickInterval;
 }
 
 void HandDrag(QWidget* w, QPoint from, const std::vector<QPoint>& path) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -112,4 +113,38 @@ TEST(LineSpanReader, MissingFilesFoldersAndReadErrors) {
   EXPECT_TRUE(in.isOpen());
   EXPECT_FALSE(in.next(line));
   EXPECT_TRUE(in.failed());
+}
+
+TEST(LineSpanReader, ABlockGrownForOneLongLineGoesBackToTheSystem) {
+  // A file with no line end (a binary file opened by mistake) grows the block to hold its one
+  // line; reading it leaves no more kept than the usual blocks the reader keeps for the next file.
+  syltest::TempFolder dir;
+  const std::string path = dir / "noline.bin";
+  const std::string bytes(8 * LineSpanReader::kBlockSize, 'x');
+  {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(nullptr, f);
+    ASSERT_EQ(bytes.size(), std::fwrite(bytes.data(), 1, bytes.size(), f));
+    std::fclose(f);
+  }
+  for (int round = 0; round < 2; ++round) {
+    LineSpanReader in(path);
+    std::string_view line;
+    ASSERT_TRUE(in.next(line));
+    EXPECT_EQ(bytes.size(), line.size());
+    EXPECT_FALSE(in.next(line));
+  }
+  EXPECT_LE(FileBlock::SpareBytes(), 4 * FileBlock::kSpareBlockLimit);
+  {  // A file of usual lines still leaves its block for the next reader.
+    const std::string small = dir / "lines.txt";
+    std::FILE* f = std::fopen(small.c_str(), "wb");
+    ASSERT_NE(nullptr, f);
+    for (int i = 0; i < 40000; ++i) std::fputs("a line of text, as an input file holds them\r\n", f);
+    std::fclose(f);
+    LineSpanReader in(small);
+    std::string_view line;
+    while (in.next(line)) {
+    }
+  }
+  EXPECT_GE(FileBlock::SpareBytes(), LineSpanReader::kBlockSize);
 }

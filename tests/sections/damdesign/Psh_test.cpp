@@ -228,6 +228,83 @@ TEST(PshForm, AcceptWritesNothingWhenOnlyDefaultsAreEntered) {
   }
 }
 
+// The open ends a section at its second blank line: Accept names what to fill rather than
+// write two blank lines, and writes a section with one.
+TEST(PshForm, AcceptRefusesTwoBlankLinesAndNamesWhatFillsThem) {
+  const std::string end = ": with both blank, this section would be cut short when the file is opened again.";
+  const struct {
+    const char* name;
+    std::vector<std::pair<int, const char*>> typed;  // after the defaults
+    bool runoff;
+    std::string refusal;
+  } cases[] = {
+      {"no description, factors emptied",
+       {{F::ArealCorrection1Day, ""}, {F::ArealCorrection10Day, ""}, {F::Precipitation1Day, "6.2"},
+        {F::Precipitation10Day, "12"}, {F::Rain2yr24hr, "3.5"}},
+       false, "Fill in the Description or the Areal Correction Factors" + end},
+      {"no description, no volumes", {{F::ClimaticIndex, "0.5"}}, false,
+       "Fill in the Description or the Precipitation" + end},
+      {"no description, no runoff", {{F::ClimaticIndex, "0.5"}}, true,
+       "Fill in the Description or the 10-Day Runoff Volume" + end},
+      {"a description alone", {{F::Description, "Dam"}, {F::ArealCorrection1Day, ""}, {F::ArealCorrection10Day, " "}},
+       false, "Fill in the Areal Correction Factors or the Precipitation" + end},
+      {"no description", {{F::Precipitation1Day, "6.2"}}, false, ""},
+      {"factors emptied", {{F::Description, "Dam"}, {F::ArealCorrection1Day, ""}, {F::ArealCorrection10Day, ""},
+                          {F::Rain2yr24hr, "3.5"}},
+       false, ""},
+      {"no volumes", {{F::Description, "Dam"}, {F::ClimaticIndex, "0.5"}}, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PshForm f;
+    f.Load({});
+    if (c.runoff) f.Choose(5);
+    for (const auto& [field, text] : c.typed) f.SetText(field, text);
+    EXPECT_EQ(c.refusal, f.AcceptRefusal());
+    const std::vector<std::string> lines = f.SectionLines();
+    int blank = 0;
+    for (size_t i = 1; i < lines.size(); ++i) blank += Trim(lines[i]).empty();
+    EXPECT_EQ(c.refusal.empty() ? 1 : 2, blank);
+  }
+  PshForm nothing;
+  nothing.Load({});
+  EXPECT_EQ("", nothing.AcceptRefusal());
+  // Three blank lines: two of them to fill.
+  EXPECT_EQ("Fill in two of A, B and C: with all three blank, this section would be cut short when the file is "
+            "opened again.",
+            CutShortRefusal({"HEADER:", "", std::string(70, ' '), " "},
+                            [](size_t i) { return std::string(1, static_cast<char>('A' + i - 1)); }));
+}
+
+// The other section's line 4 takes the 2-year rainfall: Accept refuses a blank one where it
+// would leave that section with two blank lines.
+TEST(PshForm, AcceptRefusesABlankRainfallThatWouldCutTheOtherSectionShort) {
+  TempFolder dir;
+  const std::string sdh = dir / "sdh.tmp";
+  const std::string refusal =
+      "Fill in the 2-Yr 24-Hr Rainfall: the Stability Freeboard Data section takes it, and with it blank that "
+      "section would be cut short when the file is opened again.";
+  const std::string other = ReadFileBytes(Fixture("sdh/other.tmp"));  // no description, 2.1 alone on line 4
+  const struct {
+    std::string bytes;
+    const char* rainfall;
+    std::string expected;
+  } cases[] = {
+      {other, "", refusal},
+      {other, "   ", refusal},
+      {other, "2.5", ""},
+      {ReadFileBytes(Fixture("psh/sdh.tmp")), "", ""},                      // line 4 keeps its P-100 and PMP
+      {ReadFileBytes(Fixture("psh/sdh_three.tmp")), "", ""},                // no line 4 to rewrite
+      {CrLfBytes({"Stability Freeboard Data:", "", "", "          x"}), "", ""},  // cut short already
+  };
+  for (const auto& c : cases) {
+    WriteFileBytes(sdh, c.bytes);
+    EXPECT_EQ(c.expected, RainfallRefusal(sdh, kSdhRainfallPlace, c.rainfall)) << c.bytes << c.rainfall;
+    EXPECT_EQ(c.bytes, ReadFileBytes(sdh));
+  }
+  EXPECT_EQ("", RainfallRefusal(dir / "missing.tmp", kSdhRainfallPlace, ""));
+}
+
 TEST(PshForm, TheIndexDecidesQuickReturnFlowAndChannelLossFactor) {
   PshForm f;
   f.Load({});

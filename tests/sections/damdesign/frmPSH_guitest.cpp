@@ -327,6 +327,37 @@ TEST_F(PshWindow, AcceptThatCannotWriteKeepsTheWindowAndWritesBothLater) {
   EXPECT_EQ(ReadFileBytes(Fixture("psh/sdh_taken.expected.tmp")), ReadFileBytes(temp(kSDH)));
 }
 
+// Field 6 goes to line 4 of the stability/freeboard section as well. That section has no
+// description and its 2-year rainfall alone on line 4: a blank field 6 would leave it with two
+// blank lines, and Accept says what to fill instead of writing either section.
+TEST_F(PshWindow, ABlankRainfallThatWouldCutTheStabilitySectionShortIsRefused) {
+  QPointer<frmPSH> w = Open("sdh/other.tmp");
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("2.1", Text(w->txtInp[6]));
+  for (auto [k, v] : {std::pair{0, "Upper Creek dam"}, {3, "0.5"}, {7, "6.2"}, {6, ""}}) Enter(w->txtInp[k], v);
+  const std::string psh = ReadFileBytes(temp(kPSH));
+  prompter->expect(
+      "Fill in the 2-Yr 24-Hr Rainfall: the Stability Freeboard Data section takes it, and with it blank that "
+      "section would be cut short when the file is opened again.",
+      MsgResult::OK, "Principal Spillway Hydrograph (PSH)", MsgIcon::Warning);
+  syltest::HandClick(w->cmdFinished);
+  ProcessEvents();
+  prompter->verifyDone();
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(session().DataChanged);
+  EXPECT_EQ(psh, ReadFileBytes(temp(kPSH)));
+  EXPECT_EQ(ReadFileBytes(Fixture("sdh/other.tmp")), ReadFileBytes(temp(kSDH)));
+  EXPECT_EQ("", Text(w->txtInp[6]));
+
+  Enter(w->txtInp[6], "2.5");
+  syltest::HandClick(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+  EXPECT_TRUE(session().DataChanged);
+  EXPECT_EQ("2.5", StabilityRainfall(temp(kSDH)).value_or("-"));
+}
+
 // With SYLVANOR_SCREENSHOTS naming a folder, pictures of the three windows are saved there.
 TEST_F(PshWindow, Pictures) {
   QPointer<frmPSH> w = Open();

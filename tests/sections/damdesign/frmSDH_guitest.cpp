@@ -15,6 +15,7 @@
 
 #include "controller/Identifier.h"
 #include "app/frmMain.h"
+#include "sections/storms/frmStorm.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "support/WindowFixture.h"
@@ -165,6 +166,36 @@ TEST_F(SdhWindow, StoredNamesShowAsStoredAndTheFocusPassesTheUnusedFrame) {
   EXPECT_EQ(ReadFileBytes(Fixture("sdh/sig.tmp")), ReadFileBytes(temp(kSDH)));
   EXPECT_EQ(ReadFileBytes(Fixture("sdh/raindist_historical.expected.tmp")), ReadFileBytes(temp(kRainDist)));
   EXPECT_EQ(0, FileLength(temp(kPSH)));
+}
+
+// Accept settles the rain tables by every table a section names: the standard table of storms
+// accepted while the window was open stays.
+TEST_F(SdhWindow, AcceptKeepsTheTablesTheStormsName) {
+  QPointer<frmSDH> w = Open("");
+  ASSERT_NE(nullptr, w);
+  QPointer<frmStorm> storms = openSection<frmStorm>(kStorm);
+  ASSERT_NE(nullptr, storms);
+  Choose(storms->cmbInp[1], "S1");
+  Choose(storms->cmbInp[2], "G1");
+  Choose(storms->cmbInp[5], "II");
+  WindowFixture::Accept(storms);
+  ASSERT_TRUE(storms.isNull());
+  const std::string typeII =
+      "RAINFALL DISTRIBUTION:\r\n"
+      "          Type II             1.0\r\n"
+      "                    0.        .3        1.        \r\n";
+  ASSERT_EQ(typeII, ReadFileBytes(temp(kRainDist)));
+
+  syltest::ShowAndExpose(w);
+  TypeInCombo(w->cmbInp[2], "NOAA_A");
+  syltest::PressEnter(w->cmbInp[2]);
+  ProcessEvents();
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(typeII +
+                "          NOAA_A              1.0\r\n"
+                "                    0.        .4        1.        \r\n",
+            ReadFileBytes(temp(kRainDist)));
 }
 
 TEST_F(SdhWindow, RefusedWritesKeepTheWindowAndTheSessionAsTheyWere) {

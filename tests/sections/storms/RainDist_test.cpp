@@ -6,6 +6,7 @@
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
+#include "toolkit/Session.h"
 
 using namespace syl;
 using syltest::Fixture;
@@ -106,4 +107,23 @@ TEST(RainDistSection, TimeIncrementColours) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(c.colour, CheckRainIncrement(c.text, c.tableChosen).colour) << c.text << " " << c.tableChosen;
+}
+
+// The tables every section names: the storms' in row order, then the stability and freeboard
+// tables by the names their combos show (a table written under another name by its shown name).
+TEST(RainDistSection, NamedRainTablesAreTheStormsAndTheStabilitySections) {
+  TempFolder dir;
+  session() = Session{};
+  session().setFolders(dir.path() + "profile", dir.path() + "bin");
+  ASSERT_TRUE(session().createUserFolders());
+  EXPECT_TRUE(NamedRainTables().empty());  // no section files
+  CopyFile(Fixture("storm/three.tmp"), session().TempFile[kStorm]);
+  CopyFile(Fixture("sdh/sig.tmp"), session().TempFile[kSDH]);  // North_Pac, Historical
+  EXPECT_EQ((std::vector<std::string>{"Type II", "II", "Mine", "Type N PAC", "Historical Storm"}), NamedRainTables());
+  // A stability section with one table, the other blank.
+  WriteFileBytes(session().TempFile[kSDH],
+                 "Stability Freeboard Data:\r\n\r\n          Other               NOAA_A\r\n");
+  DeleteFile(session().TempFile[kStorm]);
+  EXPECT_EQ((std::vector<std::string>{"NOAA_A"}), NamedRainTables());
+  session() = Session{};
 }

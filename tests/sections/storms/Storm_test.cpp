@@ -76,7 +76,7 @@ TEST(StormSection, FieldChecks) {
       {StormField::Rain2yr, "", true, Colour::Cyan},      {StormField::Antecedent, "9", true, Colour::Cyan},
   };
   for (const Case& c : cases) {
-    FieldCheck r = CheckStormField(c.index, c.text);
+    FieldCheck r = CheckStormField(c.index, c.text, true);
     EXPECT_EQ(c.accepted, r.accepted) << c.index << " '" << c.text << "'";
     EXPECT_EQ(c.colour, r.colour) << c.index << " '" << c.text << "'";
   }

@@ -18,6 +18,7 @@
 #include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
+#include "sections/damdesign/frmSDH.h"
 #include "sections/storms/frmRainDist.h"
 #include "support/WindowFixture.h"
 #include "support/HandInput.h"
@@ -35,12 +36,13 @@ namespace {
 class StormWindow : public syltest::WindowFixture {
  protected:
   // Starts the editor on the standard-data fixture, with `fixture` (none: an empty section) as
-  // "~Storm.tmp" and `rainDist` as "~RainDist.tmp", and opens the window from the section list.
-  frmStorm* Open(const std::string& fixture = "", const std::string& rainDist = "") {
+  // "~Storm.tmp" and `rainDist` as "~RainDist.tmp", in English units unless not `english`, and
+  // opens the window from the section list.
+  frmStorm* Open(const std::string& fixture = "", const std::string& rainDist = "", bool english = true) {
     return openOnFixture<frmStorm>(kStorm, fixture, [&] {
       session().SharedDataDir = Fixture("standard/");
       session().InputFileName = "/data/basin.inp";
-      SetUnitLabels(session(), false, false);
+      SetUnitLabels(session(), english, english);
       if (!rainDist.empty()) CopyFile(Fixture(rainDist), temp(kRainDist));
     });
   }
@@ -97,7 +99,7 @@ TEST_F(StormWindow, StormsTypedAndAcceptedAppendEachStandardTableOnce) {
   EXPECT_EQ(" Delete Storms", FromQ(w->cmdDeleteStorms->text()));
   EXPECT_EQ("      No Changes    (Close)", FromQ(w->cmdCancel->text()));
   EXPECT_EQ("Accept Changes  (Close)", FromQ(w->cmdFinished->text()));
-  EXPECT_EQ("mm", FromQ(w->lblInUnit[7]->text()));
+  EXPECT_EQ("in", FromQ(w->lblInUnit[7]->text()));
   EXPECT_EQ(10, w->MSFlexGrid1->rowCount());
   EXPECT_EQ(2, Chosen(w));
   // A field caption shows its help topic; a second click closes it.
@@ -200,6 +202,46 @@ TEST_F(StormWindow, FieldColoursAndTheFocusOnEnter) {
   Enter(w, 2, "");
   EXPECT_EQ(Colour::White, w->cmbInp[2]->colour());
   EXPECT_EQ("S1||-1|5|Type II|2|3", Row(w, 1));
+}
+
+// In millimetres the depth boxes take the depths of a real storm, within the metric bounds the
+// help shows.
+TEST_F(StormWindow, MetricDepthsAreCheckedInMillimetres) {
+  QPointer<frmStorm> w = Open("", "", false);
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("mm", FromQ(w->lblInUnit[7]->text()));
+  syltest::HandClick(w->lblInput[7]);
+  EXPECT_NE(std::string::npos, FromQ(w->txtHelp->toPlainText()).find("Range - 12.7 - 304.8 mm; usually 25.4 - 152.4 mm"));
+  syltest::HandClick(w->lblInput[4]);
+  EXPECT_NE(std::string::npos, FromQ(w->txtHelp->toPlainText()).find("Range - 0.25 - 1778 mm; usually 2.54 - 1219.2 mm"));
+  Enter(w, 1, "S1");
+  Enter(w, 2, "G1");
+  Enter(w, 3, "0");
+  Enter(w, 4, "100");
+  EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[4]));
+  EXPECT_EQ(w->cmbInp[5], Focus());
+  Enter(w, 5, "II");
+  Enter(w, 7, "60");
+  EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[7]));
+  EXPECT_EQ(w->cmbInp[1], Focus());
+  EXPECT_EQ("S1|G1|0|100|II|2|60", Row(w, 1));
+  // Past the metric bounds: refused, and the focus stays.
+  const struct {
+    int index;
+    const char* text;
+  } refused[] = {{7, "304.81"}, {7, "12.69"}, {4, "1778.01"}};
+  for (const auto& c : refused) {
+    Enter(w, c.index, c.text);
+    EXPECT_EQ(Colour::Red, BackColor(w->txtInp[c.index])) << c.text;
+    EXPECT_EQ(w->txtInp[c.index], Focus()) << c.text;
+  }
+  Enter(w, 4, "100");
+  Enter(w, 7, "60");
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ("STORM ANALYSIS:                         \r\n"
+            "          S1        G1        0.        100.      II        2         60.       \r\n",
+            Storms());
 }
 
 TEST_F(StormWindow, RowsSelectedAndDeletedAndAConditionOutOfRangeKept) {
@@ -329,6 +371,42 @@ TEST_F(StormWindow, AcceptWithNoStormKeepsTheUsersRainTables) {
   EXPECT_TRUE(w.isNull());
   EXPECT_EQ("", Storms());
   EXPECT_EQ(Golden("sdh/raindist_own.expected.tmp"), RainTables());
+}
+
+// Accept settles the rain tables by every table a section names: the standard tables of a
+// stability/freeboard section accepted while the window was open stay.
+TEST_F(StormWindow, AcceptKeepsTheTablesTheStabilitySectionNames) {
+  QPointer<frmStorm> w = openOnFixture<frmStorm>(kStorm, "", [&] {
+    session().SharedDataDir = Fixture("sdh/shared/");  // Type II, NOAA_A, Historical Storm
+  });
+  ASSERT_NE(nullptr, w);
+  QPointer<frmSDH> stability = openSection<frmSDH>(kSDH);
+  ASSERT_NE(nullptr, stability);
+  for (auto [combo, table] : {std::pair{2, "Historical"}, std::pair{3, "NOAA_A"}}) {
+    TypeInCombo(stability->cmbInp[combo], table);
+    syltest::PressEnter(stability->cmbInp[combo]);
+    ProcessEvents();
+  }
+  Accept(stability);
+  ASSERT_TRUE(stability.isNull());
+  const std::string stabilityTables =
+      "RAINFALL DISTRIBUTION:\r\n"
+      "          Historical          2.0\r\n"
+      "                    0.        .6        1.        \r\n"
+      "          NOAA_A              1.0\r\n"
+      "                    0.        .4        1.        \r\n";
+  ASSERT_EQ(stabilityTables, RainTables());
+
+  syltest::ShowAndExpose(w);
+  Enter(w, 1, "S1");
+  Enter(w, 2, "G1");
+  Enter(w, 5, "II");
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(stabilityTables +
+                "          Type II             1.0\r\n"
+                "                    0.        .3        1.        \r\n",
+            RainTables());
 }
 
 TEST_F(StormWindow, AFileEndingInAnEmptyLineReopensWithoutABlankRow) {

@@ -13,6 +13,7 @@ TEST(SubAreaChecks, BoxesTakeTheColourOfTheirRanges) {
     const char* text;
     bool hasCurrent;
     int colour;
+    bool english = true;
   } cases[] = {
       {F::DrainageArea, "30", true, Colour::Yellow},      {F::DrainageArea, "0.0001", true, Colour::Red},
       {F::DrainageArea, "0.00015", true, Colour::Cyan},   {F::DrainageArea, "25", true, Colour::Cyan},
@@ -27,17 +28,21 @@ TEST(SubAreaChecks, BoxesTakeTheColourOfTheirRanges) {
       {F::Identifier, "SA1", false, Colour::Cyan},        {F::Reach, "R1", true, Colour::Cyan},
       {F::Reach, "R1", false, Colour::Red},               {F::CurveNumber, "75", false, Colour::Red},
       {F::DrainageArea, "  ", false, Colour::White},
+      // In square kilometres the usual area reaches 25 sq mi too; the other limits stay.
+      {F::DrainageArea, "40", true, Colour::Cyan, false}, {F::DrainageArea, "64.75", true, Colour::Cyan, false},
+      {F::DrainageArea, "64.76", true, Colour::Yellow, false}, {F::DrainageArea, "0.0001", true, Colour::Red, false},
+      {F::Tc, "24.5", true, Colour::Yellow, false},       {F::CurveNumber, "29", true, Colour::Red, false},
   };
   for (const Case& c : cases) {
-    SubAreaEntry e = CheckSubAreaBox(c.box, c.text, c.hasCurrent);
-    EXPECT_EQ(c.colour, e.colour) << "box " << c.box << " \"" << c.text << "\"";
-    EXPECT_EQ(c.colour != Colour::Red, e.accepted) << "box " << c.box << " \"" << c.text << "\"";
+    SubAreaEntry e = CheckSubAreaBox(c.box, c.text, c.hasCurrent, c.english);
+    EXPECT_EQ(c.colour, e.colour) << "box " << c.box << " \"" << c.text << "\" english " << c.english;
+    EXPECT_EQ(c.colour != Colour::Red, e.accepted) << "box " << c.box << " \"" << c.text << "\" english " << c.english;
   }
   // The two adjustment boxes empty each other, even when the entry is refused; a blank empties nothing.
-  EXPECT_EQ(F::CnReduction, CheckSubAreaBox(F::CnAdjustArc, "2", true).emptiesBox);
-  EXPECT_EQ(F::CnAdjustArc, CheckSubAreaBox(F::CnReduction, "20", true).emptiesBox);
-  EXPECT_EQ(0, CheckSubAreaBox(F::CnReduction, " ", true).emptiesBox);
-  EXPECT_TRUE(CheckSubAreaBox(F::CnReduction, " ", true).blank);
+  EXPECT_EQ(F::CnReduction, CheckSubAreaBox(F::CnAdjustArc, "2", true, true).emptiesBox);
+  EXPECT_EQ(F::CnAdjustArc, CheckSubAreaBox(F::CnReduction, "20", true, true).emptiesBox);
+  EXPECT_EQ(0, CheckSubAreaBox(F::CnReduction, " ", true, true).emptiesBox);
+  EXPECT_TRUE(CheckSubAreaBox(F::CnReduction, " ", true, true).blank);
 }
 
 TEST(SubAreaButtons, OfferTheDetailsTheSubAreaCanTake) {

@@ -12,6 +12,7 @@
 
 #include "toolkit/Session.h"
 #include "app/frmMain.h"
+#include "controller/Identifier.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "sections/watershed/SubArea.h"
@@ -29,10 +30,12 @@ namespace {
 
 class SubAreaWindow : public syltest::WindowFixture {
  protected:
-  // Starts the editor with the fixture as "~SubArea.tmp" (none for an empty string) and opens
-  // the window from the section list.
+  // Starts the editor with the fixture as "~SubArea.tmp" (none for an empty string), in English
+  // input units for "sq mi" and metric ones for "sq km", and opens the window from the section
+  // list.
   frmSubArea* Open(const std::string& fixture = "subarea/start.tmp", const char* areaUnit = "sq mi") {
     return openOnFixture<frmSubArea>(kSubArea, fixture, [&] {
+      SetUnitLabels(session(), std::string(areaUnit) == "sq mi", true);
       session().UnitLabels.AreaUnit = areaUnit;
       session().InputFileName = "/data/basin.inp";
     });
@@ -195,6 +198,12 @@ TEST_F(SubAreaWindow, SquareKilometresAreTakenAtTheirShareOfASquareMile) {
     Choose(w->cmbInp[1], QString("A") + area);
     Enter(w->txtInp[F::DrainageArea], area);
     EXPECT_EQ(shown, Shown(w)) << area;
+  }
+  // The usual area reaches 25 sq mi in square kilometres too: an ordinary 40 sq km is cyan.
+  for (auto [area, colour] : {std::pair{"40", Colour::Cyan}, std::pair{"64.75", Colour::Cyan},
+                              std::pair{"64.76", Colour::Yellow}}) {
+    Enter(w->txtInp[F::DrainageArea], area);
+    EXPECT_EQ(colour, BackColor(w->txtInp[F::DrainageArea])) << area;
   }
 }
 
