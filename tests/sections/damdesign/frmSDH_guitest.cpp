@@ -187,6 +187,8 @@ TEST_F(SdhWindow, AcceptKeepsTheTablesTheStormsName) {
   ASSERT_EQ(typeII, ReadFileBytes(temp(kRainDist)));
 
   syltest::ShowAndExpose(w);
+  syltest::TypeInto(w->txtInp[0], "Upper Creek dam");
+  syltest::PressEnter(w->txtInp[0]);
   TypeInCombo(w->cmbInp[2], "NOAA_A");
   syltest::PressEnter(w->cmbInp[2]);
   ProcessEvents();

@@ -382,6 +382,8 @@ TEST_F(StormWindow, AcceptKeepsTheTablesTheStabilitySectionNames) {
   ASSERT_NE(nullptr, w);
   QPointer<frmSDH> stability = openSection<frmSDH>(kSDH);
   ASSERT_NE(nullptr, stability);
+  syltest::TypeInto(stability->txtInp[0], "Upper Creek dam");
+  syltest::PressEnter(stability->txtInp[0]);
   for (auto [combo, table] : {std::pair{2, "Historical"}, std::pair{3, "NOAA_A"}}) {
     TypeInCombo(stability->cmbInp[combo], table);
     syltest::PressEnter(stability->cmbInp[combo]);
