@@ -111,5 +111,12 @@ namespace SdhRainfallCols {
 constexpr int Line = 4;
 constexpr Columns Rain2yr24hr{71, 80};
 }  // namespace SdhRainfallCols
+// The rain tables of the stability and the freeboard storm on line 3 of the stability/freeboard
+// section.
+namespace SdhTableCols {
+constexpr int Line = 3;
+constexpr Columns Stability{21, 30};
+constexpr Columns Freeboard{31, 40};
+}  // namespace SdhTableCols
 
 }  // namespace syl

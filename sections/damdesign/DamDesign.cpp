@@ -93,12 +93,11 @@ KeptInStep WriteRainfallAt(const std::string& path, const RainfallPlace& place, 
   return RewriteLineColumns(path, place.line, place.columns, rainfall, place.keepAfter);
 }
 
-std::string CutShortRefusal(const std::vector<std::string>& lines,
-                            const std::function<std::string(size_t line)>& whatFills) {
+std::string CutShortRefusal(const std::vector<std::string>& lines, const std::array<std::string, 3>& fills) {
   if (!CutShortAtOpen(lines)) return {};
   std::vector<std::string> names;
-  for (size_t i = 1; i < lines.size(); ++i)
-    if (IsBlankLine(lines[i])) names.push_back(whatFills(i));
+  for (size_t i = 1; i < lines.size() && i <= fills.size(); ++i)
+    if (IsBlankLine(lines[i])) names.push_back(fills[i - 1]);
   const std::string blank = names.size() == 2 ? "both" : "all " + CountWord(names.size());
   return "Fill in " + AllButOneOf(names) + ": with " + blank +
          " blank, this section would be cut short when the file is opened again.";

@@ -3,7 +3,7 @@
 // systems, and the 2-year 24-hour rainfall that each section keeps in step in the other's
 // line 4.
 #pragma once
-#include <functional>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,10 +59,9 @@ inline constexpr RainfallPlace kSdhRainfallPlace{SdhRainfallCols::Line, SdhRainf
 KeptInStep WriteRainfallAt(const std::string& path, const RainfallPlace& place, const std::string& rainfall);
 
 // Accept's refusal of a section that the open would cut short (CutShortAtOpen): the message that
-// names what to fill, from what `whatFills` names for each blank line (by its index in `lines`,
-// the header being 0); empty when the section would be read whole.
-std::string CutShortRefusal(const std::vector<std::string>& lines,
-                            const std::function<std::string(size_t line)>& whatFills);
+// names what to fill, from what `fills[i]` names for line i + 1 (the header being line 0) when it
+// is blank; empty when the section would be read whole.
+std::string CutShortRefusal(const std::vector<std::string>& lines, const std::array<std::string, 3>& fills);
 // The same for the other section, which takes the window's 2-year rainfall at Accept: the
 // message naming the rainfall when putting it into its place in that section's file would cut
 // short a section read whole until then; empty otherwise (also when the file is not rewritten).

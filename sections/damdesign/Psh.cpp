@@ -410,16 +410,8 @@ std::vector<std::string> PshForm::SectionLines() const {
 }
 
 std::string PshForm::AcceptRefusal() const {
-  return CutShortRefusal(SectionLines(), [this](size_t line) -> std::string {
-    switch (line) {
-      case 1:
-        return "the Description";
-      case 2:
-        return "the Areal Correction Factors";
-      default:
-        return runoff_ ? "the 10-Day Runoff Volume" : "the Precipitation";
-    }
-  });
+  return CutShortRefusal(SectionLines(), {"the Description", "the Areal Correction Factors",
+                                          runoff_ ? "the 10-Day Runoff Volume" : "the Precipitation"});
 }
 
 }  // namespace syl

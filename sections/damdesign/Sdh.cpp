@@ -1,61 +1,9 @@
 #include "sections/damdesign/Sdh.h"
 
-#include <algorithm>
-
 #include "toolkit/Globsubs.h"
 
 namespace syl {
 
-const std::array<RainTableName, 48> DesignRainTableNames{{
-    {"Type I", "Type I", "TYPE I"},
-    {"Type IA", "Type IA", "TYPE IA"},
-    {"Type II", "Type II", "TYPE II"},
-    {"Type III", "Type III", "TYPE III"},
-    {"NOAA_A", "NOAA_A", "TYPE NO_A"},
-    {"NOAA_B", "NOAA_B", "TYPE NO_B"},
-    {"NOAA_C", "NOAA_C", "TYPE NO_C"},
-    {"NOAA_D", "NOAA_D", "TYPE NO_D"},
-    {"N10_A", "N10_A", "TYPE N10_A"},
-    {"N10_B", "N10_B", "TYPE N10_B"},
-    {"N10_C", "N10_C", "TYPE N10_C"},
-    {"N10_D", "N10_D", "TYPE N10_D"},
-    {"1_ND", "1_ND", "TYPE 1_ND"},
-    {"2_ND", "2_ND", "TYPE 2_ND"},
-    {"3_ND", "3_ND", "TYPE 3_ND"},
-    {"4_ND", "4_ND", "TYPE 4_ND"},
-    {"Type N PAC", "North_Pac", "TYPE N PAC"},
-    {"AM SAMOA", "Am_Samoa", "TYPE AMSAM"},
-    {"Type I_48", "Type I_48", "TYPE I(48)"},
-    {"Type II_48", "Type II_48", "TYPEII(48)"},
-    {"NV-N", "NV-N", "TYPE NV-N"},
-    {"NV-S", "NV-S", "TYPE NV-S"},
-    {"NV-W", "NV-W", "TYPE NV-W"},
-    {"CA-1", "CA-1", "TYPE CA-1"},
-    {"CA-2", "CA-2", "TYPE CA-2"},
-    {"CA-3", "CA-3", "TYPE CA-3"},
-    {"CA-4", "CA-4", "TYPE CA-4"},
-    {"CA-5", "CA-5", "TYPE CA-5"},
-    {"CA-6", "CA-6", "TYPE CA-6"},
-    {"MSE1", "MSE1", "TYPE MSE1"},
-    {"MSE2", "MSE2", "TYPE MSE2"},
-    {"MSE3", "MSE3", "TYPE MSE3"},
-    {"MSE4", "MSE4", "TYPE MSE4"},
-    {"MSE5", "MSE5", "TYPE MSE5"},
-    {"MSE6", "MSE6", "TYPE MSE6"},
-    {"Type B_6HR", "Type B_6HR", "TYPE_B_6HR"},
-    {"Type B_48", "Type B_48", "TYPE B(48)"},
-    {"HI-1", "HI-1", "TYPE HI-1"},
-    {"HI-2", "HI-2", "TYPE HI-2"},
-    {"HI-3", "HI-3", "TYPE HI-3"},
-    {"HI-4", "HI-4", "TYPE HI-4"},
-    {"HI-5", "HI-5", "TYPE HI-5"},
-    {"HI-6", "HI-6", "TYPE HI-6"},
-    {"TX_A", "TX_A", "TYPE TX-A"},
-    {"TX_B", "TX_B", "TYPE TX-B"},
-    {"TX_C", "TX_C", "TYPE TX-C"},
-    {"TX_D", "TX_D", "TYPE TX-D"},
-    {"Historical Storm", "Historical", "Historical"},
-}};
 
 std::string ShownRainTableName(const std::string& text) {
   for (const RainTableName& r : DesignRainTableNames)
@@ -91,7 +39,8 @@ constexpr std::array<FieldLimits, kSdhFields> kLimits{{
 
 constexpr Columns kDescriptionCols{11, 70};
 // Line 3: the design class, the two rain tables, then the factors and design rainfalls.
-constexpr std::array<Columns, 7> kLine3Cols{{{11, 20}, {21, 30}, {31, 40}, {41, 50}, {51, 60}, {61, 70}, {71, 80}}};
+constexpr std::array<Columns, 7> kLine3Cols{
+    {{11, 20}, SdhTableCols::Stability, SdhTableCols::Freeboard, {41, 50}, {51, 60}, {61, 70}, {71, 80}}};
 // Line 4: P-100 and PMP depths of 6, 12 and 24 hours, then the 2-year rainfall.
 constexpr std::array<Columns, 7> kLine4Cols = kLine3Cols;
 constexpr std::array<int, 4> kLine3Fields{SdhField::StabilityArealCorrection, SdhField::FreeboardArealCorrection,
@@ -261,32 +210,10 @@ std::vector<std::string> SdhForm::SectionLines() const {
   return {header, description, design, rainfall};
 }
 
-std::vector<std::string> SdhRainTables(const std::string& path) {
-  SdhForm form;
-  form.Load(ReadSectionLines(path));
-  std::vector<std::string> tables;
-  for (int c : {SdhCombo::StabilityTable, SdhCombo::FreeboardTable}) {
-    const std::string& name = form.comboText(c);
-    if (IsBlankText(name)) continue;
-    auto row = std::find_if(DesignRainTableNames.begin(), DesignRainTableNames.end(),
-                            [&](const RainTableName& r) { return name == r.written; });
-    tables.push_back(row != DesignRainTableNames.end() ? row->shown : name);
-  }
-  return tables;
-}
-
 std::string SdhForm::AcceptRefusal() const {
-  return CutShortRefusal(SectionLines(), [this](size_t line) -> std::string {
-    switch (line) {
-      case 1:
-        return "the Description";
-      case 2:
-        return "the Design Class";
-      default:
-        return DesignClassFrames(combo_[SdhCombo::DesignClass]).p100Pmp ? "the Rainfall (P-100)"
-                                                                        : "the 2-Yr 24-Hr Rainfall";
-    }
-  });
+  const bool p100 = DesignClassFrames(combo_[SdhCombo::DesignClass]).p100Pmp;
+  return CutShortRefusal(SectionLines(), {"the Description", "the Design Class",
+                                          p100 ? "the Rainfall (P-100)" : "the 2-Yr 24-Hr Rainfall"});
 }
 
 }  // namespace syl

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sections/damdesign/DamDesign.h"
+#include "sections/storms/RainDist.h"
 
 namespace syl {
 
@@ -47,24 +48,12 @@ constexpr const char* kSdhDefaultArealCorrection = "1.0";
 // The design classes the design-class list offers.
 inline constexpr std::array<const char*, 6> kDesignClasses{"Low1", "Low2", "Low3", "Sig", "High", "Other"};
 
-// A standard rain table as the combos show it, as the section stores it, and the other name
-// under which it may be typed.
-struct RainTableName {
-  const char* shown;
-  const char* written;
-  const char* alternative;
-};
-extern const std::array<RainTableName, 48> DesignRainTableNames;
 // The text a rain-table combo shows at Accept: the shown name of the first row whose
 // alternative name is exactly `text`, else `text` unchanged.
 std::string ShownRainTableName(const std::string& text);
 // The name written for a combo's text: the written name of the first row whose shown or
 // alternative name is exactly `text`, else the trimmed text cut to 10 characters.
 std::string WrittenRainTableName(const std::string& text);
-// The stability and freeboard rain tables a section file names, read as the window reads them,
-// each by the name its combo shows at Accept (the shown name of the first row whose written
-// name is exactly the name read); blanks left out.
-std::vector<std::string> SdhRainTables(const std::string& path);
 
 // The limits of fields 1-11 (field 0 has none). Depth limits are in inches and divided by
 // 0.03937 for millimetres (at two decimals); the areal correction factors are the same in both

@@ -7,6 +7,7 @@
 // The header line is padded to 50 columns; one empty line follows the last table. Only tables
 // with at least two values are written; a section with none is an empty file.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,15 @@ bool RainTableWritten(const RecordStore& store, int k);
 // one empty line; an empty file when no table is written. False when the file could not be
 // written (it then keeps its content).
 bool WriteRainDistSection(const std::string& path, const RecordStore& store);
+
+// A standard rain table of the stability/freeboard storms as their combos show it, as that
+// section stores it, and the other name under which it may be typed.
+struct RainTableName {
+  const char* shown;
+  const char* written;
+  const char* alternative;
+};
+extern const std::array<RainTableName, 48> DesignRainTableNames;
 
 // Every rain table a section names now, as its window names it at Accept: the tables of the
 // storms in "~Storm.tmp", in row order, then the stability and freeboard tables of the

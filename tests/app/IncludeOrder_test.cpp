@@ -85,11 +85,7 @@ bool RunsUpward(const fs::path& file, const std::string& line) {
 // Includes that run against the order today ("file: include line"), each waiting to be turned
 // around. None may join them, and one that no longer stands must leave the list.
 const std::set<std::string>& KnownUpward() {
-  static const std::set<std::string> known = {
-      // The rain tables other sections name, the stability/freeboard section's among them, are
-      // gathered beside the rainfall distributions, for the storm window's Accept as well.
-      "sections/storms/RainDist.cpp: #include \"sections/damdesign/Sdh.h\"",
-  };
+  static const std::set<std::string> known = {};
   return known;
 }
 

@@ -272,8 +272,7 @@ TEST(PshForm, AcceptRefusesTwoBlankLinesAndNamesWhatFillsThem) {
   // Three blank lines: two of them to fill.
   EXPECT_EQ("Fill in two of A, B and C: with all three blank, this section would be cut short when the file is "
             "opened again.",
-            CutShortRefusal({"HEADER:", "", std::string(70, ' '), " "},
-                            [](size_t i) { return std::string(1, static_cast<char>('A' + i - 1)); }));
+            CutShortRefusal({"HEADER:", "", std::string(70, ' '), " "}, {"A", "B", "C"}));
 }
 
 // The other section's line 4 takes the 2-year rainfall: Accept refuses a blank one where it
