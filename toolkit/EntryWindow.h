@@ -54,9 +54,19 @@ QLineEdit* AddEntryBox(QWidget* form, ControlArray<QLineEdit>& boxes, int index,
 // An editable list box named `name` that neither completes nor inserts what is typed: Enter and
 // leaving the box are answered by the window.
 QComboBox* MakeEntryCombo(QWidget* parent, const QString& name);
+// The least size of a button: `width` pixels wide, or, with a `captionPadding` from 0 on, as wide
+// as its caption and that many pixels more; at least `height` pixels high (0: the style's height).
+struct ButtonSize {
+  int width = 0;
+  int captionPadding = -1;
+  int height = 0;
+};
 // A button named `name` that Enter pressed in the window's other controls does not press (not
-// a default button), at least `minWidth` wide when one is given.
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int minWidth = 0);
+// a default button), at least `minWidth` wide when one is given, or of the least size given.
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const ButtonSize& size);
+inline QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int minWidth = 0) {
+  return MakeButton(parent, name, caption, ButtonSize{.width = minWidth});
+}
 // The width of a box that shows `digits` digits.
 int DigitsWidth(const QWidget* box, int digits, int margin = 18);
 

@@ -90,11 +90,14 @@ QComboBox* MakeEntryCombo(QWidget* parent, const QString& name) {
   return box;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int minWidth) {
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const ButtonSize& size) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(name);
   b->setAutoDefault(false);
-  if (minWidth > 0) b->setMinimumWidth(minWidth);
+  const int width =
+      size.captionPadding >= 0 ? b->fontMetrics().horizontalAdvance(b->text()) + size.captionPadding : size.width;
+  if (width > 0) b->setMinimumWidth(width);
+  if (size.height > 0) b->setMinimumHeight(size.height);
   return b;
 }
 
