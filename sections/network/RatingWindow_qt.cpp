@@ -23,6 +23,7 @@
 #include "toolkit/Globsubs.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/RecordChoice.h"
 #include "toolkit/TableGrid.h"
 #include "toolkit/TableGridMouse.h"
 #include "toolkit/TableGrid_qt.h"
@@ -195,19 +196,20 @@ void RatingWindow::cmbInp_LostFocus(int) {
   const std::string text = box->leave();
   StoreRecord();
 
-  // The last record of that identifier, in any letter case.
+  // The last record of that identifier, in any letter case; a blank one is looked up too, and
+  // blanks that name no record start one as any other name.
   int& chosen = store_.RecSelected;
-  chosen = store_.FindIdentifier(1, text);
-  if (chosen > 0) {
-    ShowRecord(chosen);
-  } else {
-    HidePlot();
-    if (!text.empty()) {
-      box->addToList(text);
-      chosen = store_.AddRecord();
-      EmptyForNewRecord();
-    }
-  }
+  chosen = FollowChoice(ChooseRecord(store_, 1, text, {.seekBlank = true, .newFromBlanks = true}),
+                        {.show = [this](int k) { ShowRecord(k); },
+                         .startNew =
+                             [&] {
+                               HidePlot();
+                               box->addToList(text);
+                               const int k = store_.AddRecord();
+                               EmptyForNewRecord();
+                               return k;
+                             },
+                         .none = [this] { HidePlot(); }});
   identifier_ = text;
   if (spec_.checkIdentifierOnLeave) {
     int one = 1;

@@ -14,6 +14,7 @@
 #include "toolkit/Globsubs.h"
 #include "toolkit/IdentifierLists.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/RecordChoice.h"
 #include "toolkit/Session.h"
 
 namespace syl {
@@ -217,16 +218,21 @@ void frmInpHyd::ChooseHydrograph() {
   StoreInputHydrograph();
   const std::string name = ListEntry(box->text());
   box->setEditText(ToQ(name));
-  // The last hydrograph of that identifier, in any letter case.
-  const int found = name.empty() ? 0 : store_.FindIdentifier(HydField::Identifier, name);
-  SelectedHydrograph = found;
-  if (found > 0) {
-    ShowInputHydrograph(found);
-  } else if (!name.empty()) {
-    box->addToList(name);
-    SelectedHydrograph = store_.AddRecord();
-    StartInputHydrograph();
-  }
+  // The last hydrograph of that identifier, in any letter case; a blank one chooses none. The
+  // hydrograph chosen is selected before it is shown or started.
+  SelectedHydrograph = FollowChoice(ChooseRecord(store_, HydField::Identifier, name),
+                                    {.show =
+                                         [this](int k) {
+                                           SelectedHydrograph = k;
+                                           ShowInputHydrograph(k);
+                                         },
+                                     .startNew =
+                                         [&] {
+                                           box->addToList(name);
+                                           SelectedHydrograph = store_.AddRecord();
+                                           StartInputHydrograph();
+                                           return SelectedHydrograph;
+                                         }});
   box->setAccepted(name);
   store_.RecCurrent = SelectedHydrograph;
 }

@@ -15,6 +15,7 @@
 #include "sections/storms/RainDist.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/RecordChoice.h"
 #include "toolkit/Session.h"
 
 namespace syl {
@@ -177,23 +178,25 @@ void frmRainDist::cmbInp_LostFocus(int index) {
   IdentifierBox* box = cmbInp[index];
   StoreRainTable();
   const std::string name = box->leave();
-  const bool named = !IsBlankText(name);
-  const int found = named ? store_.FindIdentifier(RainField::Identifier, name) : 0;
-  SelectedTable = found;
-  if (found > 0) {
-    ShowRainTable(found);
-  } else if (named) {
-    box->addToList(name);
-    SelectedTable = store_.AddRecord();
-    store_.Field(RainField::Identifier, SelectedTable) = name;
-    txtInp[2]->clear();
-    SetBackColor(txtInp[2], Colour::White);
-    series_->startAtZero(1);
-    ShowPlotButton();
-  } else {
-    // A blank name chooses no table and adds none.
-    ClearDisplay();
-  }
+  // The last table of that name, in any letter case; a blank name chooses no table and adds none.
+  SelectedTable = FollowChoice(ChooseRecord(store_, RainField::Identifier, name),
+                               {.show =
+                                    [this](int k) {
+                                      SelectedTable = k;
+                                      ShowRainTable(k);
+                                    },
+                                .startNew =
+                                    [&] {
+                                      box->addToList(name);
+                                      SelectedTable = store_.AddRecord();
+                                      store_.Field(RainField::Identifier, SelectedTable) = name;
+                                      txtInp[2]->clear();
+                                      SetBackColor(txtInp[2], Colour::White);
+                                      series_->startAtZero(1);
+                                      ShowPlotButton();
+                                      return SelectedTable;
+                                    },
+                                .none = [this] { ClearDisplay(); }});
   store_.RecCurrent = SelectedTable;
 }
 
