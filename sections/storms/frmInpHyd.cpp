@@ -14,7 +14,6 @@
 #include "toolkit/Globsubs.h"
 #include "toolkit/IdentifierLists.h"
 #include "toolkit/Numbers.h"
-#include "toolkit/RecordChoice.h"
 #include "toolkit/Session.h"
 
 namespace syl {
@@ -218,23 +217,8 @@ void frmInpHyd::ChooseHydrograph() {
   StoreInputHydrograph();
   const std::string name = ListEntry(box->text());
   box->setEditText(ToQ(name));
-  // The last hydrograph of that identifier, in any letter case; a blank one chooses none. The
-  // hydrograph chosen is selected before it is shown or started.
-  SelectedHydrograph = FollowChoice(ChooseRecord(store_, HydField::Identifier, name),
-                                    {.show =
-                                         [this](int k) {
-                                           SelectedHydrograph = k;
-                                           ShowInputHydrograph(k);
-                                         },
-                                     .startNew =
-                                         [&] {
-                                           box->addToList(name);
-                                           SelectedHydrograph = store_.AddRecord();
-                                           StartInputHydrograph();
-                                           return SelectedHydrograph;
-                                         }});
+  chooseRecord(name, SelectedHydrograph, [this](int k) { ShowInputHydrograph(k); }, [this] { StartInputHydrograph(); });
   box->setAccepted(name);
-  store_.RecCurrent = SelectedHydrograph;
 }
 
 void frmInpHyd::txtInp_LostFocus(int index) {

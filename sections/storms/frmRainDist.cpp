@@ -15,7 +15,6 @@
 #include "sections/storms/RainDist.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
-#include "toolkit/RecordChoice.h"
 #include "toolkit/Session.h"
 
 namespace syl {
@@ -178,26 +177,17 @@ void frmRainDist::cmbInp_LostFocus(int index) {
   IdentifierBox* box = cmbInp[index];
   StoreRainTable();
   const std::string name = box->leave();
-  // The last table of that name, in any letter case; a blank name chooses no table and adds none.
-  SelectedTable = FollowChoice(ChooseRecord(store_, RainField::Identifier, name),
-                               {.show =
-                                    [this](int k) {
-                                      SelectedTable = k;
-                                      ShowRainTable(k);
-                                    },
-                                .startNew =
-                                    [&] {
-                                      box->addToList(name);
-                                      SelectedTable = store_.AddRecord();
-                                      store_.Field(RainField::Identifier, SelectedTable) = name;
-                                      txtInp[2]->clear();
-                                      SetBackColor(txtInp[2], Colour::White);
-                                      series_->startAtZero(1);
-                                      ShowPlotButton();
-                                      return SelectedTable;
-                                    },
-                                .none = [this] { ClearDisplay(); }});
-  store_.RecCurrent = SelectedTable;
+  // A blank name chooses no table and adds none.
+  chooseRecord(
+      name, SelectedTable, [this](int k) { ShowRainTable(k); },
+      [&] {
+        store_.Field(RainField::Identifier, SelectedTable) = name;
+        txtInp[2]->clear();
+        SetBackColor(txtInp[2], Colour::White);
+        series_->startAtZero(1);
+        ShowPlotButton();
+      },
+      [this] { ClearDisplay(); });
 }
 
 void frmRainDist::MSFlexGrid1_LostFocus() {
