@@ -86,11 +86,7 @@ void RatingWindow::addSeparator(QVBoxLayout* layout) {
 }
 
 QPushButton* RatingWindow::makeDeleteButton(const char* caption, int padding) {
-  cmdDelCur = new QPushButton(caption, this);
-  cmdDelCur->setObjectName("cmdDelCur");
-  cmdDelCur->setAutoDefault(false);
-  cmdDelCur->setMinimumHeight(32);
-  cmdDelCur->setMinimumWidth(cmdDelCur->fontMetrics().horizontalAdvance(cmdDelCur->text()) + padding);
+  cmdDelCur = MakeButton(this, "cmdDelCur", caption, {.captionPadding = padding, .height = 32});
   return cmdDelCur;
 }
 

@@ -174,9 +174,7 @@ void frmTc::buildControls() {
 
   auto* del = new QHBoxLayout;
   del->addStretch();
-  cmdDelCur = new QPushButton("Delete Tc Details", this);
-  cmdDelCur->setObjectName("cmdDelCur");
-  cmdDelCur->setMinimumSize(200, 32);
+  cmdDelCur = MakeButton(this, "cmdDelCur", "Delete Tc Details", {.width = 200, .height = 32});
   del->addWidget(cmdDelCur);
   outer->addLayout(del);
   txtHelp = MakeHelpBox(this, 110);
