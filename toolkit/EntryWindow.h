@@ -143,6 +143,11 @@ class EntryWindow : public QWidget {
   virtual void lblHeader_MouseDown();
   virtual void lblInput_MouseDown(int index);
 
+  // The window's activation, whenever it comes to the front and not once closing has begun: a
+  // window that keeps its help code current (setHelpOnActivation) makes it HelpKey again, since
+  // another window may have changed it, then the window's own step (activated) runs.
+  void Form_Activate();
+
   const std::string& sectionFile() const;
   bool closing() const { return router_.closing(); }
 
@@ -191,6 +196,14 @@ class EntryWindow : public QWidget {
   // The router of the window's control arrays (toolkit/ControlRouter.h).
   ControlRouter& router() { return router_; }
 
+  // Activation (Form_Activate): the window's help code made current whenever the window is
+  // activated, for a window that asks for it in its constructor; and the window's own step,
+  // nothing by default. A window that counts being shown as an activation too (the offscreen
+  // platform may send none) calls Form_Activate from its showEvent.
+  void setHelpOnActivation() { helpOnActivation_ = true; }
+  virtual void activated() {}
+
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -199,6 +212,7 @@ class EntryWindow : public QWidget {
   const char* helpCode_;
   EntryLook look_;
   ControlRouter router_;
+  bool helpOnActivation_ = false;
 };
 
 // Routes a record window's identifier boxes (cmbInp: a key, the focus gained and lost) and

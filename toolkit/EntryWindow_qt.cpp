@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -275,6 +276,17 @@ void EntryWindow::cmdFinished_Click() {
 void EntryWindow::cmdCancel_Click() {
   router_.setClosing(true);
   close();
+}
+
+void EntryWindow::Form_Activate() {
+  if (closing()) return;
+  if (helpOnActivation_) HelpKey = helpCode_;
+  activated();
+}
+
+bool EntryWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) Form_Activate();
+  return QWidget::event(event);
 }
 
 void EntryWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,5 @@
 #include "sections/network/frmStruct.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -13,7 +12,6 @@
 #include "plots/PlotRequest.h"
 #include "sections/network/Structure.h"
 #include "toolkit/Globsubs.h"
-#include "toolkit/HelpList.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/KeyPreview.h"
 #include "toolkit/Numbers.h"
@@ -59,6 +57,7 @@ constexpr RatingWindowSpec kSpec{.lastRecordBox = 2,
 
 frmStruct::frmStruct(QWidget* parent) : RatingWindow("frmStruct", kStruct, kCaption, kHelpCode, kSpec, parent) {
   buildControls();
+  setHelpOnActivation();
   // The window sees Ctrl+C and Ctrl+V before its boxes, wherever the focus is.
   keys_ = new KeyPreview(this, {{Qt::Key_C, Qt::ControlModifier, [this] { copyGrid(); }},
                                 {Qt::Key_V, Qt::ControlModifier, [this] { pasteIntoGrid(); }}});
@@ -84,13 +83,6 @@ void frmStruct::buildControls() {
 
   routeRatingControls();
   finishFrame();
-}
-
-void frmStruct::Form_Activate() { HelpKey = kHelpCode; }
-
-bool frmStruct::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !closing()) Form_Activate();
-  return RatingWindow::event(e);
 }
 
 void frmStruct::RemoveStructureRows(int k) {

@@ -7,8 +7,6 @@
 #include "toolkit/GridClipboard.h"
 #include "sections/network/RatingWindow.h"
 
-class QEvent;
-
 namespace syl {
 
 class KeyPreview;
@@ -17,8 +15,6 @@ class frmStruct : public RatingWindow {
   Q_OBJECT
  public:
   explicit frmStruct(QWidget* parent = nullptr);
-
-  void Form_Activate();
 
   void ShowStructure(int k) { ShowRecord(k); }
   void StoreStructure() { StoreRecord(); }
@@ -43,7 +39,6 @@ class frmStruct : public RatingWindow {
   void CheckEntry(int& index) override { CheckStructureEntry(index); }
   void AdvanceEntry(int& index, int& keyAscii) override { AdvanceStructureEntry(index, keyAscii); }
   void RatingRowDeleted() override { StoreStructure(); }
-  bool event(QEvent* e) override;
 
  private:
   void buildControls();
