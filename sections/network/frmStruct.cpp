@@ -46,12 +46,8 @@ constexpr RatingWindowSpec kSpec{.lastRecordBox = 2,
                                  .loadList = loadStructureList,
                                  .units = kUnits,
                                  .lastNewRecordBox = kLastBox,
-                                 // Row 1 becomes current, then the grid is cleared.
-                                 .newRecordGridRow = 1,
-                                 .newRecordRowBeforeClear = true,
-                                 .keyBoxAfterRightOffData = true,
-                                 .centredBoxes = true,
-                                 .hidePlotOnBlankDelete = true};
+                                 // The grid is cleared and its first row current.
+                                 .newRecordGridRow = 1};
 
 }  // namespace
 
@@ -80,6 +76,9 @@ void frmStruct::buildControls() {
   buttons->addStretch();
   addCloseButtons(buttons, "    No Changes     (Close)", "Accept Changes  (Close)");
   outer->addLayout(buttons);
+
+  // The boxes show their text centred.
+  for (const auto& [index, box] : txtInp) box->setAlignment(Qt::AlignCenter);
 
   routeRatingControls();
   finishFrame();

@@ -39,6 +39,11 @@ class frmStruct : public RatingWindow {
   void CheckEntry(int& index) override { CheckStructureEntry(index); }
   void AdvanceEntry(int& index, int& keyAscii) override { AdvanceStructureEntry(index, keyAscii); }
   void RatingRowDeleted() override { StoreStructure(); }
+  // Delete with a blank identifier hides "Display Data" too.
+  void NothingToDelete() override { HidePlot(); }
+  // A right-button release that offers no row puts the focus into the key box, as any other
+  // release does.
+  void RightReleaseOffData() override { FocusKeyBox(); }
 
  private:
   void buildControls();
