@@ -55,4 +55,16 @@ void ChooseGroupOption(ControlArray<QRadioButton>& options, int group, int optio
   options[CodeOptionIndex(group, option)]->setChecked(true);
 }
 
+void ChooseGroupCode(ControlArray<QRadioButton>& options, int group, std::string_view code) {
+  if (const int option = CodeOption(code); option >= 0) {
+    ChooseGroupOption(options, group, option);
+    return;
+  }
+  // An exclusive set keeps one option chosen: it lets go for the moment all are cleared.
+  QButtonGroup* set = options[CodeOptionIndex(group, 0)]->group();
+  if (set) set->setExclusive(false);
+  for (int k = 0; k < kCodeOptions; ++k) options[CodeOptionIndex(group, k)]->setChecked(false);
+  if (set) set->setExclusive(true);
+}
+
 }  // namespace syl

@@ -1,5 +1,7 @@
 // The code groups' options on a window (toolkit/CodeGroups.h): made, read and chosen.
 #pragma once
+#include <string_view>
+
 #include "toolkit/CodeGroups.h"
 #include "toolkit/ControlArray.h"
 
@@ -21,5 +23,8 @@ void AddHiddenCodeOptions(QWidget* form, QButtonGroup* set, ControlArray<QRadioB
 char GroupCode(const ControlArray<QRadioButton>& options, int group);
 // Chooses option k (0-2, CodeOption) of group g.
 void ChooseGroupOption(ControlArray<QRadioButton>& options, int group, int option);
+// Chooses the option a stored code chooses (CodeOption) in group g; for a letter no option stands
+// for, none of the group's options is chosen.
+void ChooseGroupCode(ControlArray<QRadioButton>& options, int group, std::string_view code);
 
 }  // namespace syl

@@ -92,12 +92,18 @@ constexpr FieldSet<N> FieldSubset(const FieldSpec (&table)[N], Pick pick) {
   return set;
 }
 
+// How a table's fields are numbered: 1, 2, ... in table order, or rising with gaps (a table
+// of some of a record's fields).
+enum class FieldNumbering { FromOne, Rising };
+
 // Whether the rows of each line stand in their columns' order without overlapping, and the
-// fields are numbered 1, 2, ... in table order: a check for a table's static_assert.
+// fields are numbered as `numbering` says: a check for a table's static_assert.
 template <size_t N>
-constexpr bool FieldsInOrder(const FieldSpec (&table)[N]) {
+constexpr bool FieldsInOrder(const FieldSpec (&table)[N], FieldNumbering numbering = FieldNumbering::FromOne) {
   for (size_t i = 0; i < N; ++i) {
-    if (table[i].field != static_cast<int>(i) + 1 || table[i].cols.first > table[i].cols.last) return false;
+    const bool numbered = numbering == FieldNumbering::FromOne ? table[i].field == static_cast<int>(i) + 1
+                                                               : i == 0 || table[i].field > table[i - 1].field;
+    if (!numbered || table[i].cols.first > table[i].cols.last) return false;
     for (size_t j = i + 1; j < N; ++j)
       if (table[j].line == table[i].line && table[j].cols.first <= table[i].cols.last) return false;
   }

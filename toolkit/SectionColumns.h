@@ -83,7 +83,9 @@ constexpr Columns RainGage{21, 30};
 constexpr Columns Rain2yr24hr{71, 80};
 }  // namespace StormCols
 
-// SUB-AREA record.
+// SUB-AREA: the columns the identifier lists and the watershed schematic read. The sub-area's
+// record is its field table (kSubAreaFieldTable, sections/watershed/SubArea.h), which takes these
+// columns from here.
 namespace SubAreaCols {
 constexpr Columns Identifier{11, 20};
 constexpr Columns Receiving{21, 30};
