@@ -54,9 +54,19 @@ QLineEdit* AddEntryBox(QWidget* form, ControlArray<QLineEdit>& boxes, int index,
 // An editable list box named `name` that neither completes nor inserts what is typed: Enter and
 // leaving the box are answered by the window.
 QComboBox* MakeEntryCombo(QWidget* parent, const QString& name);
+// The least size of a button: `width` pixels wide, or, with a `captionPadding` from 0 on, as wide
+// as its caption and that many pixels more; at least `height` pixels high (0: the style's height).
+struct ButtonSize {
+  int width = 0;
+  int captionPadding = -1;
+  int height = 0;
+};
 // A button named `name` that Enter pressed in the window's other controls does not press (not
-// a default button), at least `minWidth` wide when one is given.
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int minWidth = 0);
+// a default button), at least `minWidth` wide when one is given, or of the least size given.
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const ButtonSize& size);
+inline QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int minWidth = 0) {
+  return MakeButton(parent, name, caption, ButtonSize{.width = minWidth});
+}
 // The width of a box that shows `digits` digits.
 int DigitsWidth(const QWidget* box, int digits, int margin = 18);
 
@@ -134,6 +144,11 @@ class EntryWindow : public QWidget {
   virtual void lblHeader_MouseDown();
   virtual void lblInput_MouseDown(int index);
 
+  // The window's activation, whenever it comes to the front and not once closing has begun: a
+  // window that keeps its help code current (setHelpOnActivation) makes it HelpKey again, since
+  // another window may have changed it, then the window's own step (activated) runs.
+  void Form_Activate();
+
   const std::string& sectionFile() const;
   bool closing() const { return router_.closing(); }
 
@@ -187,6 +202,14 @@ class EntryWindow : public QWidget {
   // The router of the window's control arrays (toolkit/ControlRouter.h).
   ControlRouter& router() { return router_; }
 
+  // Activation (Form_Activate): the window's help code made current whenever the window is
+  // activated, for a window that asks for it in its constructor; and the window's own step,
+  // nothing by default. A window that counts being shown as an activation too (the offscreen
+  // platform may send none) calls Form_Activate from its showEvent.
+  void setHelpOnActivation() { helpOnActivation_ = true; }
+  virtual void activated() {}
+
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -195,6 +218,7 @@ class EntryWindow : public QWidget {
   const char* helpCode_;
   EntryLook look_;
   ControlRouter router_;
+  bool helpOnActivation_ = false;
 };
 
 // Routes a record window's identifier boxes (cmbInp: a key, the focus gained and lost) and

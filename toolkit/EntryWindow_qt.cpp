@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -90,11 +91,14 @@ QComboBox* MakeEntryCombo(QWidget* parent, const QString& name) {
   return box;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int minWidth) {
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const ButtonSize& size) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(name);
   b->setAutoDefault(false);
-  if (minWidth > 0) b->setMinimumWidth(minWidth);
+  const int width =
+      size.captionPadding >= 0 ? b->fontMetrics().horizontalAdvance(b->text()) + size.captionPadding : size.width;
+  if (width > 0) b->setMinimumWidth(width);
+  if (size.height > 0) b->setMinimumHeight(size.height);
   return b;
 }
 
@@ -276,6 +280,17 @@ void EntryWindow::cmdFinished_Click() {
 void EntryWindow::cmdCancel_Click() {
   router_.setClosing(true);
   close();
+}
+
+void EntryWindow::Form_Activate() {
+  if (closing()) return;
+  if (helpOnActivation_) HelpKey = helpCode_;
+  activated();
+}
+
+bool EntryWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) Form_Activate();
+  return QWidget::event(event);
 }
 
 void EntryWindow::closeEvent(QCloseEvent* event) {

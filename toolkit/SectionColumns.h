@@ -42,36 +42,24 @@ inline std::string SubRecordKeyword(std::string_view line) {
   return ToUpper(ColumnValue(line, kKeywordCols));
 }
 
-// STREAM REACH: the reach record and its sub-record lines.
+// STREAM REACH: the columns the identifier lists and the watershed schematic read. The reach's
+// whole layout is its field table (kReachFieldTable, sections/network/Reach.h), which takes these
+// columns from here.
 namespace ReachCols {
 constexpr Columns Identifier{11, 20};
 constexpr Columns Receiving{21, 30};
 constexpr Columns CrossSection{31, 40};
 constexpr Columns Structure{41, 50};
-constexpr Columns ChannelLength{51, 60};
-constexpr Columns ValleyLength{61, 70};
-constexpr int FirstCode = 71;  // six one-column output codes, 71-76
-constexpr int CodeCount = 6;
 }  // namespace ReachCols
 
 constexpr const char* kBaseFlowKeyword = "BASE FLOW";
 constexpr const char* kSplitFlowKeyword = "SPLIT FLOW";
 constexpr const char* kReachLossKeyword = "REACH LOSS";
 
-namespace BaseFlowCols {
-constexpr Columns Flow{31, 40};
-}
 namespace SplitFlowCols {
 constexpr Columns Reach{31, 40};
 constexpr Columns CrossSection{41, 50};
-constexpr Columns StartFlow{51, 60};
-constexpr Columns EndFlow{61, 70};
-constexpr Columns DrainageArea{71, 80};
 }  // namespace SplitFlowCols
-namespace ReachLossCols {
-constexpr Columns Conductivity{31, 40};
-constexpr Columns Storage{41, 50};
-}  // namespace ReachLossCols
 
 // INPUT HYDROGRAPH record.
 namespace InputHydrographCols {
@@ -95,7 +83,9 @@ constexpr Columns RainGage{21, 30};
 constexpr Columns Rain2yr24hr{71, 80};
 }  // namespace StormCols
 
-// SUB-AREA record.
+// SUB-AREA: the columns the identifier lists and the watershed schematic read. The sub-area's
+// record is its field table (kSubAreaFieldTable, sections/watershed/SubArea.h), which takes these
+// columns from here.
 namespace SubAreaCols {
 constexpr Columns Identifier{11, 20};
 constexpr Columns Receiving{21, 30};

@@ -33,8 +33,6 @@ class DamDesignWindow : public EntryWindow {
 
   // Reads the section's temporary file through the window's field rules (loadFields).
   void Form_Load() override;
-  // Units, and the 2-year 24-hour rainfall of the other section (takeOtherRainfall).
-  void Form_Activate();
 
   // A key in a box, and a box losing the focus.
   virtual void txtInp_KeyPress(int index, int& keyAscii) = 0;
@@ -71,7 +69,9 @@ class DamDesignWindow : public EntryWindow {
   // buttons below them, the boxes routed to their handlers, and the window's fixed size.
   void finishColumns(QVBoxLayout* outer, QVBoxLayout* left, QVBoxLayout* right);
 
-  void changeEvent(QEvent* e) override;
+  // Activation, also when shown: the help code made current, the units, and the 2-year 24-hour
+  // rainfall of the other section (takeOtherRainfall).
+  void activated() override;
   void showEvent(QShowEvent* e) override;
 
  private:
@@ -80,7 +80,6 @@ class DamDesignWindow : public EntryWindow {
 
   int otherSection_;
   RainfallPlace otherPlace_;
-  const char* helpCode_;
 };
 
 }  // namespace syl

@@ -1,6 +1,6 @@
 #include "sections/damdesign/DamDesignWindow.h"
 
-#include <QEvent>
+#include <QShowEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "platform/Text.h"
-#include "toolkit/HelpList.h"
 #include "toolkit/SectionList.h"
 #include "toolkit/Session.h"
 
@@ -18,9 +17,9 @@ DamDesignWindow::DamDesignWindow(const char* name, int section, int otherSection
                                  const char* caption, const char* helpCode, QWidget* parent)
     : EntryWindow(name, section, caption, helpCode, parent),
       otherSection_(otherSection),
-      otherPlace_(otherPlace),
-      helpCode_(helpCode) {
+      otherPlace_(otherPlace) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setHelpOnActivation();
 }
 
 void DamDesignWindow::Form_Load() {
@@ -29,9 +28,7 @@ void DamDesignWindow::Form_Load() {
   loadFields(ReadSectionLines(sectionFile()));
 }
 
-void DamDesignWindow::Form_Activate() {
-  if (closing()) return;
-  HelpKey = helpCode_;
+void DamDesignWindow::activated() {
   showUnits();  // they may have changed in the identifier window meanwhile
   takeOtherRainfall();
 }
@@ -90,11 +87,6 @@ void DamDesignWindow::finishColumns(QVBoxLayout* outer, QVBoxLayout* left, QVBox
   router().route(txtInp, {.KeyPress = [this](int i, int& key) { txtInp_KeyPress(i, key); },
                           .LostFocus = [this](int i) { txtInp_LostFocus(i); }});
   finishFrame();
-}
-
-void DamDesignWindow::changeEvent(QEvent* e) {
-  EntryWindow::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
 }
 
 void DamDesignWindow::showEvent(QShowEvent* e) {

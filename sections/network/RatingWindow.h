@@ -71,17 +71,7 @@ struct RatingWindowSpec {
   void (*loadList)(NameList& list);
   std::span<const RatingUnit> units;  // the unit labels filled at load
   int lastNewRecordBox;           // a new record empties boxes 2 to this one
-  // A new record's current grid row, which the window sets after clearing the grid or before.
-  int newRecordGridRow = 0;
-  bool newRecordRowBeforeClear = false;
-  // A right-button release that offers no row (the current row holds no data) puts the focus
-  // into the key box, as any other release does; otherwise it leaves the focus where it is.
-  bool keyBoxAfterRightOffData = false;
-  bool centredBoxes = false;      // the boxes show their text centred
-  // Leaving the identifier box checks the identifier as box 1's entry (CheckEntry(1)).
-  bool checkIdentifierOnLeave = false;
-  // "cmdDelCur" hides "Display Data" also when the identifier box is blank.
-  bool hidePlotOnBlankDelete = false;
+  int newRecordGridRow;           // and makes this grid row current
 };
 
 class RatingWindow : public EntryWindow {
@@ -180,9 +170,21 @@ class RatingWindow : public EntryWindow {
   // that a row below the ninth shows near the bottom.
   void SelectRatingRow();
   void ScrollToRatingRow();
-  // After a rating row was deleted with the right button (the grid already closed up): a window
-  // that stores its record at once does so here.
+  // Where the windows differ, the steps a window adds:
+  // after a rating row was deleted with the right button (the grid already closed up): a window
+  // that stores its record at once does so here;
   virtual void RatingRowDeleted() {}
+  // once the identifier box was left and its record chosen (a window that checks the identifier
+  // as box 1's entry does so here);
+  virtual void IdentifierLeft() {}
+  // "cmdDelCur" pressed with the identifier box blank: nothing is deleted ("Display Data" stays
+  // as it is unless the window hides it here);
+  virtual void NothingToDelete() {}
+  // a right-button release in the grid while the current row holds no data: no row is offered
+  // (the focus stays where it is unless the window moves it here, as any other release does).
+  virtual void RightReleaseOffData() {}
+  // The rating row's key box takes the focus, as after a click in the grid.
+  void FocusKeyBox();
 
   RecordStore store_;
   GridState g_;
@@ -191,8 +193,7 @@ class RatingWindow : public EntryWindow {
   std::string identifier_;
 
  private:
-  // Building the frame: box `index` (10 characters, 10 digits wide, white, centred when
-  // centredBoxes); "lblComment_<n>", a wrapped comment; "linSeparator", a sunken line with a little
+  // Building the frame: box `index` (10 characters, 10 digits wide, white); "lblComment_<n>", a wrapped comment; "linSeparator", a sunken line with a little
   // room above and below; "cmdDelCur" with its caption, as wide as the caption and `padding`
   // more; "CmdPlot", "Display Data"; the grid with its centred headings (10 data rows, columns of
   // colWidth pixels, a heading row of headingHeight pixels).
@@ -209,8 +210,8 @@ class RatingWindow : public EntryWindow {
   void ShowRatingRows(int k);
   // Box `index` shows text, white.
   void setBox(int index, std::string_view text);
-  // A new record chosen: boxes 2 to lastNewRecordBox emptied (white), the grid cleared and its
-  // current row set.
+  // A new record chosen: boxes 2 to lastNewRecordBox emptied (white), the grid cleared and
+  // newRecordGridRow made current.
   void EmptyForNewRecord();
   // "Display Data" for record k (0: "None Selected"): the plot of a copy of its identifier and rows.
   void DisplayRatingPlot(int k);

@@ -23,6 +23,7 @@
 #include "toolkit/Globsubs.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/RecordChoice.h"
 #include "toolkit/TableGrid.h"
 #include "toolkit/TableGridMouse.h"
 #include "toolkit/TableGrid_qt.h"
@@ -62,7 +63,6 @@ RatingWindow::RatingWindow(const char* name, int section, const char* caption, c
 QLineEdit* RatingWindow::addRatingBox(int index) {
   QLineEdit* box = addEntryBox(txtInp, index, kMaxText);
   box->setFixedWidth(DigitsWidth(box, 10));
-  if (spec_.centredBoxes) box->setAlignment(Qt::AlignCenter);
   SetBackColor(box, Colour::White);
   return box;
 }
@@ -85,11 +85,7 @@ void RatingWindow::addSeparator(QVBoxLayout* layout) {
 }
 
 QPushButton* RatingWindow::makeDeleteButton(const char* caption, int padding) {
-  cmdDelCur = new QPushButton(caption, this);
-  cmdDelCur->setObjectName("cmdDelCur");
-  cmdDelCur->setAutoDefault(false);
-  cmdDelCur->setMinimumHeight(32);
-  cmdDelCur->setMinimumWidth(cmdDelCur->fontMetrics().horizontalAdvance(cmdDelCur->text()) + padding);
+  cmdDelCur = MakeButton(this, "cmdDelCur", caption, {.captionPadding = padding, .height = 32});
   return cmdDelCur;
 }
 
@@ -195,34 +191,31 @@ void RatingWindow::cmbInp_LostFocus(int) {
   const std::string text = box->leave();
   StoreRecord();
 
-  // The last record of that identifier, in any letter case.
+  // The last record of that identifier, in any letter case; a blank one is looked up too, and
+  // blanks that name no record start one as any other name.
   int& chosen = store_.RecSelected;
-  chosen = store_.FindIdentifier(1, text);
-  if (chosen > 0) {
-    ShowRecord(chosen);
-  } else {
-    HidePlot();
-    if (!text.empty()) {
-      box->addToList(text);
-      chosen = store_.AddRecord();
-      EmptyForNewRecord();
-    }
-  }
+  chosen = FollowChoice(ChooseRecord(store_, 1, text, {.seekBlank = true, .newFromBlanks = true}),
+                        {.show = [this](int k) { ShowRecord(k); },
+                         .startNew =
+                             [&] {
+                               HidePlot();
+                               box->addToList(text);
+                               const int k = store_.AddRecord();
+                               EmptyForNewRecord();
+                               return k;
+                             },
+                         .none = [this] { HidePlot(); }});
   identifier_ = text;
-  if (spec_.checkIdentifierOnLeave) {
-    int one = 1;
-    CheckEntry(one);
-  }
+  IdentifierLeft();
   store_.RecCurrent = chosen;
 }
 
 void RatingWindow::EmptyForNewRecord() {
   for (int i = 2; i <= spec_.lastNewRecordBox; ++i)
     if (txtInp.contains(i)) setBox(i, std::string());
-  if (spec_.newRecordRowBeforeClear) g_.GridRow = spec_.newRecordGridRow;
   QtGrid q = grid();
   ClearTableGrid(q, g_);
-  if (!spec_.newRecordRowBeforeClear) g_.GridRow = spec_.newRecordGridRow;
+  g_.GridRow = spec_.newRecordGridRow;
 }
 
 void RatingWindow::cmdDelCur_Click() {
@@ -239,7 +232,10 @@ void RatingWindow::cmdDelCur_Click() {
     ClearTableGrid(q, g_);
     cmbInp[1]->setAccepted(std::string());
   }
-  if (named || spec_.hidePlotOnBlankDelete) HidePlot();
+  if (named)
+    HidePlot();
+  else
+    NothingToDelete();
   cmbInp[1]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -385,12 +381,14 @@ void RatingWindow::MSFlexGrid1_MouseDown(Qt::MouseButton, int mouseRow) {
 }
 
 void RatingWindow::MSFlexGrid1_MouseUp(Qt::MouseButton button, int) {
-  const bool offersRow = g_.GridRow >= 1 && g_.GridRow <= g_.GridRowCount;
-  if (button != Qt::RightButton || (!offersRow && spec_.keyBoxAfterRightOffData)) {
-    txtInp[spec_.keyBox]->setFocus(Qt::MouseFocusReason);
+  if (button != Qt::RightButton) {
+    FocusKeyBox();
     return;
   }
-  if (!offersRow) return;
+  if (g_.GridRow < 1 || g_.GridRow > g_.GridRowCount) {
+    RightReleaseOffData();
+    return;
+  }
   if (MsgBox(spec_.deleteRowMessage, MsgButtons::YesNo, MsgIcon::Question, spec_.title) != MsgResult::Yes) return;
   QtGrid q = grid();
   DeleteTableRow(q, g_, EntryBoxes(txtInp));
@@ -398,6 +396,8 @@ void RatingWindow::MSFlexGrid1_MouseUp(Qt::MouseButton button, int) {
   // The grid keeps ten data rows; beyond them, the row freed by the delete goes.
   if (q.Rows() >= kTrimAt) q.RemoveRow(g_.GridRowCount + 1);
 }
+
+void RatingWindow::FocusKeyBox() { txtInp[spec_.keyBox]->setFocus(Qt::MouseFocusReason); }
 
 void RatingWindow::ShowPlotWhenRows() {
   if (g_.GridRowCount > 1) CmdPlot->setVisible(true);

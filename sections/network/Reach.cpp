@@ -1,6 +1,7 @@
 #include "sections/network/Reach.h"
 
 #include <array>
+#include <string_view>
 
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -12,16 +13,41 @@ namespace syl {
 
 namespace {
 
-constexpr int kWidth = 10;
+// The reach loss values, which the window cannot show, are read as they stand; the writer trims
+// them.
+bool KeptAsRead(std::string_view keyword) { return keyword == kReachLossKeyword; }
 
-void AddIdentifier(std::string& line, std::string_view text) { AddField(line, text, kWidth, false); }
-void AddReal(std::string& line, std::string_view text) { AddField(line, text, kWidth, true); }
+// The first row of the line `keyword` (empty: the record line).
+const FieldSpec* FirstOnLine(std::string_view keyword) {
+  for (const FieldSpec& f : kReachFieldTable)
+    if (f.line == keyword) return &f;
+  return nullptr;
+}
 
-std::string SubRecordStart(const char* keyword) {
+// Line `keyword` of reach k (empty: the record line): blanks up to the columns of each of its
+// fields in turn, then the field: an identifier as it stands on the record line and trimmed on
+// a sub-record line, a number with its decimal point (AddField), a code trimmed.
+std::string ReachLine(const RecordStore& s, int k, std::string_view keyword) {
   std::string line;
-  AddField(line, "", 20, false);
-  AddField(line, keyword, kWidth, false);
+  if (!keyword.empty()) {
+    AddField(line, "", kKeywordCols.first - 1, false);
+    AddField(line, keyword, kKeywordCols.width(), false);
+  }
+  for (const FieldSpec& f : kReachFieldTable) {
+    if (f.line != keyword) continue;
+    PadRight(f.cols.first - 1, line);
+    const std::string_view text = s.Field(f.field, k);
+    const bool trimmed = f.kind == FieldKind::Code || (f.kind == FieldKind::Identifier && !keyword.empty());
+    AddField(line, trimmed ? Trim(text) : std::string(text), f.cols.width(), f.kind == FieldKind::Real);
+  }
   return line;
+}
+
+// Whether reach k has text in a field of the line `keyword`: a sub-record line is written only then.
+bool HasLine(const RecordStore& s, int k, std::string_view keyword) {
+  for (const FieldSpec& f : kReachFieldTable)
+    if (f.line == keyword && !IsBlankText(s.Field(f.field, k))) return true;
+  return false;
 }
 
 }  // namespace
@@ -35,84 +61,35 @@ void ReadReachSection(const std::string& path, RecordStore& store) {
     if (pending) store.AddRecord(fields);
     pending = false;
   };
+  // The fields of the line `keyword` (empty: the record line) from `line`.
+  auto take = [&](std::string_view keyword, const std::string& line) {
+    for (const FieldSpec& f : kReachFieldTable)
+      if (f.line == keyword)
+        fields[static_cast<size_t>(f.field)] = KeptAsRead(keyword) ? ColumnText(line, f.cols) : ColumnValue(line, f.cols);
+  };
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
       finish();
       for (std::string& f : fields) f.clear();
       pending = true;
-      fields[ReachField::Identifier] = ColumnValue(line, ReachCols::Identifier);
-      fields[ReachField::Receiving] = ColumnValue(line, ReachCols::Receiving);
-      fields[ReachField::CrossSection] = ColumnValue(line, ReachCols::CrossSection);
-      fields[ReachField::Structure] = ColumnValue(line, ReachCols::Structure);
-      fields[ReachField::ChannelLength] = ColumnValue(line, ReachCols::ChannelLength);
-      fields[ReachField::ValleyLength] = ColumnValue(line, ReachCols::ValleyLength);
-      for (int i = 0; i < ReachCols::CodeCount; ++i) {
-        int col = ReachCols::FirstCode + i;
-        fields[static_cast<size_t>(ReachField::PeakCode + i)] = ColumnValue(line, Columns{col, col});
-      }
+      take({}, line);
       return;
     }
     if (!pending) return;  // a sub-record line before the first reach
-    std::string keyword = SubRecordKeyword(line);
-    if (keyword == kBaseFlowKeyword) {
-      fields[ReachField::BaseFlow] = ColumnValue(line, BaseFlowCols::Flow);
-    } else if (keyword == kSplitFlowKeyword) {
-      fields[ReachField::SplitReach] = ColumnValue(line, SplitFlowCols::Reach);
-      fields[ReachField::SplitCrossSection] = ColumnValue(line, SplitFlowCols::CrossSection);
-      fields[ReachField::StartSplitFlow] = ColumnValue(line, SplitFlowCols::StartFlow);
-      fields[ReachField::EndSplitFlow] = ColumnValue(line, SplitFlowCols::EndFlow);
-      fields[ReachField::SplitDrainageArea] = ColumnValue(line, SplitFlowCols::DrainageArea);
-    } else if (keyword == kReachLossKeyword) {
-      // Kept as they stand: the window cannot show them, the writer trims them.
-      fields[ReachField::LossConductivity] = ColumnText(line, ReachLossCols::Conductivity);
-      fields[ReachField::LossStorage] = ColumnText(line, ReachLossCols::Storage);
-    }
+    // A line of another keyword, or of none, fills no field.
+    if (const std::string keyword = SubRecordKeyword(line); !keyword.empty()) take(keyword, line);
   });
   finish();
 }
 
-std::string ReachRecordLine(const RecordStore& s, int k) {
-  std::string line;
-  AddField(line, "", kWidth, false);
-  for (int f = ReachField::Identifier; f <= ReachField::Structure; ++f) AddIdentifier(line, s.Field(f, k));
-  AddReal(line, s.Field(ReachField::ChannelLength, k));
-  AddReal(line, s.Field(ReachField::ValleyLength, k));
-  for (int f = ReachField::PeakCode; f <= ReachField::SixthCode; ++f) AddField(line, Trim(s.Field(f, k)), 1, false);
-  return line;
-}
+std::string ReachRecordLine(const RecordStore& s, int k) { return ReachLine(s, k, {}); }
+std::string BaseFlowLine(const RecordStore& s, int k) { return ReachLine(s, k, kBaseFlowKeyword); }
+std::string SplitFlowLine(const RecordStore& s, int k) { return ReachLine(s, k, kSplitFlowKeyword); }
+std::string ReachLossLine(const RecordStore& s, int k) { return ReachLine(s, k, kReachLossKeyword); }
 
-std::string BaseFlowLine(const RecordStore& s, int k) {
-  std::string line = SubRecordStart("BASE FLOW ");
-  AddReal(line, s.Field(ReachField::BaseFlow, k));
-  return line;
-}
-
-std::string SplitFlowLine(const RecordStore& s, int k) {
-  std::string line = SubRecordStart(kSplitFlowKeyword);
-  AddIdentifier(line, Trim(s.Field(ReachField::SplitReach, k)));
-  AddIdentifier(line, Trim(s.Field(ReachField::SplitCrossSection, k)));
-  for (int f = ReachField::StartSplitFlow; f <= ReachField::SplitDrainageArea; ++f) AddReal(line, s.Field(f, k));
-  return line;
-}
-
-std::string ReachLossLine(const RecordStore& s, int k) {
-  std::string line = SubRecordStart(kReachLossKeyword);
-  AddReal(line, s.Field(ReachField::LossConductivity, k));
-  AddReal(line, s.Field(ReachField::LossStorage, k));
-  return line;
-}
-
-bool HasBaseFlow(const RecordStore& s, int k) { return !IsBlankText(s.Field(ReachField::BaseFlow, k)); }
-
-bool HasSplitFlow(const RecordStore& s, int k) {
-  for (int f = ReachField::SplitReach; f <= ReachField::SplitDrainageArea; ++f)
-    if (!IsBlankText(s.Field(f, k))) return true;
-  return false;
-}
-
-bool HasReachLoss(const RecordStore& s, int k) {
-  return !IsBlankText(s.Field(ReachField::LossConductivity, k)) || !IsBlankText(s.Field(ReachField::LossStorage, k));
-}
+bool HasBaseFlow(const RecordStore& s, int k) { return HasLine(s, k, kBaseFlowKeyword); }
+bool HasSplitFlow(const RecordStore& s, int k) { return HasLine(s, k, kSplitFlowKeyword); }
+bool HasReachLoss(const RecordStore& s, int k) { return HasLine(s, k, kReachLossKeyword); }
 
 bool WriteReachSection(const std::string& path, const RecordStore& s) {
   ReplacingWriter out(path);
@@ -128,35 +105,15 @@ bool WriteReachSection(const std::string& path, const RecordStore& s) {
       any = true;
     }
     out.line(ReachRecordLine(s, k));
-    if (HasBaseFlow(s, k)) out.line(BaseFlowLine(s, k));
-    if (HasSplitFlow(s, k)) out.line(SplitFlowLine(s, k));
-    if (HasReachLoss(s, k)) out.line(ReachLossLine(s, k));
+    // Its sub-record lines, in the order the table names them first.
+    for (const FieldSpec& f : kReachFieldTable)
+      if (!f.line.empty() && FirstOnLine(f.line) == &f && HasLine(s, k, f.line)) out.line(ReachLine(s, k, f.line));
   }
   if (any) out.line("");
   return out.commit();
 }
 
-const FieldLimits& ReachLimits(int field) {
-  static constexpr FieldLimits kNone{};
-  static constexpr FieldLimits kLength =
-      RangeLimits({{1.0, 100000.0}, {0.3048, 30480.0}}, {{10.0, 50000.0}, {3.048, 15240.0}});
-  static constexpr FieldLimits kFlow{.kind = CheckKind::Minimum, .hard = Same(0.0)};
-  static constexpr FieldLimits kDrainageArea{
-      .kind = CheckKind::Range, .hard = Same(0.00001, 1.0), .blankAccepted = false};
-  switch (field) {
-    case ReachField::ChannelLength:
-    case ReachField::ValleyLength:
-      return kLength;
-    case ReachField::BaseFlow:
-    case ReachField::StartSplitFlow:
-    case ReachField::EndSplitFlow:
-      return kFlow;
-    case ReachField::SplitDrainageArea:
-      return kDrainageArea;
-    default:
-      return kNone;
-  }
-}
+const FieldLimits& ReachLimits(int field) { return LimitsOf(kReachFieldTable, field); }
 
 FieldCheck CheckReachField(int field, const std::string& text, const ReachCheckContext& ctx) {
   const bool blank = IsBlankText(text);

@@ -1,9 +1,11 @@
 // The STREAM REACH section: one ReachRecord line a reach, each followed by its BaseFlowLine,
 // SplitFlowLine and ReachLossLine when it has them, and the checks of the reach window.
 #pragma once
+#include <iterator>
 #include <string>
 
 #include "toolkit/FieldCheck.h"
+#include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
 
 namespace syl {
@@ -33,7 +35,48 @@ enum : int {
   LossStorage = 20,
 };
 }
-constexpr int kReachFields = 20;
+
+// The limits of the reach's numbers: the channel and valley lengths, the base and split flows,
+// and the split flow's fraction of the drainage area.
+inline constexpr FieldLimits kReachLengthLimits =
+    RangeLimits({{1.0, 100000.0}, {0.3048, 30480.0}}, {{10.0, 50000.0}, {3.048, 15240.0}});
+inline constexpr FieldLimits kReachFlowLimits{.kind = CheckKind::Minimum, .hard = Same(0.0)};
+inline constexpr FieldLimits kSplitAreaLimits{
+    .kind = CheckKind::Range, .hard = Same(0.00001, 1.0), .blankAccepted = false};
+
+// Every field of a reach: its box in the reach window (code field g + 7 is code group g), how it
+// is entered, its line and columns, its limits and its unit. The record line holds the
+// identifiers, the lengths and six one-column output codes (groups 3, 4 and 6 unseen); the BASE
+// FLOW, SPLIT FLOW and REACH LOSS lines the rest, the reach loss in boxes the user never sees.
+// The identifier columns that the identifier lists read too are named in SectionColumns.h.
+inline constexpr FieldSpec kReachFieldTable[] = {
+    // field, box, kind, line, columns, limits, unit, shown
+    {ReachField::Identifier, 1, FieldKind::Identifier, {}, ReachCols::Identifier},
+    {ReachField::Receiving, 2, FieldKind::Identifier, {}, ReachCols::Receiving},
+    {ReachField::CrossSection, 3, FieldKind::Identifier, {}, ReachCols::CrossSection},
+    {ReachField::Structure, 4, FieldKind::Identifier, {}, ReachCols::Structure},
+    {ReachField::ChannelLength, 5, FieldKind::Real, {}, {51, 60}, &kReachLengthLimits, &UnitLabelSet::LengthUnit},
+    {ReachField::ValleyLength, 6, FieldKind::Real, {}, {61, 70}, &kReachLengthLimits, &UnitLabelSet::LengthUnit},
+    {ReachField::BaseFlow, 7, FieldKind::Real, kBaseFlowKeyword, {31, 40}, &kReachFlowLimits,
+     &UnitLabelSet::UnitPeakUnit},
+    {ReachField::PeakCode, 1, FieldKind::Code, {}, {71, 71}},
+    {ReachField::HydrographCode, 2, FieldKind::Code, {}, {72, 72}},
+    {ReachField::PeakSummaryCode, 3, FieldKind::Code, {}, {73, 73}, nullptr, nullptr, false},
+    {ReachField::FourthCode, 4, FieldKind::Code, {}, {74, 74}, nullptr, nullptr, false},
+    {ReachField::HydrographFileCode, 5, FieldKind::Code, {}, {75, 75}},
+    {ReachField::SixthCode, 6, FieldKind::Code, {}, {76, 76}, nullptr, nullptr, false},
+    {ReachField::SplitReach, 14, FieldKind::Identifier, kSplitFlowKeyword, SplitFlowCols::Reach},
+    {ReachField::SplitCrossSection, 15, FieldKind::Identifier, kSplitFlowKeyword, SplitFlowCols::CrossSection},
+    {ReachField::StartSplitFlow, 16, FieldKind::Real, kSplitFlowKeyword, {51, 60}, &kReachFlowLimits,
+     &UnitLabelSet::FlowUnit},
+    {ReachField::EndSplitFlow, 17, FieldKind::Real, kSplitFlowKeyword, {61, 70}, &kReachFlowLimits,
+     &UnitLabelSet::FlowUnit},
+    {ReachField::SplitDrainageArea, 18, FieldKind::Real, kSplitFlowKeyword, {71, 80}, &kSplitAreaLimits},
+    {ReachField::LossConductivity, 19, FieldKind::Real, kReachLossKeyword, {31, 40}, nullptr, nullptr, false},
+    {ReachField::LossStorage, 20, FieldKind::Real, kReachLossKeyword, {41, 50}, nullptr, nullptr, false},
+};
+static_assert(FieldsInOrder(kReachFieldTable), "the reach's fields are 1, 2, ... and keep to their columns");
+constexpr int kReachFields = static_cast<int>(std::size(kReachFieldTable));
 
 constexpr const char* kReachHeader = "STREAM REACH:";
 
@@ -67,8 +110,8 @@ struct ReachCheckContext {
   std::string endSplitFlow;       // box 17
 };
 
-// The limits of field 1-20 on their own (lengths, flows, the drainage-area fraction); fields
-// without a check accept anything.
+// The limits of field 1-20 on their own (its row of kReachFieldTable); fields without a check
+// accept anything.
 const FieldLimits& ReachLimits(int field);
 
 // The check of an entry of field 1-18: its limits, and on top the rules between boxes: without

@@ -11,36 +11,91 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cctype>
+#include <string_view>
+#include <utility>
 
 #include "toolkit/Session.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "sections/network/Reach.h"
+#include "toolkit/CodeGroups_qt.h"
 #include "toolkit/EntryWindow.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/IdentifierLists.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/RecordChoice.h"
 
 namespace syl {
 
 namespace {
 
+namespace RF = ReachField;
+
 constexpr const char* kCaption = "Stream Reach";
 constexpr const char* kHelpCode = "RC";
 constexpr int kMaxName = 10;
 
-// The identifier boxes and the visible text boxes, by field.
-constexpr int kIdentifierBoxes[] = {1, 2, 3, 4, 14, 15};
-constexpr int kTextBoxes[] = {5, 6, 7, 16, 17, 18};
-
-bool IsIdentifierBox(int index) {
-  for (int i : kIdentifierBoxes)
-    if (i == index) return true;
-  return false;
+// The captions of the fields the window shows, by field.
+constexpr std::pair<int, const char*> kCaptions[] = {
+    {RF::Identifier, "Stream Reach Identifier:"},
+    {RF::Receiving, "Stream Receiving  Reach Identifier:"},
+    {RF::CrossSection, "Reach Cross Section   Identifier:"},
+    {RF::Structure, "Reach Structure Identifier:"},
+    {RF::ChannelLength, "Reach Channel Length:"},
+    {RF::ValleyLength, "Reach Valley Length:"},
+    {RF::BaseFlow, "Constant Base Flow:"},
+    {RF::PeakCode, "Reach Peak Output Code:"},
+    {RF::HydrographCode, "Reach Hydrograph Output Code:"},
+    {RF::HydrographFileCode, "Reach Hydrograph File Code:"},
+    {RF::SplitReach, "Split Flow Reach Identifier:"},
+    {RF::SplitCrossSection, "Split Flow Cross Section Identifier:"},
+    {RF::StartSplitFlow, "Starting Split Flow:"},
+    {RF::EndSplitFlow, "Ending Split Flow:"},
+    {RF::SplitDrainageArea, "Split Flow Drainage Area:"},
+};
+constexpr const char* CaptionOf(int field) {
+  for (const auto& [f, caption] : kCaptions)
+    if (f == field) return caption;
+  return nullptr;
 }
+constexpr bool EveryShownFieldHasACaption() {
+  for (const FieldSpec& f : kReachFieldTable)
+    if (f.shown && !CaptionOf(f.field)) return false;
+  return true;
+}
+static_assert(EveryShownFieldHasACaption(), "a field the window shows has its caption");
+
+// The widest unit a unit label shows.
+constexpr const char* kWidestUnit = "cu m/sec/sq km";
+
+// The entry boxes the user sees, in the order Enter and Tab go through them.
+constexpr auto kEntryBoxes =
+    FieldSubset(kReachFieldTable, [](const FieldSpec& f) { return f.shown && f.kind != FieldKind::Code; });
+constexpr auto kIdentifierBoxes =
+    FieldSubset(kReachFieldTable, [](const FieldSpec& f) { return f.kind == FieldKind::Identifier; });
+constexpr auto kCodeGroups = FieldSubset(kReachFieldTable, [](const FieldSpec& f) { return f.kind == FieldKind::Code; });
+// A reach's fields the window shows from its record and stores back: all but its name, which the
+// reach box keeps as typed.
+constexpr auto kReachBoxes = FieldSubset(kReachFieldTable, [](const FieldSpec& f) { return f.field != RF::Identifier; });
+// Codes 4 and 6 stand directly on the window, without frames: their six options are one
+// exclusive set, and a new reach leaves their choice as it is.
+constexpr bool InSharedCodeSet(const FieldSpec& f) { return f.field == RF::FourthCode || f.field == RF::SixthCode; }
+// What a new reach empties: its boxes, and its code groups in frames, which choose Blank.
+constexpr auto kNewReachEmpties =
+    FieldSubset(kReachFieldTable, [](const FieldSpec& f) { return f.field != RF::Identifier && !InSharedCodeSet(f); });
+// The right column shows the split flow below the codes; the left one the other fields.
+constexpr bool InSplitColumn(const FieldSpec& f) { return f.line == kSplitFlowKeyword; }
+constexpr int BoxOf(int field) { return FindField(kReachFieldTable, field)->box; }
+
+// Identifier boxes that share their lists: a name typed into either joins both.
+constexpr std::pair<int, int> kSharedLists[] = {{RF::Receiving, RF::SplitReach},
+                                                {RF::CrossSection, RF::SplitCrossSection}};
+
+// The reach box: a name found nowhere starts a reach, but the outlet is no reach of its own.
+constexpr std::string_view kOutlet[] = {"OUTLET"};
+constexpr ChoiceRules kReachChoice{.seekBlank = true, .noRecord = kOutlet};
 
 }  // namespace
 
@@ -52,8 +107,6 @@ frmReaches::frmReaches(QWidget* parent) : EntryWindow("frmReaches", kReach, kCap
 void frmReaches::buildControls() {
   QVBoxLayout* outer = beginFrame("Stream Reach:");
 
-  auto addLabel = [&](int index, const char* caption) { return addInputLabel(index, caption); };
-  auto addUnit = [&](int index) { return addUnitLabel(index, "cu m/sec/sq km"); };
   auto addBox = [&](int index) {
     QLineEdit* box = addEntryBox(txtInp, index, kMaxName);
     box->setFixedWidth(DigitsWidth(box, 10));
@@ -65,6 +118,21 @@ void frmReaches::buildControls() {
     box->setFixedWidth(DigitsWidth(box, 10) + 24);
     return box;
   };
+  // Rows of captions, boxes and unit labels; their unit column as wide as the widest unit.
+  auto addFieldRows = [&](QGridLayout* grid, auto pick) {
+    int row = 0;
+    for (const FieldSpec& f : kEntryBoxes) {
+      if (!pick(f)) continue;
+      grid->addWidget(addInputLabel(f.field, CaptionOf(f.field)), row, 0);
+      QWidget* box = f.kind == FieldKind::Identifier ? static_cast<QWidget*>(addCombo(f.box)) : addBox(f.box);
+      grid->addWidget(box, row, 1, Qt::AlignLeft);
+      if (f.unit) {
+        grid->addWidget(addUnitLabel(f.field, kWidestUnit), row, 2);
+        grid->setColumnMinimumWidth(2, lblInUnit[f.field]->minimumWidth());
+      }
+      ++row;
+    }
+  };
 
   auto* body = new QHBoxLayout;
   body->setSpacing(18);
@@ -74,16 +142,7 @@ void frmReaches::buildControls() {
   auto* leftGrid = new QGridLayout;
   leftGrid->setHorizontalSpacing(8);
   leftGrid->setVerticalSpacing(8);
-  const char* leftCaptions[] = {"Stream Reach Identifier:", "Stream Receiving  Reach Identifier:",
-                                "Reach Cross Section   Identifier:", "Reach Structure Identifier:",
-                                "Reach Channel Length:", "Reach Valley Length:", "Constant Base Flow:"};
-  for (int i = 1; i <= 7; ++i) {
-    leftGrid->addWidget(addLabel(i, leftCaptions[i - 1]), i - 1, 0);
-    QWidget* box = i <= 4 ? static_cast<QWidget*>(addCombo(i)) : static_cast<QWidget*>(addBox(i));
-    leftGrid->addWidget(box, i - 1, 1, Qt::AlignLeft);
-    if (i >= 5) leftGrid->addWidget(addUnit(i), i - 1, 2);
-  }
-  leftGrid->setColumnMinimumWidth(2, lblInUnit[7]->minimumWidth());
+  addFieldRows(leftGrid, [](const FieldSpec& f) { return !InSplitColumn(f); });
   left->addLayout(leftGrid);
   addHelpBelow(left, 150);
   body->addLayout(left);
@@ -91,11 +150,8 @@ void frmReaches::buildControls() {
   // Between the columns: the Delete button at the top.
   auto* middle = new QVBoxLayout;
   // The caption's blanks wrapped it in a narrow button; on one line they are closed up.
-  cmdDelCur = new QPushButton(QString("    Delete      Reach").simplified(), this);
-  cmdDelCur->setObjectName("cmdDelCur");
-  cmdDelCur->setAutoDefault(false);
-  cmdDelCur->setMinimumHeight(32);
-  cmdDelCur->setMinimumWidth(cmdDelCur->fontMetrics().horizontalAdvance(cmdDelCur->text()) + 32);
+  cmdDelCur = MakeButton(this, "cmdDelCur", QString("    Delete      Reach").simplified(),
+                         {.captionPadding = 32, .height = 32});
   middle->addWidget(cmdDelCur);
   middle->addStretch();
   body->addLayout(middle);
@@ -106,43 +162,21 @@ void frmReaches::buildControls() {
   auto* codeGrid = new QGridLayout;
   codeGrid->setHorizontalSpacing(8);
   codeGrid->setVerticalSpacing(6);
-  auto* hiddenSet = new QButtonGroup(this);  // groups 4 and 6: one exclusive set of six choices
-  const char* choiceCaptions[] = {"Yes", "No", "Blank"};
+  auto* sharedSet = new QButtonGroup(this);
   int codeRow = 0;
-  for (int g = 1; g <= 6; ++g) {
-    QFrame* frame = nullptr;
-    QButtonGroup* set = hiddenSet;
-    if (g != 4 && g != 6) {
-      frame = new QFrame(this);
-      frame->setObjectName(QString("fraCode_%1").arg(g));
-      frame->setFrameShape(QFrame::StyledPanel);
-      fraCode.add(g, frame);
-      set = new QButtonGroup(frame);
+  for (const FieldSpec& f : kCodeGroups) {
+    if (InSharedCodeSet(f)) {
+      AddHiddenCodeOptions(this, sharedSet, Opt1, f.box);
+      continue;
     }
-    auto* row = frame ? new QHBoxLayout(frame) : nullptr;
-    if (row) row->setContentsMargins(8, 2, 8, 2);
-    for (int k = 0; k < 3; ++k) {
-      int index = 3 * g - 2 + k;
-      auto* o = new QRadioButton(choiceCaptions[k], frame ? static_cast<QWidget*>(frame) : this);
-      o->setObjectName(QString("Opt1_%1").arg(index));
-      o->setFocusPolicy(Qt::ClickFocus);
-      set->addButton(o);
-      Opt1.add(index, o);
-      if (row) {
-        row->addWidget(o);
-      } else {
-        o->setVisible(false);
-      }
+    QFrame* frame = fraCode.add(f.box, MakeCodeFrame(this, f.box, Opt1, f.box));
+    if (!f.shown) {
+      frame->setVisible(false);
+      continue;
     }
-    if (g == 3) frame->setVisible(false);
-    if (g == 1 || g == 2 || g == 5) {
-      const char* caption = g == 1   ? "Reach Peak Output Code:"
-                            : g == 2 ? "Reach Hydrograph Output Code:"
-                                     : "Reach Hydrograph File Code:";
-      codeGrid->addWidget(addLabel(7 + g, caption), codeRow, 0);
-      codeGrid->addWidget(frame, codeRow, 1, Qt::AlignLeft);
-      ++codeRow;
-    }
+    codeGrid->addWidget(addInputLabel(f.field, CaptionOf(f.field)), codeRow, 0);
+    codeGrid->addWidget(frame, codeRow, 1, Qt::AlignLeft);
+    ++codeRow;
   }
   right->addLayout(codeGrid);
 
@@ -157,20 +191,13 @@ void frmReaches::buildControls() {
   auto* splitGrid = new QGridLayout;
   splitGrid->setHorizontalSpacing(8);
   splitGrid->setVerticalSpacing(8);
-  const char* splitCaptions[] = {"Split Flow Reach Identifier:", "Split Flow Cross Section Identifier:",
-                                 "Starting Split Flow:", "Ending Split Flow:", "Split Flow Drainage Area:"};
-  for (int i = 14; i <= 18; ++i) {
-    splitGrid->addWidget(addLabel(i, splitCaptions[i - 14]), i - 14, 0);
-    QWidget* box = i <= 15 ? static_cast<QWidget*>(addCombo(i)) : static_cast<QWidget*>(addBox(i));
-    splitGrid->addWidget(box, i - 14, 1, Qt::AlignLeft);
-    if (i == 16 || i == 17) splitGrid->addWidget(addUnit(i), i - 14, 2);
-  }
-  splitGrid->setColumnMinimumWidth(2, lblInUnit[16]->minimumWidth());
+  addFieldRows(splitGrid, InSplitColumn);
   right->addLayout(splitGrid);
   right->addStretch();
 
-  // The reach loss values pass through in two boxes that are never shown.
-  for (int i : {19, 20}) addBox(i)->setVisible(false);
+  // The values the window cannot show pass through in boxes that are never shown.
+  for (const FieldSpec& f : kReachFieldTable)
+    if (!f.shown && f.kind != FieldKind::Code) addBox(f.box)->setVisible(false);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -180,8 +207,11 @@ void frmReaches::buildControls() {
   outer->addLayout(body);
 
   // The Tab key follows the Enter order.
-  setTabChain({cmbInp[1], cmbInp[2], cmbInp[3], cmbInp[4], txtInp[5], txtInp[6], txtInp[7], cmbInp[14], cmbInp[15],
-               txtInp[16], txtInp[17], txtInp[18], cmdDelCur, cmdCancel, cmdFinished});
+  std::vector<QWidget*> order;
+  for (const FieldSpec& f : kEntryBoxes) order.push_back(EntryBox(f.box));
+  for (QWidget* w : {static_cast<QWidget*>(cmdDelCur), static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(cmdFinished)})
+    order.push_back(w);
+  setTabChain(order);
 
   connect(cmdDelCur, &QPushButton::clicked, this, &frmReaches::cmdDelCur_Click);
   RouteRecordControls(this, router());
@@ -191,11 +221,8 @@ void frmReaches::buildControls() {
 void frmReaches::Form_Load() {
   Session& s = session();
   loadFrame();
-  lblInUnit[5]->setText(ToQ(s.UnitLabels.LengthUnit));
-  lblInUnit[6]->setText(ToQ(s.UnitLabels.LengthUnit));
-  lblInUnit[7]->setText(ToQ(s.UnitLabels.UnitPeakUnit));
-  lblInUnit[16]->setText(ToQ(s.UnitLabels.FlowUnit));
-  lblInUnit[17]->setText(ToQ(s.UnitLabels.FlowUnit));
+  for (const FieldSpec& f : kEntryBoxes)
+    if (f.unit) lblInUnit[f.field]->setText(ToQ(s.UnitLabels.*f.unit));
 
   ReadReachSection(sectionFile(), store_);
   current_ = kNotChosen;
@@ -211,26 +238,20 @@ void frmReaches::Form_Load() {
   const auto outlet = std::find_if(reaches.begin(), reaches.end(),
                                    [](const std::string& name) { return ToUpper(Trim(name)) == "OUTLET"; });
   if (outlet != reaches.end()) reaches.erase(outlet);
-  cmbInp[1]->setSortedList(std::move(reaches));
-  cmbInp[2]->setSortedList(receiving);
-  cmbInp[14]->setSortedList(std::move(receiving));
-  cmbInp[3]->setSortedList(crossSections);
-  cmbInp[15]->setSortedList(std::move(crossSections));
-  cmbInp[4]->setList(structures);
+  cmbInp[BoxOf(RF::Identifier)]->setSortedList(std::move(reaches));
+  cmbInp[BoxOf(RF::Receiving)]->setSortedList(receiving);
+  cmbInp[BoxOf(RF::SplitReach)]->setSortedList(std::move(receiving));
+  cmbInp[BoxOf(RF::CrossSection)]->setSortedList(crossSections);
+  cmbInp[BoxOf(RF::SplitCrossSection)]->setSortedList(std::move(crossSections));
+  cmbInp[BoxOf(RF::Structure)]->setList(structures);
 
-  for (int g : {1, 2, 3, 5, 6}) ChooseGroup(g, ' ');
+  // Blank in every group; group 4 is left without a choice, since group 6's takes it.
+  for (const FieldSpec& f : kCodeGroups) ChooseGroupOption(Opt1, f.box, kBlankOption);
 }
 
-char frmReaches::GroupCode(int g) const {
-  const char codes[] = {'Y', 'N', ' '};
-  for (int k = 0; k < 3; ++k)
-    if (Opt1.at(3 * g - 2 + k)->isChecked()) return codes[k];
-  return 0;
-}
-
-void frmReaches::ChooseGroup(int g, char code) {
-  int k = code == 'Y' ? 0 : code == 'N' ? 1 : 2;
-  Opt1[3 * g - 2 + k]->setChecked(true);
+QWidget* frmReaches::EntryBox(int index) const {
+  if (IdentifierBox* box = cmbInp.find(index)) return box;
+  return txtInp[index];
 }
 
 std::string frmReaches::FieldText(int index) const {
@@ -239,57 +260,58 @@ std::string frmReaches::FieldText(int index) const {
 }
 
 void frmReaches::ClearReachBoxes() {
-  for (int f : {5, 6, 7, 16, 17, 18, 19, 20}) txtInp[f]->clear();
-  for (int f : {2, 3, 4, 14, 15}) cmbInp[f]->setAccepted("");
-  for (int g : {1, 2, 3, 5}) ChooseGroup(g, ' ');
+  for (const FieldSpec& f : kNewReachEmpties) {
+    if (f.kind == FieldKind::Code)
+      ChooseGroupOption(Opt1, f.box, kBlankOption);
+    else if (IdentifierBox* box = cmbInp.find(f.box))
+      box->setAccepted("");
+    else
+      txtInp[f.box]->clear();
+  }
 }
 
 void frmReaches::StoreReach() {
   if (current_ <= 0) return;
-  int k = current_;
-  for (int f = ReachField::Receiving; f <= ReachField::BaseFlow; ++f) store_.SetField(f, k, FieldText(f));
-  // Every code group with a choice gives its code, the hidden ones included; a group without
-  // one (group 4 once group 6 has a choice) leaves its code as read.
-  for (int g = 1; g <= 6; ++g)
-    if (char c = GroupCode(g)) {
-      const int f = ReachField::PeakCode + g - 1;
-      store_.SetField(f, k, StoredCode(c, store_.Field(f, k)));
-    }
-  for (int f = ReachField::SplitReach; f <= ReachField::LossStorage; ++f) store_.SetField(f, k, FieldText(f));
+  const int k = current_;
+  for (const FieldSpec& f : kReachBoxes) {
+    if (f.kind != FieldKind::Code)
+      store_.SetField(f.field, k, FieldText(f.box));
+    else if (const char c = GroupCode(Opt1, f.box))
+      // Every code group with a choice gives its code, the hidden ones included; a group without
+      // one (group 4 once group 6 has a choice) leaves its code as read.
+      store_.SetField(f.field, k, StoredCode(c, store_.Field(f.field, k)));
+  }
 }
 
 void frmReaches::ShowReach(int k) {
-  // Boxes 2-7 and 14-18 show the reach's fields in white; 19 and 20 pass through unseen.
-  for (int f : {2, 3, 4, 5, 6, 7, 14, 15, 16, 17, 18, 19, 20}) {
-    const std::string_view text = store_.Field(f, k);
-    if (IdentifierBox* box = cmbInp.find(f)) {
+  // The boxes show the reach's fields in white (those never shown keep their colour); the code
+  // groups, in order, take its codes: group 6's choice clears group 4's (one exclusive set), and
+  // a letter no option stands for leaves its group as it is.
+  for (const FieldSpec& f : kReachBoxes) {
+    const std::string_view text = store_.Field(f.field, k);
+    if (f.kind == FieldKind::Code) {
+      if (const int option = CodeOption(text); option >= 0) ChooseGroupOption(Opt1, f.box, option);
+    } else if (IdentifierBox* box = cmbInp.find(f.box)) {
       box->setAccepted(text);
       box->setColour(Colour::White);
     } else {
-      txtInp[f]->setText(ToQ(text));
-      if (f <= ReachField::SplitDrainageArea) SetBackColor(txtInp[f], Colour::White);
-    }
-    if (f == ReachField::BaseFlow) {
-      // The code groups, in order: group 6's choice clears group 4's (one exclusive set).
-      for (int g = 1; g <= 6; ++g) {
-        const std::string_view code = store_.Field(ReachField::PeakCode + g - 1, k);
-        char c = code.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(code[0])));
-        if (c == 'Y' || c == 'N' || c == ' ') ChooseGroup(g, c);
-      }
+      txtInp[f.box]->setText(ToQ(text));
+      if (f.shown) SetBackColor(txtInp[f.box], Colour::White);
     }
   }
   current_ = k;
 }
 
 void frmReaches::CheckReachEntry(int& index) {
-  if (index < 1 || index > 18 || (!txtInp.contains(index) && !cmbInp.contains(index))) return;
+  const FieldSpec* f = kEntryBoxes.findBox(index);
+  if (!f) return;
   ReachCheckContext ctx;
   ctx.englishUnits = session().EnglishUnits;
   ctx.noReach = current_ == kNoReach;
-  ctx.splitCrossSection = FieldText(15);
-  ctx.startSplitFlow = FieldText(16);
-  ctx.endSplitFlow = FieldText(17);
-  int colour = ReachEntryColour(index, FieldText(index), ctx);
+  ctx.splitCrossSection = FieldText(BoxOf(RF::SplitCrossSection));
+  ctx.startSplitFlow = FieldText(BoxOf(RF::StartSplitFlow));
+  ctx.endSplitFlow = FieldText(BoxOf(RF::EndSplitFlow));
+  int colour = ReachEntryColour(f->field, FieldText(index), ctx);
   if (IdentifierBox* box = cmbInp.find(index))
     box->setColour(colour);
   else
@@ -298,15 +320,11 @@ void frmReaches::CheckReachEntry(int& index) {
 }
 
 void frmReaches::MoveToNextReachField(int& index, int& keyAscii) {
-  if (index < 1 || index > 18 || (keyAscii != 13 && keyAscii != 9)) return;
-  int next = index + 1;
-  if (next == 8) next = 14;
-  if (next > 18) next = 1;
-  if (IsIdentifierBox(next)) {
-    cmbInp[next]->setFocus(Qt::TabFocusReason);
-  } else {
-    txtInp[next]->setFocus(Qt::TabFocusReason);
-  }
+  if (index < kEntryBoxes.front().box || index > kEntryBoxes.back().box ||
+      (keyAscii != kKeyEnter && keyAscii != kKeyTab))
+    return;
+  const int next = kEntryBoxes.boxAfter(index);
+  EntryBox(next)->setFocus(Qt::TabFocusReason);
   index = next;
   keyAscii = 0;
 }
@@ -325,35 +343,27 @@ void frmReaches::cmbInp_LostFocus(int& index) {
   IdentifierBox* box = cmbInp[index];
   const std::string text = box->leave();
 
-  if (!Trim(text).empty()) {
-    if (index == 2 || index == 14) {
-      cmbInp[2]->addToList(text);
-      cmbInp[14]->addToList(text);
-    } else if (index == 3 || index == 15) {
-      cmbInp[3]->addToList(text);
-      cmbInp[15]->addToList(text);
-    } else if (index == 4) {
-      cmbInp[4]->addToList(text);
-    }
+  // A name typed into another identifier box joins its list, and the list it shares.
+  if (!Trim(text).empty() && index != BoxOf(RF::Identifier)) {
+    box->addToList(text);
+    for (const auto& [a, b] : kSharedLists)
+      if (index == a || index == b) cmbInp[index == a ? b : a]->addToList(text);
   }
 
-  if (index == 1) {
+  if (index == BoxOf(RF::Identifier)) {
     StoreReach();
-    const std::string key = ToUpper(Trim(text));
-    const int found = store_.FindIdentifier(ReachField::Identifier, text);
-    if (found > 0) {
-      ShowReach(found);
-    } else if (!key.empty() && key != "OUTLET") {
-      box->addToList(text);
-      int k = store_.AddRecord();
-      store_.SetField(ReachField::Identifier, k, text);
-      ClearReachBoxes();
-      current_ = k;
-    } else {
-      // The outlet is no reach of its own, and an empty name chooses none.
-      box->setEditText(QString());
-      current_ = kNoReach;
-    }
+    current_ = FollowChoice(ChooseRecord(store_, RF::Identifier, text, kReachChoice),
+                            {.show = [this](int k) { ShowReach(k); },
+                             .startNew =
+                                 [&] {
+                                   box->addToList(text);
+                                   const int k = store_.AddRecord();
+                                   store_.SetField(RF::Identifier, k, text);
+                                   ClearReachBoxes();
+                                   return k;
+                                 },
+                             // An empty name or the outlet chooses none; the other boxes keep what they show.
+                             .none = [box] { box->setEditText(QString()); }});
     box->setAccepted(box->text());
   }
   CheckReachEntry(index);
@@ -361,24 +371,22 @@ void frmReaches::cmbInp_LostFocus(int& index) {
 
 void frmReaches::txtInp_KeyPress(int index, int& keyAscii) { MoveToNextReachField(index, keyAscii); }
 
-void frmReaches::txtInp_LostFocus(int index) {
-  if (index <= 18) CheckReachEntry(index);
-}
+void frmReaches::txtInp_LostFocus(int index) { CheckReachEntry(index); }
 
 // The choices never keep the focus: it passes to the split-flow reach box once the click
 // that chose is done.
-void frmReaches::opt1_GotFocus(int) { router().handOffFocus(cmbInp[14]); }
+void frmReaches::opt1_GotFocus(int) { router().handOffFocus(cmbInp[BoxOf(RF::SplitReach)]); }
 
 void frmReaches::opt1_MouseDown(int index) { Opt1[index]->setChecked(true); }
 
 void frmReaches::cmdDelCur_Click() {
-  IdentifierBox* box = cmbInp[1];
+  IdentifierBox* box = cmbInp[BoxOf(RF::Identifier)];
   if (!Trim(box->text()).empty() &&
       MsgBox("Delete Current Reach ?", MsgButtons::YesNo, MsgIcon::Question, kCaption) == MsgResult::Yes) {
     box->removeShownFromList();
     if (current_ > 0) store_.RemoveRecord(current_);
     current_ = kNoReach;
-    for (int f : kIdentifierBoxes) cmbInp[f]->setAccepted("");
+    for (const FieldSpec& f : kIdentifierBoxes) cmbInp[f.box]->setAccepted("");
     ClearReachBoxes();
   }
   box->setFocus(Qt::OtherFocusReason);

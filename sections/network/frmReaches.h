@@ -55,9 +55,8 @@ class frmReaches : public EntryWindow {
 
  private:
   void buildControls();
-  // The choice of code group g: 'Y', 'N', ' ', or 0 when none is chosen.
-  char GroupCode(int g) const;
-  void ChooseGroup(int g, char code);
+  // Entry box `index`: an identifier box or a text box.
+  QWidget* EntryBox(int index) const;
   // The text of field box `index`: an identifier box's accepted name or a text box's text.
   std::string FieldText(int index) const;
 

@@ -1,6 +1,5 @@
 #include "sections/network/frmStruct.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -13,7 +12,6 @@
 #include "plots/PlotRequest.h"
 #include "sections/network/Structure.h"
 #include "toolkit/Globsubs.h"
-#include "toolkit/HelpList.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/KeyPreview.h"
 #include "toolkit/Numbers.h"
@@ -48,17 +46,14 @@ constexpr RatingWindowSpec kSpec{.lastRecordBox = 2,
                                  .loadList = loadStructureList,
                                  .units = kUnits,
                                  .lastNewRecordBox = kLastBox,
-                                 // Row 1 becomes current, then the grid is cleared.
-                                 .newRecordGridRow = 1,
-                                 .newRecordRowBeforeClear = true,
-                                 .keyBoxAfterRightOffData = true,
-                                 .centredBoxes = true,
-                                 .hidePlotOnBlankDelete = true};
+                                 // The grid is cleared and its first row current.
+                                 .newRecordGridRow = 1};
 
 }  // namespace
 
 frmStruct::frmStruct(QWidget* parent) : RatingWindow("frmStruct", kStruct, kCaption, kHelpCode, kSpec, parent) {
   buildControls();
+  setHelpOnActivation();
   // The window sees Ctrl+C and Ctrl+V before its boxes, wherever the focus is.
   keys_ = new KeyPreview(this, {{Qt::Key_C, Qt::ControlModifier, [this] { copyGrid(); }},
                                 {Qt::Key_V, Qt::ControlModifier, [this] { pasteIntoGrid(); }}});
@@ -82,15 +77,11 @@ void frmStruct::buildControls() {
   addCloseButtons(buttons, "    No Changes     (Close)", "Accept Changes  (Close)");
   outer->addLayout(buttons);
 
+  // The boxes show their text centred.
+  for (const auto& [index, box] : txtInp) box->setAlignment(Qt::AlignCenter);
+
   routeRatingControls();
   finishFrame();
-}
-
-void frmStruct::Form_Activate() { HelpKey = kHelpCode; }
-
-bool frmStruct::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !closing()) Form_Activate();
-  return RatingWindow::event(e);
 }
 
 void frmStruct::RemoveStructureRows(int k) {

@@ -7,8 +7,6 @@
 #include "toolkit/GridClipboard.h"
 #include "sections/network/RatingWindow.h"
 
-class QEvent;
-
 namespace syl {
 
 class KeyPreview;
@@ -17,8 +15,6 @@ class frmStruct : public RatingWindow {
   Q_OBJECT
  public:
   explicit frmStruct(QWidget* parent = nullptr);
-
-  void Form_Activate();
 
   void ShowStructure(int k) { ShowRecord(k); }
   void StoreStructure() { StoreRecord(); }
@@ -43,7 +39,11 @@ class frmStruct : public RatingWindow {
   void CheckEntry(int& index) override { CheckStructureEntry(index); }
   void AdvanceEntry(int& index, int& keyAscii) override { AdvanceStructureEntry(index, keyAscii); }
   void RatingRowDeleted() override { StoreStructure(); }
-  bool event(QEvent* e) override;
+  // Delete with a blank identifier hides "Display Data" too.
+  void NothingToDelete() override { HidePlot(); }
+  // A right-button release that offers no row puts the focus into the key box, as any other
+  // release does.
+  void RightReleaseOffData() override { FocusKeyBox(); }
 
  private:
   void buildControls();

@@ -37,8 +37,7 @@ constexpr RatingWindowSpec kSpec{.lastRecordBox = 3,
                                  // The slope keeps its text until a row is selected.
                                  .lastNewRecordBox = 9,
                                  // The grid is cleared, then no row is current.
-                                 .newRecordGridRow = 0,
-                                 .checkIdentifierOnLeave = true};
+                                 .newRecordGridRow = 0};
 
 }  // namespace
 

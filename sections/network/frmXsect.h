@@ -22,6 +22,11 @@ class frmXsect : public RatingWindow {
 
  protected:
   void CheckEntry(int& index) override { CheckCrossSectionEntry(index); }
+  // Leaving the identifier box checks the identifier as box 1's entry.
+  void IdentifierLeft() override {
+    int identifier = 1;
+    CheckEntry(identifier);
+  }
 
  private:
   void buildControls();

@@ -115,7 +115,8 @@ struct RecordSection {
 class RecordSeriesWindow : public SeriesWindow {
   Q_OBJECT
  public:
-  static constexpr int kIdentifierBox = 1;  // cmbInp's index of the identifier
+  static constexpr int kIdentifierBox = 1;    // cmbInp's index of the identifier
+  static constexpr int kIdentifierField = 1;  // the record store's field of the identifier
 
   int LastInput = 0;       // the entry box left last, 0 none
   bool Accepting = false;  // set by Accept: a blank entry is passed over by the checks
@@ -150,6 +151,12 @@ class RecordSeriesWindow : public SeriesWindow {
   // entry `index` checked (the window's check routine): a refused entry lowers index by one.
   virtual void checkEntry(int& index) = 0;
 
+  // The identifier box left with `name`: the record the name chooses (ChooseRecord: the last of
+  // that identifier in any letter case; a blank name chooses none) becomes `selected`, then
+  // current. A record found is shown (show); a new name joins the list and the store and the
+  // window starts it (start); for none the window does `none`.
+  void chooseRecord(const std::string& name, int& selected, const std::function<void(int)>& show,
+                    const std::function<void()>& start, const std::function<void()>& none = nullptr);
   // Enter or Tab (other keys are typed): entry `index` is checked, the focus goes on to the
   // entry after it (stays, when it was refused), and the key is consumed. After the last box
   // the grid's second cell is selected, then Display Data's rule.

@@ -15,6 +15,7 @@
 #include "toolkit/GridControl_qt.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/RecordChoice.h"
 #include "toolkit/Session.h"
 
 namespace syl {
@@ -164,6 +165,24 @@ void RecordSeriesWindow::loadRecords() {
   store_.RecCurrent = 0;
   g_.GridRow = 0;
   g_.GridCol = 0;
+}
+
+void RecordSeriesWindow::chooseRecord(const std::string& name, int& selected, const std::function<void(int)>& show,
+                                      const std::function<void()>& start, const std::function<void()>& none) {
+  // The record is selected before the window shows or starts it.
+  const auto showFound = [&](int k) {
+    selected = k;
+    show(k);
+  };
+  const auto startNew = [&] {
+    cmbInp[kIdentifierBox]->addToList(name);
+    selected = store_.AddRecord();
+    start();
+    return selected;
+  };
+  selected = FollowChoice(ChooseRecord(store_, kIdentifierField, name),
+                          {.show = showFound, .startNew = startNew, .none = none});
+  store_.RecCurrent = selected;
 }
 
 void RecordSeriesWindow::deleteRecord(const std::string& question, const std::function<void()>& remove) {

@@ -1,7 +1,6 @@
 #include "sections/storms/frmDimHyd.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -94,12 +93,7 @@ void frmDimHyd::Form_Load() {
   }
 }
 
-void frmDimHyd::Form_Activate() { MSFlexGrid1->setFocus(Qt::ActiveWindowFocusReason); }
-
-bool frmDimHyd::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !closing()) Form_Activate();
-  return SeriesWindow::event(e);
-}
+void frmDimHyd::activated() { MSFlexGrid1->setFocus(Qt::ActiveWindowFocusReason); }
 
 void frmDimHyd::ShowPlotButton() { CmdPlot->setVisible(ValueCount > 2); }
 

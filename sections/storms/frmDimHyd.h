@@ -7,7 +7,6 @@
 #include "sections/storms/SeriesWindow.h"
 
 class QComboBox;
-class QEvent;
 
 namespace syl {
 
@@ -18,8 +17,6 @@ class frmDimHyd : public SeriesWindow {
 
   // Reads "~Unit_Hyd.tmp" and fills the list of standard curves.
   void Form_Load() override;
-  // The grid takes the focus.
-  void Form_Activate();
 
   // Shows the curve held in record 1.
   void ShowUnitHydrograph();
@@ -44,7 +41,8 @@ class frmDimHyd : public SeriesWindow {
 
  protected:
   bool writeSection(const std::string& file) override;
-  bool event(QEvent* e) override;
+  // Activation: the grid takes the focus.
+  void activated() override;
   // The grid is stored as the curve, record 1.
   void storeRecord() override;
 

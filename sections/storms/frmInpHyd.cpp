@@ -217,18 +217,8 @@ void frmInpHyd::ChooseHydrograph() {
   StoreInputHydrograph();
   const std::string name = ListEntry(box->text());
   box->setEditText(ToQ(name));
-  // The last hydrograph of that identifier, in any letter case.
-  const int found = name.empty() ? 0 : store_.FindIdentifier(HydField::Identifier, name);
-  SelectedHydrograph = found;
-  if (found > 0) {
-    ShowInputHydrograph(found);
-  } else if (!name.empty()) {
-    box->addToList(name);
-    SelectedHydrograph = store_.AddRecord();
-    StartInputHydrograph();
-  }
+  chooseRecord(name, SelectedHydrograph, [this](int k) { ShowInputHydrograph(k); }, [this] { StartInputHydrograph(); });
   box->setAccepted(name);
-  store_.RecCurrent = SelectedHydrograph;
 }
 
 void frmInpHyd::txtInp_LostFocus(int index) {

@@ -177,24 +177,17 @@ void frmRainDist::cmbInp_LostFocus(int index) {
   IdentifierBox* box = cmbInp[index];
   StoreRainTable();
   const std::string name = box->leave();
-  const bool named = !IsBlankText(name);
-  const int found = named ? store_.FindIdentifier(RainField::Identifier, name) : 0;
-  SelectedTable = found;
-  if (found > 0) {
-    ShowRainTable(found);
-  } else if (named) {
-    box->addToList(name);
-    SelectedTable = store_.AddRecord();
-    store_.SetField(RainField::Identifier, SelectedTable, name);
-    txtInp[2]->clear();
-    SetBackColor(txtInp[2], Colour::White);
-    series_->startAtZero(1);
-    ShowPlotButton();
-  } else {
-    // A blank name chooses no table and adds none.
-    ClearDisplay();
-  }
-  store_.RecCurrent = SelectedTable;
+  // A blank name chooses no table and adds none.
+  chooseRecord(
+      name, SelectedTable, [this](int k) { ShowRainTable(k); },
+      [&] {
+        store_.SetField(RainField::Identifier, SelectedTable, name);
+        txtInp[2]->clear();
+        SetBackColor(txtInp[2], Colour::White);
+        series_->startAtZero(1);
+        ShowPlotButton();
+      },
+      [this] { ClearDisplay(); });
 }
 
 void frmRainDist::MSFlexGrid1_LostFocus() {

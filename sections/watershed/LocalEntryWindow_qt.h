@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Forms.h"
@@ -14,6 +15,7 @@
 #include "toolkit/EntryWindow.h"
 #include "toolkit/IdentifierBox.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/RecordChoice.h"
 #include "sections/watershed/LocalEntries.h"
 
 class QLabel;
@@ -38,15 +40,20 @@ void LeaveLocalName(IdentifierBox* box, QLineEdit* copy, std::vector<Entry>& ent
   const std::string typed = box->text();
   copy->setText(ToQ(typed));
   store();
-  current = FindLocalEntry(entries, typed);
-  if (current > 0) {
-    show(current);
-  } else if (!Trim(typed).empty()) {
-    box->addToList(typed);
-    entries.push_back(Entry{typed, {}});
-    current = static_cast<int>(entries.size());
-    clear();
-  }
+  current = FollowChoice(ChooseRecord(typed, [&](std::string_view name) { return FindLocalEntry(entries, name); }),
+                         {.show =
+                              [&](int k) {
+                                current = k;
+                                show(k);
+                              },
+                          .startNew =
+                              [&] {
+                                box->addToList(typed);
+                                entries.push_back(Entry{typed, {}});
+                                current = static_cast<int>(entries.size());
+                                clear();
+                                return current;
+                              }});
   box->setColour(BackColor(copy));
   shown = current;
 }

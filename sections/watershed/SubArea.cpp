@@ -19,8 +19,6 @@ namespace F = SubAreaField;
 constexpr int kWidth = 10;
 
 // The columns of the section's lines.
-constexpr Columns kRecordCols[] = {{11, 20}, {21, 30}, {31, 40}, {41, 50}, {51, 60}, {61, 70}};
-constexpr int kFirstCodeColumn = 71;
 constexpr Columns kData1{31, 40};
 constexpr Columns kData2{41, 50};
 constexpr Columns kData3{51, 60};
@@ -36,7 +34,6 @@ constexpr const char* kShallow = "SHALLOW";
 constexpr const char* kChannel = "CHANNEL";
 constexpr const char* kLandArea = "LAND AREA";
 constexpr const char* kWeightCn = "WEIGHT CN";
-constexpr const char* kCnAdjust = "CN ADJUST";
 constexpr const char* kLagTc = "LAG TC";
 
 
@@ -63,9 +60,7 @@ class LineBuilder {
   std::string Record() const {
     std::string line;
     AddField(line, "", kWidth, false);
-    for (int f = F::Identifier; f <= F::RainGage; ++f) Text(line, f);
-    for (int f = F::DrainageArea; f <= F::Tc; ++f) Real(line, f);
-    for (int f = kFirstCodeField; f < kFirstCodeField + kCodeFields; ++f) Letter(line, f, 1);
+    for (const FieldSpec& f : kSubAreaRecordFields) Put(line, f);
     return line;
   }
 
@@ -115,9 +110,8 @@ class LineBuilder {
   }
 
   std::string CnAdjust() const {
-    std::string line = Start(kCnAdjust);
-    Real(line, F::CnAdjustArc);
-    Real(line, F::CnReduction);
+    std::string line = Start(kCnAdjustKeyword);
+    for (const FieldSpec& f : kCnAdjustFields) Put(line, f);
     return line;
   }
 
@@ -150,6 +144,14 @@ class LineBuilder {
   void Letter(std::string& line, int f, int width) const {
     std::string v = Trim(Value(f));
     AddField(line, v.empty() ? std::string(" ") : v.substr(0, 1), width, false);
+  }
+  // A field of the table in its columns, written as its kind is.
+  void Put(std::string& line, const FieldSpec& f) const {
+    switch (f.kind) {
+      case FieldKind::Identifier: AddField(line, Trim(Value(f.field)), f.cols.width(), false); break;
+      case FieldKind::Real: AddField(line, Trim(Value(f.field)), f.cols.width(), true); break;
+      case FieldKind::Code: Letter(line, f.field, f.cols.width()); break;
+    }
   }
 
   const SubArea& a_;
@@ -226,12 +228,7 @@ void SubAreaTable::Read(const std::string& path) {
       finish();
       for (std::string& f : fields) f.clear();
       Append("");
-      fields[F::Identifier] = ColumnValue(line, kRecordCols[0]);
-      for (int f = F::Reach; f <= F::Tc; ++f) fields[static_cast<size_t>(f)] = ColumnValue(line, kRecordCols[f - 1]);
-      for (int c = 0; c < kCodeFields; ++c) {
-        int col = kFirstCodeColumn + c;
-        fields[static_cast<size_t>(kFirstCodeField + c)] = ColumnValue(line, Columns{col, col});
-      }
+      for (const FieldSpec& f : kSubAreaRecordFields) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
       shallowFree = channelFree = true;
       return;
     }
@@ -264,9 +261,8 @@ void SubAreaTable::Read(const std::string& path) {
     } else if (keyword == kLandArea || keyword == kWeightCn) {
       AppendLandUseRow(Count(), LandUseRow{ColumnValue(line, kLandUseName), ColumnValue(line, kSoilGroup),
                                            ColumnValue(line, kLandUseArea)});
-    } else if (keyword == kCnAdjust) {
-      set(F::CnAdjustArc, kData1);
-      set(F::CnReduction, kData2);
+    } else if (keyword == kCnAdjustKeyword) {
+      for (const FieldSpec& f : kCnAdjustFields) set(f.field, f.cols);
     } else if (keyword == kLagTc) {
       set(F::LagLength, kData1);
       set(F::LagSlope, kData2);

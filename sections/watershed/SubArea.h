@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/FieldCheck.h"
 #include "toolkit/PackedFields.h"
+#include "toolkit/RecordFields.h"
 
 namespace syl {
 
@@ -67,6 +69,49 @@ enum : int {
 constexpr int kSubAreaFields = 51;
 constexpr int kFirstCodeField = SubAreaField::PeakCode;
 constexpr int kCodeFields = 5;
+
+constexpr const char* kCnAdjustKeyword = "CN ADJUST";
+
+// The limits of the sub-area's numbers, the same in English and metric units but for the usual
+// drainage area: up to 25 sq mi, that is 64.75 sq km.
+inline constexpr FieldLimits kSubAreaAreaLimits =
+    RangeLimits(Same(0.00015, 1000000), {{0.00015, 25}, {0.00015, 64.75}});
+inline constexpr FieldLimits kCurveNumberLimits = RangeLimits(Same(30, 100));
+inline constexpr FieldLimits kSubAreaTcLimits = RangeLimits(Same(0.01, 50), Same(0.01, 24));
+inline constexpr FieldLimits kCnAdjustArcLimits = RangeLimits(Same(1, 3));
+inline constexpr FieldLimits kCnReductionLimits = RangeLimits(Same(1, 14));
+
+// The fields of the sub-area record the sub-area window shows: its box there (code field g + 6
+// is code group g), how it is entered, its line and columns, its limits and its unit. The record
+// line holds the identifiers, the area, curve number and time of concentration and five
+// one-column output codes (groups 3 and 4 unseen); the CN ADJUST line the curve-number
+// adjustment. The identifier columns that the identifier lists read too are named in
+// SectionColumns.h. The velocity-method and lag-method fields belong to their own windows.
+inline constexpr FieldSpec kSubAreaFieldTable[] = {
+    // field, box, kind, line, columns, limits, unit, shown
+    {SubAreaField::Identifier, 1, FieldKind::Identifier, {}, SubAreaCols::Identifier},
+    {SubAreaField::Reach, 2, FieldKind::Identifier, {}, SubAreaCols::Receiving},
+    {SubAreaField::RainGage, 3, FieldKind::Identifier, {}, SubAreaCols::RainGage},
+    {SubAreaField::DrainageArea, 4, FieldKind::Real, {}, {41, 50}, &kSubAreaAreaLimits, &UnitLabelSet::AreaUnit},
+    {SubAreaField::CurveNumber, 5, FieldKind::Real, {}, {51, 60}, &kCurveNumberLimits},
+    {SubAreaField::Tc, 6, FieldKind::Real, {}, {61, 70}, &kSubAreaTcLimits},
+    {SubAreaField::PeakCode, 1, FieldKind::Code, {}, {71, 71}},
+    {SubAreaField::HydrographCode, 2, FieldKind::Code, {}, {72, 72}},
+    {SubAreaField::PeakSummaryCode, 3, FieldKind::Code, {}, {73, 73}, nullptr, nullptr, false},
+    {SubAreaField::FourthCode, 4, FieldKind::Code, {}, {74, 74}, nullptr, nullptr, false},
+    {SubAreaField::HydrographFileCode, 5, FieldKind::Code, {}, {75, 75}},
+    {SubAreaField::CnAdjustArc, 50, FieldKind::Real, kCnAdjustKeyword, {31, 40}, &kCnAdjustArcLimits},
+    {SubAreaField::CnReduction, 51, FieldKind::Real, kCnAdjustKeyword, {41, 50}, &kCnReductionLimits},
+};
+static_assert(FieldsInOrder(kSubAreaFieldTable, FieldNumbering::Rising),
+              "the sub-area's fields rise in table order and keep to their columns");
+
+// The record line's fields, in their columns' order.
+inline constexpr auto kSubAreaRecordFields =
+    FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.line.empty(); });
+// The CN ADJUST line's fields.
+inline constexpr auto kCnAdjustFields =
+    FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.line == kCnAdjustKeyword; });
 
 constexpr const char* kSubAreaHeader = "SUB-AREA:";
 

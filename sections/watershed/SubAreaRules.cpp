@@ -12,27 +12,7 @@ namespace F = SubAreaField;
 
 bool HoldsText(std::string_view s) { return !IsBlankText(s); }
 
-// The limits of the boxes, the same in English and metric units but for the usual drainage
-// area: up to 25 sq mi, that is 64.75 sq km.
-constexpr FieldLimits kAreaLimits = RangeLimits(Same(0.00015, 1000000), {{0.00015, 25}, {0.00015, 64.75}});
-constexpr FieldLimits kCurveNumberLimits = RangeLimits(Same(30, 100));
-constexpr FieldLimits kTcLimits = RangeLimits(Same(0.01, 50), Same(0.01, 24));
-constexpr FieldLimits kArcLimits = RangeLimits(Same(1, 3));
-constexpr FieldLimits kReductionLimits = RangeLimits(Same(1, 14));
-constexpr FieldLimits kNoLimits{};
-
 }  // namespace
-
-const FieldLimits& SubAreaLimits(int box) {
-  switch (box) {
-    case F::DrainageArea: return kAreaLimits;
-    case F::CurveNumber: return kCurveNumberLimits;
-    case F::Tc: return kTcLimits;
-    case F::CnAdjustArc: return kArcLimits;
-    case F::CnReduction: return kReductionLimits;
-    default: return kNoLimits;
-  }
-}
 
 SubAreaEntry CheckSubAreaBox(int box, const std::string& text, bool hasCurrent, bool englishUnits) {
   SubAreaEntry r;
@@ -43,7 +23,8 @@ SubAreaEntry CheckSubAreaBox(int box, const std::string& text, bool hasCurrent, 
   }
   if (box == F::CnAdjustArc) r.emptiesBox = F::CnReduction;
   if (box == F::CnReduction) r.emptiesBox = F::CnAdjustArc;
-  FieldCheck c = CheckField(SubAreaLimits(box), text, englishUnits);
+  // The box numbers are the field numbers.
+  FieldCheck c = CheckField(LimitsOf(kSubAreaFieldTable, box), text, englishUnits);
   if (box != F::Identifier && !hasCurrent) c = Refused();
   r.accepted = c.accepted;
   r.colour = c.colour;

@@ -16,11 +16,6 @@ struct SubAreaEntry {
   int emptiesBox = 0;     // 51 for a non-blank box 50 and 50 for box 51, accepted or not
 };
 
-// The limits of box `box` (4-6, 50, 51; none for any other box): drainage area 0.00015 to
-// 1,000,000, usually up to 25 sq mi or 64.75 sq km; curve number 30 to 100; time of
-// concentration 0.01 to 50 hours, usually up to 24; antecedent runoff condition 1 to 3; curve
-// number reduction 1 to 14.
-const FieldLimits& SubAreaLimits(int box);
 // Checks the text of box `box` in the input unit system; `hasCurrent` tells whether a sub-area
 // is named, without which only the identifier is accepted.
 SubAreaEntry CheckSubAreaBox(int box, const std::string& text, bool hasCurrent, bool englishUnits);

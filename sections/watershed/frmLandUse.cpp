@@ -89,11 +89,8 @@ frmLandUse::frmLandUse(QWidget* parent) : EntryWindow("frmLandUse", kSubArea, kC
   box->setFixedWidth(DigitsWidth(box, 10) + 24);
   top->addWidget(box);
   top->addStretch();
-  cmdDelCur = new QPushButton("Delete Land Use Details", this);
-  cmdDelCur->setObjectName("cmdDelCur");
-  cmdDelCur->setAutoDefault(false);
+  cmdDelCur = MakeButton(this, "cmdDelCur", "Delete Land Use Details", {.captionPadding = 32, .height = 32});
   cmdDelCur->setFocusPolicy(Qt::ClickFocus);
-  cmdDelCur->setMinimumSize(cmdDelCur->fontMetrics().horizontalAdvance(cmdDelCur->text()) + 32, 32);
   QSizePolicy keep = cmdDelCur->sizePolicy();
   keep.setRetainSizeWhenHidden(true);
   cmdDelCur->setSizePolicy(keep);

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
-#include <cctype>
+#include <iterator>
 
 #include "toolkit/Session.h"
 #include "platform/Forms.h"
@@ -25,6 +25,8 @@
 #include "toolkit/IdentifierLists.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/RecordChoice.h"
+#include "toolkit/CodeGroups_qt.h"
 
 namespace syl {
 
@@ -35,10 +37,64 @@ namespace F = SubAreaField;
 constexpr const char* kCaption = "Sub-Area";
 constexpr const char* kHelpCode = "AR";
 constexpr int kBoxLength = 10;
-constexpr int kGroups = 5;  // output codes of fields 7-11
 
-// The boxes that hold numbers, by field.
-constexpr int kTextBoxes[] = {F::DrainageArea, F::CurveNumber, F::Tc, F::CnAdjustArc, F::CnReduction};
+// Where the window shows a field: its caption and its row. The entry boxes' rows on the left
+// (the adjustment's two boxes share one), the shown code groups' on the right; the fourth code
+// has neither.
+struct Place {
+  int field;
+  const char* caption;
+  int row;
+};
+constexpr Place kPlaces[] = {
+    {F::Identifier, "Sub-Area Identifier:", 0},
+    {F::Reach, "Sub-Area Reach Identifier:", 1},
+    {F::RainGage, "Sub-Area Rain Gage Identifier:", 2},
+    {F::DrainageArea, "Sub-Area Drainage Area:", 3},
+    {F::CurveNumber, "Sub-Area Weighted Curve Number:", 4},
+    {F::CnAdjustArc, "CN Adjustment Based on ARC:", 6},
+    {F::CnReduction, "CN Reduction:", 6},
+    {F::Tc, "Sub-Area Time of Concentration:", 8},
+    {F::PeakCode, "Sub-Area Peak Output Code:", 0},
+    {F::HydrographCode, "Sub-Area Hydrograph Output Code:", 1},
+    {F::PeakSummaryCode, "Sub-Area Peak Summary Output Code", -1},  // unseen
+    {F::HydrographFileCode, "Sub-Area Hydrograph File Code:", 2},
+};
+constexpr const Place* PlaceOf(int field) {
+  for (const Place& p : kPlaces)
+    if (p.field == field) return &p;
+  return nullptr;
+}
+constexpr const char* CaptionOf(int field) { return PlaceOf(field) ? PlaceOf(field)->caption : nullptr; }
+constexpr int RowOf(int field) { return PlaceOf(field)->row; }
+constexpr int BoxOf(int field) { return FindField(kSubAreaFieldTable, field)->box; }
+
+constexpr auto kIdentifierBoxes =
+    FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.kind == FieldKind::Identifier; });
+constexpr auto kNumberBoxes = FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.kind == FieldKind::Real; });
+constexpr auto kCodeGroups = FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.kind == FieldKind::Code; });
+// The record line's numbers: the drainage area and curve number, which land uses may give, and
+// the time of concentration, which a Tc method may give; hidden then.
+constexpr auto kRecordNumbers =
+    FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.kind == FieldKind::Real && f.line.empty(); });
+// A sub-area's fields the window stores from its boxes: all but its name.
+constexpr auto kSubAreaBoxes =
+    FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.field != F::Identifier; });
+
+// The entry boxes in the order Enter and Tab go through them: row by row, down the left column.
+constexpr auto kEnterOrder = [] {
+  FieldSet<std::size(kSubAreaFieldTable)> order;
+  for (int row = 0; row <= RowOf(F::Tc); ++row)
+    for (const FieldSpec& f : kSubAreaFieldTable)
+      if (f.kind != FieldKind::Code && RowOf(f.field) == row) order.add(f);
+  return order;
+}();
+static_assert(kEnterOrder.size() == kIdentifierBoxes.size() + kNumberBoxes.size(),
+              "every entry box has its row, the time of concentration's the last");
+
+// The sub-area box: a name found nowhere starts a sub-area; a blank one is looked up too (a
+// sub-area whose name was emptied), and chooses none when none has it.
+constexpr ChoiceRules kSubAreaChoice{.seekBlank = true};
 
 // The detail windows' openers and the land-use window's unseen return, as registered.
 std::array<frmSubArea::DetailOpener, 3>& Openers() {
@@ -50,19 +106,11 @@ std::function<bool(frmSubArea&)>& LandUseReturn() {
   return finish;
 }
 
-// The place after `box` in the Enter order: identifier, reach, rain gage, drainage area, curve
-// number, box 50, box 51, time of concentration, and back to the identifier.
+// The place after `box` in the Enter order; after the last, the first.
 int NextInEnterOrder(int box) {
-  switch (box) {
-    case 1: return 2;
-    case 2: return 3;
-    case 3: return F::DrainageArea;
-    case F::DrainageArea: return F::CurveNumber;
-    case F::CurveNumber: return F::CnAdjustArc;
-    case F::CnAdjustArc: return F::CnReduction;
-    case F::CnReduction: return F::Tc;
-    default: return 1;
-  }
+  for (const FieldSpec* f = kEnterOrder.begin(); f != kEnterOrder.end(); ++f)
+    if (f->box == box && f + 1 != kEnterOrder.end()) return f[1].box;
+  return kEnterOrder.front().box;
 }
 
 }  // namespace
@@ -77,6 +125,7 @@ void frmSubArea::RegisterLandUseReturn(std::function<bool(frmSubArea&)> finish) 
 
 frmSubArea::frmSubArea(QWidget* parent) : EntryWindow("frmSubArea", kSubArea, kCaption, kHelpCode, parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setHelpOnActivation();
   buildControls();
 }
 
@@ -117,38 +166,40 @@ void frmSubArea::buildControls() {
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(8);
   grid->setVerticalSpacing(8);
-  const char* comboCaptions[] = {"Sub-Area Identifier:", "Sub-Area Reach Identifier:",
-                                 "Sub-Area Rain Gage Identifier:"};
-  for (int i = 1; i <= 3; ++i) {
-    grid->addWidget(addLabel(i, comboCaptions[i - 1]), i - 1, 0);
-    grid->addWidget(addCombo(i), i - 1, 1, Qt::AlignLeft);
-  }
-  grid->addWidget(addLabel(F::DrainageArea, "Sub-Area Drainage Area:"), 3, 0);
-  grid->addWidget(addBox(F::DrainageArea), 3, 1, Qt::AlignLeft);
-  txtInp[F::DrainageArea]->setAlignment(Qt::AlignCenter);
-  grid->addWidget(keepPlace(addUnitLabel(F::DrainageArea, "sq km")), 3, 2);
-  grid->addWidget(addLabel(F::CurveNumber, "Sub-Area Weighted Curve Number:"), 4, 0);
-  grid->addWidget(addBox(F::CurveNumber), 4, 1, Qt::AlignLeft);
+  // A caption and its box (made by `make`) in the field's row.
+  auto addRow = [&](int field, auto make) {
+    grid->addWidget(addLabel(BoxOf(field), CaptionOf(field)), RowOf(field), 0);
+    grid->addWidget(make(BoxOf(field)), RowOf(field), 1, Qt::AlignLeft);
+  };
+  for (const FieldSpec& f : kIdentifierBoxes) addRow(f.field, addCombo);
+  const int area = BoxOf(F::DrainageArea);
+  addRow(F::DrainageArea, addBox);
+  txtInp[area]->setAlignment(Qt::AlignCenter);
+  grid->addWidget(keepPlace(addUnitLabel(area, "sq km")), RowOf(F::DrainageArea), 2);
+  addRow(F::CurveNumber, addBox);
   grid->setColumnStretch(3, 1);
 
+  // The adjustment's boxes side by side in their row, a blank row above and below it.
   auto* adjust = new QHBoxLayout;
   adjust->setSpacing(8);
-  adjust->addWidget(addLabel(F::CnAdjustArc, "CN Adjustment Based on ARC:"));
-  adjust->addWidget(addBox(F::CnAdjustArc));
-  adjust->addSpacing(16);
-  adjust->addWidget(addLabel(F::CnReduction, "CN Reduction:"));
-  adjust->addWidget(addBox(F::CnReduction));
+  const int adjustRow = RowOf(F::CnAdjustArc);
+  for (const FieldSpec& f : kNumberBoxes) {
+    if (RowOf(f.field) != adjustRow) continue;
+    if (adjust->count() > 0) adjust->addSpacing(16);
+    adjust->addWidget(addLabel(f.box, CaptionOf(f.field)));
+    adjust->addWidget(addBox(f.box));
+  }
   adjust->addStretch();
-  grid->setRowMinimumHeight(5, 8);
-  grid->addLayout(adjust, 6, 0, 1, 4);
-  grid->setRowMinimumHeight(7, 8);
+  grid->setRowMinimumHeight(adjustRow - 1, 8);
+  grid->addLayout(adjust, adjustRow, 0, 1, 4);
+  grid->setRowMinimumHeight(adjustRow + 1, 8);
 
-  grid->addWidget(addLabel(F::Tc, "Sub-Area Time of Concentration:"), 8, 0);
-  grid->addWidget(addBox(F::Tc), 8, 1, Qt::AlignLeft);
-  QLabel* hr = addUnitLabel(F::Tc, "sq km");
+  const int tc = BoxOf(F::Tc);
+  addRow(F::Tc, addBox);
+  QLabel* hr = addUnitLabel(tc, "sq km");
   keepPlace(hr);
   hr->setText("hr");
-  grid->addWidget(hr, 8, 2);
+  grid->addWidget(hr, RowOf(F::Tc), 2);
   left->addLayout(grid);
   addHelpBelow(left, 130);
   body->addLayout(left, 1);
@@ -158,9 +209,7 @@ void frmSubArea::buildControls() {
   right->setSpacing(8);
   auto* top = new QHBoxLayout;
   top->addStretch();
-  cmdDelCur = new QPushButton("Delete Sub-Area", this);
-  cmdDelCur->setObjectName("cmdDelCur");
-  cmdDelCur->setMinimumSize(cmdDelCur->fontMetrics().horizontalAdvance(cmdDelCur->text()) + 32, 32);
+  cmdDelCur = MakeButton(this, "cmdDelCur", "Delete Sub-Area", {.captionPadding = 32, .height = 32});
   top->addWidget(cmdDelCur);
   right->addLayout(top);
   right->addSpacing(6);
@@ -168,37 +217,18 @@ void frmSubArea::buildControls() {
   auto* codes = new QGridLayout;
   codes->setHorizontalSpacing(8);
   codes->setVerticalSpacing(6);
-  const char* choiceCaptions[] = {"Yes", "No", "Blank"};
-  const char* groupCaptions[] = {"Sub-Area Peak Output Code:", "Sub-Area Hydrograph Output Code:",
-                                 "Sub-Area Peak Summary Output Code", nullptr, "Sub-Area Hydrograph File Code:"};
-  int row = 0;
-  for (int g = 0; g < kGroups; ++g) {
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QString("fraCode_%1").arg(g));
-    frame->setFrameShape(QFrame::StyledPanel);
-    auto* set = new QButtonGroup(frame);
-    groups_.push_back(set);
-    auto* line = new QHBoxLayout(frame);
-    line->setContentsMargins(8, 2, 8, 2);
-    for (int k = 0; k < 3; ++k) {
-      int index = 3 * g + 1 + k;
-      auto* o = new QRadioButton(choiceCaptions[k], frame);
-      o->setObjectName(QString("Opt1_%1").arg(index));
-      o->setFocusPolicy(Qt::ClickFocus);
-      set->addButton(o);
-      line->addWidget(o);
-      Opt1.add(index, o);
-    }
-    QLabel* caption = groupCaptions[g] ? addInputLabel(kFirstCodeField + g, groupCaptions[g]) : nullptr;
-    if (g == 2 || g == 3) {
+  for (const FieldSpec& f : kCodeGroups) {
+    // The frames are numbered from 0.
+    QFrame* frame = MakeCodeFrame(this, f.box - 1, Opt1, f.box);
+    QLabel* caption = CaptionOf(f.field) ? addInputLabel(f.field, CaptionOf(f.field)) : nullptr;
+    if (!f.shown) {
       // The peak summary and the fourth code pass through unseen.
       frame->setVisible(false);
       if (caption) caption->setVisible(false);
       continue;
     }
-    codes->addWidget(caption, row, 0);
-    codes->addWidget(frame, row, 1, Qt::AlignLeft);
-    ++row;
+    codes->addWidget(caption, RowOf(f.field), 0);
+    codes->addWidget(frame, RowOf(f.field), 1, Qt::AlignLeft);
   }
   right->addLayout(codes);
   right->addStretch();
@@ -208,11 +238,8 @@ void frmSubArea::buildControls() {
   details->addStretch();
   const char* detailCaptions[] = {"Land Use Details", "Tc Velocity", "Tc Lag"};
   for (int i = 0; i < 3; ++i) {
-    auto* b = new QPushButton(detailCaptions[i], this);
-    b->setObjectName(QString("cmdSub_%1").arg(i));
-    b->setMinimumSize(b->fontMetrics().horizontalAdvance(b->text()) + 28, 32);
+    QPushButton* b = MakeButton(this, QString("cmdSub_%1").arg(i), detailCaptions[i], {.captionPadding = 28, .height = 32});
     b->setFocusPolicy(Qt::ClickFocus);
-    b->setAutoDefault(false);
     keepPlace(b)->setVisible(false);
     details->addWidget(b);
     cmdSub.add(i, b);
@@ -232,8 +259,9 @@ void frmSubArea::buildControls() {
     b->setFocusPolicy(Qt::ClickFocus);
     b->setAutoDefault(false);
   }
-  setTabChain({cmbInp[1], cmbInp[2], cmbInp[3], txtInp[F::DrainageArea], txtInp[F::CurveNumber],
-               txtInp[F::CnAdjustArc], txtInp[F::CnReduction], txtInp[F::Tc]});
+  std::vector<QWidget*> order;
+  for (const FieldSpec& f : kEnterOrder) order.push_back(EntryBox(f.box));
+  setTabChain(order);
 
   connect(cmdDelCur, &QPushButton::clicked, this, &frmSubArea::cmdDelCur_Click);
   RouteRecordControls(this, router());
@@ -243,7 +271,8 @@ void frmSubArea::buildControls() {
 void frmSubArea::Form_Load() {
   Session& s = session();
   loadFrame();
-  lblInUnit[F::DrainageArea]->setText(ToQ(s.UnitLabels.AreaUnit));
+  for (const FieldSpec& f : kNumberBoxes)
+    if (f.unit) lblInUnit[f.box]->setText(ToQ(s.UnitLabels.*f.unit));
 
   SubAreaTable& t = SubAreaData();
   t.Read(sectionFile());
@@ -255,10 +284,10 @@ void frmSubArea::Form_Load() {
   loadSubAreaList(subAreas);
   loadReachList(reaches, false);
   loadRainGageList(gages);
-  cmbInp[1]->setList(subAreas);
-  cmbInp[2]->setList(reaches);
-  cmbInp[3]->setList(gages);
-  for (int g = 0; g < kGroups; ++g) ChooseGroup(g, ' ');
+  cmbInp[BoxOf(F::Identifier)]->setList(subAreas);
+  cmbInp[BoxOf(F::Reach)]->setList(reaches);
+  cmbInp[BoxOf(F::RainGage)]->setList(gages);
+  for (const FieldSpec& f : kCodeGroups) ChooseGroupOption(Opt1, f.box, kBlankOption);
 }
 
 // ---- for the detail windows ----------------------------------------------------------------
@@ -269,29 +298,14 @@ std::string frmSubArea::BoxText(int box) const {
   return std::string();
 }
 
-void frmSubArea::SetTimeOfConcentration(const std::string& text) { txtInp[F::Tc]->setText(ToQ(text)); }
+void frmSubArea::SetTimeOfConcentration(const std::string& text) { txtInp[BoxOf(F::Tc)]->setText(ToQ(text)); }
+
+QWidget* frmSubArea::EntryBox(int box) const {
+  if (IdentifierBox* c = cmbInp.find(box)) return c;
+  return txtInp[box];
+}
 
 // ---- the window's procedures ---------------------------------------------------------------
-
-char frmSubArea::GroupCode(int g) const {
-  const char codes[] = {'Y', 'N', ' '};
-  for (int k = 0; k < 3; ++k)
-    if (Opt1[3 * g + 1 + k]->isChecked()) return codes[k];
-  return 0;
-}
-
-void frmSubArea::ChooseGroup(int g, char code) {
-  int k = code == 'Y' ? 0 : code == 'N' ? 1 : code == ' ' ? 2 : -1;
-  if (k >= 0) {
-    Opt1[3 * g + 1 + k]->setChecked(true);
-    return;
-  }
-  // A letter the window has no option for: none is chosen, and the field keeps the letter.
-  QButtonGroup* set = groups_[static_cast<size_t>(g)];
-  set->setExclusive(false);
-  for (QAbstractButton* b : set->buttons()) b->setChecked(false);
-  set->setExclusive(true);
-}
 
 void frmSubArea::Paint(int box, int colour) {
   if (IdentifierBox* c = cmbInp.find(box))
@@ -300,34 +314,33 @@ void frmSubArea::Paint(int box, int colour) {
     SetBackColor(txtInp[box], colour);
 }
 
-// Empties the boxes from `from` (1 or 2) on and the adjustment boxes, paints them white and
-// sets every code group to Blank.
-void frmSubArea::EmptyBoxes(int from) {
-  for (int k = from; k <= 3; ++k) {
-    cmbInp[k]->setAccepted("");
-    cmbInp[k]->setColour(Colour::White);
+// Empties the identifier boxes (the sub-area's own too, `withName`) and the number boxes,
+// paints them white and sets every code group to Blank.
+void frmSubArea::EmptyBoxes(bool withName) {
+  for (const FieldSpec& f : kIdentifierBoxes) {
+    if (f.field == F::Identifier && !withName) continue;
+    cmbInp[f.box]->setAccepted("");
+    cmbInp[f.box]->setColour(Colour::White);
   }
-  for (int box : kTextBoxes) {
-    txtInp[box]->clear();
-    SetBackColor(txtInp[box], Colour::White);
+  for (const FieldSpec& f : kNumberBoxes) {
+    txtInp[f.box]->clear();
+    SetBackColor(txtInp[f.box], Colour::White);
   }
-  for (int g = 0; g < kGroups; ++g) ChooseGroup(g, ' ');
+  for (const FieldSpec& f : kCodeGroups) ChooseGroupOption(Opt1, f.box, kBlankOption);
 }
 
 void frmSubArea::ShowSubArea(int i) {
+  // A code letter no option stands for leaves its group without a choice; the field keeps it.
   const SubAreaTable& t = SubAreaData();
-  for (int box : kTextBoxes) {
-    txtInp[box]->setText(ToQ(t.Field(box, i)));
-    SetBackColor(txtInp[box], Colour::White);
+  for (const FieldSpec& f : kNumberBoxes) {
+    txtInp[f.box]->setText(ToQ(t.Field(f.field, i)));
+    SetBackColor(txtInp[f.box], Colour::White);
   }
-  for (int k = 1; k <= 3; ++k) {
-    cmbInp[k]->setAccepted(t.Field(k, i));
-    cmbInp[k]->setColour(Colour::White);
+  for (const FieldSpec& f : kIdentifierBoxes) {
+    cmbInp[f.box]->setAccepted(t.Field(f.field, i));
+    cmbInp[f.box]->setColour(Colour::White);
   }
-  for (int g = 0; g < kGroups; ++g) {
-    const std::string_view code = t.Field(kFirstCodeField + g, i);
-    ChooseGroup(g, code.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(code[0]))));
-  }
+  for (const FieldSpec& f : kCodeGroups) ChooseGroupCode(Opt1, f.box, t.Field(f.field, i));
   displayed_ = i;
   UpdateSubAreaButtons();
 }
@@ -335,12 +348,14 @@ void frmSubArea::ShowSubArea(int i) {
 void frmSubArea::StoreSubArea() {
   SubAreaTable& t = SubAreaData();
   if (displayed_ > 0 && displayed_ <= t.Count()) {
-    int i = displayed_;
-    t.SetField(F::Reach, i, cmbInp[2]->accepted());
-    t.SetField(F::RainGage, i, cmbInp[3]->accepted());
-    for (int box : kTextBoxes) t.SetField(box, i, FromQ(txtInp[box]->text()));
-    for (int g = 0; g < kGroups; ++g)
-      if (char c = GroupCode(g)) t.SetField(kFirstCodeField + g, i, StoredCode(c, t.Field(kFirstCodeField + g, i)));
+    const int i = displayed_;
+    for (const FieldSpec& f : kSubAreaBoxes) {
+      if (f.kind != FieldKind::Code)
+        t.SetField(f.field, i, BoxText(f.box));
+      else if (const char c = GroupCode(Opt1, f.box))
+        // A group without a choice leaves its code as read.
+        t.SetField(f.field, i, StoredCode(c, t.Field(f.field, i)));
+    }
   }
   displayed_ = current_;
 }
@@ -356,29 +371,37 @@ void frmSubArea::CheckSubAreaEntry(int& box) {
       SetBackColor(txtInp[e.emptiesBox], Colour::White);
     }
     Paint(box, e.colour);
-    if (e.accepted && current_ > 0) SubAreaData().SetField(box, current_, text);
+    if (e.accepted && current_ > 0) SubAreaData().SetField(kEnterOrder.findBox(box)->field, current_, text);
     if (!e.accepted) --box;
   }
-  if (box > 3) UpdateSubAreaButtons();
+  // A number box brings the buttons up to date; one refused gives its number up first.
+  if (box > kIdentifierBoxes.back().box) UpdateSubAreaButtons();
 }
 
 void frmSubArea::UpdateSubAreaButtons() {
   static const SubArea kUnmade{};
   SubAreaButtonInputs in;
   in.current = current_ > 0 ? &SubAreaData().At(current_) : emptySlot_ ? &kUnmade : nullptr;
-  in.identifierText = cmbInp[1]->text();
-  in.box4 = BoxText(F::DrainageArea);
-  in.box5 = BoxText(F::CurveNumber);
-  in.box6 = BoxText(F::Tc);
-  in.areaUnit = FromQ(lblInUnit[F::DrainageArea]->text());
+  in.identifierText = cmbInp[BoxOf(F::Identifier)]->text();
+  in.box4 = BoxText(BoxOf(F::DrainageArea));
+  in.box5 = BoxText(BoxOf(F::CurveNumber));
+  in.box6 = BoxText(BoxOf(F::Tc));
+  in.areaUnit = FromQ(lblInUnit[BoxOf(F::DrainageArea)]->text());
   shown_ = syl::UpdateSubAreaButtons(shown_, in);
-  for (QWidget* w : {static_cast<QWidget*>(txtInp[F::DrainageArea]), static_cast<QWidget*>(txtInp[F::CurveNumber]),
-                     static_cast<QWidget*>(lblInput[F::DrainageArea]), static_cast<QWidget*>(lblInput[F::CurveNumber]),
-                     static_cast<QWidget*>(lblInUnit[F::DrainageArea])})
-    w->setVisible(shown_.areaAndCurveNumber);
-  for (QWidget* w : {static_cast<QWidget*>(txtInp[F::Tc]), static_cast<QWidget*>(lblInput[F::Tc]),
-                     static_cast<QWidget*>(lblInUnit[F::Tc])})
-    w->setVisible(shown_.timeOfConcentration);
+  // The record line's numbers: the time of concentration shown as the rules say, the others
+  // with the area and curve number; their boxes, then their captions, then their unit labels.
+  auto show = [this](bool tc, bool visible) {
+    auto mine = [tc](const FieldSpec& f) { return (f.field == F::Tc) == tc; };
+    for (const FieldSpec& f : kRecordNumbers)
+      if (mine(f)) txtInp[f.box]->setVisible(visible);
+    for (const FieldSpec& f : kRecordNumbers)
+      if (mine(f)) lblInput[f.box]->setVisible(visible);
+    for (const FieldSpec& f : kRecordNumbers)
+      if (mine(f))
+        if (QLabel* unit = lblInUnit.find(f.box)) unit->setVisible(visible);
+  };
+  show(false, shown_.areaAndCurveNumber);
+  show(true, shown_.timeOfConcentration);
   cmdSub[0]->setVisible(shown_.landUse);
   cmdSub[1]->setVisible(shown_.velocity);
   cmdSub[2]->setVisible(shown_.lag);
@@ -388,13 +411,12 @@ void frmSubArea::AdvanceSubAreaFocus(int& box, int& keyAscii) {
   if (keyAscii != kKeyEnter) return;
   keyAscii = 0;
   int next = NextInEnterOrder(box);
-  if (next == F::DrainageArea || next == F::CurveNumber || next == F::Tc) {
-    // The first visible box from there up to box 6, else the identifier.
-    const int boxes[] = {F::DrainageArea, F::CurveNumber, F::Tc};
-    int found = 1;
-    for (int b : boxes)
-      if (b >= next && !txtInp[b]->isHidden()) {
-        found = b;
+  if (kRecordNumbers.findBox(next)) {
+    // The first of the record line's numbers from there on that is shown, else the identifier.
+    int found = BoxOf(F::Identifier);
+    for (const FieldSpec& f : kRecordNumbers)
+      if (f.box >= next && !txtInp[f.box]->isHidden()) {
+        found = f.box;
         break;
       }
     next = found;
@@ -402,10 +424,7 @@ void frmSubArea::AdvanceSubAreaFocus(int& box, int& keyAscii) {
   box = next;
   // The box left has been handled already: its focus loss is not handled again.
   leaving_ = true;
-  if (IdentifierBox* c = cmbInp.find(next))
-    c->setFocus(Qt::TabFocusReason);
-  else
-    txtInp[next]->setFocus(Qt::TabFocusReason);
+  EntryBox(next)->setFocus(Qt::TabFocusReason);
   leaving_ = false;
 }
 
@@ -433,21 +452,24 @@ void frmSubArea::cmbInp_LostFocus(int index) {
   const std::string text = box->leave();
   if (!Trim(text).empty()) box->addToList(text);
 
-  if (index == 1) {
+  if (index == BoxOf(F::Identifier)) {
     StoreSubArea();
     SubAreaTable& t = SubAreaData();
-    int found = t.FindByIdentifier(text);
-    if (found > 0) {
-      current_ = found;
-      ShowSubArea(found);
-    } else if (!Trim(text).empty()) {
-      current_ = t.Append(text);
-      emptySlot_ = false;
-      EmptyBoxes(2);
-    } else {
-      current_ = 0;
-      emptySlot_ = false;
-    }
+    const auto find = [&t](std::string_view name) { return t.FindByIdentifier(name); };
+    current_ = FollowChoice(ChooseRecord(text, find, kSubAreaChoice),
+                            {.show =
+                                 [this](int k) {
+                                   current_ = k;  // the buttons shown follow the current sub-area
+                                   ShowSubArea(k);
+                                 },
+                             .startNew =
+                                 [&] {
+                                   current_ = t.Append(text);
+                                   emptySlot_ = false;
+                                   EmptyBoxes(false);
+                                   return current_;
+                                 },
+                             .none = [this] { emptySlot_ = false; }});
   }
   displayed_ = current_;
   int checked = index;
@@ -472,7 +494,7 @@ void frmSubArea::txtInp_LostFocus(int index) {
 }
 
 // The options never keep the focus: it passes to the identifier once the click that chose is done.
-void frmSubArea::opt1_GotFocus(int) { router().handOffFocus(cmbInp[1]); }
+void frmSubArea::opt1_GotFocus(int) { router().handOffFocus(cmbInp[BoxOf(F::Identifier)]); }
 
 void frmSubArea::opt1_MouseDown(int index) { Opt1[index]->setChecked(true); }
 
@@ -505,14 +527,14 @@ void frmSubArea::OpenDetail(SubAreaDetail which) {
 void frmSubArea::cmdDelCur_Click() {
   // What the boxes show is kept first: after a No, the sub-area is shown again from the table.
   StoreSubArea();
-  IdentifierBox* box = cmbInp[1];
+  IdentifierBox* box = cmbInp[BoxOf(F::Identifier)];
   if (!Trim(box->text()).empty() &&
       MsgBox("Delete Current Sub-Area ?", MsgButtons::YesNo, MsgIcon::Question, kCaption) == MsgResult::Yes) {
     box->removeShownFromList();
     SubAreaData().Delete(current_);
     current_ = 0;
     emptySlot_ = false;
-    EmptyBoxes(1);
+    EmptyBoxes(true);
   }
   box->setCurrentIndex(-1);
   displayed_ = 0;
@@ -526,15 +548,9 @@ bool frmSubArea::writeSection(const std::string& file) {
 
 // ---- activation and closing ----------------------------------------------------------------
 
-void frmSubArea::Form_Activate() {
-  HelpKey = kHelpCode;
-  UpdateSubAreaButtons();
-}
-
-bool frmSubArea::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !closing()) Form_Activate();
-  return EntryWindow::event(e);
-}
+// After the help code is made current again (the entry window base), the buttons are brought up
+// to date: a detail window may have changed the sub-area.
+void frmSubArea::activated() { UpdateSubAreaButtons(); }
 
 // A detail window that closes brings this window's buttons up to date, as its activation would.
 bool frmSubArea::eventFilter(QObject* watched, QEvent* e) {

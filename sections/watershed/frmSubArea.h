@@ -25,7 +25,6 @@
 #include "toolkit/EntryWindow.h"
 #include "toolkit/IdentifierBox.h"
 
-class QButtonGroup;
 class QFrame;
 class QRadioButton;
 
@@ -69,7 +68,7 @@ class frmSubArea : public EntryWindow {
 
   ControlArray<IdentifierBox> cmbInp;  // 1 sub-area, 2 reach, 3 rain gage
   ControlArray<QLineEdit> txtInp;      // 4, 5, 6, 50, 51
-  ControlArray<QRadioButton> Opt1;     // 1-15: group g (field 7+g) is 3g+1 Yes, 3g+2 No, 3g+3 Blank
+  ControlArray<QRadioButton> Opt1;     // 1-15: code group g (field g+6) is 3g-2 Yes, 3g-1 No, 3g Blank
   ControlArray<QPushButton> cmdSub;    // 0 "Land Use Details", 1 "Tc Velocity", 2 "Tc Lag"
   QPushButton* cmdDelCur = nullptr;
 
@@ -86,24 +85,20 @@ class frmSubArea : public EntryWindow {
 
  protected:
   bool writeSection(const std::string& file) override;
-  bool event(QEvent* e) override;
+  void activated() override;
   bool eventFilter(QObject* watched, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
   void buildControls();
-  void Form_Activate();
-  // The choice of code group g (0-4): 'Y', 'N', ' ', or 0 when none is chosen.
-  char GroupCode(int g) const;
-  // Chooses the option of code `code` ('Y', 'N', ' '); any other leaves none chosen.
-  void ChooseGroup(int g, char code);
-  void EmptyBoxes(int from);
+  // Entry box `box`: an identifier box or a text box.
+  QWidget* EntryBox(int box) const;
+  void EmptyBoxes(bool withName);
   void Paint(int box, int colour);
   void OpenDetail(SubAreaDetail which);
   // Closes the open detail windows, which leave without writing.
   void CloseDetails();
 
-  std::vector<QButtonGroup*> groups_;
   std::vector<QPointer<QWidget>> details_;
   std::array<QPointer<QWidget>, 3> shownDetail_;  // the last window of each kind opened
   SubAreaButtons shown_;

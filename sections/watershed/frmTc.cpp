@@ -174,9 +174,7 @@ void frmTc::buildControls() {
 
   auto* del = new QHBoxLayout;
   del->addStretch();
-  cmdDelCur = new QPushButton("Delete Tc Details", this);
-  cmdDelCur->setObjectName("cmdDelCur");
-  cmdDelCur->setMinimumSize(200, 32);
+  cmdDelCur = MakeButton(this, "cmdDelCur", "Delete Tc Details", {.width = 200, .height = 32});
   del->addWidget(cmdDelCur);
   outer->addLayout(del);
   txtHelp = MakeHelpBox(this, 110);
@@ -244,19 +242,13 @@ void frmTc::ShowRainfallBox() {
 
 // The dam-design sections' 2-year rainfall, the stability/freeboard one last, replaces the
 // rain gage's; the sheet segment and the total follow.
-void frmTc::Form_Activate() {
-  if (closing()) return;
+void frmTc::activated() {
   const Session& s = session();
   std::optional<std::string> principal, stability;
   if (SectionMarked(kPSH)) principal = PrincipalSpillwayRainfall(s.TempFile[kPSH]);
   if (SectionMarked(kSDH)) stability = StabilityRainfall(s.TempFile[kSDH]);
   form_.TakeDamDesignRainfall(principal, stability);
   Show();
-}
-
-bool frmTc::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !closing()) Form_Activate();
-  return EntryWindow::event(e);
 }
 
 // The offscreen platform may send no activation: showing counts as one.

@@ -50,12 +50,13 @@ class frmTc : public EntryWindow {
  protected:
   bool acceptWrites() const override { return handle_ != 0; }
   bool writeSection(const std::string& file) override;
-  bool event(QEvent* e) override;
+  // Activation (also when shown, since the offscreen platform may send none): the dam-design
+  // sections' 2-year rainfall taken.
+  void activated() override;
   void showEvent(QShowEvent* e) override;
 
  private:
   void buildControls();
-  void Form_Activate();
   // The boxes, lists and rainfall label as the form holds them.
   void Show();
   void ShowRainfallBox();

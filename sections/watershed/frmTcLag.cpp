@@ -60,11 +60,8 @@ frmTcLag::frmTcLag(frmSubArea* owner, QWidget* parent)
   auto* top = new QHBoxLayout;
   top->addWidget(addInputLabel(kIdentifierLabel, "Sub-Area Identifier:  "));
   top->addStretch();
-  cmdDelCur = new QPushButton("Delete Tc Lag Details", this);
-  cmdDelCur->setObjectName("cmdDelCur");
-  cmdDelCur->setAutoDefault(false);
+  cmdDelCur = MakeButton(this, "cmdDelCur", "Delete Tc Lag Details", {.captionPadding = 32, .height = 32});
   cmdDelCur->setFocusPolicy(Qt::ClickFocus);
-  cmdDelCur->setMinimumSize(cmdDelCur->fontMetrics().horizontalAdvance(cmdDelCur->text()) + 32, 32);
   top->addWidget(cmdDelCur);
   outer->addLayout(top);
   outer->addSpacing(6);

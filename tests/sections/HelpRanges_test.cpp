@@ -27,6 +27,7 @@
 #include "sections/storms/Storm.h"
 #include "sections/watershed/LagTc.h"
 #include "sections/watershed/LocalEntries.h"
+#include "sections/watershed/SubArea.h"
 #include "sections/watershed/SubAreaRules.h"
 #include "sections/watershed/TcVelocity.h"
 #include "toolkit/FieldCheck.h"
@@ -123,7 +124,7 @@ std::map<std::string, std::vector<FieldLimits>> CheckedEntries() {
   boxes("RC", {5, 6, 7, 16, 17, 18}, ReachLimits);
   boxes("XS", {7, 8, 9, 10}, [](int box) { return CrossSectionLimits(box, 1); });
   boxes("SR", {4, 5}, StructureLimits);
-  boxes("AR", {4, 5, 6, 50, 51}, SubAreaLimits);
+  boxes("AR", {4, 5, 6, 50, 51}, [](int box) { return LimitsOf(kSubAreaFieldTable, box); });
   boxes("ARTL", {12, 13, 14, 15}, [](int i) { return LagLimits(i + LagBox::Length - 12); });
   boxes("LL", {2, 3, 4, 5}, [](int) { return LocalCurveNumberLimits(); });
   // The principal spillway's labels 2-7 show fields 1-6, label 8 fields 7 and 8, labels 9-11

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
+#include "toolkit/Numbers.h"
+#include "toolkit/SectionColumns.h"
 
 using namespace syl;
 using syltest::Fixture;
@@ -128,4 +133,33 @@ TEST(ReachChecks, WithoutAReachOnlyTheReachBoxMayHoldText) {
   EXPECT_EQ(Colour::Red, ReachEntryColour(5, "100", ctx));
   EXPECT_EQ(Colour::Cyan, ReachEntryColour(5, "", ctx));
   EXPECT_EQ(Colour::Cyan, ReachEntryColour(1, "R9", ctx));
+}
+
+TEST(ReachSection, EveryFieldOfTheTableComesBackFromItsColumns) {
+  // A reach with a value of its own in every field: a name, a number or a code by its kind.
+  std::vector<std::string> fields(kReachFields + 1);
+  for (const FieldSpec& f : kReachFieldTable) {
+    const std::string n = std::to_string(f.field);
+    fields[static_cast<size_t>(f.field)] = f.kind == FieldKind::Identifier ? "ID" + n
+                                           : f.kind == FieldKind::Real     ? n + "."
+                                                                           : (f.field % 2 ? "Y" : "N");
+  }
+  RecordStore s;
+  s.Reset(kReachFields, 1);
+  const int k = s.AddRecord(fields);
+
+  TempFolder dir;
+  ASSERT_TRUE(WriteReachSection(dir / "out.tmp", s));
+  RecordStore again;
+  ReadReachSection(dir / "out.tmp", again);
+  ASSERT_EQ(1, again.RecCount());
+  for (const FieldSpec& f : kReachFieldTable) {
+    EXPECT_EQ(fields[static_cast<size_t>(f.field)], Trim(again.Field(f.field, 1))) << "field " << f.field;
+    // Its line holds it in its own columns.
+    const std::string line = f.line.empty()               ? ReachRecordLine(s, k)
+                             : f.line == kBaseFlowKeyword  ? BaseFlowLine(s, k)
+                             : f.line == kSplitFlowKeyword ? SplitFlowLine(s, k)
+                                                           : ReachLossLine(s, k);
+    EXPECT_EQ(fields[static_cast<size_t>(f.field)], ColumnValue(line, f.cols)) << "field " << f.field;
+  }
 }

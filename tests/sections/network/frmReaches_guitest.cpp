@@ -148,6 +148,30 @@ TEST_F(ReachWindow, ShowingCheckingAndAcceptingEveryReachLeavesTheReachesPacked)
   EXPECT_EQ(ReadFileBytes(Fixture("reach/stored.tmp")), ReadFileBytes(temp(kReach)));
 }
 
+TEST_F(ReachWindow, EnterAndTabGoRoundTheBoxesInTheirOrder) {
+  frmReaches* w = Open();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "R1");
+  // The code groups are passed over; after the split-flow drainage area, the reach box again.
+  const std::vector<QWidget*> order{w->cmbInp[2],  w->cmbInp[3],  w->cmbInp[4],  w->txtInp[5],
+                                    w->txtInp[6],  w->txtInp[7],  w->cmbInp[14], w->cmbInp[15],
+                                    w->txtInp[16], w->txtInp[17], w->txtInp[18], w->cmbInp[1]};
+  for (const bool tab : {false, true}) {
+    w->cmbInp[1]->setFocus();
+    ProcessEvents();
+    for (QWidget* next : order) {
+      QWidget* from = Focus();
+      tab ? syltest::PressTab(from) : syltest::PressEnter(from);
+      ProcessEvents();
+      EXPECT_EQ(next, Focus()) << (tab ? "Tab" : "Enter") << " from " << FromQ(from->objectName());
+    }
+  }
+  // Past the boxes the Tab order reaches the buttons.
+  EXPECT_EQ(w->cmdDelCur, w->txtInp[18]->nextInFocusChain());
+  EXPECT_EQ(w->cmdCancel, w->cmdDelCur->nextInFocusChain());
+  EXPECT_EQ(w->cmdFinished, w->cmdCancel->nextInFocusChain());
+}
+
 TEST_F(ReachWindow, LengthsAreColouredByTheirEnglishAndMetricRanges) {
   frmReaches* w = Open();
   ASSERT_NE(nullptr, w);

@@ -1,0 +1,20 @@
+#include "toolkit/CodeGroups.h"
+
+#include <cctype>
+
+namespace syl {
+
+namespace {
+constexpr char kCodes[kCodeOptions] = {'Y', 'N', ' '};
+}
+
+int CodeOption(std::string_view code) {
+  const char c = code.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(code[0])));
+  for (int k = 0; k < kCodeOptions; ++k)
+    if (kCodes[k] == c) return k;
+  return -1;
+}
+
+char OptionCode(int option) { return kCodes[option]; }
+
+}  // namespace syl

@@ -1,0 +1,113 @@
+// A record's fields in one table: for each field, the window's control that shows it, how it is
+// entered, where it stands on the section's lines, its limits and its unit. A section's core
+// header holds its table, built on its field enum (model: kReachFieldTable in
+// sections/network/Reach.h); the section's reader, writer and checks and its window's show,
+// store, clear, check and Tab order loop over the table or over named subsets of it
+// (FieldSubset), so a field is added by adding its row.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "toolkit/FieldCheck.h"
+#include "toolkit/SectionColumns.h"
+#include "toolkit/Session.h"
+
+namespace syl {
+
+// How a field is entered.
+enum class FieldKind {
+  Identifier,  // a name typed or chosen in an identifier box (cmbInp)
+  Real,        // a number typed in a text box (txtInp), written with its decimal point
+  Code,        // a one-column code chosen in a code group (toolkit/CodeGroups.h)
+};
+
+// One field of a record.
+struct FieldSpec {
+  int field;             // its number in the record store (the section's field enum)
+  int box;               // the index of its control: cmbInp / txtInp, or the code group's number
+  FieldKind kind;
+  std::string_view line; // the keyword of the sub-record line it stands on; empty: the record line
+  Columns cols;          // its columns on that line
+  const FieldLimits* limits = nullptr;        // the limits of its check; none: anything is accepted
+  std::string UnitLabelSet::*unit = nullptr;  // the unit its unit label shows; none: no unit label
+  bool shown = true;     // false: the window keeps it in a control the user never sees
+};
+
+using RecordFields = std::span<const FieldSpec>;
+
+// The row of field `field`, nullptr when the table has none.
+constexpr const FieldSpec* FindField(RecordFields table, int field) {
+  for (const FieldSpec& f : table)
+    if (f.field == field) return &f;
+  return nullptr;
+}
+
+// The limits of field `field`: its row's, or none (anything accepted).
+inline const FieldLimits& LimitsOf(RecordFields table, int field) {
+  static constexpr FieldLimits kNone{};
+  const FieldSpec* f = FindField(table, field);
+  return f && f->limits ? *f->limits : kNone;
+}
+
+// A named subset of a table's rows, in table order, made at compile time by FieldSubset: the
+// window's entry boxes in their Tab order, the boxes a new record empties, ...
+template <size_t N>
+class FieldSet {
+ public:
+  constexpr void add(const FieldSpec& f) { rows_[size_++] = f; }
+  constexpr const FieldSpec* begin() const { return rows_.data(); }
+  constexpr const FieldSpec* end() const { return rows_.data() + size_; }
+  constexpr size_t size() const { return size_; }
+  constexpr const FieldSpec& front() const { return rows_[0]; }
+  constexpr const FieldSpec& back() const { return rows_[size_ - 1]; }
+  // The row of control `box` (a code group's control is its group), nullptr when the set has none.
+  constexpr const FieldSpec* findBox(int box) const {
+    for (const FieldSpec& f : *this)
+      if (f.box == box) return &f;
+    return nullptr;
+  }
+  // The control after `box` in the set: the first whose number is above it, the first of all
+  // past the last. `box` need not be in the set: a control that lowered its number to stay
+  // where it is gets its own number back.
+  constexpr int boxAfter(int box) const {
+    for (const FieldSpec& f : *this)
+      if (f.box > box) return f.box;
+    return front().box;
+  }
+
+ private:
+  std::array<FieldSpec, N> rows_{};
+  size_t size_ = 0;
+};
+
+// The rows of `table` that `pick` keeps.
+template <size_t N, typename Pick>
+constexpr FieldSet<N> FieldSubset(const FieldSpec (&table)[N], Pick pick) {
+  FieldSet<N> set;
+  for (const FieldSpec& f : table)
+    if (pick(f)) set.add(f);
+  return set;
+}
+
+// How a table's fields are numbered: 1, 2, ... in table order, or rising with gaps (a table
+// of some of a record's fields).
+enum class FieldNumbering { FromOne, Rising };
+
+// Whether the rows of each line stand in their columns' order without overlapping, and the
+// fields are numbered as `numbering` says: a check for a table's static_assert.
+template <size_t N>
+constexpr bool FieldsInOrder(const FieldSpec (&table)[N], FieldNumbering numbering = FieldNumbering::FromOne) {
+  for (size_t i = 0; i < N; ++i) {
+    const bool numbered = numbering == FieldNumbering::FromOne ? table[i].field == static_cast<int>(i) + 1
+                                                               : i == 0 || table[i].field > table[i - 1].field;
+    if (!numbered || table[i].cols.first > table[i].cols.last) return false;
+    for (size_t j = i + 1; j < N; ++j)
+      if (table[j].line == table[i].line && table[j].cols.first <= table[i].cols.last) return false;
+  }
+  return true;
+}
+
+}  // namespace syl
