@@ -65,7 +65,8 @@ void ReadReachSection(const std::string& path, RecordStore& store) {
   auto take = [&](std::string_view keyword, const std::string& line) {
     for (const FieldSpec& f : kReachFieldTable)
       if (f.line == keyword)
-        fields[static_cast<size_t>(f.field)] = KeptAsRead(keyword) ? ColumnText(line, f.cols) : ColumnValue(line, f.cols);
+        fields[static_cast<size_t>(f.field)] =
+            KeptAsRead(keyword) ? ColumnText(line, f.cols) : ColumnValue(line, f.cols);
   };
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {

@@ -75,10 +75,12 @@ constexpr auto kEntryBoxes =
     FieldSubset(kReachFieldTable, [](const FieldSpec& f) { return f.shown && f.kind != FieldKind::Code; });
 constexpr auto kIdentifierBoxes =
     FieldSubset(kReachFieldTable, [](const FieldSpec& f) { return f.kind == FieldKind::Identifier; });
-constexpr auto kCodeGroups = FieldSubset(kReachFieldTable, [](const FieldSpec& f) { return f.kind == FieldKind::Code; });
+constexpr auto kCodeGroups =
+    FieldSubset(kReachFieldTable, [](const FieldSpec& f) { return f.kind == FieldKind::Code; });
 // A reach's fields the window shows from its record and stores back: all but its name, which the
 // reach box keeps as typed.
-constexpr auto kReachBoxes = FieldSubset(kReachFieldTable, [](const FieldSpec& f) { return f.field != RF::Identifier; });
+constexpr auto kReachBoxes =
+    FieldSubset(kReachFieldTable, [](const FieldSpec& f) { return f.field != RF::Identifier; });
 // Codes 4 and 6 stand directly on the window, without frames: their six options are one
 // exclusive set, and a new reach leaves their choice as it is.
 constexpr bool InSharedCodeSet(const FieldSpec& f) { return f.field == RF::FourthCode || f.field == RF::SixthCode; }
@@ -209,8 +211,7 @@ void frmReaches::buildControls() {
   // The Tab key follows the Enter order.
   std::vector<QWidget*> order;
   for (const FieldSpec& f : kEntryBoxes) order.push_back(EntryBox(f.box));
-  for (QWidget* w : {static_cast<QWidget*>(cmdDelCur), static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(cmdFinished)})
-    order.push_back(w);
+  order.insert(order.end(), {cmdDelCur, cmdCancel, cmdFinished});
   setTabChain(order);
 
   connect(cmdDelCur, &QPushButton::clicked, this, &frmReaches::cmdDelCur_Click);

@@ -61,7 +61,8 @@ TEST(RecordChoice, ATypedNameShowsItsRecordStartsOneOrChoosesNone) {
       {"", seek, Kind::None},         {"  ", seek, Kind::None},        {"", seekAndKeep, Kind::None},
       {"  ", seekAndKeep, Kind::New}, {" Outlet ", outlet, Kind::None}, {"OUTLETS", outlet, Kind::New},
   };
-  for (const Unfound& c : unfound) EXPECT_EQ(c.expected, ChooseRecord(named, 1, c.typed, c.rules).kind) << "[" << c.typed << "]";
+  for (const Unfound& c : unfound)
+    EXPECT_EQ(c.expected, ChooseRecord(named, 1, c.typed, c.rules).kind) << "[" << c.typed << "]";
 }
 
 TEST(RecordChoice, AWindowsOwnLookUpDecidesWhatANameNames) {
