@@ -186,8 +186,7 @@ void frmMain::buildBody() {
   dl->addWidget(lblDisclaimer);
   layout->addWidget(fraDisclaimer);
 
-  cmdHelp = new QPushButton(" New User ?    Click Here", central);
-  cmdHelp->setObjectName("cmdHelp");
+  cmdHelp = MakeButton(central, "cmdHelp", " New User ?    Click Here");
   auto* helpRow = new QHBoxLayout;
   helpRow->addStretch();
   helpRow->addWidget(cmdHelp);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "toolkit/FieldCheck.h"
+#include "toolkit/Globsubs.h"
 #include "toolkit/SectionColumns.h"
 #include "toolkit/Session.h"
 
@@ -34,6 +35,7 @@ struct FieldSpec {
   const FieldLimits* limits = nullptr;        // the limits of its check; none: anything is accepted
   std::string UnitLabelSet::*unit = nullptr;  // the unit its unit label shows; none: no unit label
   bool shown = true;     // false: the window keeps it in a control the user never sees
+  std::string_view fixedUnit = {};  // a unit the same in both unit systems ("hr"), instead of `unit`
 };
 
 using RecordFields = std::span<const FieldSpec>;
@@ -45,11 +47,45 @@ constexpr const FieldSpec* FindField(RecordFields table, int field) {
   return nullptr;
 }
 
+// The row of control `box` (a code group's control is its group), nullptr when the table has none.
+constexpr const FieldSpec* FindBox(RecordFields table, int box) {
+  for (const FieldSpec& f : table)
+    if (f.box == box) return &f;
+  return nullptr;
+}
+
 // The limits of field `field`: its row's, or none (anything accepted).
 inline const FieldLimits& LimitsOf(RecordFields table, int field) {
   static constexpr FieldLimits kNone{};
   const FieldSpec* f = FindField(table, field);
   return f && f->limits ? *f->limits : kNone;
+}
+
+// Field f of a record line: blanks up to its columns, then `text` padded to their width; a
+// number that is not blank gains its decimal point (AddField).
+inline void PutField(std::string& line, const FieldSpec& f, std::string_view text) {
+  PadRight(f.cols.first - 1, line);
+  AddField(line, text, f.cols.width(), f.kind == FieldKind::Real && !IsBlankText(text));
+}
+
+// A window's caption of a field.
+struct FieldCaption {
+  int field;
+  const char* caption;
+};
+
+// The caption of field `field`, nullptr when `captions` has none.
+constexpr const char* CaptionOf(std::span<const FieldCaption> captions, int field) {
+  for (const FieldCaption& c : captions)
+    if (c.field == field) return c.caption;
+  return nullptr;
+}
+
+// Whether every field of `table` the window shows has its caption: a check for a static_assert.
+constexpr bool EveryShownFieldCaptioned(RecordFields table, std::span<const FieldCaption> captions) {
+  for (const FieldSpec& f : table)
+    if (f.shown && !CaptionOf(captions, f.field)) return false;
+  return true;
 }
 
 // A named subset of a table's rows, in table order, made at compile time by FieldSubset: the

@@ -61,7 +61,8 @@ constexpr Columns Reach{31, 40};
 constexpr Columns CrossSection{41, 50};
 }  // namespace SplitFlowCols
 
-// INPUT HYDROGRAPH record.
+// INPUT HYDROGRAPH: the columns the identifier lists read. The hydrograph's record line is its
+// field table (kInpHydFieldTable, sections/storms/InpHyd.h), which takes these columns from here.
 namespace InputHydrographCols {
 constexpr Columns Identifier{11, 20};
 constexpr Columns Reach{21, 30};

@@ -90,10 +90,7 @@ QPushButton* RatingWindow::makeDeleteButton(const char* caption, int padding) {
 }
 
 QPushButton* RatingWindow::makePlotButton() {
-  CmdPlot = new QPushButton("Display Data", this);
-  CmdPlot->setObjectName("CmdPlot");
-  CmdPlot->setAutoDefault(false);
-  CmdPlot->setMinimumHeight(28);
+  CmdPlot = MakeButton(this, "CmdPlot", "Display Data", {.height = 28});
   return CmdPlot;
 }
 

@@ -24,9 +24,9 @@ const FieldSpec* FirstOnLine(std::string_view keyword) {
   return nullptr;
 }
 
-// Line `keyword` of reach k (empty: the record line): blanks up to the columns of each of its
-// fields in turn, then the field: an identifier as it stands on the record line and trimmed on
-// a sub-record line, a number with its decimal point (AddField), a code trimmed.
+// Line `keyword` of reach k (empty: the record line): each of its fields in turn in its columns
+// (PutField): an identifier as it stands on the record line and trimmed on a sub-record line, a
+// number with its decimal point, a code trimmed.
 std::string ReachLine(const RecordStore& s, int k, std::string_view keyword) {
   std::string line;
   if (!keyword.empty()) {
@@ -35,10 +35,9 @@ std::string ReachLine(const RecordStore& s, int k, std::string_view keyword) {
   }
   for (const FieldSpec& f : kReachFieldTable) {
     if (f.line != keyword) continue;
-    PadRight(f.cols.first - 1, line);
     const std::string_view text = s.Field(f.field, k);
     const bool trimmed = f.kind == FieldKind::Code || (f.kind == FieldKind::Identifier && !keyword.empty());
-    AddField(line, trimmed ? Trim(text) : std::string(text), f.cols.width(), f.kind == FieldKind::Real);
+    PutField(line, f, trimmed ? Trim(text) : std::string(text));
   }
   return line;
 }

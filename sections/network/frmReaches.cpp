@@ -38,7 +38,7 @@ constexpr const char* kHelpCode = "RC";
 constexpr int kMaxName = 10;
 
 // The captions of the fields the window shows, by field.
-constexpr std::pair<int, const char*> kCaptions[] = {
+constexpr FieldCaption kCaptions[] = {
     {RF::Identifier, "Stream Reach Identifier:"},
     {RF::Receiving, "Stream Receiving  Reach Identifier:"},
     {RF::CrossSection, "Reach Cross Section   Identifier:"},
@@ -55,17 +55,8 @@ constexpr std::pair<int, const char*> kCaptions[] = {
     {RF::EndSplitFlow, "Ending Split Flow:"},
     {RF::SplitDrainageArea, "Split Flow Drainage Area:"},
 };
-constexpr const char* CaptionOf(int field) {
-  for (const auto& [f, caption] : kCaptions)
-    if (f == field) return caption;
-  return nullptr;
-}
-constexpr bool EveryShownFieldHasACaption() {
-  for (const FieldSpec& f : kReachFieldTable)
-    if (f.shown && !CaptionOf(f.field)) return false;
-  return true;
-}
-static_assert(EveryShownFieldHasACaption(), "a field the window shows has its caption");
+constexpr const char* CaptionOf(int field) { return syl::CaptionOf(kCaptions, field); }
+static_assert(EveryShownFieldCaptioned(kReachFieldTable, kCaptions), "a field the window shows has its caption");
 
 // The widest unit a unit label shows.
 constexpr const char* kWidestUnit = "cu m/sec/sq km";

@@ -10,24 +10,12 @@
 
 namespace syl {
 
-namespace {
-
-constexpr int kWidth = 10;
-
-// The limits of the boxes, by index; blank accepted where the entry is optional.
-constexpr FieldLimits kTimeLimits{.kind = CheckKind::Minimum, .hard = Same(0), .blankAccepted = true};
-constexpr FieldLimits kIncrementLimits{.kind = CheckKind::Minimum, .hard = Same(0.01), .blankAccepted = false};
-constexpr FieldLimits kAreaLimits{.kind = CheckKind::Minimum, .hard = Same(0.00015), .blankAccepted = false};
-constexpr FieldLimits kNoLimits{};
-
-}  // namespace
-
 void ReadInpHydSection(const std::string& path, RecordStore& store) {
   store.Reset(kHydFields, 1);
   std::array<std::string, kHydFields + 1> fields;
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
-      for (int f = 1; f <= kHydFields; ++f) fields[static_cast<size_t>(f)] = ColumnValue(line, HydFieldCols(f));
+      for (const FieldSpec& f : kInpHydFieldTable) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
       store.AddRecord(fields);
     } else if (IsSeriesValueLine(line)) {
       AppendSeriesValues(line, store, store.RecCount());
@@ -37,12 +25,7 @@ void ReadInpHydSection(const std::string& path, RecordStore& store) {
 
 std::string InputHydrographRecordLine(const RecordStore& s, int k) {
   std::string line;
-  AddField(line, " ", kWidth, false);
-  for (int f = HydField::Identifier; f <= HydField::Storm; ++f) AddField(line, s.Field(f, k), kWidth, false);
-  for (int f = HydField::StartTime; f <= HydField::BaseFlow; ++f) {
-    const std::string_view v = s.Field(f, k);
-    AddField(line, v, kWidth, !IsBlankText(v));
-  }
+  for (const FieldSpec& f : kInpHydFieldTable) PutField(line, f, s.Field(f.field, k));
   return line;
 }
 
@@ -74,19 +57,7 @@ bool WriteInpHydSection(const std::string& path, const RecordStore& s) {
   return out.commit();
 }
 
-const FieldLimits& HydrographLimits(int index) {
-  switch (index) {
-    case HydField::StartTime:
-    case HydField::BaseFlow:
-      return kTimeLimits;
-    case HydField::TimeIncrement:
-      return kIncrementLimits;
-    case HydField::DrainageArea:
-      return kAreaLimits;
-    default:
-      return kNoLimits;
-  }
-}
+const FieldLimits& HydrographLimits(int index) { return LimitsOf(kInpHydFieldTable, index); }
 
 FieldCheck CheckHydrographField(int index, const std::string& text, bool selected) {
   const bool blank = IsBlankText(text);

@@ -15,7 +15,8 @@ namespace syl {
 
 namespace {
 
-constexpr int kWidth = 10;
+// A line with text in these columns starts a table.
+constexpr Columns kTableNameCols = FindField(kRainTableFieldTable, RainField::Identifier)->cols;
 
 }  // namespace
 
@@ -23,9 +24,8 @@ void ReadRainDistSection(const std::string& path, RecordStore& store) {
   store.Reset(kRainFields, 1);
   std::array<std::string, kRainFields + 1> fields;
   ForEachRecordLine(path, [&](const std::string& line) {
-    if (!IsBlankLine(ColumnText(line, RainTableCols::Identifier))) {
-      fields[RainField::Identifier] = ColumnValue(line, RainTableCols::Identifier);
-      fields[RainField::TimeIncrement] = ColumnValue(line, RainTableCols::TimeIncrement);
+    if (!IsBlankLine(ColumnText(line, kTableNameCols))) {
+      for (const FieldSpec& f : kRainTableFieldTable) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
       store.AddRecord(fields);
     } else if (IsSeriesValueLine(line)) {
       AppendSeriesValues(line, store, store.RecCount());
@@ -35,10 +35,7 @@ void ReadRainDistSection(const std::string& path, RecordStore& store) {
 
 std::string RainTableRecordLine(const RecordStore& s, int k) {
   std::string line;
-  AddField(line, " ", kWidth, false);
-  AddField(line, s.Field(RainField::Identifier, k), kWidth, false);
-  AddField(line, " ", kWidth, false);
-  AddField(line, s.Field(RainField::TimeIncrement, k), kWidth, true);
+  for (const FieldSpec& f : kRainTableFieldTable) PutField(line, f, s.Field(f.field, k));
   return line;
 }
 
@@ -155,14 +152,7 @@ std::vector<std::string> NamedRainTables() {
   return names;
 }
 
-const FieldLimits& RainIncrementLimits() {
-  static constexpr FieldLimits kIncrement{.kind = CheckKind::Range,
-                                          .hard = Same(0.001, 25.0),
-                                          .hasUsual = true,
-                                          .usual = Same(0.001, 2.0),
-                                          .blankAccepted = false};
-  return kIncrement;
-}
+const FieldLimits& RainIncrementLimits() { return kRainIncrementLimits; }
 
 FieldCheck CheckRainIncrement(const std::string& text, bool tableChosen) {
   if (!tableChosen) return IsBlankText(text) ? FieldCheck{true, Colour::Cyan} : Refused();

@@ -1,19 +1,20 @@
 // The RAINFALL DISTRIBUTION section: the rain tables, each a RainTableRecord line followed by
 // its accumulated-rainfall ordinates as series value lines (sections/storms/SeriesLines.h).
 //
-//   RainTableRecord: columns 11-20 the table identifier, 31-40 the time increment in hours
-//   (a real-number field); the line ends at column 40.
+//   RainTableRecord: the fields of kRainTableFieldTable, the time increment with its decimal
+//   point; the line ends at column 40.
 //
 // The header line is padded to 50 columns; one empty line follows the last table. Only tables
 // with at least two values are written; a section with none is an empty file.
 #pragma once
 #include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "toolkit/FieldCheck.h"
+#include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
-#include "toolkit/SectionColumns.h"
 
 namespace syl {
 
@@ -23,15 +24,27 @@ enum : int {
   TimeIncrement = 2,
 };
 }
-constexpr int kRainFields = 2;
+
+// The time increment: 0.001 to 25 hours, blank refused, usually 0.001 to 2.0; the same for
+// English and metric input.
+inline constexpr FieldLimits kRainIncrementLimits{.kind = CheckKind::Range,
+                                                  .hard = Same(0.001, 25.0),
+                                                  .hasUsual = true,
+                                                  .usual = Same(0.001, 2.0),
+                                                  .blankAccepted = false};
+
+// The fields of a rain table: its entry in the rainfall distribution window, its columns on the
+// record line, its limits and its unit.
+inline constexpr FieldSpec kRainTableFieldTable[] = {
+    // field, box, kind, line, columns, limits, unit, shown, fixed unit
+    {RainField::Identifier, 1, FieldKind::Identifier, {}, {11, 20}},
+    {RainField::TimeIncrement, 2, FieldKind::Real, {}, {31, 40}, &kRainIncrementLimits, nullptr, true, "hr"},
+};
+static_assert(FieldsInOrder(kRainTableFieldTable), "the rain table's fields are 1, 2 and keep to their columns");
+constexpr int kRainFields = static_cast<int>(std::size(kRainTableFieldTable));
 
 constexpr const char* kRainDistHeader = "RAINFALL DISTRIBUTION:";
 constexpr int kRainDistHeaderWidth = 50;
-
-namespace RainTableCols {
-constexpr Columns Identifier{11, 20};
-constexpr Columns TimeIncrement{31, 40};
-}  // namespace RainTableCols
 
 // Reads the section into the store, reset to 2 fields and one column. The first line is the
 // header whatever it holds. A line with text in columns 11-20 starts a table (identifier and
@@ -65,8 +78,7 @@ extern const std::array<RainTableName, 48> DesignRainTableNames;
 // stability/freeboard section. What SettleRainTables is given after either window's Accept.
 std::vector<std::string> NamedRainTables();
 
-// The time increment: 0.001 to 25 hours, blank refused, usually 0.001 to 2.0; the same for
-// English and metric input.
+// The limits of the time increment (kRainIncrementLimits).
 const FieldLimits& RainIncrementLimits();
 // The check of the time-increment box: without a chosen table any text is refused (a blank
 // one accepted, cyan); with one, its limits.

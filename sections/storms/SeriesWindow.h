@@ -11,16 +11,20 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "toolkit/EntryWindow.h"
 #include "toolkit/IdentifierBox.h"
+#include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
 #include "toolkit/SeriesGridView.h"
 
 class QAction;
+class QGridLayout;
 class QLayout;
 class QMenu;
 
@@ -104,12 +108,13 @@ class SeriesWindow : public EntryWindow {
   const int plotType_;
 };
 
-// The section a record window edits: its reader into the record store and its writer, and
-// the entry index of its grid (the one after its last box).
+// The section a record window edits: its reader into the record store and its writer, and the
+// record's fields the window shows in entries (a field table, in the order Enter and Tab go
+// through them; the grid comes after the last).
 struct RecordSection {
   void (*read)(const std::string& path, RecordStore& store);
   bool (*write)(const std::string& path, const RecordStore& store);
-  int gridEntry;
+  RecordFields entries;
 };
 
 class RecordSeriesWindow : public SeriesWindow {
@@ -151,6 +156,22 @@ class RecordSeriesWindow : public SeriesWindow {
   // entry `index` checked (the window's check routine): a refused entry lowers index by one.
   virtual void checkEntry(int& index) = 0;
 
+  // The entries, by their box number: the row of the field an entry shows (nullptr for none),
+  // the entry itself (its list or its text box), its text (a list's accepted name), what it
+  // shows (a list as its accepted name) and its colour.
+  const FieldSpec* entryField(int box) const { return FindBox(records_.entries, box); }
+  QWidget* entry(int box) const;
+  std::string entryText(int box) const;
+  void setEntryText(int box, std::string_view text);
+  void paintEntry(int box, int colour);
+
+  // Building the frame: the rows of `fields`, for each entry in turn its caption (by field), its
+  // list (cmbInp) or its text box of 10 characters (txtInp, centred, white), and beside a number
+  // its unit label, at least as wide as `widestUnit` (none: no least width), showing the field's
+  // fixed unit. The unit labels of the session's units are filled by showUnits at the load.
+  void addEntryRows(QGridLayout* fields, std::span<const FieldCaption> captions, const char* widestUnit);
+  void showUnits();
+
   // The identifier box left with `name`: the record the name chooses (ChooseRecord: the last of
   // that identifier in any letter case; a blank name chooses none) becomes `selected`, then
   // current. A record found is shown (show); a new name joins the list and the store and the
@@ -158,14 +179,15 @@ class RecordSeriesWindow : public SeriesWindow {
   void chooseRecord(const std::string& name, int& selected, const std::function<void(int)>& show,
                     const std::function<void()>& start, const std::function<void()>& none = nullptr);
   // Enter or Tab (other keys are typed): entry `index` is checked, the focus goes on to the
-  // entry after it (stays, when it was refused), and the key is consumed. After the last box
+  // entry after it (stays, when it was refused), and the key is consumed. After the last entry
   // the grid's second cell is selected, then Display Data's rule.
   void advanceEntry(int index, int& keyAscii);
   // The note above the grid (Label4(0)), the grid of `rows` rows and the rest of the frame's
   // foot (SeriesWindow::addSeriesGrid).
   void addRecordGrid(QVBoxLayout* outer, const char* note, int rows, const char* cancelCaption,
                      const char* acceptCaption);
-  // The buttons and boxes routed to their handlers, with the grid's; the frame finished.
+  // The Tab order (the entries, then the grid); the buttons and boxes routed to their handlers,
+  // with the grid's; the frame finished.
   void routeRecordControls();
   // The load after resetSeries: no entry left and Accept not begun, the grid cleared, the
   // section read with no record current and the grid's cell at row 0, column 0.

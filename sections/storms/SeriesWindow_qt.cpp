@@ -1,5 +1,6 @@
 #include "sections/storms/SeriesWindow.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +10,9 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "platform/Forms.h"
 #include "platform/MsgBox.h"
+#include "platform/Text.h"
 #include "plots/PlotRequest.h"
 #include "plots/frmIO_Plots.h"
 #include "toolkit/GridControl_qt.h"
@@ -125,19 +128,71 @@ void RecordSeriesWindow::CmdPlot_Click() {
   plotRecord(selectedRecord(), "None Selected");
 }
 
+QWidget* RecordSeriesWindow::entry(int box) const {
+  if (IdentifierBox* list = cmbInp.find(box)) return list;
+  return txtInp[box];
+}
+
+std::string RecordSeriesWindow::entryText(int box) const {
+  if (IdentifierBox* list = cmbInp.find(box)) return list->accepted();
+  return FromQ(txtInp[box]->text());
+}
+
+void RecordSeriesWindow::setEntryText(int box, std::string_view text) {
+  if (IdentifierBox* list = cmbInp.find(box))
+    list->setAccepted(text);
+  else
+    txtInp[box]->setText(ToQ(text));
+}
+
+void RecordSeriesWindow::paintEntry(int box, int colour) {
+  if (IdentifierBox* list = cmbInp.find(box))
+    list->setColour(colour);
+  else
+    SetBackColor(txtInp[box], colour);
+}
+
+void RecordSeriesWindow::addEntryRows(QGridLayout* fields, std::span<const FieldCaption> captions,
+                                      const char* widestUnit) {
+  int row = 0;
+  for (const FieldSpec& f : records_.entries) {
+    fields->addWidget(addInputLabel(f.box, CaptionOf(captions, f.field)), row, 0);
+    if (f.kind == FieldKind::Identifier) {
+      auto* list = cmbInp.add(f.box, new IdentifierBox(this, QString("cmbInp_%1").arg(f.box)));
+      list->setFixedWidth(DigitsWidth(list, 10) + 24);
+      fields->addWidget(list, row, 1, Qt::AlignLeft);
+    } else {
+      QLineEdit* box = addEntryBox(txtInp, f.box, 10);
+      box->setAlignment(Qt::AlignCenter);
+      box->setFixedWidth(DigitsWidth(box, 10));
+      SetBackColor(box, Colour::White);
+      fields->addWidget(box, row, 1, Qt::AlignLeft);
+      QLabel* unit = addUnitLabel(f.box, widestUnit);
+      unit->setText(ToQ(f.fixedUnit));
+      fields->addWidget(unit, row, 2);
+    }
+    ++row;
+  }
+}
+
+void RecordSeriesWindow::showUnits() {
+  for (const FieldSpec& f : records_.entries)
+    if (f.unit) lblInUnit[f.box]->setText(ToQ(session().UnitLabels.*f.unit));
+}
+
 void RecordSeriesWindow::advanceEntry(int index, int& keyAscii) {
   if (keyAscii != kKeyTab && keyAscii != kKeyEnter) return;
   keyAscii = 0;
   checkEntry(index);
-  ++index;
-  if (IdentifierBox* box = cmbInp.find(index)) {
-    box->setFocus(Qt::TabFocusReason);
-  } else if (QLineEdit* box = txtInp.find(index)) {
-    box->setFocus(Qt::TabFocusReason);
-  } else if (index == records_.gridEntry) {
-    series_->enterFirstCell();
-    ShowPlotButton();
+  // A refused entry has lowered its index: the entry after that is itself.
+  for (const FieldSpec& f : records_.entries) {
+    if (f.box > index) {
+      entry(f.box)->setFocus(Qt::TabFocusReason);
+      return;
+    }
   }
+  series_->enterFirstCell();
+  ShowPlotButton();
 }
 
 void RecordSeriesWindow::addRecordGrid(QVBoxLayout* outer, const char* note, int rows, const char* cancelCaption,
@@ -151,6 +206,10 @@ void RecordSeriesWindow::addRecordGrid(QVBoxLayout* outer, const char* note, int
 }
 
 void RecordSeriesWindow::routeRecordControls() {
+  std::vector<QWidget*> order;
+  for (const FieldSpec& f : records_.entries) order.push_back(entry(f.box));
+  order.push_back(MSFlexGrid1);
+  setTabChain(order);
   connect(cmdDelCur, &QPushButton::clicked, this, [this] { cmdDelCur_Click(); });
   RouteEntryBoxes(this, router());
   routeSeriesGrid();

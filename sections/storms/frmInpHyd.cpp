@@ -3,11 +3,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/Forms.h"
 #include "platform/Text.h"
 #include "plots/PlotRequest.h"
 #include "sections/storms/InpHyd.h"
@@ -25,8 +23,31 @@ constexpr const char* kHelpCode = "IH";
 constexpr int kGridRows = 10;
 constexpr const char* kGridNote =
     " Click grid cell to edit previously entered data. RIGHT click to insert or delete  a value.";
-constexpr int kFlows = 8;  // the grid's entry index
+constexpr int kFlows = 8;  // the grid's caption and unit label
 constexpr int kNewHydrographCells = 2;  // the "0" and the open cell after it
+
+namespace F = HydField;
+
+constexpr FieldCaption kCaptions[] = {
+    {F::Identifier, "Input Hydrograph Identifier:"},
+    {F::Reach, "Input Hydrograph Reach Identifier:"},
+    {F::Storm, "Input Hydrograph Storm Identifier:"},
+    {F::StartTime, "Input Hydrograph Start Time:"},
+    {F::TimeIncrement, "Input Hydrograph Time Increment:"},
+    {F::DrainageArea, "Input Hydrograph Drainage Area:"},
+    {F::BaseFlow, "Input Hydrograph Base Flow:"},
+};
+static_assert(EveryShownFieldCaptioned(kInpHydFieldTable, kCaptions), "every field the window shows has its caption");
+
+constexpr int BoxOf(int field) { return FindField(kInpHydFieldTable, field)->box; }
+static_assert(BoxOf(F::Identifier) == RecordSeriesWindow::kIdentifierBox &&
+                  F::Identifier == RecordSeriesWindow::kIdentifierField,
+              "the identifier chooses the hydrograph");
+
+// A hydrograph's fields the window shows from its record and stores back: all but its
+// identifier, which chooses it.
+constexpr auto kHydrographBoxes =
+    FieldSubset(kInpHydFieldTable, [](const FieldSpec& f) { return f.field != F::Identifier; });
 
 // The identifier, reach and storm lists take at most 10 characters, after trimming.
 std::string ListEntry(const std::string& text) {
@@ -37,7 +58,7 @@ std::string ListEntry(const std::string& text) {
 
 frmInpHyd::frmInpHyd(QWidget* parent)
     : RecordSeriesWindow("frmInpHyd", kInpHyd, kCaption, kHelpCode, kPlotInputHydrograph,
-                         {.read = ReadInpHydSection, .write = WriteInpHydSection, .gridEntry = kFlows}, parent) {
+                         {.read = ReadInpHydSection, .write = WriteInpHydSection, .entries = kInpHydFieldTable}, parent) {
   buildControls();
 }
 
@@ -47,31 +68,7 @@ void frmInpHyd::buildControls() {
   auto* fields = new QGridLayout;
   fields->setHorizontalSpacing(8);
   fields->setVerticalSpacing(6);
-  const char* captions[] = {"",
-                            "Input Hydrograph Identifier:",
-                            "Input Hydrograph Reach Identifier:",
-                            "Input Hydrograph Storm Identifier:",
-                            "Input Hydrograph Start Time:",
-                            "Input Hydrograph Time Increment:",
-                            "Input Hydrograph Drainage Area:",
-                            "Input Hydrograph Base Flow:"};
-  for (int i = 1; i <= HydField::BaseFlow; ++i) {
-    fields->addWidget(addInputLabel(i, captions[i]), i - 1, 0);
-    QWidget* entry = nullptr;
-    if (i <= HydField::Storm) {
-      auto* box = cmbInp.add(i, new IdentifierBox(this, QString("cmbInp_%1").arg(i)));
-      box->setFixedWidth(DigitsWidth(box, 10) + 24);
-      entry = box;
-    } else {
-      QLineEdit* box = addEntryBox(txtInp, i, 10);
-      box->setAlignment(Qt::AlignCenter);
-      box->setFixedWidth(DigitsWidth(box, 10));
-      SetBackColor(box, Colour::White);
-      entry = box;
-      fields->addWidget(addUnitLabel(i, "cu m/sec"), i - 1, 2);
-    }
-    fields->addWidget(entry, i - 1, 1, Qt::AlignLeft);
-  }
+  addEntryRows(fields, kCaptions, "cu m/sec");
 
   // Display Data is hidden until a hydrograph can be plotted.
   cmdDelCur = addActionButtons(outer, fields, 170, {{"cmdDelCur", "   Delete    Hydrograph"}}).front();
@@ -87,17 +84,13 @@ void frmInpHyd::buildControls() {
 
   addRecordGrid(outer, kGridNote, kGridRows, "    No Changes   (Close)", "Accept Changes (Close)");
 
-  setTabChain({cmbInp[1], cmbInp[2], cmbInp[3], txtInp[4], txtInp[5], txtInp[6], txtInp[7], MSFlexGrid1});
   routeRecordControls();
 }
 
 void frmInpHyd::Form_Load() {
   loadFrame();
-  const Session& s = session();
-  for (int i : {HydField::StartTime, HydField::TimeIncrement}) lblInUnit[i]->setText("hr");
-  lblInUnit[HydField::DrainageArea]->setText(ToQ(s.UnitLabels.AreaUnit));
-  lblInUnit[HydField::BaseFlow]->setText(ToQ(s.UnitLabels.FlowUnit));
-  lblInUnit[kFlows]->setText(ToQ(s.UnitLabels.FlowUnit));
+  showUnits();
+  lblInUnit[kFlows]->setText(ToQ(session().UnitLabels.FlowUnit));
 
   resetSeries(false, kNoSeriesMax);
   SelectedHydrograph = 0;
@@ -105,28 +98,24 @@ void frmInpHyd::Form_Load() {
 
   NameList names;
   loadInputHydrographList(names);
-  cmbInp[HydField::Identifier]->setList(std::move(names));
+  cmbInp[BoxOf(F::Identifier)]->setList(std::move(names));
   NameList reaches;
   loadReachList(reaches, false);
-  cmbInp[HydField::Reach]->setList(std::move(reaches));
+  cmbInp[BoxOf(F::Reach)]->setList(std::move(reaches));
   NameList storms;
   loadStormList(storms);
-  cmbInp[HydField::Storm]->setList(std::move(storms));
+  cmbInp[BoxOf(F::Storm)]->setList(std::move(storms));
   CmdPlot->setVisible(false);
 }
 
 void frmInpHyd::ShowPlotButton() {
-  CmdPlot->setVisible(ValueCount > 2 && LeadingNumber(FromQ(txtInp[HydField::TimeIncrement]->text())) > 0);
+  CmdPlot->setVisible(ValueCount > 2 && LeadingNumber(entryText(BoxOf(F::TimeIncrement))) > 0);
 }
 
 void frmInpHyd::ShowInputHydrograph(int k) {
-  for (int f : {HydField::Reach, HydField::Storm}) {
-    cmbInp[f]->setAccepted(store_.Field(f, k));
-    cmbInp[f]->setColour(Colour::White);
-  }
-  for (int f = HydField::StartTime; f <= HydField::BaseFlow; ++f) {
-    txtInp[f]->setText(ToQ(store_.Field(f, k)));
-    SetBackColor(txtInp[f], Colour::White);
+  for (const FieldSpec& f : kHydrographBoxes) {
+    setEntryText(f.box, store_.Field(f.field, k));
+    paintEntry(f.box, Colour::White);
   }
   if (store_.RecFirstRow(k) > 0 && store_.RecLastRow(k) >= store_.RecFirstRow(k))
     series_->show(store_, k);
@@ -137,14 +126,10 @@ void frmInpHyd::ShowInputHydrograph(int k) {
 
 void frmInpHyd::StartInputHydrograph() {
   const int k = SelectedHydrograph;
-  if (k > 0) store_.SetField(HydField::Identifier, k, ListEntry(cmbInp[HydField::Identifier]->text()));
-  for (int f : {HydField::Reach, HydField::Storm}) {
-    cmbInp[f]->setAccepted("");
-    cmbInp[f]->setColour(Colour::White);
-  }
-  for (int f = HydField::StartTime; f <= HydField::BaseFlow; ++f) {
-    txtInp[f]->clear();
-    SetBackColor(txtInp[f], Colour::White);
+  if (k > 0) store_.SetField(F::Identifier, k, ListEntry(cmbInp[BoxOf(F::Identifier)]->text()));
+  for (const FieldSpec& f : kHydrographBoxes) {
+    setEntryText(f.box, "");
+    paintEntry(f.box, Colour::White);
   }
   series_->startAtZero(kNewHydrographCells);
   CmdPlot->setVisible(false);
@@ -153,8 +138,7 @@ void frmInpHyd::StartInputHydrograph() {
 void frmInpHyd::StoreInputHydrograph() {
   const int k = store_.RecCurrent;
   if (k > 0 && k <= store_.RecCount()) {
-    for (int f : {HydField::Reach, HydField::Storm}) store_.SetField(f, k, cmbInp[f]->accepted());
-    for (int f = HydField::StartTime; f <= HydField::BaseFlow; ++f) store_.SetField(f, k, FromQ(txtInp[f]->text()));
+    for (const FieldSpec& f : kHydrographBoxes) store_.SetField(f.field, k, entryText(f.box));
     series_->store(store_);
   }
   store_.RecCurrent = SelectedHydrograph;
@@ -162,13 +146,9 @@ void frmInpHyd::StoreInputHydrograph() {
 
 void frmInpHyd::ClearWindow() {
   series_->clear();
-  for (int f = HydField::Identifier; f <= HydField::Storm; ++f) {
-    cmbInp[f]->setAccepted(" ");
-    cmbInp[f]->setColour(Colour::White);
-  }
-  for (int f = HydField::StartTime; f <= HydField::BaseFlow; ++f) {
-    txtInp[f]->setText(" ");
-    SetBackColor(txtInp[f], Colour::White);
+  for (const FieldSpec& f : kInpHydFieldTable) {
+    setEntryText(f.box, " ");
+    paintEntry(f.box, Colour::White);
   }
   // Nothing of the cleared window is stored into the hydrograph shown before.
   store_.RecCurrent = 0;
@@ -176,36 +156,32 @@ void frmInpHyd::ClearWindow() {
 
 void frmInpHyd::CheckHydrographEntry(int& index) {
   EntryOk = true;
-  int colour = Colour::Cyan;
-  if (index >= HydField::Identifier && index <= HydField::Storm) {
+  const FieldSpec* f = entryField(index);
+  if (!f) return;
+  if (f->kind == FieldKind::Identifier) {
     IdentifierBox* box = cmbInp[index];
     if (!Accepting || !IsBlankText(box->accepted())) {
       const std::string name = ListEntry(box->text());
-      if (index == HydField::Identifier) {
+      if (f->field == F::Identifier) {
         EntryOk = !name.empty();
         if (!EntryOk) ClearWindow();
       } else {
-        EntryOk = CheckHydrographField(index, name, SelectedHydrograph > 0).accepted;
+        EntryOk = CheckHydrographField(f->field, name, SelectedHydrograph > 0).accepted;
       }
       box->setAccepted(name);
     }
-  } else if (index >= HydField::StartTime && index <= HydField::BaseFlow) {
-    const std::string text = FromQ(txtInp[index]->text());
-    if (!Accepting || !IsBlankText(text)) EntryOk = CheckHydrographField(index, text, SelectedHydrograph > 0).accepted;
   } else {
-    return;
+    const std::string text = entryText(index);
+    if (!Accepting || !IsBlankText(text))
+      EntryOk = CheckHydrographField(f->field, text, SelectedHydrograph > 0).accepted;
   }
-  if (!EntryOk) colour = Colour::Red;
-  if (index <= HydField::Storm)
-    cmbInp[index]->setColour(colour);
-  else
-    SetBackColor(txtInp[index], colour);
+  paintEntry(index, EntryOk ? Colour::Cyan : Colour::Red);
   if (!EntryOk) --index;
   ShowPlotButton();
 }
 
 void frmInpHyd::cmbInp_LostFocus(int index) {
-  if (index == HydField::Identifier) {
+  if (index == BoxOf(F::Identifier)) {
     ChooseHydrograph();
   } else {
     CheckHydrographEntry(index);
@@ -213,7 +189,7 @@ void frmInpHyd::cmbInp_LostFocus(int index) {
 }
 
 void frmInpHyd::ChooseHydrograph() {
-  IdentifierBox* box = cmbInp[HydField::Identifier];
+  IdentifierBox* box = cmbInp[BoxOf(F::Identifier)];
   StoreInputHydrograph();
   const std::string name = ListEntry(box->text());
   box->setEditText(ToQ(name));
@@ -233,10 +209,9 @@ void frmInpHyd::cmdDelCur_Click() {
       // The store closes up behind p's flows; p keeps its identifier without flows, so it is
       // not written, and typing its identifier again starts it anew.
       store_.DeleteRecordRange(p);
-      for (int f = HydField::Reach; f <= HydField::BaseFlow; ++f) store_.SetField(f, p, "");
+      for (const FieldSpec& f : kHydrographBoxes) store_.SetField(f.field, p, "");
     }
-    for (int f = HydField::Identifier; f <= HydField::Storm; ++f) cmbInp[f]->setAccepted("");
-    for (int f = HydField::StartTime; f <= HydField::BaseFlow; ++f) txtInp[f]->clear();
+    for (const FieldSpec& f : kInpHydFieldTable) setEntryText(f.box, "");
     series_->clear();
     SelectedHydrograph = 0;
   });

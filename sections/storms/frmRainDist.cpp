@@ -4,12 +4,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "controller/StandardLists.h"
-#include "platform/Forms.h"
 #include "platform/Text.h"
 #include "plots/PlotRequest.h"
 #include "sections/storms/RainDist.h"
@@ -24,15 +22,34 @@ namespace {
 constexpr const char* kCaption = "Rainfall Distribution";
 constexpr const char* kHelpCode = "RD";
 constexpr int kGridRows = 12;
-constexpr int kPoints = 3;  // the grid's entry index
+constexpr int kPoints = 3;  // the grid's caption
 constexpr const char* kGridNote =
     " Click cell in grid to edit previously entered data. RIGHT click to insert or delete  a value.";
+
+namespace F = RainField;
+
+constexpr FieldCaption kCaptions[] = {
+    {F::Identifier, "Rain Table Identifier:"},
+    {F::TimeIncrement, "Rain Table Time Increment:"},
+};
+static_assert(EveryShownFieldCaptioned(kRainTableFieldTable, kCaptions), "every field the window shows has its caption");
+
+constexpr int BoxOf(int field) { return FindField(kRainTableFieldTable, field)->box; }
+static_assert(BoxOf(F::Identifier) == RecordSeriesWindow::kIdentifierBox &&
+                  F::Identifier == RecordSeriesWindow::kIdentifierField,
+              "the identifier chooses the table");
+constexpr int kIncrementBox = BoxOf(F::TimeIncrement);
+
+// A table's fields the window shows from its record and stores back: all but its identifier,
+// which chooses it.
+constexpr auto kTableBoxes =
+    FieldSubset(kRainTableFieldTable, [](const FieldSpec& f) { return f.field != F::Identifier; });
 
 }  // namespace
 
 frmRainDist::frmRainDist(QWidget* parent)
     : RecordSeriesWindow("frmRainDist", kRainDist, kCaption, kHelpCode, kPlotRainfallDistribution,
-                         {.read = ReadRainDistSection, .write = WriteRainDistSection, .gridEntry = kPoints}, parent) {
+                         {.read = ReadRainDistSection, .write = WriteRainDistSection, .entries = kRainTableFieldTable}, parent) {
   buildControls();
 }
 
@@ -42,19 +59,7 @@ void frmRainDist::buildControls() {
   auto* fields = new QGridLayout;
   fields->setHorizontalSpacing(8);
   fields->setVerticalSpacing(8);
-  fields->addWidget(addInputLabel(1, "Rain Table Identifier:"), 0, 0);
-  auto* box = cmbInp.add(1, new IdentifierBox(this, "cmbInp_1"));
-  box->setFixedWidth(DigitsWidth(box, 10) + 24);
-  fields->addWidget(box, 0, 1, Qt::AlignLeft);
-  fields->addWidget(addInputLabel(2, "Rain Table Time Increment:"), 1, 0);
-  QLineEdit* increment = addEntryBox(txtInp, 2, 10);
-  increment->setAlignment(Qt::AlignCenter);
-  increment->setFixedWidth(DigitsWidth(increment, 10));
-  SetBackColor(increment, Colour::White);
-  fields->addWidget(increment, 1, 1, Qt::AlignLeft);
-  QLabel* unit = addUnitLabel(2);
-  unit->setText("hr");
-  fields->addWidget(unit, 1, 2);
+  addEntryRows(fields, kCaptions, nullptr);
 
   // Display Data is hidden until a table can be plotted.
   cmdDelCur = addActionButtons(outer, fields, 170, {{"cmdDelCur", "Delete Distribution"}}).front();
@@ -69,7 +74,6 @@ void frmRainDist::buildControls() {
 
   addRecordGrid(outer, kGridNote, kGridRows, "   No Changes  (Close)", "Accept Changes (Close)");
 
-  setTabChain({cmbInp[1], txtInp[2], MSFlexGrid1});
   routeRecordControls();
 }
 
@@ -80,17 +84,17 @@ void frmRainDist::Form_Load() {
   MSFlexGrid1->setRowCount(kGridRows);
   loadRecords();
 
-  IdentifierBox* box = cmbInp[1];
+  IdentifierBox* box = cmbInp[kIdentifierBox];
   box->setList(RainTableComboNames());
   if (box->count() == 1) {
     box->setAccepted(FromQ(box->itemText(0)));
-    cmbInp_LostFocus(1);
+    cmbInp_LostFocus(kIdentifierBox);
   }
   g_.GridBusy = false;
   ShowPlotButton();
 }
 
-void frmRainDist::RemoveRainTableName(const std::string& name) { cmbInp[1]->removeFromList(name); }
+void frmRainDist::RemoveRainTableName(const std::string& name) { cmbInp[kIdentifierBox]->removeFromList(name); }
 
 void frmRainDist::RemoveFromLoadedWindow(const std::string& name) {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -100,13 +104,15 @@ void frmRainDist::RemoveFromLoadedWindow(const std::string& name) {
 void frmRainDist::ClearGrid() { series_->clear(); }
 
 void frmRainDist::ShowPlotButton() {
-  CmdPlot->setVisible(ValueCount > 2 && LeadingNumber(FromQ(txtInp[2]->text())) > 0);
+  CmdPlot->setVisible(ValueCount > 2 && LeadingNumber(entryText(kIncrementBox)) > 0);
 }
 
 void frmRainDist::ClearDisplay() {
   ClearGrid();
-  txtInp[2]->setText(" ");
-  SetBackColor(txtInp[2], Colour::White);
+  for (const FieldSpec& f : kTableBoxes) {
+    setEntryText(f.box, " ");
+    paintEntry(f.box, Colour::White);
+  }
   SelectedTable = 0;
   store_.RecCurrent = 0;
   ShowPlotButton();
@@ -116,9 +122,9 @@ void frmRainDist::StoreRainTable() {
   const int k = store_.RecCurrent;
   if (k > 0 && k <= store_.RecCount()) {
     // A blank name never replaces a table's name: it would be written as a value line.
-    const std::string name = cmbInp[1]->accepted();
-    if (!IsBlankText(name)) store_.SetField(RainField::Identifier, k, name);
-    store_.SetField(RainField::TimeIncrement, k, FromQ(txtInp[2]->text()));
+    const std::string name = cmbInp[kIdentifierBox]->accepted();
+    if (!IsBlankText(name)) store_.SetField(F::Identifier, k, name);
+    for (const FieldSpec& f : kTableBoxes) store_.SetField(f.field, k, entryText(f.box));
     // A table cut down to one value is stored too, so its earlier values go; the lone first
     // value of a new table is not.
     if (ValueCount > 1 || (ValueCount == 1 && store_.RecFirstRow(k) > 0)) series_->store(store_);
@@ -127,8 +133,10 @@ void frmRainDist::StoreRainTable() {
 }
 
 void frmRainDist::ShowRainTable(int k) {
-  txtInp[2]->setText(ToQ(store_.Field(RainField::TimeIncrement, k)));
-  SetBackColor(txtInp[2], Colour::White);
+  for (const FieldSpec& f : kTableBoxes) {
+    setEntryText(f.box, store_.Field(f.field, k));
+    paintEntry(f.box, Colour::White);
+  }
   // A table without values (emptied by Delete Distribution, or new and never stored) starts
   // anew at its first "0", as a new table does: its first cell cannot be selected.
   if (store_.RecFirstRow(k) > 0)
@@ -140,8 +148,9 @@ void frmRainDist::ShowRainTable(int k) {
 
 void frmRainDist::CheckRainEntry(int& index) {
   EntryOk = true;
-  if (index == 1) {
-    IdentifierBox* box = cmbInp[1];
+  const FieldSpec* f = entryField(index);
+  if (f && f->field == F::Identifier) {
+    IdentifierBox* box = cmbInp[index];
     if (!Accepting || !IsBlankText(box->text())) {
       // Cut to the field's width; the name is taken when the box is left.
       const std::string name = box->text().substr(0, IdentifierBox::kIdentifierLength);
@@ -155,19 +164,16 @@ void frmRainDist::CheckRainEntry(int& index) {
         EntryOk = false;
       }
     }
-  } else if (index == 2) {
-    const std::string text = FromQ(txtInp[2]->text());
+  } else if (f && f->field == F::TimeIncrement) {
+    const std::string text = entryText(index);
     if (!Accepting || !IsBlankText(text)) {
       FieldCheck check = CheckRainIncrement(text, SelectedTable > 0);
       EntryOk = check.accepted;
-      SetBackColor(txtInp[2], check.colour);
+      paintEntry(index, check.colour);
     }
   }
   if (!EntryOk) {
-    if (index == 1)
-      cmbInp[1]->setColour(Colour::Red);
-    else if (index == 2)
-      SetBackColor(txtInp[2], Colour::Red);
+    paintEntry(index, Colour::Red);
     --index;
   }
   ShowPlotButton();
@@ -181,9 +187,11 @@ void frmRainDist::cmbInp_LostFocus(int index) {
   chooseRecord(
       name, SelectedTable, [this](int k) { ShowRainTable(k); },
       [&] {
-        store_.SetField(RainField::Identifier, SelectedTable, name);
-        txtInp[2]->clear();
-        SetBackColor(txtInp[2], Colour::White);
+        store_.SetField(F::Identifier, SelectedTable, name);
+        for (const FieldSpec& f : kTableBoxes) {
+          setEntryText(f.box, "");
+          paintEntry(f.box, Colour::White);
+        }
         series_->startAtZero(1);
         ShowPlotButton();
       },
@@ -196,15 +204,14 @@ void frmRainDist::MSFlexGrid1_LostFocus() {
 }
 
 void frmRainDist::cmdDelCur_Click() {
-  deleteRecord("Delete Current rainfall distribution " + Trim(cmbInp[1]->text()) + "?", [this] {
+  deleteRecord("Delete Current rainfall distribution " + Trim(cmbInp[kIdentifierBox]->text()) + "?", [this] {
     const int k = SelectedTable;
     if (k > 0) {
       store_.RemoveRecordEntries(k);
-      store_.SetField(RainField::TimeIncrement, k, "");
+      for (const FieldSpec& f : kTableBoxes) store_.SetField(f.field, k, "");
     }
     SelectedTable = 0;
-    cmbInp[1]->setAccepted("");
-    txtInp[2]->clear();
+    for (const FieldSpec& f : kRainTableFieldTable) setEntryText(f.box, "");
     // No series: a blank first cell, the entry at the second.
     series_->start(" ", 0);
   });

@@ -113,11 +113,7 @@ void frmStorm::buildControls() {
   }
   left->addLayout(fields);
   left->addSpacing(10);
-  cmdDeleteStorms = new QPushButton(" Delete Storms", this);
-  cmdDeleteStorms->setObjectName("cmdDeleteStorms");
-  cmdDeleteStorms->setAutoDefault(false);
-  cmdDeleteStorms->setMinimumHeight(32);
-  cmdDeleteStorms->setMinimumWidth(cmdDeleteStorms->fontMetrics().horizontalAdvance(cmdDeleteStorms->text()) + 40);
+  cmdDeleteStorms = MakeButton(this, "cmdDeleteStorms", " Delete Storms", {.captionPadding = 40, .height = 32});
   left->addWidget(cmdDeleteStorms, 0, Qt::AlignLeft);
   left->addStretch();
   body->addLayout(left);

@@ -178,14 +178,10 @@ frmLandUse::frmLandUse(QWidget* parent) : EntryWindow("frmLandUse", kSubArea, kC
   bottom->addSpacing(16);
   auto* buttons = new QVBoxLayout;
   buttons->addStretch();
-  CmdPopup = new QPushButton("Display  Local Soils", this);
-  CmdPopup->setObjectName("CmdPopup");
-  cmdFinished = new QPushButton("Return to Sub-Area", this);
-  cmdFinished->setObjectName("cmdFinished");
+  CmdPopup = MakeButton(this, "CmdPopup", "Display  Local Soils", {.width = 200, .height = 32});
+  cmdFinished = MakeButton(this, "cmdFinished", "Return to Sub-Area", {.width = 200, .height = 32});
   for (QPushButton* b : {CmdPopup, cmdFinished}) {
-    b->setAutoDefault(false);
     b->setFocusPolicy(Qt::ClickFocus);
-    b->setMinimumSize(200, 32);
     QSizePolicy p = b->sizePolicy();
     p.setRetainSizeWhenHidden(true);
     b->setSizePolicy(p);
