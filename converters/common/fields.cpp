@@ -1,10 +1,12 @@
 #include "converters/common/fields.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "converters/common/housekeeping.h"
@@ -20,8 +22,23 @@ std::string_view Columns(std::string_view record, std::size_t first, std::size_t
   return record.substr(first - 1, last - first + 1);
 }
 
+namespace {
+// A run of blanks that texts are compared with a block at a time.
+constexpr auto kBlanks = [] {
+  std::array<char, 256> blanks{};
+  blanks.fill(' ');
+  return blanks;
+}();
+}  // namespace
+
 bool Is_Blank(std::string_view text) {
-  return text.find_first_not_of(' ') == std::string_view::npos;
+  // Asked of every field of every row, and of whole records: compared a block at a time.
+  while (!text.empty()) {
+    const std::size_t n = std::min(text.size(), kBlanks.size());
+    if (std::memcmp(text.data(), kBlanks.data(), n) != 0) return false;
+    text.remove_prefix(n);
+  }
+  return true;
 }
 
 std::string_view Trim_Right(std::string_view text) {
@@ -76,10 +93,9 @@ void Read_Record(int unit, std::string& record) {
     return;
   }
   housekeeping.eof = 0;
-  std::string line;
-  if (Read_Line(unit, line, kRecordLength)) {
-    line.resize(kRecordLength, ' ');
-    record = std::move(line);
+  // Read in place: the record's room serves every record of the table.
+  if (Read_Line(unit, record, kRecordLength)) {
+    record.resize(kRecordLength, ' ');
     ++housekeeping.rec_no;
   } else {
     housekeeping.eof = -1;

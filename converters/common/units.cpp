@@ -132,9 +132,10 @@ bool Read_Line(int unit, std::string& line, std::size_t keep) {
   if (u->pos >= u->len && !refill(*u)) return false;
 
   // Keep one character more than asked, so that a CR just before the line end can be
-  // told apart from the line's own text.
+  // told apart from the line's own text. The line is built in the caller's string, whose
+  // room serves again for the next line.
   keep = std::min(keep, kLineLimit);
-  std::string kept;
+  line.clear();
   std::size_t length = 0;  // characters of the line, line end excluded
   char last = '\0';
   for (;;) {
@@ -144,7 +145,7 @@ bool Read_Line(int unit, std::string& line, std::size_t keep) {
     const char* nl = static_cast<const char*>(std::memchr(start, '\n', avail));
     std::size_t take = nl ? static_cast<std::size_t>(nl - start) : avail;
     if (take > 0) {
-      if (kept.size() <= keep) kept.append(start, std::min(take, keep + 1 - kept.size()));
+      if (line.size() <= keep) line.append(start, std::min(take, keep + 1 - line.size()));
       length += take;
       last = start[take - 1];
     }
@@ -155,8 +156,7 @@ bool Read_Line(int unit, std::string& line, std::size_t keep) {
     }
   }
   if (length > 0 && last == '\r') --length;
-  kept.resize(std::min(length, keep));
-  line = std::move(kept);
+  line.resize(std::min(length, keep));
   return true;
 }
 

@@ -115,6 +115,13 @@ bool WriteReachSection(const std::string& path, const RecordStore& s) {
 
 const FieldLimits& ReachLimits(int field) { return LimitsOf(kReachFieldTable, field); }
 
+namespace {
+bool GivesSplitFlow(const ReachCheckContext& ctx) {
+  return !IsBlankText(ctx.splitReach) || !IsBlankText(ctx.splitCrossSection) || !IsBlankText(ctx.startSplitFlow) ||
+         !IsBlankText(ctx.endSplitFlow);
+}
+}  // namespace
+
 FieldCheck CheckReachField(int field, const std::string& text, const ReachCheckContext& ctx) {
   const bool blank = IsBlankText(text);
   // Without a reach only the reach box may hold text.
@@ -126,6 +133,8 @@ FieldCheck CheckReachField(int field, const std::string& text, const ReachCheckC
   if (!blank && field == ReachField::SplitCrossSection &&
       (!IsBlankText(ctx.startSplitFlow) || !IsBlankText(ctx.endSplitFlow)))
     return Refused();
+  // The fraction of the drainage area belongs to a split flow: a reach without one leaves it blank.
+  if (blank && field == ReachField::SplitDrainageArea && GivesSplitFlow(ctx)) return Refused();
   return CheckField(ReachLimits(field), text, ctx.englishUnits);
 }
 

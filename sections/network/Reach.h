@@ -37,12 +37,12 @@ enum : int {
 }
 
 // The limits of the reach's numbers: the channel and valley lengths, the base and split flows,
-// and the split flow's fraction of the drainage area.
+// and the split flow's fraction of the drainage area (a blank one is refused only on a reach
+// with a split flow, a rule between boxes that CheckReachField adds).
 inline constexpr FieldLimits kReachLengthLimits =
     RangeLimits({{1.0, 100000.0}, {0.3048, 30480.0}}, {{10.0, 50000.0}, {3.048, 15240.0}});
 inline constexpr FieldLimits kReachFlowLimits{.kind = CheckKind::Minimum, .hard = Same(0.0)};
-inline constexpr FieldLimits kSplitAreaLimits{
-    .kind = CheckKind::Range, .hard = Same(0.00001, 1.0), .blankAccepted = false};
+inline constexpr FieldLimits kSplitAreaLimits = RangeLimits(Same(0.00001, 1.0));
 
 // Every field of a reach: its box in the reach window (code field g + 7 is code group g), how it
 // is entered, its line and columns, its limits and its unit. The record line holds the
@@ -105,6 +105,7 @@ struct ReachCheckContext {
   bool englishUnits = true;
   // A reach had been chosen and none is current now (after a delete, an empty name or "OUTLET").
   bool noReach = false;
+  std::string splitReach;         // box 14
   std::string splitCrossSection;  // box 15
   std::string startSplitFlow;     // box 16
   std::string endSplitFlow;       // box 17
@@ -115,8 +116,9 @@ struct ReachCheckContext {
 const FieldLimits& ReachLimits(int field);
 
 // The check of an entry of field 1-18: its limits, and on top the rules between boxes: without
-// a reach only the reach box may hold text, and a split flow names a cross section or gives
-// start and end flows, not both. Red refused, yellow outside the usual range, cyan accepted
+// a reach only the reach box may hold text, a split flow names a cross section or gives
+// start and end flows, not both, and a split flow (any of boxes 14-17 holding text) needs its
+// fraction of the drainage area, which a reach without one leaves blank. Red refused, yellow outside the usual range, cyan accepted
 // (an accepted blank included).
 FieldCheck CheckReachField(int field, const std::string& text, const ReachCheckContext& ctx);
 // The colour of CheckReachField, for the reach window.

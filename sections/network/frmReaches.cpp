@@ -300,6 +300,7 @@ void frmReaches::CheckReachEntry(int& index) {
   ReachCheckContext ctx;
   ctx.englishUnits = session().EnglishUnits;
   ctx.noReach = current_ == kNoReach;
+  ctx.splitReach = FieldText(BoxOf(RF::SplitReach));
   ctx.splitCrossSection = FieldText(BoxOf(RF::SplitCrossSection));
   ctx.startSplitFlow = FieldText(BoxOf(RF::StartSplitFlow));
   ctx.endSplitFlow = FieldText(BoxOf(RF::EndSplitFlow));

@@ -185,6 +185,21 @@ TEST(ConverterRealToAlpha, FixedScientificWholeAndOverflow) {
   EXPECT_EQ(conv::Fixed_Field(0.000009f, 10, 6), "  0.000009");
 }
 
+TEST(ConverterText, IsBlankLooksAtEveryCharacter) {
+  // Texts of blanks shorter and longer than a whole record, and with one other character at
+  // their start, middle or end.
+  for (std::size_t n : {0u, 1u, 155u, 255u, 256u, 257u, 512u, 700u}) {
+    const std::string blanks(n, ' ');
+    EXPECT_TRUE(conv::Is_Blank(blanks)) << n;
+    if (n == 0) continue;
+    for (std::size_t at : {std::size_t{0}, n / 2, n - 1}) {
+      std::string text = blanks;
+      text[at] = at % 2 ? '\t' : 'x';
+      EXPECT_FALSE(conv::Is_Blank(text)) << n << " at " << at;
+    }
+  }
+}
+
 TEST_F(ConverterFields, ReadRecordStopsAtTheEndOfTheFile) {
   const std::string path = dir_ / "table.txt";
   convtest::WriteFile(path, "abc\r\n" + std::string(200, 'L') + "\nlast");

@@ -100,7 +100,7 @@ TEST(ReachChecks, LengthsAndFlowsByTheirRanges) {
       {6, false, "30481", Colour::Red},     {7, true, "0", Colour::Cyan},
       {7, false, "-0.1", Colour::Red},      {7, true, "", Colour::Cyan},
       {16, true, "12", Colour::Cyan},       {17, true, "x", Colour::Red},
-      {18, true, "", Colour::Red},          {18, true, "0.0001", Colour::Cyan},
+      {18, true, "", Colour::Cyan},         {18, true, "0.0001", Colour::Cyan},
       {18, false, "1", Colour::Cyan},       {18, true, "0.00001", Colour::Cyan},
       {18, true, "1.01", Colour::Red},      {1, true, "R1", Colour::Cyan},
       {2, true, "", Colour::Cyan},
@@ -124,6 +124,24 @@ TEST(ReachChecks, ASplitFlowIsACrossSectionOrFlowsNotBoth) {
   ReachCheckContext crossSectionOnly;
   crossSectionOnly.splitCrossSection = "XS9";
   EXPECT_EQ(Colour::Cyan, ReachEntryColour(15, "XS9", crossSectionOnly));
+}
+
+TEST(ReachChecks, ASplitFlowNeedsItsShareOfTheDrainageArea) {
+  // Any one of boxes 14-17 holding text gives the reach a split flow.
+  for (std::string ReachCheckContext::*box : {&ReachCheckContext::splitReach, &ReachCheckContext::splitCrossSection,
+                                              &ReachCheckContext::startSplitFlow, &ReachCheckContext::endSplitFlow}) {
+    ReachCheckContext ctx;
+    ctx.*box = "9";
+    EXPECT_EQ(Colour::Red, ReachEntryColour(18, "", ctx));
+    EXPECT_EQ(Colour::Red, ReachEntryColour(18, "   ", ctx));
+    EXPECT_EQ(Colour::Cyan, ReachEntryColour(18, "0.5", ctx));
+  }
+  // Without one the share stays blank; a value typed all the same is still checked.
+  ReachCheckContext none;
+  none.splitReach = "  ";
+  EXPECT_EQ(Colour::Cyan, ReachEntryColour(18, "  ", none));
+  EXPECT_EQ(Colour::Red, ReachEntryColour(18, "1.01", none));
+  EXPECT_EQ(Colour::Red, ReachEntryColour(18, "x", none));
 }
 
 TEST(ReachChecks, WithoutAReachOnlyTheReachBoxMayHoldText) {

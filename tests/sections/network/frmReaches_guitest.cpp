@@ -191,6 +191,8 @@ TEST_F(ReachWindow, LengthsAreColouredByTheirEnglishAndMetricRanges) {
     Enter(w->txtInp[5], c.text);
     EXPECT_EQ(c.colour, BackColor(w->txtInp[5])) << (c.english ? "English " : "metric ") << c.text;
   }
+  // R1 has no split flow; once it names one, a blank share of the drainage area is refused.
+  Choose(w->cmbInp[14], "R9");
   Enter(w->txtInp[18], "");
   EXPECT_EQ(Colour::Red, BackColor(w->txtInp[18]));
   Enter(w->txtInp[18], "0.0001");
@@ -201,6 +203,21 @@ TEST_F(ReachWindow, LengthsAreColouredByTheirEnglishAndMetricRanges) {
   EXPECT_EQ(Colour::Cyan, BackColor(w->cmbInp[15]));
   Enter(w->txtInp[16], "12");
   EXPECT_EQ(Colour::Red, BackColor(w->txtInp[16]));
+}
+
+// A reach without a split flow leaves the split flow's share of the drainage area blank: Enter
+// goes round every box, each accepted, back to the reach box.
+TEST_F(ReachWindow, AReachWithoutASplitFlowPassesItsBlankBoxes) {
+  frmReaches* w = Open();
+  ASSERT_NE(nullptr, w);
+  for (const char* reach : {"R1", "R7"}) {  // one read without a SPLIT FLOW line, one new
+    Choose(w->cmbInp[1], reach);
+    EXPECT_EQ(w->cmbInp[2], Focus()) << reach;
+    for (int box = 0; box < 11; ++box) syltest::PressEnter(Focus());  // boxes 2-7 and 14-18
+    EXPECT_EQ(w->cmbInp[1], Focus()) << reach;
+    for (int box : {2, 3, 4, 14, 15}) EXPECT_EQ(Colour::Cyan, BackColor(w->cmbInp[box])) << reach << " " << box;
+    for (int box : {5, 6, 7, 16, 17, 18}) EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[box])) << reach << " " << box;
+  }
 }
 
 TEST_F(ReachWindow, OutletIsNoReachAndNamesAreMatchedWithoutCase) {
