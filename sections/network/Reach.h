@@ -116,10 +116,10 @@ struct ReachCheckContext {
 const FieldLimits& ReachLimits(int field);
 
 // The check of an entry of field 1-18: its limits, and on top the rules between boxes: without
-// a reach only the reach box may hold text, a split flow names a cross section or gives
-// start and end flows, not both, and a split flow (any of boxes 14-17 holding text) needs its
-// fraction of the drainage area, which a reach without one leaves blank. Red refused, yellow outside the usual range, cyan accepted
-// (an accepted blank included).
+// a reach only the reach box may hold text, a split flow names a cross section or gives start
+// and end flows, not both, and a split flow (any of boxes 14-17 holding text) needs its
+// fraction of the drainage area, which a reach without one leaves blank. Red refused, yellow
+// outside the usual range, cyan accepted (an accepted blank included).
 FieldCheck CheckReachField(int field, const std::string& text, const ReachCheckContext& ctx);
 // The colour of CheckReachField, for the reach window.
 int ReachEntryColour(int field, const std::string& text, const ReachCheckContext& ctx);
