@@ -100,15 +100,15 @@ void CheckStoreRoundTrip(std::string_view bytes, const std::string& name, Read r
 }
 
 // The same for a section of record lines with their rating lines: a record is kept when its
-// identifier is not blank; a field is a real number when a slot of the record line writes it so.
+// identifier is not blank; a field is a real number when the record line writes it so.
 template <class Read, class Write>
 void CheckRatingRoundTrip(std::string_view bytes, const std::string& name, const syl::RatingLayout& layout,
                           Read read, Write write) {
   CheckStoreRoundTrip(
       bytes, name, read, write, [](const syl::RecordStore& s, int k) { return !syl::IsBlankText(s.Field(1, k)); },
       [&](int f) {
-        for (const syl::RecordSlot& slot : layout.recordSlots)
-          if (slot.field == f && slot.isReal) return true;
+        for (const syl::FieldSpec& spec : layout.table)
+          if (spec.line.empty() && spec.field == f && spec.kind == syl::FieldKind::Real) return true;
         return false;
       });
 }

@@ -12,46 +12,55 @@ namespace syl {
 
 namespace {
 
-constexpr int kWidth = 10;
 constexpr int kHeaderWidth = 40;
-
-Columns SlotColumns(size_t s) { return {11 + 10 * static_cast<int>(s), 20 + 10 * static_cast<int>(s)}; }
 
 }  // namespace
 
 void ReadRatingSection(const std::string& path, const RatingLayout& layout, RecordStore& store) {
-  store.Reset(layout.fields, layout.columns);
-  std::vector<std::string> row(static_cast<size_t>(layout.columns));
-  std::vector<std::string> fields(static_cast<size_t>(std::max(layout.fields, 0)) + 1);
+  store.Reset(layout.fields(), layout.columns());
+  std::vector<std::string> row(static_cast<size_t>(layout.columns()));
+  std::vector<std::string> fields(static_cast<size_t>(layout.fields()) + 1);
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
-      for (size_t s = 0; s < layout.recordSlots.size(); ++s) {
-        const size_t f = static_cast<size_t>(std::max(layout.recordSlots[s].field, 0));
-        if (f == 0) continue;
-        if (f >= fields.size()) fields.resize(f + 1);
-        fields[f] = ColumnValue(line, SlotColumns(s));
-      }
+      for (const FieldSpec& f : layout.table)
+        if (f.line.empty()) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
       store.AddRecord(fields);
       return;
     }
     if (ColumnValue(line, layout.rowTest).empty()) return;
-    for (int c = 1; c <= layout.columns; ++c) row[static_cast<size_t>(c - 1)] = ColumnValue(line, RatingColumns(c));
+    for (const FieldSpec& f : layout.table)
+      if (IsRatingValue(f)) row[static_cast<size_t>(layout.columnOf(f) - 1)] = ColumnValue(line, f.cols);
     store.AppendEntry(store.RecCount(), row);  // refused before the first record
   });
 }
 
-std::string RatingRecordLine(const RatingLayout& layout, const RecordStore& store, int k) {
-  std::string line(kWidth, ' ');
-  for (const RecordSlot& slot : layout.recordSlots)
-    AddField(line, slot.field > 0 ? std::string_view(store.Field(slot.field, k)) : std::string_view(), kWidth,
-             slot.isReal);
+namespace {
+
+// Each field of the line in turn: the blanks between the previous field's columns and its own,
+// then the field, a number with its decimal point (AddField), any other field as it stands. A
+// field longer than its columns pushes those after it along.
+template <typename Text>
+std::string FieldLine(const RatingLayout& layout, bool ratingLine, Text text) {
+  std::string line;
+  int end = 0;  // the last column of the previous field
+  for (const FieldSpec& f : layout.table) {
+    if (IsRatingValue(f) != ratingLine) continue;
+    line.append(static_cast<size_t>(f.cols.first - 1 - end), ' ');
+    AddField(line, text(f), f.cols.width(), f.kind == FieldKind::Real);
+    end = f.cols.last;
+  }
   return line;
 }
 
+}  // namespace
+
+std::string RatingRecordLine(const RatingLayout& layout, const RecordStore& store, int k) {
+  return FieldLine(layout, false, [&](const FieldSpec& f) { return std::string_view(store.Field(f.field, k)); });
+}
+
 std::string RatingRowLine(const RatingLayout& layout, const RecordStore& store, int i) {
-  std::string line(2 * kWidth, ' ');
-  for (int c = 1; c <= layout.columns; ++c) AddField(line, store.EntryAt(c, i), kWidth, true);
-  return line;
+  return FieldLine(layout, true,
+                   [&](const FieldSpec& f) { return store.EntryAt(layout.columnOf(f), i); });
 }
 
 bool WriteRatingSection(const std::string& path, const RatingLayout& layout, const RecordStore& store) {
@@ -71,7 +80,7 @@ bool WriteRatingSection(const std::string& path, const RatingLayout& layout, con
     if (first == 0) continue;
     for (int i = first; i <= store.RecLastRow(k); ++i) {
       bool blankRow = true;
-      for (int c = 1; c <= layout.columns && blankRow; ++c) blankRow = IsBlankText(store.EntryAt(c, i));
+      for (int c = 1; c <= layout.columns() && blankRow; ++c) blankRow = IsBlankText(store.EntryAt(c, i));
       if (!blankRow) out.line(RatingRowLine(layout, store, i));
     }
   }

@@ -1,10 +1,10 @@
 // Sections made of record lines, each followed by its rating lines (STREAM CROSS SECTION,
 // STRUCTURE RATING): the one reader and writer both windows use. A section names its header,
-// the slots of its record line and the number of columns of its rating lines in a RatingLayout;
-// the rest is shared:
+// its field table (the record line's fields and the rating line's values, each in its columns)
+// and the columns a rating line needs in a RatingLayout; the rest is shared:
 //
 //   header line    the header padded to 40 columns
-//   record line    10 blanks, then one 10-column slot after another (identifier in 11-20)
+//   record line    10 blanks, then the record's fields in their columns (identifier in 11-20)
 //   rating line    20 blanks, then one 10-column real-number field for each table column
 //   empty line     after the last record
 //
@@ -14,29 +14,56 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
 #include "toolkit/SectionColumns.h"
 
 namespace syl {
 
-// One 10-column slot of a record line, from column 11 on: the record field it shows (0: a slot
-// that is never read and written blank) and whether it is written with the real-number mark.
-struct RecordSlot {
-  int field;
-  bool isReal;
-};
-
-struct RatingLayout {
-  std::string_view header;            // "STREAM CROSS SECTION:"
-  int fields;                         // record fields in the store
-  std::span<const RecordSlot> recordSlots;  // the record line's slots, columns 11-20 first
-  int columns;                        // table columns of a rating line, from column 21
-  // A line that is no record line is a rating row when these columns are not blank.
-  Columns rowTest;
-};
+// The `line` of the rows of a field table that are a rating line's values: the table's columns
+// in TableRows. A rating line has no keyword; this only tells its rows from the record line's.
+constexpr std::string_view kRatingLine = "rating line";
+constexpr bool IsRatingValue(const FieldSpec& f) { return f.line == kRatingLine; }
 
 // The columns of table column c (1..) of a rating line.
 constexpr Columns RatingColumns(int c) { return {11 + 10 * c, 20 + 10 * c}; }
+
+struct RatingLayout {
+  std::string_view header;  // "STREAM CROSS SECTION:"
+  // The section's field table: the record line's fields, numbered 1, 2, ..., then the rating
+  // line's values, numbered on; a value's column in TableRows is its number past the record's
+  // fields (RatingFieldsInOrder checks the table).
+  RecordFields table;
+  // A line that is no record line is a rating row when these columns are not blank.
+  Columns rowTest;
+
+  // The record fields in the store, and the table columns of a rating line.
+  constexpr int fields() const {
+    int n = 0;
+    for (const FieldSpec& f : table) n += f.line.empty() ? 1 : 0;
+    return n;
+  }
+  constexpr int columns() const { return static_cast<int>(table.size()) - fields(); }
+  // The column in TableRows of rating value `f`.
+  constexpr int columnOf(const FieldSpec& f) const { return f.field - fields(); }
+};
+
+// Whether a rating section's field table is as RatingLayout takes it: its fields 1, 2, ... in
+// their columns, those of the record line first, then the rating line's in their table columns.
+template <size_t N>
+constexpr bool RatingFieldsInOrder(const FieldSpec (&table)[N]) {
+  if (!FieldsInOrder(table)) return false;
+  int fields = 0;
+  for (const FieldSpec& f : table) {
+    if (f.line.empty()) {
+      if (f.field != ++fields) return false;
+    } else if (!IsRatingValue(f) || f.cols.first != RatingColumns(f.field - fields).first ||
+               f.cols.last != RatingColumns(f.field - fields).last) {
+      return false;
+    }
+  }
+  return true;
+}
 
 // Reads the section into the store, which is reset to the layout's fields and columns. The first
 // line is the header, whatever it holds. A line with text in columns 11-20 starts a record, its

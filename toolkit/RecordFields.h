@@ -28,7 +28,8 @@ enum class FieldKind {
 // One field of a record.
 struct FieldSpec {
   int field;             // its number in the record store (the section's field enum)
-  int box;               // the index of its control: cmbInp / txtInp, or the code group's number
+  int box;               // the index of its control: cmbInp / txtInp, or the code group's number;
+                         // 0 for a field no control holds (read and written back as it stands)
   FieldKind kind;
   std::string_view line; // the keyword of the sub-record line it stands on; empty: the record line
   Columns cols;          // its columns on that line
@@ -88,6 +89,15 @@ constexpr bool EveryShownFieldCaptioned(RecordFields table, std::span<const Fiel
   return true;
 }
 
+// The control after `box` among `rows`: the first whose number is above it, the first of all
+// past the last. `box` need not be among them: a control that lowered its number to stay where
+// it is gets its own number back.
+constexpr int BoxAfter(RecordFields rows, int box) {
+  for (const FieldSpec& f : rows)
+    if (f.box > box) return f.box;
+  return rows.front().box;
+}
+
 // A named subset of a table's rows, in table order, made at compile time by FieldSubset: the
 // window's entry boxes in their Tab order, the boxes a new record empties, ...
 template <size_t N>
@@ -99,20 +109,11 @@ class FieldSet {
   constexpr size_t size() const { return size_; }
   constexpr const FieldSpec& front() const { return rows_[0]; }
   constexpr const FieldSpec& back() const { return rows_[size_ - 1]; }
-  // The row of control `box` (a code group's control is its group), nullptr when the set has none.
-  constexpr const FieldSpec* findBox(int box) const {
-    for (const FieldSpec& f : *this)
-      if (f.box == box) return &f;
-    return nullptr;
-  }
-  // The control after `box` in the set: the first whose number is above it, the first of all
-  // past the last. `box` need not be in the set: a control that lowered its number to stay
-  // where it is gets its own number back.
-  constexpr int boxAfter(int box) const {
-    for (const FieldSpec& f : *this)
-      if (f.box > box) return f.box;
-    return front().box;
-  }
+  // The set's rows, for a caller that takes any set.
+  constexpr RecordFields rows() const { return RecordFields(rows_.data(), size_); }
+  // FindBox and BoxAfter among the set's rows.
+  constexpr const FieldSpec* findBox(int box) const { return FindBox(rows(), box); }
+  constexpr int boxAfter(int box) const { return BoxAfter(rows(), box); }
 
  private:
   std::array<FieldSpec, N> rows_{};

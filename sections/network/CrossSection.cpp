@@ -6,25 +6,15 @@ namespace syl {
 
 namespace {
 
-constexpr RecordSlot kSlots[] = {
-    {CrossSectionField::Identifier, false}, {CrossSectionField::Bankfull, true},
-    {0, false},                             {CrossSectionField::LowGround, true},
-    {CrossSectionField::Carried1, true},    {CrossSectionField::Carried2, true},
-};
+constexpr RatingLayout kLayout{kCrossSectionHeader, kCrossSectionFieldTable, Columns{21, 70}};
 
-constexpr RatingLayout kLayout{kCrossSectionHeader, kCrossSectionFields, kSlots, kCrossSectionColumns,
-                               Columns{21, 70}};
-
-// The limits of the boxes. The units do not change them.
-constexpr FieldLimits kElevation{.kind = CheckKind::Numeric, .hard = Same(0)};
-constexpr FieldLimits kRatingFirstRow{.kind = CheckKind::Minimum, .hard = Same(0)};
-constexpr FieldLimits kRatingLaterRow{.kind = CheckKind::Minimum, .hard = Same(0), .blankAccepted = false};
-// On the first row a slope lies in 0.00001..0.5, usually in 0.0005..0.15; a blank stays white.
-constexpr FieldLimits kSlopeFirstRow{.kind = CheckKind::Range,
-                                     .hard = Same(0.00001, 0.5),
-                                     .hasUsual = true,
-                                     .usual = Same(0.0005, 0.15),
-                                     .blankColour = Colour::White};
+// On rows after the first a discharge, end area or top width may not be blank, and the slope is
+// not checked.
+constexpr FieldLimits kLaterRowRating = [] {
+  FieldLimits l = kCrossSectionRatingLimits;
+  l.blankAccepted = false;
+  return l;
+}();
 constexpr FieldLimits kAnything{};
 
 }  // namespace
@@ -41,39 +31,29 @@ std::string CrossSectionRecordLine(const RecordStore& store, int k) { return Rat
 std::string CrossSectionRatingLine(const RecordStore& store, int i) { return RatingRowLine(kLayout, store, i); }
 
 std::optional<FieldCheck> CheckCrossSectionBox(int box, const std::string& text, const CrossSectionCheckContext& ctx) {
-  const bool blank = Trim(text).empty();
-  if (blank && box <= 6) return std::nullopt;
-  if (box == 1) return CheckField(CrossSectionLimits(box, ctx.gridRow), text);
-  if (!ctx.chosen) return Refused();
-  switch (box) {
-    case 2:
-    case 3:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-      return CheckField(CrossSectionLimits(box, ctx.gridRow), text);
-    default:
-      return std::nullopt;
-  }
+  const FieldSpec* f = kCrossSectionBoxes.findBox(box);
+  if (!f) return std::nullopt;
+  // A blank is checked only in the rating values after the elevation.
+  const bool blankChecked = IsRatingValue(*f) && f->field != CrossSectionField::Elevation;
+  if (!blankChecked && Trim(text).empty()) return std::nullopt;
+  if (f->field != CrossSectionField::Identifier && !ctx.chosen) return Refused();
+  return CheckField(CrossSectionLimits(f->field, ctx.gridRow), text);
 }
 
-const FieldLimits& CrossSectionLimits(int box, int gridRow) {
-  switch (box) {
-    case 2:
-    case 3:
-    case 6:
-      return kElevation;
-    case 7:
-    case 8:
-    case 9:
-      return gridRow <= 1 ? kRatingFirstRow : kRatingLaterRow;
-    case 10:
-      return gridRow == 1 ? kSlopeFirstRow : kAnything;
+const FieldLimits& CrossSectionLimits(int field, int gridRow) {
+  switch (field) {
+    case CrossSectionField::Discharge:
+    case CrossSectionField::EndArea:
+    case CrossSectionField::TopWidth:
+      if (gridRow > 1) return kLaterRowRating;
+      break;
+    case CrossSectionField::Slope:
+      if (gridRow != 1) return kAnything;
+      break;
     default:
-      return kAnything;
+      break;
   }
+  return LimitsOf(kCrossSectionFieldTable, field);
 }
 
 bool RatingValueInOrder(const std::string& value, const std::string& previous, const std::string* next) {

@@ -2,16 +2,25 @@
 // CrossSectionRatingLines (elevation, discharge, end area, top width, energy-grade slope), and
 // the checks of the cross-section window.
 #pragma once
+#include <iterator>
 #include <optional>
 #include <string>
 
 #include "toolkit/FieldCheck.h"
 #include "toolkit/RatingSection.h"
+#include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
 
 namespace syl {
 
-// The fields a cross section holds in the record store, by number.
+// The columns of a rating row in TableRows.
+namespace CrossSectionColumn {
+enum : int { Elevation = 1, Discharge = 2, EndArea = 3, TopWidth = 4, Slope = 5 };
+}
+
+// The fields of a cross section, by number: those of its record line, which it holds in the
+// record store, then the values of its rating rows, column c of TableRows being field
+// kCrossSectionFields + c.
 namespace CrossSectionField {
 enum : int {
   Identifier = 1,   // columns 11-20
@@ -19,20 +28,68 @@ enum : int {
   LowGround = 3,    // low-ground elevation, columns 41-50
   Carried1 = 4,     // columns 51-60, kept and written back, never shown
   Carried2 = 5,     // columns 61-70, likewise
+  Elevation = 6,
+  Discharge = 7,
+  EndArea = 8,
+  TopWidth = 9,
+  Slope = 10,       // the energy-grade slope
 };
 }
-constexpr int kCrossSectionFields = 5;
 
-// The columns of a rating row in TableRows.
-namespace CrossSectionColumn {
-enum : int { Elevation = 1, Discharge = 2, EndArea = 3, TopWidth = 4, Slope = 5 };
-}
-constexpr int kCrossSectionColumns = 5;
+// The limits of the cross section's numbers, as the first rating row holds them; the units do
+// not change them. Discharge, end area and top width may be blank on the first row only, and the
+// slope lies in 0.00001..0.5, usually in 0.0005..0.15, a blank left white (CrossSectionLimits
+// gives the later rows' limits).
+inline constexpr FieldLimits kCrossSectionElevationLimits{.kind = CheckKind::Numeric, .hard = Same(0)};
+inline constexpr FieldLimits kCrossSectionRatingLimits{.kind = CheckKind::Minimum, .hard = Same(0)};
+inline constexpr FieldLimits kCrossSectionSlopeLimits{.kind = CheckKind::Range,
+                                                      .hard = Same(0.00001, 0.5),
+                                                      .hasUsual = true,
+                                                      .usual = Same(0.0005, 0.15),
+                                                      .blankColour = Colour::White};
+
+// Every field of a cross section: its box in the cross-section window, how it is entered, its
+// line and columns, its limits (on the first rating row) and its unit. The record line holds the
+// identifier, the bankfull elevation, a blank slot (31-40), the low-ground elevation and the two
+// carried fields, which no box shows; the rating line elevation, discharge, end area, top width
+// and slope. The identifier columns that the identifier lists read too are named in
+// SectionColumns.h.
+inline constexpr FieldSpec kCrossSectionFieldTable[] = {
+    // field, box, kind, line, columns, limits, unit, shown
+    {CrossSectionField::Identifier, 1, FieldKind::Identifier, {}, CrossSectionCols::Identifier},
+    {CrossSectionField::Bankfull, 2, FieldKind::Real, {}, {21, 30}, &kCrossSectionElevationLimits,
+     &UnitLabelSet::LengthUnit},
+    {CrossSectionField::LowGround, 3, FieldKind::Real, {}, {41, 50}, &kCrossSectionElevationLimits,
+     &UnitLabelSet::LengthUnit},
+    {CrossSectionField::Carried1, 0, FieldKind::Real, {}, {51, 60}, nullptr, nullptr, false},
+    {CrossSectionField::Carried2, 0, FieldKind::Real, {}, {61, 70}, nullptr, nullptr, false},
+    {CrossSectionField::Elevation, 6, FieldKind::Real, kRatingLine, RatingColumns(1), &kCrossSectionElevationLimits,
+     &UnitLabelSet::LengthUnit},
+    {CrossSectionField::Discharge, 7, FieldKind::Real, kRatingLine, RatingColumns(2), &kCrossSectionRatingLimits,
+     &UnitLabelSet::FlowUnit},
+    {CrossSectionField::EndArea, 8, FieldKind::Real, kRatingLine, RatingColumns(3), &kCrossSectionRatingLimits,
+     &UnitLabelSet::SmallAreaUnit},
+    {CrossSectionField::TopWidth, 9, FieldKind::Real, kRatingLine, RatingColumns(4), &kCrossSectionRatingLimits,
+     &UnitLabelSet::LengthUnit},
+    {CrossSectionField::Slope, 10, FieldKind::Real, kRatingLine, RatingColumns(5), &kCrossSectionSlopeLimits},
+};
+static_assert(RatingFieldsInOrder(kCrossSectionFieldTable),
+              "the cross section's fields are 1, 2, ..., its record's before its rating row's, in their columns");
+
+// The fields the record store holds a cross section (the record line's), and the columns of a
+// rating row.
+constexpr int kCrossSectionFields = CrossSectionField::Carried2;
+constexpr int kCrossSectionColumns = static_cast<int>(std::size(kCrossSectionFieldTable)) - kCrossSectionFields;
+
+// The boxes of the cross-section window, identifier first, in the order Enter and Tab go through
+// them.
+inline constexpr auto kCrossSectionBoxes =
+    FieldSubset(kCrossSectionFieldTable, [](const FieldSpec& f) { return f.shown; });
 
 constexpr const char* kCrossSectionHeader = "STREAM CROSS SECTION:";
 
-// The record line is identifier, bankfull elevation, a blank slot (31-40), low-ground elevation
-// and the two carried fields; a line with any rating value in 21-70 is a rating row.
+// The record line and the rating line in their columns; a line with any rating value in 21-70
+// is a rating row.
 const RatingLayout& CrossSectionLayout();
 
 // Reads "~Xsect.tmp" into the store (5 fields, 5 columns).
@@ -46,17 +103,19 @@ std::string CrossSectionRatingLine(const RecordStore& store, int i);  // 70 char
 // What the window knows when it checks an entry box.
 struct CrossSectionCheckContext {
   bool chosen = false;  // a cross section is chosen (CurrentCrossSection > 0)
-  int gridRow = 0;      // the grid row boxes 6-10 edit
+  int gridRow = 0;      // the grid row the rating boxes edit
 };
 
-// The check of entry box 1-3 or 6-10 on its own, the order of the rating columns aside: nothing
-// (box left as it is) for a blank box 1, 2, 3 or 6; without a cross section every box but the
-// identifier is refused. Discharge, end area and top width may be blank on grid row 1 only; the
-// slope is held to its ranges on row 1 only (blank allowed, left white), on later rows anything
-// is accepted.
+// The check of entry box `box` (a box of kCrossSectionBoxes) on its own, the order of the rating
+// columns aside: nothing (box left as it is) for a blank identifier, record field or elevation;
+// without a cross section every box but the identifier is refused. Discharge, end area and top
+// width may be blank on grid row 1 only; the slope is held to its ranges on row 1 only (blank
+// allowed, left white), on later rows anything is accepted.
 std::optional<FieldCheck> CheckCrossSectionBox(int box, const std::string& text, const CrossSectionCheckContext& ctx);
-// The limits box `box` (1-10) is held to on grid row `gridRow`; the units do not change them.
-const FieldLimits& CrossSectionLimits(int box, int gridRow);
+// The limits field `field` is held to on grid row `gridRow`: its row of kCrossSectionFieldTable
+// on the first, and on later rows a discharge, end area or top width that may not be blank and a
+// slope that is not checked. The units do not change them.
+const FieldLimits& CrossSectionLimits(int field, int gridRow);
 
 // The order of a rating column: a value must rise strictly above the previous row's value and
 // stay below the next row's, when there is a next row. Values are read as leading numbers.

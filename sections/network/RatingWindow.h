@@ -22,9 +22,10 @@
 //   the controls to the window's handlers, with Enter or Tab in a box checking it (CheckEntry)
 //   before moving on.
 //
-// The text boxes are txtInp(2..lastBox); the record's identifier is cmbInp(1), whose accepted
-// text the window keeps as its box 1. Record field f (2..lastRecordBox) is shown in box f. The
-// record the identifier box names is the store's RecSelected (0: none).
+// The window's boxes are the shown rows of the section's field table (RatingLayout's): the
+// record's identifier in cmbInp(1), whose accepted text the window keeps as its box 1, then the
+// record's own fields and the rating row's values in text boxes txtInp, in the order Enter and
+// Tab go through them. The record the identifier box names is the store's RecSelected (0: none).
 #pragma once
 #include <QString>
 #include <QStringList>
@@ -50,16 +51,12 @@ class QVBoxLayout;
 
 namespace syl {
 
-// A box and the unit it shows in its unit label.
-struct RatingUnit {
-  int box;
-  std::string UnitLabelSet::*unit;
-};
-
 struct RatingWindowSpec {
-  int lastRecordBox;              // the last box of the record's own fields (boxes after it are skipped)
-  int keyBox;                     // the rating row's first box, whose column keeps the rows sorted
-  int lastBox;                    // the rating row's last box
+  // The window's boxes, the identifier first, in the order Enter and Tab go through them: a named
+  // subset of the section's field table. Those of the record line are the record's boxes; those of
+  // the rating line the rating row's, the first of them its key box, whose column keeps the rows
+  // sorted.
+  RecordFields boxes;
   int plotType;                   // "Display Data"'s plot type
   int plotColumns;                // rating columns handed to the plot
   const char* title;              // the title of the window's messages
@@ -69,9 +66,8 @@ struct RatingWindowSpec {
   // identifier list.
   const RatingLayout& (*layout)();
   void (*loadList)(NameList& list);
-  std::span<const RatingUnit> units;  // the unit labels filled at load
-  int lastNewRecordBox;           // a new record empties boxes 2 to this one
-  int newRecordGridRow;           // and makes this grid row current
+  RecordFields newRecordEmpties;  // the boxes a new record empties
+  int newRecordGridRow;           // and the grid row it makes current
 };
 
 class RatingWindow : public EntryWindow {
@@ -134,18 +130,17 @@ class RatingWindow : public EntryWindow {
   virtual void AdvanceEntry(int& index, int& keyAscii) { AdvanceRatingEntry(index, keyAscii); }
 
   // Building the frame, from the top:
-  // the record's rows, its identifier's caption and box on the first (row 0);
-  QGridLayout* makeRecordRows(const char* identifierCaption);
-  // a row of caption, box `index` and (unless told not to) its unit label;
-  void addBoxRow(QGridLayout* rows, int row, int index, const char* caption, bool unit = true);
+  // the record's rows: its identifier's caption and box on the first (row 0), then a row for each
+  // of the record's boxes with its caption (`captions` in their order);
+  QGridLayout* makeRecordRows(const char* identifierCaption, std::initializer_list<const char*> captions);
   // the record's rows ended with "cmdDelCur" beside the identifier (its caption and `padding`
   // pixels more wide), put into the frame, and a separator under them;
   void endRecordRows(QVBoxLayout* outer, QGridLayout* rows, const char* deleteCaption, int padding);
-  // under the separator, side by side: the rating boxes (keyBox..lastBox, each with a unit label
-  // but the last unless unitOnLast) under their note with the help box below, and the grid with
-  // its headings under its note with "Display Data" below it. Returns the grid's column;
+  // under the separator, side by side: the rating row's boxes with their captions (`captions` in
+  // their order) under their note with the help box below, and the grid with its headings under
+  // its note with "Display Data" below it. Returns the grid's column;
   QVBoxLayout* addRatingColumns(QVBoxLayout* outer, const char* ratingNote, std::initializer_list<const char*> captions,
-                                bool unitOnLast, const char* gridNote, const QStringList& headings);
+                                const char* gridNote, const QStringList& headings);
   // and last, the controls routed to their handlers, the buttons connected, and the tab order:
   // the identifier, the boxes, delete, plot, Cancel, Accept.
   void routeRatingControls();
@@ -185,6 +180,9 @@ class RatingWindow : public EntryWindow {
   virtual void RightReleaseOffData() {}
   // The rating row's key box takes the focus, as after a click in the grid.
   void FocusKeyBox();
+  // The rating row's first box (its key box) and last box.
+  int keyBox() const;
+  int lastBox() const;
 
   RecordStore store_;
   GridState g_;
@@ -193,10 +191,13 @@ class RatingWindow : public EntryWindow {
   std::string identifier_;
 
  private:
-  // Building the frame: box `index` (10 characters, 10 digits wide, white); "lblComment_<n>", a wrapped comment; "linSeparator", a sunken line with a little
-  // room above and below; "cmdDelCur" with its caption, as wide as the caption and `padding`
-  // more; "CmdPlot", "Display Data"; the grid with its centred headings (10 data rows, columns of
-  // colWidth pixels, a heading row of headingHeight pixels).
+  // Building the frame: a row of caption, box `f` and, when it has a unit, its unit label; box
+  // `index` (10 characters, 10 digits wide, white); "lblComment_<n>", a wrapped comment;
+  // "linSeparator", a sunken line with a little room above and below; "cmdDelCur" with its
+  // caption, as wide as the caption and `padding` more; "CmdPlot", "Display Data"; the grid with
+  // its centred headings (10 data rows, columns of colWidth pixels, a heading row of
+  // headingHeight pixels).
+  void addBoxRow(QGridLayout* rows, int row, const FieldSpec& f, const char* caption);
   QLineEdit* addRatingBox(int index);
   QLabel* makeComment(int n, const char* text);
   void addSeparator(QVBoxLayout* layout);
@@ -210,7 +211,7 @@ class RatingWindow : public EntryWindow {
   void ShowRatingRows(int k);
   // Box `index` shows text, white.
   void setBox(int index, std::string_view text);
-  // A new record chosen: boxes 2 to lastNewRecordBox emptied (white), the grid cleared and
+  // A new record chosen: the boxes newRecordEmpties names emptied (white), the grid cleared and
   // newRecordGridRow made current.
   void EmptyForNewRecord();
   // "Display Data" for record k (0: "None Selected"): the plot of a copy of its identifier and rows.

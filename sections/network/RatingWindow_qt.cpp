@@ -44,6 +44,9 @@ constexpr const char* kWidestUnit = "cu m/sec";
 constexpr int kGridColumnWidth = 850 / 15 + 14;
 constexpr int kHeadingHeight = 30;
 
+// The record's own boxes: those of the record line but the identifier's.
+bool IsRecordBox(const FieldSpec& f) { return f.line.empty() && f.kind != FieldKind::Identifier; }
+
 // A grid of caption, box and unit label rows.
 QGridLayout* MakeBoxRows() {
   auto* rows = new QGridLayout;
@@ -94,19 +97,26 @@ QPushButton* RatingWindow::makePlotButton() {
   return CmdPlot;
 }
 
-QGridLayout* RatingWindow::makeRecordRows(const char* identifierCaption) {
+QGridLayout* RatingWindow::makeRecordRows(const char* identifierCaption, std::initializer_list<const char*> captions) {
   QGridLayout* rows = MakeBoxRows();
   rows->addWidget(addInputLabel(1, identifierCaption), 0, 0);
   auto* combo = cmbInp.add(1, new IdentifierBox(this, "cmbInp_1", kMaxText));
   combo->setFixedWidth(DigitsWidth(combo, 10) + 24);
   rows->addWidget(combo, 0, 1, Qt::AlignLeft);
+  const char* const* caption = captions.begin();
+  int row = 1;
+  for (const FieldSpec& f : spec_.boxes) {
+    if (!IsRecordBox(f)) continue;
+    Q_ASSERT(caption != captions.end());
+    addBoxRow(rows, row++, f, *caption++);
+  }
   return rows;
 }
 
-void RatingWindow::addBoxRow(QGridLayout* rows, int row, int index, const char* caption, bool unit) {
-  rows->addWidget(addInputLabel(index, caption), row, 0);
-  rows->addWidget(addRatingBox(index), row, 1, Qt::AlignLeft);
-  if (unit) rows->addWidget(addUnitLabel(index, kWidestUnit), row, 2);
+void RatingWindow::addBoxRow(QGridLayout* rows, int row, const FieldSpec& f, const char* caption) {
+  rows->addWidget(addInputLabel(f.box, caption), row, 0);
+  rows->addWidget(addRatingBox(f.box), row, 1, Qt::AlignLeft);
+  if (f.unit) rows->addWidget(addUnitLabel(f.box, kWidestUnit), row, 2);
 }
 
 void RatingWindow::endRecordRows(QVBoxLayout* outer, QGridLayout* rows, const char* deleteCaption, int padding) {
@@ -117,20 +127,22 @@ void RatingWindow::endRecordRows(QVBoxLayout* outer, QGridLayout* rows, const ch
 }
 
 QVBoxLayout* RatingWindow::addRatingColumns(QVBoxLayout* outer, const char* ratingNote,
-                                            std::initializer_list<const char*> captions, bool unitOnLast,
-                                            const char* gridNote, const QStringList& headings) {
+                                            std::initializer_list<const char*> captions, const char* gridNote,
+                                            const QStringList& headings) {
   auto* body = new QHBoxLayout;
   body->setSpacing(18);
   auto* left = new QVBoxLayout;
   lblComment1 = makeComment(1, ratingNote);
   left->addWidget(lblComment1);
   QGridLayout* rating = MakeBoxRows();
-  int index = spec_.keyBox;
-  for (const char* caption : captions) {
-    addBoxRow(rating, index - spec_.keyBox, index, caption, unitOnLast || index != spec_.lastBox);
-    ++index;
+  const char* const* caption = captions.begin();
+  int row = 0;
+  for (const FieldSpec& f : spec_.boxes) {
+    if (!IsRatingValue(f)) continue;
+    Q_ASSERT(caption != captions.end());
+    addBoxRow(rating, row++, f, *caption++);
   }
-  rating->setColumnMinimumWidth(2, lblInUnit[spec_.keyBox]->minimumWidth());
+  rating->setColumnMinimumWidth(2, lblInUnit[keyBox()]->minimumWidth());
   left->addLayout(rating);
   addHelpBelow(left, 130);
   body->addLayout(left, 1);
@@ -150,8 +162,8 @@ QVBoxLayout* RatingWindow::addRatingColumns(QVBoxLayout* outer, const char* rati
 
 void RatingWindow::routeRatingControls() {
   std::vector<QWidget*> order{cmbInp[1]};
-  for (int i = 2; i <= spec_.lastBox; ++i)
-    if (QLineEdit* box = txtInp.find(i)) order.push_back(box);
+  for (const FieldSpec& f : spec_.boxes)
+    if (f.kind != FieldKind::Identifier) order.push_back(txtInp[f.box]);
   for (QWidget* w : {static_cast<QWidget*>(cmdDelCur), static_cast<QWidget*>(CmdPlot),
                      static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(cmdFinished)})
     order.push_back(w);
@@ -171,7 +183,8 @@ void RatingWindow::routeRatingControls() {
 void RatingWindow::Form_Load() {
   const UnitLabelSet& units = session().UnitLabels;
   loadFrame();
-  for (const RatingUnit& u : spec_.units) lblInUnit[u.box]->setText(ToQ(units.*u.unit));
+  for (const FieldSpec& f : spec_.boxes)
+    if (f.unit) lblInUnit[f.box]->setText(ToQ(units.*f.unit));
 
   ReadRatingSection(sectionFile(), spec_.layout(), store_);
   store_.RecCurrent = 0;
@@ -208,8 +221,7 @@ void RatingWindow::cmbInp_LostFocus(int) {
 }
 
 void RatingWindow::EmptyForNewRecord() {
-  for (int i = 2; i <= spec_.lastNewRecordBox; ++i)
-    if (txtInp.contains(i)) setBox(i, std::string());
+  for (const FieldSpec& f : spec_.newRecordEmpties) setBox(f.box, std::string());
   QtGrid q = grid();
   ClearTableGrid(q, g_);
   g_.GridRow = spec_.newRecordGridRow;
@@ -221,10 +233,12 @@ void RatingWindow::cmdDelCur_Click() {
     cmbInp[1]->removeShownFromList();
     if (const int k = store_.RecSelected; k > 0) {
       store_.RemoveRecordEntries(k);
-      for (int f = 2; f <= spec_.layout().fields; ++f) store_.SetField(f, k, "");
+      for (const FieldSpec& f : spec_.layout().table)
+        if (IsRecordBox(f)) store_.SetField(f.field, k, "");
     }
     identifier_.clear();
-    for (int i = 2; i <= spec_.lastRecordBox; ++i) txtInp[i]->clear();
+    for (const FieldSpec& f : spec_.boxes)
+      if (IsRecordBox(f)) txtInp[f.box]->clear();
     QtGrid q = grid();
     ClearTableGrid(q, g_);
     cmbInp[1]->setAccepted(std::string());
@@ -248,7 +262,8 @@ bool RatingWindow::writeSection(const std::string& file) {
 }
 
 void RatingWindow::ShowRecord(int k) {
-  for (int f = 2; f <= spec_.lastRecordBox; ++f) setBox(f, store_.Field(f, k));
+  for (const FieldSpec& f : spec_.boxes)
+    if (IsRecordBox(f)) setBox(f.box, store_.Field(f.field, k));
   ShowRatingRows(k);
 }
 
@@ -261,7 +276,8 @@ void RatingWindow::StoreRecord() {
 
 void RatingWindow::storeRecordFields(int k) {
   store_.SetField(1, k, identifier_);
-  for (int f = 2; f <= spec_.lastRecordBox; ++f) store_.SetField(f, k, FromQ(txtInp[f]->text()));
+  for (const FieldSpec& f : spec_.boxes)
+    if (IsRecordBox(f)) store_.SetField(f.field, k, FromQ(txtInp[f.box]->text()));
 }
 
 void RatingWindow::cmbInp_GotFocus(int index) {
@@ -288,7 +304,7 @@ void RatingWindow::setBox(int index, std::string_view text) {
 
 int RatingWindow::EnterRatingValue(int box, const std::string& text, bool accepted, bool chosen) {
   QtGrid q = grid();
-  if (box == spec_.keyBox) {
+  if (box == keyBox()) {
     if (accepted && chosen) {
       g_.GridKeyValue = text;
       FindOrInsertRow(q, g_);
@@ -296,8 +312,8 @@ int RatingWindow::EnterRatingValue(int box, const std::string& text, bool accept
     } else {
       g_.GridRow = kNoRow;
     }
-  } else if (box > spec_.keyBox && accepted && chosen && g_.GridRow > 0) {
-    const int col = box - spec_.keyBox;
+  } else if (box > keyBox() && accepted && chosen && g_.GridRow > 0) {
+    const int col = spec_.layout().columnOf(*FindBox(spec_.boxes, box)) - 1;
     q.EnsureRow(g_.GridRow);
     q.SetText(g_.GridRow, col, text);
     return col;
@@ -329,7 +345,7 @@ void RatingWindow::resetGrid() {
   g_.GridKey2Col = kNoRow;
   g_.GridFirstCol = 0;
   g_.GridFirstRow = 1;
-  g_.GridBoxOffset = spec_.keyBox;
+  g_.GridBoxOffset = keyBox();
   g_.GridSelRow = kNoRow;
   g_.GridRowCount = 0;
   g_.GridRow = 0;
@@ -343,15 +359,23 @@ void RatingWindow::resetGrid() {
   HidePlot();
 }
 
-bool RatingWindow::keyBoxBlank() const { return Trim(FromQ(txtInp[spec_.keyBox]->text())).empty(); }
+int RatingWindow::keyBox() const {
+  for (const FieldSpec& f : spec_.boxes)
+    if (IsRatingValue(f)) return f.box;
+  return 0;
+}
+
+int RatingWindow::lastBox() const { return spec_.boxes.back().box; }
+
+bool RatingWindow::keyBoxBlank() const { return Trim(FromQ(txtInp[keyBox()]->text())).empty(); }
 
 void RatingWindow::AdvanceRatingEntry(int& index, int& keyAscii) {
   if (keyAscii != kKeyEnter && keyAscii != kKeyTab) return;
   keyAscii = 0;
-  ++index;
-  if (index > spec_.lastRecordBox && index < spec_.keyBox) index = spec_.keyBox;
-  if (keyBoxBlank() && index > spec_.keyBox) index = spec_.keyBox;
-  if (index > spec_.lastBox) {
+  // The next box in order; the rating row's boxes after its key box only while that holds a value.
+  index = index < lastBox() ? BoxAfter(spec_.boxes, index) : lastBox() + 1;
+  if (keyBoxBlank() && index > keyBox()) index = keyBox();
+  if (index > lastBox()) {
     // With no current row (after a refused key) there is no next row to pick: back to the key box.
     if (!keyBoxBlank() && g_.GridRow >= 1) {
       ++g_.GridRow;
@@ -359,15 +383,14 @@ void RatingWindow::AdvanceRatingEntry(int& index, int& keyAscii) {
       q.EnsureRow(g_.GridRow);
       SelectRatingRow();
     }
-    index = spec_.keyBox;
+    index = keyBox();
   }
   QWidget* next = index == 1 ? static_cast<QWidget*>(cmbInp[1]) : static_cast<QWidget*>(txtInp[index]);
   next->setFocus(Qt::OtherFocusReason);
 }
 
 void RatingWindow::RatingBox_MouseUp(int index) {
-  if (index > spec_.keyBox && index <= spec_.lastBox && keyBoxBlank())
-    txtInp[spec_.keyBox]->setFocus(Qt::MouseFocusReason);
+  if (index > keyBox() && index <= lastBox() && keyBoxBlank()) FocusKeyBox();
 }
 
 void RatingWindow::MSFlexGrid1_MouseDown(Qt::MouseButton, int mouseRow) {
@@ -394,7 +417,7 @@ void RatingWindow::MSFlexGrid1_MouseUp(Qt::MouseButton button, int) {
   if (q.Rows() >= kTrimAt) q.RemoveRow(g_.GridRowCount + 1);
 }
 
-void RatingWindow::FocusKeyBox() { txtInp[spec_.keyBox]->setFocus(Qt::MouseFocusReason); }
+void RatingWindow::FocusKeyBox() { txtInp[keyBox()]->setFocus(Qt::MouseFocusReason); }
 
 void RatingWindow::ShowPlotWhenRows() {
   if (g_.GridRowCount > 1) CmdPlot->setVisible(true);

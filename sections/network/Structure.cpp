@@ -6,15 +6,7 @@ namespace syl {
 
 namespace {
 
-constexpr RecordSlot kSlots[] = {
-    {StructureField::Identifier, false},
-    {StructureField::StartElevation, true},
-};
-
-constexpr RatingLayout kLayout{kStructureHeader, kStructureFields, kSlots, kStructureColumns, RatingColumns(1)};
-
-constexpr FieldLimits kElevation{.kind = CheckKind::Numeric};
-constexpr FieldLimits kNotBelowZero{.kind = CheckKind::Minimum, .hard = Same(0)};
+constexpr RatingLayout kLayout{kStructureHeader, kStructureFieldTable, RatingColumns(1)};
 
 }  // namespace
 
@@ -30,17 +22,13 @@ std::string StructureRecordLine(const RecordStore& store, int k) { return Rating
 std::string StructureRatingLine(const RecordStore& store, int i) { return RatingRowLine(kLayout, store, i); }
 
 std::optional<FieldCheck> CheckStructureBox(int box, const std::string& text, bool chosen) {
-  if (Trim(text).empty() || box < 2 || box > 5) return std::nullopt;
+  const FieldSpec* f = kStructureBoxes.findBox(box);
+  if (Trim(text).empty() || !f || f->kind == FieldKind::Identifier) return std::nullopt;
   if (!chosen) return Refused();
-  return CheckField(StructureLimits(box), text);
+  return CheckField(StructureLimits(f->field), text);
 }
 
-const FieldLimits& StructureLimits(int box) {
-  static constexpr FieldLimits kNone{};
-  if (box == 2 || box == 3) return kElevation;
-  if (box == 4 || box == 5) return kNotBelowZero;
-  return kNone;
-}
+const FieldLimits& StructureLimits(int field) { return LimitsOf(kStructureFieldTable, field); }
 
 bool StructureValueInOrder(const std::string& value, const std::string* previous, const std::string* next) {
   const double v = LeadingNumber(value);

@@ -2,33 +2,71 @@
 // elevation), followed by its StructureRatingLines (elevation, discharge, storage), and the
 // checks of the structure rating window.
 #pragma once
+#include <iterator>
 #include <optional>
 #include <string>
 
 #include "toolkit/FieldCheck.h"
 #include "toolkit/RatingSection.h"
+#include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
 
 namespace syl {
-
-// The fields a structure holds in the record store, by number.
-namespace StructureField {
-enum : int {
-  Identifier = 1,  // columns 11-20, written as it stands (untrimmed)
-  StartElevation = 2,  // columns 21-30
-};
-}
-constexpr int kStructureFields = 2;
 
 // The columns of a rating row in TableRows.
 namespace StructureColumn {
 enum : int { Elevation = 1, Discharge = 2, Storage = 3 };
 }
-constexpr int kStructureColumns = 3;
+
+// The fields of a structure, by number: those of its record line, which it holds in the record
+// store, then the values of its rating rows, column c of TableRows being field
+// kStructureFields + c.
+namespace StructureField {
+enum : int {
+  Identifier = 1,      // columns 11-20, written as it stands (untrimmed)
+  StartElevation = 2,  // columns 21-30
+  Elevation = 3,
+  Discharge = 4,
+  Storage = 5,
+};
+}
+
+// The limits of the structure's numbers: the elevations are numbers, discharge and storage
+// numbers not below 0. The units do not change them.
+inline constexpr FieldLimits kStructureElevationLimits{.kind = CheckKind::Numeric};
+inline constexpr FieldLimits kStructureRatingLimits{.kind = CheckKind::Minimum, .hard = Same(0)};
+
+// Every field of a structure: its box in the structure rating window, how it is entered, its
+// line and columns, its limits and its unit. The record line holds the identifier and the
+// starting elevation; the rating line elevation, discharge and storage. The identifier columns
+// that the identifier lists read too are named in SectionColumns.h.
+inline constexpr FieldSpec kStructureFieldTable[] = {
+    // field, box, kind, line, columns, limits, unit, shown
+    {StructureField::Identifier, 1, FieldKind::Identifier, {}, StructureCols::Identifier},
+    {StructureField::StartElevation, 2, FieldKind::Real, {}, {21, 30}, &kStructureElevationLimits,
+     &UnitLabelSet::LengthUnit},
+    {StructureField::Elevation, 3, FieldKind::Real, kRatingLine, RatingColumns(1), &kStructureElevationLimits,
+     &UnitLabelSet::LengthUnit},
+    {StructureField::Discharge, 4, FieldKind::Real, kRatingLine, RatingColumns(2), &kStructureRatingLimits,
+     &UnitLabelSet::FlowUnit},
+    {StructureField::Storage, 5, FieldKind::Real, kRatingLine, RatingColumns(3), &kStructureRatingLimits,
+     &UnitLabelSet::VolumeUnit},
+};
+static_assert(RatingFieldsInOrder(kStructureFieldTable),
+              "the structure's fields are 1, 2, ..., its record's before its rating row's, in their columns");
+
+// The fields the record store holds a structure (the record line's), and the columns of a
+// rating row.
+constexpr int kStructureFields = StructureField::StartElevation;
+constexpr int kStructureColumns = static_cast<int>(std::size(kStructureFieldTable)) - kStructureFields;
+
+// The boxes of the structure rating window, identifier first, in the order Enter and Tab go
+// through them.
+inline constexpr auto kStructureBoxes = FieldSubset(kStructureFieldTable, [](const FieldSpec& f) { return f.shown; });
 
 constexpr const char* kStructureHeader = "STRUCTURE RATING:";
 
-// The record line is identifier and starting elevation; a line with an elevation in 21-30 is a
+// The record line and the rating line in their columns; a line with an elevation in 21-30 is a
 // rating row.
 const RatingLayout& StructureLayout();
 
@@ -41,11 +79,11 @@ std::string StructureRecordLine(const RecordStore& store, int k);  // 30 charact
 std::string StructureRatingLine(const RecordStore& store, int i);  // 50 characters
 
 // The check of entry box 2-5 on its own: nothing (box left as it is, never checked) for a blank
-// box; without a structure chosen every box is refused. The elevations are numbers, discharge
-// and storage numbers not below 0. The units do not change the limits.
+// box or another box; without a structure chosen every box is refused. The entry is held to the
+// limits of its field.
 std::optional<FieldCheck> CheckStructureBox(int box, const std::string& text, bool chosen);
-// The limits of entry box 2-5 (none for any other box).
-const FieldLimits& StructureLimits(int box);
+// The limits of field `field` (its row of kStructureFieldTable; none for the identifier).
+const FieldLimits& StructureLimits(int field);
 
 // The order of a discharge or storage: above the previous row's value when there is a previous
 // row, below the next row's when there is a next data row. Values are read as leading numbers, a

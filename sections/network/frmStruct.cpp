@@ -24,19 +24,17 @@ namespace {
 constexpr const char* kCaption = "Structure Rating";
 constexpr const char* kHelpCode = "SR";
 constexpr int kMaxText = 10;
-constexpr int kKeyBox = 3;
-constexpr int kLastBox = 5;
+constexpr int kStartElevationBox = FindField(kStructureFieldTable, StructureField::StartElevation)->box;
 // Ctrl+V typed into a box: never pasted there.
 constexpr int kCtrlV = 22;
 // From this many pasted lines on, the grid is sized to hold them all.
 constexpr int kPasteGrowsGrid = 10;
 
-constexpr RatingUnit kUnits[] = {{2, &UnitLabelSet::LengthUnit}, {3, &UnitLabelSet::LengthUnit},
-                                 {4, &UnitLabelSet::FlowUnit}, {5, &UnitLabelSet::VolumeUnit}};
+// A new structure empties every box.
+constexpr auto kNewRecordEmpties =
+    FieldSubset(kStructureFieldTable, [](const FieldSpec& f) { return f.kind != FieldKind::Identifier; });
 
-constexpr RatingWindowSpec kSpec{.lastRecordBox = 2,
-                                 .keyBox = kKeyBox,
-                                 .lastBox = kLastBox,
+constexpr RatingWindowSpec kSpec{.boxes = kStructureBoxes.rows(),
                                  .plotType = kPlotStructureRating,
                                  .plotColumns = kStructureColumns,
                                  .title = kCaption,
@@ -44,8 +42,7 @@ constexpr RatingWindowSpec kSpec{.lastRecordBox = 2,
                                  .deleteRecordMessage = "Delete Current Structure Data ?",
                                  .layout = StructureLayout,
                                  .loadList = loadStructureList,
-                                 .units = kUnits,
-                                 .lastNewRecordBox = kLastBox,
+                                 .newRecordEmpties = kNewRecordEmpties.rows(),
                                  // The grid is cleared and its first row current.
                                  .newRecordGridRow = 1};
 
@@ -62,14 +59,13 @@ frmStruct::frmStruct(QWidget* parent) : RatingWindow("frmStruct", kStruct, kCapt
 void frmStruct::buildControls() {
   QVBoxLayout* outer = beginFrame("Structure Rating:");
   // The structure: identifier with the delete button beside it, and its starting elevation.
-  QGridLayout* top = makeRecordRows("Structure Identifier:");
-  addBoxRow(top, 1, 2, "Structure Starting Elevation:");
+  QGridLayout* top = makeRecordRows("Structure Identifier:", {"Structure Starting Elevation:"});
   top->setColumnMinimumWidth(2, 40);
   endRecordRows(outer, top, "Delete Structure", 32);
 
   // Below the line, the rating boxes beside the grid; the closing buttons at the bottom.
   addRatingColumns(outer, "Repeat the following for each structure rating point for the Structure Identifier",
-                   {"Structure Elevation:", "Structure Discharge:", "Structure Storage:"}, true,
+                   {"Structure Elevation:", "Structure Discharge:", "Structure Storage:"},
                    "Click row in grid to edit previously entered data.  RIGHT click to delete row.",
                    {"Elevation", "Discharge", "Storage"});
   auto* buttons = new QHBoxLayout;
@@ -141,7 +137,7 @@ void frmStruct::EditPaste(QtGrid& grid) {
   grid.SetCurrentCell(grid.HeadingRows(), 0);
   const std::string text = ClipboardText();
   const int k = store_.RecSelected;
-  if (IsBlankText(identifier_) || IsBlankText(FromQ(txtInp[2]->text())) || k <= 0) return;
+  if (IsBlankText(identifier_) || IsBlankText(FromQ(txtInp[kStartElevationBox]->text())) || k <= 0) return;
   // A cell that would not fit its 10 columns ends the rows pasted, as a blank cell does; a paste
   // that yields no row leaves the structure as it was.
   const PastedRows pasted = PasteRows(text, kStructureColumns, kMaxText);
@@ -155,7 +151,8 @@ void frmStruct::EditPaste(QtGrid& grid) {
   store_.RecCurrent = k;
   ShowStructure(k);
   const int first = store_.RecFirstRow(k);
-  for (int i = kKeyBox; i <= kLastBox; ++i) txtInp[i]->setText(ToQ(Trim(store_.EntryAt(i - kKeyBox + 1, first))));
+  for (const FieldSpec& f : kStructureBoxes)
+    if (IsRatingValue(f)) txtInp[f.box]->setText(ToQ(Trim(store_.EntryAt(StructureLayout().columnOf(f), first))));
   cmbInp[1]->setFocus(Qt::OtherFocusReason);
 }
 

@@ -16,16 +16,16 @@ namespace {
 
 constexpr const char* kCaption = "Stream Cross Section";
 constexpr const char* kHelpCode = "XS";
-constexpr int kKeyBox = 6;
-constexpr int kLastBox = 10;
+constexpr int kIdentifierBox = FindField(kCrossSectionFieldTable, CrossSectionField::Identifier)->box;
+constexpr int kSlopeBox = FindField(kCrossSectionFieldTable, CrossSectionField::Slope)->box;
 
-constexpr RatingUnit kUnits[] = {{2, &UnitLabelSet::LengthUnit}, {3, &UnitLabelSet::LengthUnit},
-                                 {6, &UnitLabelSet::LengthUnit}, {7, &UnitLabelSet::FlowUnit},
-                                 {8, &UnitLabelSet::SmallAreaUnit}, {9, &UnitLabelSet::LengthUnit}};
+// A new cross section empties its boxes but the slope, which keeps its text until a row is
+// selected.
+constexpr auto kNewRecordEmpties = FieldSubset(kCrossSectionFieldTable, [](const FieldSpec& f) {
+  return f.shown && f.kind != FieldKind::Identifier && f.field != CrossSectionField::Slope;
+});
 
-constexpr RatingWindowSpec kSpec{.lastRecordBox = 3,
-                                 .keyBox = kKeyBox,
-                                 .lastBox = kLastBox,
+constexpr RatingWindowSpec kSpec{.boxes = kCrossSectionBoxes.rows(),
                                  .plotType = kPlotCrossSection,
                                  .plotColumns = 4,
                                  .title = kCaption,
@@ -33,9 +33,7 @@ constexpr RatingWindowSpec kSpec{.lastRecordBox = 3,
                                  .deleteRecordMessage = "Delete Current Cross Section ?",
                                  .layout = CrossSectionLayout,
                                  .loadList = loadCrossSectionList,
-                                 .units = kUnits,
-                                 // The slope keeps its text until a row is selected.
-                                 .lastNewRecordBox = 9,
+                                 .newRecordEmpties = kNewRecordEmpties.rows(),
                                  // The grid is cleared, then no row is current.
                                  .newRecordGridRow = 0};
 
@@ -48,9 +46,7 @@ frmXsect::frmXsect(QWidget* parent) : RatingWindow("frmXsect", kXsect, kCaption,
 void frmXsect::buildControls() {
   QVBoxLayout* outer = beginFrame("Stream Cross Section:");
   // The cross section: identifier with the delete button beside it, bankfull and low ground.
-  QGridLayout* top = makeRecordRows("Cross Section Identifier:");
-  addBoxRow(top, 1, 2, "Bankfull Elevation:");
-  addBoxRow(top, 2, 3, "Low Ground Elevation:");
+  QGridLayout* top = makeRecordRows("Cross Section Identifier:", {"Bankfull Elevation:", "Low Ground Elevation:"});
   endRecordRows(outer, top, "      Delete       Cross Section", 24);
 
   // Below the line, the rating boxes beside the grid; the closing buttons stand under the grid.
@@ -58,7 +54,7 @@ void frmXsect::buildControls() {
       outer, "Repeat following variables for each cross section rating point in the Cross Section Identifier",
       {"Cross Section Elevation:", "Cross Section Discharge:", "Cross Section End Area:", "Cross Section Top Width:",
        "Cross Section E.G. Slope:"},
-      false, "Click row in grid to edit previously entered data. RIGHT click to delete row.",
+      "Click row in grid to edit previously entered data. RIGHT click to delete row.",
       {"Elevation", "Discharge", "End Area", "Top Width", "E.G. Slope"});
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -73,7 +69,7 @@ void frmXsect::buildControls() {
 
 void frmXsect::CheckCrossSectionEntry(int& index) {
   const int box = index;
-  const std::string text = box == 1 ? identifier_ : FromQ(txtInp[box]->text());
+  const std::string text = box == kIdentifierBox ? identifier_ : FromQ(txtInp[box]->text());
   const bool chosen = store_.RecSelected > 0;
   const auto check = CheckCrossSectionBox(box, text, {chosen, g_.GridRow});
   if (check) {
@@ -82,7 +78,7 @@ void frmXsect::CheckCrossSectionEntry(int& index) {
       QtGrid q = grid();
       // Discharge, end area and top width rise strictly with the elevation; the cell keeps the
       // text even when it is out of order.
-      if (box < kLastBox && g_.GridRow > 1) {
+      if (box != kSlopeBox && g_.GridRow > 1) {
         const std::string next = q.Text(g_.GridRow + 1, col);
         accepted = RatingValueInOrder(text, q.Text(g_.GridRow - 1, col),
                                       g_.GridRow < g_.GridRowCount ? &next : nullptr);
@@ -93,14 +89,14 @@ void frmXsect::CheckCrossSectionEntry(int& index) {
     if (!accepted) {
       colour = Colour::Red;
       --index;
-    } else if (box == kLastBox && g_.GridRow == 1) {
+    } else if (box == kSlopeBox && g_.GridRow == 1) {
       // The first row's slope takes its colour from the usual range, and the first Enter on it
       // keeps the focus (a blank slope keeps it on every Enter).
       colour = check->colour;
       if (BackColor(txtInp[box]) == Colour::White) --index;
     }
-    if (box == 1)
-      cmbInp[1]->setColour(colour);
+    if (box == kIdentifierBox)
+      cmbInp[box]->setColour(colour);
     else
       SetBackColor(txtInp[box], colour);
   }

@@ -122,8 +122,8 @@ std::map<std::string, std::vector<FieldLimits>> CheckedEntries() {
   boxes("IH", {4, 5, 6, 7}, HydrographLimits);
   boxes("SA", {3, 4, 7}, StormLimits);
   boxes("RC", {5, 6, 7, 16, 17, 18}, ReachLimits);
-  boxes("XS", {7, 8, 9, 10}, [](int box) { return CrossSectionLimits(box, 1); });
-  boxes("SR", {4, 5}, StructureLimits);
+  boxes("XS", {7, 8, 9, 10}, [](int box) { return CrossSectionLimits(kCrossSectionBoxes.findBox(box)->field, 1); });
+  boxes("SR", {4, 5}, [](int box) { return StructureLimits(kStructureBoxes.findBox(box)->field); });
   boxes("AR", {4, 5, 6, 50, 51}, [](int box) { return LimitsOf(kSubAreaFieldTable, box); });
   boxes("ARTL", {12, 13, 14, 15}, [](int i) { return LagLimits(i + LagBox::Length - 12); });
   boxes("LL", {2, 3, 4, 5}, [](int) { return LocalCurveNumberLimits(); });

@@ -84,8 +84,21 @@ TEST(CrossSectionSection, WritesOnlyNamedRecordsAndNonBlankRows) {
 
 TEST(RatingSection, TheRowTestComesFromTheLayout) {
   // A structure-like layout: identifier and one real field, three columns, a row needs an elevation.
-  static constexpr RecordSlot slots[] = {{1, false}, {2, true}};
-  const RatingLayout layout{"STRUCTURE RATING:", 2, slots, 3, RatingColumns(1)};
+  static constexpr FieldSpec table[] = {
+      {1, 1, FieldKind::Identifier, {}, {11, 20}},  {2, 2, FieldKind::Real, {}, {21, 30}},
+      {3, 3, FieldKind::Real, kRatingLine, RatingColumns(1)}, {4, 4, FieldKind::Real, kRatingLine, RatingColumns(2)},
+      {5, 5, FieldKind::Real, kRatingLine, RatingColumns(3)},
+  };
+  static_assert(RatingFieldsInOrder(table));
+  // Tables the layout cannot take: a rating value out of its table column's columns, a record
+  // field after a rating value.
+  static constexpr FieldSpec shifted[] = {{1, 1, FieldKind::Identifier, {}, {11, 20}},
+                                          {2, 2, FieldKind::Real, kRatingLine, RatingColumns(2)}};
+  static constexpr FieldSpec mixed[] = {{1, 1, FieldKind::Identifier, {}, {11, 20}},
+                                        {2, 2, FieldKind::Real, kRatingLine, RatingColumns(1)},
+                                        {3, 3, FieldKind::Real, {}, {31, 40}}};
+  static_assert(!RatingFieldsInOrder(shifted) && !RatingFieldsInOrder(mixed));
+  const RatingLayout layout{"STRUCTURE RATING:", table, RatingColumns(1)};
   TempFolder dir;
   std::string path = dir / "s.tmp";
   const std::string B10(10, ' ');

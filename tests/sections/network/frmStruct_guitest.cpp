@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -14,14 +13,11 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
-#include <filesystem>
 
 #include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
-#include "plots/frmIO_Plots.h"
 #include "support/HandInput.h"
-#include "support/ModalPlot.h"
 #include "support/RatingWindowFixture.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -215,27 +211,6 @@ TEST_F(StructWindow, TheRightButtonDeletesARatingRowAndStoresTheStructure) {
   AcceptAndCompare(w, "struct/rowsdeleted.expected.tmp");
 }
 
-TEST_F(StructWindow, DeleteStructureThenAccept) {
-  frmStruct* w = Open();
-  ASSERT_NE(nullptr, w);
-  Choose(w->cmbInp[1], "DAM1");
-  prompter->expect("Delete Current Structure Data ?", MsgResult::No, "Structure Rating", MsgIcon::Question);
-  syltest::Click(w->cmdDelCur);
-  ProcessEvents();
-  EXPECT_FALSE(w->CmdPlot->isVisible());  // hidden on No as well, the rows staying
-  EXPECT_EQ(3, w->Grid().GridRowCount);
-
-  prompter->expect("Delete Current Structure Data ?", MsgResult::Yes, "Structure Rating", MsgIcon::Question);
-  syltest::Click(w->cmdDelCur);
-  ProcessEvents();
-  EXPECT_EQ(w->cmbInp[1], Focus());
-  EXPECT_EQ("", Text(w->txtInp[2]));
-  EXPECT_EQ((std::vector<std::string>{"POND2"}), w->cmbInp[1]->list());
-  EXPECT_EQ(0, w->Grid().GridRowCount);
-  EXPECT_EQ("", Cell(w->MSFlexGrid1, 1, 0));
-  AcceptAndCompare(w, "struct/deleted.expected.tmp");
-}
-
 TEST_F(StructWindow, RowsPastedFromASpreadsheetAndCopiedBack) {
   frmStruct* w = Open();
   ASSERT_NE(nullptr, w);
@@ -325,67 +300,4 @@ TEST_F(StructWindow, PastesThatChangeNothing) {
   syltest::Click(w->cmdCancel);
   ProcessEvents();
   EXPECT_EQ(ReadFileBytes(Fixture("struct/start.tmp")), ReadFileBytes(temp(kStruct)));
-}
-
-TEST_F(StructWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen) {
-  QPointer<frmStruct> w = Open();
-  ASSERT_NE(nullptr, w);
-  Choose(w->cmbInp[1], "DAM1");
-  Enter(w->txtInp[2], "101");
-  BlockSectionFile();
-  syltest::Click(w->cmdFinished);
-  ProcessEvents();
-  EXPECT_TRUE(w->isVisible());
-  EXPECT_FALSE(session().DataChanged);
-  EXPECT_EQ("101", Text(w->txtInp[2]));
-  syltest::Click(w->cmdCancel);
-  ProcessEvents();
-  EXPECT_TRUE(w.isNull());
-
-  // Opened again, the window starts with no structure chosen.
-  std::filesystem::remove(temp(kStruct));  // the empty folder that stood in its place
-  CopyFile(Fixture("struct/start.tmp"), temp(kStruct));
-  frmStruct* again = openSection<frmStruct>(kStruct);
-  ASSERT_NE(nullptr, again);
-  Enter(again->txtInp[2], "101");
-  EXPECT_EQ(Colour::Red, BackColor(again->txtInp[2]));
-  syltest::Click(again->cmdCancel);
-}
-
-TEST_F(StructWindow, LeavingTheStorageWithoutACurrentRowReturnsToTheElevation) {
-  frmStruct* w = Open();
-  ASSERT_NE(nullptr, w);
-  Choose(w->cmbInp[1], "DAM1");
-  Enter(w->txtInp[3], "abc");
-  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[3]));
-  EXPECT_EQ(kNoRow, w->Grid().GridRow);
-  syltest::HandClick(w->txtInp[5]);  // box 3 holds text: the click is let through
-  ASSERT_EQ(w->txtInp[5], Focus());
-  Enter(w->txtInp[5], "9");
-  EXPECT_EQ(w->txtInp[3], Focus());
-  EXPECT_EQ(kNoRow, w->Grid().GridRow);
-  EXPECT_EQ(kNoRow, w->Grid().GridSelRow);
-  EXPECT_EQ(3, w->Grid().GridRowCount);
-  syltest::Click(w->cmdCancel);
-}
-
-TEST_F(StructWindow, DisplayDataHandsThePlotACopyOfTheRows) {
-  frmStruct* w = Open();
-  ASSERT_NE(nullptr, w);
-  Choose(w->cmbInp[1], "POND2");
-  Enter(w->txtInp[3], "52");
-  Enter(w->txtInp[4], "9");
-  ASSERT_TRUE(w->CmdPlot->isVisible());
-
-  const bool checked = syltest::CheckModalPlot([&] { syltest::Click(w->CmdPlot); }, [&](frmIO_Plots* p) {
-    const PlotRequest& r = p->Request();
-    EXPECT_EQ(kPlotStructureRating, r.PlotType);
-    EXPECT_EQ("POND2", r.Identifier);
-    EXPECT_EQ((std::vector<std::vector<std::string>>{{"50.", "0.", "0."}, {"51.", "5.", "1."}, {"52", "9", ""}}),
-              r.Entries);
-  });
-  EXPECT_TRUE(checked) << "no plot was shown";
-  ProcessEvents();
-  EXPECT_EQ(3, w->Records().RecLastRow(2) - w->Records().RecFirstRow(2) + 1);
-  syltest::Click(w->cmdCancel);
 }

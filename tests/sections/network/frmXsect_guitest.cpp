@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -19,9 +18,7 @@
 #include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
-#include "plots/frmIO_Plots.h"
 #include "support/HandInput.h"
-#include "support/ModalPlot.h"
 #include "support/RatingWindowFixture.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -249,101 +246,4 @@ TEST_F(XsectWindow, TheRightButtonDeletesARatingRow) {
   Choose(w->cmbInp[1], "XS2");
   TypeRow(w, {"202", "7", "8", "9", "0.01"});
   AcceptAndCompare(w, "xsect/rowsdeleted.expected.tmp");
-}
-
-TEST_F(XsectWindow, DeleteCrossSectionThenAccept) {
-  frmXsect* w = Open();
-  ASSERT_NE(nullptr, w);
-  Choose(w->cmbInp[1], "XS1");
-  prompter->expect("Delete Current Cross Section ?", MsgResult::No, "Stream Cross Section", MsgIcon::Question);
-  syltest::Click(w->cmdDelCur);
-  ProcessEvents();
-  EXPECT_FALSE(w->CmdPlot->isVisible());  // hidden on No as well
-  EXPECT_EQ("105.", Text(w->txtInp[2]));
-
-  prompter->expect("Delete Current Cross Section ?", MsgResult::Yes, "Stream Cross Section", MsgIcon::Question);
-  syltest::Click(w->cmdDelCur);
-  ProcessEvents();
-  EXPECT_EQ(w->cmbInp[1], Focus());
-  EXPECT_EQ("", Text(w->txtInp[2]));
-  EXPECT_EQ((std::vector<std::string>{"XS2"}), w->cmbInp[1]->list());
-  EXPECT_EQ(0, w->Grid().GridRowCount);
-  AcceptAndCompare(w, "xsect/deleted.expected.tmp");
-}
-
-TEST_F(XsectWindow, EveryCrossSectionDeletedLeavesAnEmptyFile) {
-  frmXsect* w = Open();
-  ASSERT_NE(nullptr, w);
-  for (const char* name : {"XS1", "XS2"}) {
-    Choose(w->cmbInp[1], name);
-    prompter->expect("Delete Current Cross Section ?", MsgResult::Yes, "Stream Cross Section", MsgIcon::Question);
-    syltest::Click(w->cmdDelCur);
-    ProcessEvents();
-  }
-  QPointer<frmXsect> alive(w);
-  syltest::Click(w->cmdFinished);
-  ProcessEvents();
-  EXPECT_TRUE(alive.isNull());
-  EXPECT_TRUE(FileExists(temp(kXsect)));
-  EXPECT_EQ(0, FileLength(temp(kXsect)));
-}
-
-TEST_F(XsectWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen) {
-  QPointer<frmXsect> w = Open();
-  ASSERT_NE(nullptr, w);
-  Choose(w->cmbInp[1], "XS1");
-  Enter(w->txtInp[2], "106");
-  BlockSectionFile();
-  syltest::Click(w->cmdFinished);
-  ProcessEvents();
-  EXPECT_TRUE(w->isVisible());
-  EXPECT_FALSE(session().DataChanged);
-  EXPECT_EQ("106", Text(w->txtInp[2]));
-  syltest::Click(w->cmdCancel);
-  ProcessEvents();
-  EXPECT_TRUE(w.isNull());
-}
-
-TEST_F(XsectWindow, LeavingTheSlopeWithoutACurrentRowReturnsToTheElevation) {
-  frmXsect* w = Open();
-  ASSERT_NE(nullptr, w);
-  Choose(w->cmbInp[1], "XS1");
-  Enter(w->txtInp[6], "abc");
-  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[6]));
-  EXPECT_EQ(kNoRow, w->Grid().GridRow);
-  syltest::HandClick(w->txtInp[10]);  // box 6 holds text: the click is let through
-  ASSERT_EQ(w->txtInp[10], Focus());
-  syltest::PressEnter(w->txtInp[10]);
-  ProcessEvents();
-  EXPECT_EQ(w->txtInp[6], Focus());
-  EXPECT_EQ(kNoRow, w->Grid().GridRow);
-  EXPECT_EQ(kNoRow, w->Grid().GridSelRow);
-  EXPECT_EQ(3, w->Grid().GridRowCount);
-  syltest::Click(w->cmdCancel);
-}
-
-TEST_F(XsectWindow, DisplayDataHandsThePlotACopyOfTheRows) {
-  frmXsect* w = Open();
-  ASSERT_NE(nullptr, w);
-  Choose(w->cmbInp[1], "XS1");
-  Enter(w->txtInp[6], "103");
-  Enter(w->txtInp[7], "30");
-  ASSERT_TRUE(w->CmdPlot->isVisible());
-
-  const bool checked = syltest::CheckModalPlot([&] { syltest::Click(w->CmdPlot); }, [&](frmIO_Plots* p) {
-    const PlotRequest& r = p->Request();
-    EXPECT_EQ(kPlotCrossSection, r.PlotType);
-    EXPECT_EQ("XS1", r.Identifier);
-    EXPECT_EQ((std::vector<std::vector<std::string>>{{"100.", "0.", "0.", "0."},
-                                                      {"101.", "10.", "20.", "30."},
-                                                      {"102.", "25.", "45.", "40."},
-                                                      {"103", "30", "", ""}}),
-              r.Entries);
-  });
-  EXPECT_TRUE(checked) << "no plot was shown";
-  ProcessEvents();
-  // The rows were stored before the plot: the record holds the new row.
-  EXPECT_EQ(4, w->Records().RecLastRow(1) - w->Records().RecFirstRow(1) + 1);
-  EXPECT_EQ(0, w->Records().UnpackedCount());  // its fields, shown and stored unchanged, stay packed
-  syltest::Click(w->cmdCancel);
 }

@@ -1,0 +1,210 @@
+// What the rating window base gives both rating windows (stream cross sections, structure
+// ratings), run for each on its own fixture: deleting a record, Accept's writing and its
+// failure, the Enter past the last box without a current row, and "Display Data".
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Forms.h"
+#include "platform/Text.h"
+#include "plots/PlotRequest.h"
+#include "plots/frmIO_Plots.h"
+#include "sections/network/frmStruct.h"
+#include "sections/network/frmXsect.h"
+#include "support/HandInput.h"
+#include "support/ModalPlot.h"
+#include "support/RatingWindowFixture.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/RecordStore.h"
+#include "toolkit/Session.h"
+
+using namespace syl;
+using syltest::Fixture;
+using syltest::ProcessEvents;
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// Each window's section, its fixtures and texts, and the records of its start fixture the tests
+// take: `first` (three rows, its box 2 showing firstBox2) and `other`, the only other one.
+template <typename Form>
+struct RatingCase;
+
+template <>
+struct RatingCase<frmXsect> {
+  static constexpr int kSection = kXsect;
+  static constexpr const char* kFolder = "xsect/";
+  static constexpr int kKeyBox = 6;
+  static constexpr int kLastBox = 10;
+  static constexpr const char* kTitle = "Stream Cross Section";
+  static constexpr const char* kDeleteRecord = "Delete Current Cross Section ?";
+  static constexpr const char* kFirst = "XS1";
+  static constexpr const char* kFirstBox2 = "105.";
+  static constexpr const char* kOther = "XS2";
+  // A value typed into box 2, and into the last box (the slope, left blank).
+  static constexpr const char* kBox2Typed = "106";
+  static constexpr const char* kLastTyped = "";
+  // "Display Data": the record, its number, the key and the next value typed, and the plot.
+  static constexpr const char* kPlotted = "XS1";
+  static constexpr int kPlottedRecord = 1;
+  static constexpr const char* kPlotKey = "103";
+  static constexpr const char* kPlotValue = "30";
+  static constexpr int kPlotType = kPlotCrossSection;
+  static Rows PlotRows() {
+    return {{"100.", "0.", "0.", "0."}, {"101.", "10.", "20.", "30."}, {"102.", "25.", "45.", "40."}, {"103", "30", "", ""}};
+  }
+};
+
+template <>
+struct RatingCase<frmStruct> {
+  static constexpr int kSection = kStruct;
+  static constexpr const char* kFolder = "struct/";
+  static constexpr int kKeyBox = 3;
+  static constexpr int kLastBox = 5;
+  static constexpr const char* kTitle = "Structure Rating";
+  static constexpr const char* kDeleteRecord = "Delete Current Structure Data ?";
+  static constexpr const char* kFirst = "DAM1";
+  static constexpr const char* kFirstBox2 = "100.";
+  static constexpr const char* kOther = "POND2";
+  static constexpr const char* kBox2Typed = "101";
+  static constexpr const char* kLastTyped = "9";
+  static constexpr const char* kPlotted = "POND2";
+  static constexpr int kPlottedRecord = 2;
+  static constexpr const char* kPlotKey = "52";
+  static constexpr const char* kPlotValue = "9";
+  static constexpr int kPlotType = kPlotStructureRating;
+  static Rows PlotRows() { return {{"50.", "0.", "0."}, {"51.", "5.", "1."}, {"52", "9", ""}}; }
+};
+
+template <typename Form>
+class RatingWindowTest : public syltest::RatingWindowFixture<Form> {
+ protected:
+  using Case = RatingCase<Form>;
+  RatingWindowTest()
+      : syltest::RatingWindowFixture<Form>(Case::kSection, std::string(Case::kFolder) + "start.tmp", Case::kKeyBox) {}
+  static std::string Golden(const char* name) { return std::string(Case::kFolder) + name + ".expected.tmp"; }
+  void ExpectDeleteQuestion(MsgResult answer) {
+    this->prompter->expect(Case::kDeleteRecord, answer, Case::kTitle, MsgIcon::Question);
+  }
+};
+
+using RatingWindows = ::testing::Types<frmXsect, frmStruct>;
+TYPED_TEST_SUITE(RatingWindowTest, RatingWindows);
+
+}  // namespace
+
+TYPED_TEST(RatingWindowTest, DeleteRecordThenAccept) {
+  using Case = RatingCase<TypeParam>;
+  TypeParam* w = this->Open();
+  ASSERT_NE(nullptr, w);
+  this->Choose(w->cmbInp[1], Case::kFirst);
+  this->ExpectDeleteQuestion(MsgResult::No);
+  syltest::Click(w->cmdDelCur);
+  ProcessEvents();
+  EXPECT_FALSE(w->CmdPlot->isVisible());  // hidden on No as well, the record staying
+  EXPECT_EQ(Case::kFirstBox2, this->Text(w->txtInp[2]));
+  EXPECT_EQ(3, w->Grid().GridRowCount);
+
+  this->ExpectDeleteQuestion(MsgResult::Yes);
+  syltest::Click(w->cmdDelCur);
+  ProcessEvents();
+  EXPECT_EQ(w->cmbInp[1], this->Focus());
+  EXPECT_EQ("", this->Text(w->txtInp[2]));
+  EXPECT_EQ((std::vector<std::string>{Case::kOther}), w->cmbInp[1]->list());
+  EXPECT_EQ(0, w->Grid().GridRowCount);
+  EXPECT_EQ("", this->Cell(w->MSFlexGrid1, 1, 0));
+  this->AcceptAndCompare(w, this->Golden("deleted"));
+}
+
+TYPED_TEST(RatingWindowTest, EveryRecordDeletedLeavesAnEmptyFile) {
+  using Case = RatingCase<TypeParam>;
+  TypeParam* w = this->Open();
+  ASSERT_NE(nullptr, w);
+  for (const char* name : {Case::kFirst, Case::kOther}) {
+    this->Choose(w->cmbInp[1], name);
+    this->ExpectDeleteQuestion(MsgResult::Yes);
+    syltest::Click(w->cmdDelCur);
+    ProcessEvents();
+  }
+  QPointer<TypeParam> alive(w);
+  syltest::Click(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_TRUE(alive.isNull());
+  EXPECT_TRUE(FileExists(this->temp(Case::kSection)));
+  EXPECT_EQ(0, FileLength(this->temp(Case::kSection)));
+}
+
+TYPED_TEST(RatingWindowTest, AFileThatCannotBeWrittenKeepsTheWindowOpen) {
+  using Case = RatingCase<TypeParam>;
+  QPointer<TypeParam> w = this->Open();
+  ASSERT_NE(nullptr, w);
+  this->Choose(w->cmbInp[1], Case::kFirst);
+  this->Enter(w->txtInp[2], Case::kBox2Typed);
+  this->BlockSectionFile();
+  syltest::Click(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(session().DataChanged);
+  EXPECT_EQ(Case::kBox2Typed, this->Text(w->txtInp[2]));
+  syltest::Click(w->cmdCancel);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+
+  // Opened again, the window starts with no record chosen.
+  std::filesystem::remove(this->temp(Case::kSection));  // the empty folder that stood in its place
+  CopyFile(Fixture(std::string(Case::kFolder) + "start.tmp"), this->temp(Case::kSection));
+  TypeParam* again = this->template openSection<TypeParam>(Case::kSection);
+  ASSERT_NE(nullptr, again);
+  this->Enter(again->txtInp[2], Case::kBox2Typed);
+  EXPECT_EQ(Colour::Red, BackColor(again->txtInp[2]));
+  syltest::Click(again->cmdCancel);
+}
+
+TYPED_TEST(RatingWindowTest, LeavingTheLastBoxWithoutACurrentRowReturnsToTheKeyBox) {
+  using Case = RatingCase<TypeParam>;
+  TypeParam* w = this->Open();
+  ASSERT_NE(nullptr, w);
+  this->Choose(w->cmbInp[1], Case::kFirst);
+  this->Enter(w->txtInp[Case::kKeyBox], "abc");
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[Case::kKeyBox]));
+  EXPECT_EQ(kNoRow, w->Grid().GridRow);
+  syltest::HandClick(w->txtInp[Case::kLastBox]);  // the key box holds text: the click is let through
+  ASSERT_EQ(w->txtInp[Case::kLastBox], this->Focus());
+  this->Enter(w->txtInp[Case::kLastBox], Case::kLastTyped);
+  EXPECT_EQ(w->txtInp[Case::kKeyBox], this->Focus());
+  EXPECT_EQ(kNoRow, w->Grid().GridRow);
+  EXPECT_EQ(kNoRow, w->Grid().GridSelRow);
+  EXPECT_EQ(3, w->Grid().GridRowCount);
+  syltest::Click(w->cmdCancel);
+}
+
+TYPED_TEST(RatingWindowTest, DisplayDataHandsThePlotACopyOfTheRows) {
+  using Case = RatingCase<TypeParam>;
+  TypeParam* w = this->Open();
+  ASSERT_NE(nullptr, w);
+  this->Choose(w->cmbInp[1], Case::kPlotted);
+  this->Enter(w->txtInp[Case::kKeyBox], Case::kPlotKey);
+  this->Enter(w->txtInp[Case::kKeyBox + 1], Case::kPlotValue);
+  ASSERT_TRUE(w->CmdPlot->isVisible());
+
+  const bool checked = syltest::CheckModalPlot([&] { syltest::Click(w->CmdPlot); }, [&](frmIO_Plots* p) {
+    const PlotRequest& r = p->Request();
+    EXPECT_EQ(Case::kPlotType, r.PlotType);
+    EXPECT_EQ(Case::kPlotted, r.Identifier);
+    EXPECT_EQ(Case::PlotRows(), r.Entries);
+  });
+  EXPECT_TRUE(checked) << "no plot was shown";
+  ProcessEvents();
+  // The rows were stored before the plot: the record holds the new row.
+  const RecordStore& s = w->Records();
+  const int k = Case::kPlottedRecord;
+  EXPECT_EQ(static_cast<int>(Case::PlotRows().size()), s.RecLastRow(k) - s.RecFirstRow(k) + 1);
+  EXPECT_EQ(0, s.UnpackedCount());  // its fields, shown and stored unchanged, stay packed
+  syltest::Click(w->cmdCancel);
+}
