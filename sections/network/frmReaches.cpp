@@ -241,16 +241,6 @@ void frmReaches::Form_Load() {
   for (const FieldSpec& f : kCodeGroups) ChooseGroupOption(Opt1, f.box, kBlankOption);
 }
 
-QWidget* frmReaches::EntryBox(int index) const {
-  if (IdentifierBox* box = cmbInp.find(index)) return box;
-  return txtInp[index];
-}
-
-std::string frmReaches::FieldText(int index) const {
-  if (IdentifierBox* box = cmbInp.find(index)) return box->accepted();
-  return FromQ(txtInp[index]->text());
-}
-
 void frmReaches::ClearReachBoxes() {
   for (const FieldSpec& f : kNewReachEmpties) {
     if (f.kind == FieldKind::Code)
@@ -264,15 +254,9 @@ void frmReaches::ClearReachBoxes() {
 
 void frmReaches::StoreReach() {
   if (current_ <= 0) return;
-  const int k = current_;
-  for (const FieldSpec& f : kReachBoxes) {
-    if (f.kind != FieldKind::Code)
-      store_.SetField(f.field, k, FieldText(f.box));
-    else if (const char c = GroupCode(Opt1, f.box))
-      // Every code group with a choice gives its code, the hidden ones included; a group without
-      // one (group 4 once group 6 has a choice) leaves its code as read.
-      store_.SetField(f.field, k, StoredCode(c, store_.Field(f.field, k)));
-  }
+  // Every code group with a choice gives its code, the hidden ones included; a group without one
+  // (group 4 once group 6 has a choice) leaves its code as read.
+  StoreRecordFields(kReachBoxes.rows(), boxes_, Opt1, store_, current_);
 }
 
 void frmReaches::ShowReach(int k) {
@@ -283,12 +267,9 @@ void frmReaches::ShowReach(int k) {
     const std::string_view text = store_.Field(f.field, k);
     if (f.kind == FieldKind::Code) {
       if (const int option = CodeOption(text); option >= 0) ChooseGroupOption(Opt1, f.box, option);
-    } else if (IdentifierBox* box = cmbInp.find(f.box)) {
-      box->setAccepted(text);
-      box->setColour(Colour::White);
     } else {
-      txtInp[f.box]->setText(ToQ(text));
-      if (f.shown) SetBackColor(txtInp[f.box], Colour::White);
+      boxes_.setText(f.box, text);
+      if (f.shown) boxes_.paint(f.box, Colour::White);
     }
   }
   current_ = k;
@@ -304,11 +285,8 @@ void frmReaches::CheckReachEntry(int& index) {
   ctx.splitCrossSection = FieldText(BoxOf(RF::SplitCrossSection));
   ctx.startSplitFlow = FieldText(BoxOf(RF::StartSplitFlow));
   ctx.endSplitFlow = FieldText(BoxOf(RF::EndSplitFlow));
-  int colour = ReachEntryColour(f->field, FieldText(index), ctx);
-  if (IdentifierBox* box = cmbInp.find(index))
-    box->setColour(colour);
-  else
-    SetBackColor(txtInp[index], colour);
+  const int colour = ReachEntryColour(f->field, FieldText(index), ctx);
+  boxes_.paint(index, colour);
   if (colour == Colour::Red) --index;
 }
 

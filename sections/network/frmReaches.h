@@ -5,6 +5,7 @@
 
 #include "toolkit/EntryWindow.h"
 #include "toolkit/IdentifierBox.h"
+#include "toolkit/RecordBoxes_qt.h"
 #include "toolkit/RecordStore.h"
 
 class QFrame;
@@ -55,13 +56,14 @@ class frmReaches : public EntryWindow {
 
  private:
   void buildControls();
-  // Entry box `index`: an identifier box or a text box.
-  QWidget* EntryBox(int index) const;
-  // The text of field box `index`: an identifier box's accepted name or a text box's text.
-  std::string FieldText(int index) const;
+  // Entry box `index` (an identifier box or a text box) and its text (an identifier box's
+  // accepted name).
+  QWidget* EntryBox(int index) const { return boxes_.widget(index); }
+  std::string FieldText(int index) const { return boxes_.text(index); }
 
   RecordStore store_;
   int current_ = kNotChosen;
+  const RecordBoxes boxes_{cmbInp, txtInp};
 };
 
 }  // namespace syl

@@ -19,6 +19,7 @@
 
 #include "toolkit/EntryWindow.h"
 #include "toolkit/IdentifierBox.h"
+#include "toolkit/RecordBoxes_qt.h"
 #include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
 #include "toolkit/SeriesGridView.h"
@@ -160,10 +161,10 @@ class RecordSeriesWindow : public SeriesWindow {
   // the entry itself (its list or its text box), its text (a list's accepted name), what it
   // shows (a list as its accepted name) and its colour.
   const FieldSpec* entryField(int box) const { return FindBox(records_.entries, box); }
-  QWidget* entry(int box) const;
-  std::string entryText(int box) const;
-  void setEntryText(int box, std::string_view text);
-  void paintEntry(int box, int colour);
+  QWidget* entry(int box) const { return boxes_.widget(box); }
+  std::string entryText(int box) const { return boxes_.text(box); }
+  void setEntryText(int box, std::string_view text) { boxes_.setText(box, text); }
+  void paintEntry(int box, int colour) { boxes_.paint(box, colour); }
 
   // Building the frame: the rows of `fields`, for each entry in turn its caption (by field), its
   // list (cmbInp) or its text box of 10 characters (txtInp, centred, white), and beside a number
@@ -207,6 +208,7 @@ class RecordSeriesWindow : public SeriesWindow {
  private:
   const char* title_;  // the window's caption, the title of its questions
   const RecordSection records_;
+  const RecordBoxes boxes_{cmbInp, txtInp};
 };
 
 }  // namespace syl

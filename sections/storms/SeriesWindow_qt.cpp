@@ -128,30 +128,6 @@ void RecordSeriesWindow::CmdPlot_Click() {
   plotRecord(selectedRecord(), "None Selected");
 }
 
-QWidget* RecordSeriesWindow::entry(int box) const {
-  if (IdentifierBox* list = cmbInp.find(box)) return list;
-  return txtInp[box];
-}
-
-std::string RecordSeriesWindow::entryText(int box) const {
-  if (IdentifierBox* list = cmbInp.find(box)) return list->accepted();
-  return FromQ(txtInp[box]->text());
-}
-
-void RecordSeriesWindow::setEntryText(int box, std::string_view text) {
-  if (IdentifierBox* list = cmbInp.find(box))
-    list->setAccepted(text);
-  else
-    txtInp[box]->setText(ToQ(text));
-}
-
-void RecordSeriesWindow::paintEntry(int box, int colour) {
-  if (IdentifierBox* list = cmbInp.find(box))
-    list->setColour(colour);
-  else
-    SetBackColor(txtInp[box], colour);
-}
-
 void RecordSeriesWindow::addEntryRows(QGridLayout* fields, std::span<const FieldCaption> captions,
                                       const char* widestUnit) {
   int row = 0;

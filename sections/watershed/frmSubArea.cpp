@@ -292,27 +292,11 @@ void frmSubArea::Form_Load() {
 
 // ---- for the detail windows ----------------------------------------------------------------
 
-std::string frmSubArea::BoxText(int box) const {
-  if (IdentifierBox* c = cmbInp.find(box)) return c->accepted();
-  if (QLineEdit* b = txtInp.find(box)) return FromQ(b->text());
-  return std::string();
-}
-
 void frmSubArea::SetTimeOfConcentration(const std::string& text) { txtInp[BoxOf(F::Tc)]->setText(ToQ(text)); }
-
-QWidget* frmSubArea::EntryBox(int box) const {
-  if (IdentifierBox* c = cmbInp.find(box)) return c;
-  return txtInp[box];
-}
 
 // ---- the window's procedures ---------------------------------------------------------------
 
-void frmSubArea::Paint(int box, int colour) {
-  if (IdentifierBox* c = cmbInp.find(box))
-    c->setColour(colour);
-  else
-    SetBackColor(txtInp[box], colour);
-}
+void frmSubArea::Paint(int box, int colour) { boxes_.paint(box, colour); }
 
 // Empties the identifier boxes (the sub-area's own too, `withName`) and the number boxes,
 // paints them white and sets every code group to Blank.
@@ -348,14 +332,7 @@ void frmSubArea::ShowSubArea(int i) {
 void frmSubArea::StoreSubArea() {
   SubAreaTable& t = SubAreaData();
   if (displayed_ > 0 && displayed_ <= t.Count()) {
-    const int i = displayed_;
-    for (const FieldSpec& f : kSubAreaBoxes) {
-      if (f.kind != FieldKind::Code)
-        t.SetField(f.field, i, BoxText(f.box));
-      else if (const char c = GroupCode(Opt1, f.box))
-        // A group without a choice leaves its code as read.
-        t.SetField(f.field, i, StoredCode(c, t.Field(f.field, i)));
-    }
+    StoreRecordFields(kSubAreaBoxes.rows(), boxes_, Opt1, t, displayed_);
   }
   displayed_ = current_;
 }

@@ -24,6 +24,7 @@
 #include "sections/watershed/SubAreaRules.h"
 #include "toolkit/EntryWindow.h"
 #include "toolkit/IdentifierBox.h"
+#include "toolkit/RecordBoxes_qt.h"
 
 class QFrame;
 class QRadioButton;
@@ -51,7 +52,7 @@ class frmSubArea : public EntryWindow {
 
   // For the detail windows: the text of a box as it stands (4, 5, 6, 50, 51; 1-3 the combos'
   // accepted names), and setting box 6.
-  std::string BoxText(int box) const;
+  std::string BoxText(int box) const { return boxes_.text(box); }
   void SetTimeOfConcentration(const std::string& text);
 
   void ShowSubArea(int i);
@@ -92,7 +93,7 @@ class frmSubArea : public EntryWindow {
  private:
   void buildControls();
   // Entry box `box`: an identifier box or a text box.
-  QWidget* EntryBox(int box) const;
+  QWidget* EntryBox(int box) const { return boxes_.widget(box); }
   void EmptyBoxes(bool withName);
   void Paint(int box, int colour);
   void OpenDetail(SubAreaDetail which);
@@ -109,6 +110,7 @@ class frmSubArea : public EntryWindow {
   bool emptySlot_ = false;
   bool leaving_ = false;      // Enter moves the focus on from a box it has handled
   bool lastRefused_ = false;  // the last combo left was refused
+  const RecordBoxes boxes_{cmbInp, txtInp};
 };
 
 }  // namespace syl
