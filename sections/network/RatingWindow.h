@@ -198,6 +198,10 @@ class RatingWindow : public EntryWindow {
   // its centred headings (10 data rows, columns of colWidth pixels, a heading row of
   // headingHeight pixels).
   void addBoxRow(QGridLayout* rows, int row, const FieldSpec& f, const char* caption);
+  // A box row (addBoxRow) from grid row `row` on for each box `pick` keeps, in order, each with
+  // the next of `captions`.
+  void addBoxRows(QGridLayout* rows, int row, bool (*pick)(const FieldSpec&),
+                  std::initializer_list<const char*> captions);
   QLineEdit* addRatingBox(int index);
   QLabel* makeComment(int n, const char* text);
   void addSeparator(QVBoxLayout* layout);

@@ -103,13 +103,7 @@ QGridLayout* RatingWindow::makeRecordRows(const char* identifierCaption, std::in
   auto* combo = cmbInp.add(1, new IdentifierBox(this, "cmbInp_1", kMaxText));
   combo->setFixedWidth(DigitsWidth(combo, 10) + 24);
   rows->addWidget(combo, 0, 1, Qt::AlignLeft);
-  const char* const* caption = captions.begin();
-  int row = 1;
-  for (const FieldSpec& f : spec_.boxes) {
-    if (!IsRecordBox(f)) continue;
-    Q_ASSERT(caption != captions.end());
-    addBoxRow(rows, row++, f, *caption++);
-  }
+  addBoxRows(rows, 1, IsRecordBox, captions);
   return rows;
 }
 
@@ -117,6 +111,17 @@ void RatingWindow::addBoxRow(QGridLayout* rows, int row, const FieldSpec& f, con
   rows->addWidget(addInputLabel(f.box, caption), row, 0);
   rows->addWidget(addRatingBox(f.box), row, 1, Qt::AlignLeft);
   if (f.unit) rows->addWidget(addUnitLabel(f.box, kWidestUnit), row, 2);
+}
+
+void RatingWindow::addBoxRows(QGridLayout* rows, int row, bool (*pick)(const FieldSpec&),
+                              std::initializer_list<const char*> captions) {
+  const char* const* caption = captions.begin();
+  for (const FieldSpec& f : spec_.boxes) {
+    if (!pick(f)) continue;
+    Q_ASSERT(caption != captions.end());
+    if (caption == captions.end()) return;
+    addBoxRow(rows, row++, f, *caption++);
+  }
 }
 
 void RatingWindow::endRecordRows(QVBoxLayout* outer, QGridLayout* rows, const char* deleteCaption, int padding) {
@@ -135,13 +140,7 @@ QVBoxLayout* RatingWindow::addRatingColumns(QVBoxLayout* outer, const char* rati
   lblComment1 = makeComment(1, ratingNote);
   left->addWidget(lblComment1);
   QGridLayout* rating = MakeBoxRows();
-  const char* const* caption = captions.begin();
-  int row = 0;
-  for (const FieldSpec& f : spec_.boxes) {
-    if (!IsRatingValue(f)) continue;
-    Q_ASSERT(caption != captions.end());
-    addBoxRow(rating, row++, f, *caption++);
-  }
+  addBoxRows(rating, 0, IsRatingValue, captions);
   rating->setColumnMinimumWidth(2, lblInUnit[keyBox()]->minimumWidth());
   left->addLayout(rating);
   addHelpBelow(left, 130);
