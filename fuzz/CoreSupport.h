@@ -107,9 +107,8 @@ void CheckRatingRoundTrip(std::string_view bytes, const std::string& name, const
   CheckStoreRoundTrip(
       bytes, name, read, write, [](const syl::RecordStore& s, int k) { return !syl::IsBlankText(s.Field(1, k)); },
       [&](int f) {
-        for (const syl::FieldSpec& spec : layout.table)
-          if (spec.line.empty() && spec.field == f && spec.kind == syl::FieldKind::Real) return true;
-        return false;
+        const syl::FieldSpec* row = syl::FindField(layout.table, f);
+        return row && row->line.empty() && row->kind == syl::FieldKind::Real;
       });
 }
 
