@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "toolkit/Numbers.h"
+
 namespace syl {
 
 namespace {
@@ -16,5 +18,9 @@ int CodeOption(std::string_view code) {
 }
 
 char OptionCode(int option) { return kCodes[option]; }
+
+std::string StoredCode(char code, std::string_view stored) {
+  return code == ' ' && IsBlankText(stored) ? std::string(stored) : std::string(1, code);
+}
 
 }  // namespace syl

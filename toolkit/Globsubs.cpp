@@ -29,10 +29,6 @@ void AddField(std::string& line, double value, int width, bool isReal) {
   AddField(line, FormatGeneral(value), width, isReal);
 }
 
-std::string StoredCode(char code, std::string_view stored) {
-  return code == ' ' && IsBlankText(stored) ? std::string(stored) : std::string(1, code);
-}
-
 void CheckTextLength(int minLen, int maxLen, std::string_view text, bool& ok, std::string& result) {
   ok = true;
   result = Trim(text);

@@ -21,10 +21,6 @@ constexpr int Green = 65280;
 // than the width.
 void AddField(std::string& line, std::string_view value, int width, bool isReal);
 void AddField(std::string& line, double value, int width, bool isReal);
-// The text a code group's choice `code` ('Y', 'N', or ' ' for Blank) stores over a record's
-// code `stored`: the letter, except that Blank leaves a code already blank as it is, since every
-// blank code is written alike. A record shown and stored back unchanged so keeps its texts.
-std::string StoredCode(char code, std::string_view stored);
 
 void AddDecimalPoint(std::string& text, int width);
 void PadRight(int width, std::string& text);

@@ -19,17 +19,18 @@ constexpr int kHeaderWidth = 40;
 void ReadRatingSection(const std::string& path, const RatingLayout& layout, RecordStore& store) {
   store.Reset(layout.fields(), layout.columns());
   std::vector<std::string> row(static_cast<size_t>(layout.columns()));
-  std::vector<std::string> fields(static_cast<size_t>(layout.fields()) + 1);
+  const int recordFields = layout.fields();
+  std::vector<std::string> fields(static_cast<size_t>(recordFields) + 1);
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
       for (const FieldSpec& f : layout.table)
-        if (f.line.empty()) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
+        if (IsRecordLineField(f)) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
       store.AddRecord(fields);
       return;
     }
     if (ColumnValue(line, layout.rowTest).empty()) return;
     for (const FieldSpec& f : layout.table)
-      if (IsRatingValue(f)) row[static_cast<size_t>(layout.columnOf(f) - 1)] = ColumnValue(line, f.cols);
+      if (IsRatingValue(f)) row[static_cast<size_t>(f.field - recordFields - 1)] = ColumnValue(line, f.cols);
     store.AppendEntry(store.RecCount(), row);  // refused before the first record
   });
 }

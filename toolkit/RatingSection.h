@@ -24,6 +24,14 @@ namespace syl {
 // in TableRows. A rating line has no keyword; this only tells its rows from the record line's.
 constexpr std::string_view kRatingLine = "rating line";
 constexpr bool IsRatingValue(const FieldSpec& f) { return f.line == kRatingLine; }
+// The rows of the record line: every row that is no rating value.
+constexpr bool IsRecordLineField(const FieldSpec& f) { return f.line.empty(); }
+// The number of record-line fields of a table: the record's fields in the store.
+constexpr int RecordLineFields(RecordFields table) {
+  int n = 0;
+  for (const FieldSpec& f : table) n += IsRecordLineField(f) ? 1 : 0;
+  return n;
+}
 
 // The columns of table column c (1..) of a rating line.
 constexpr Columns RatingColumns(int c) { return {11 + 10 * c, 20 + 10 * c}; }
@@ -38,11 +46,7 @@ struct RatingLayout {
   Columns rowTest;
 
   // The record fields in the store, and the table columns of a rating line.
-  constexpr int fields() const {
-    int n = 0;
-    for (const FieldSpec& f : table) n += f.line.empty() ? 1 : 0;
-    return n;
-  }
+  constexpr int fields() const { return RecordLineFields(table); }
   constexpr int columns() const { return static_cast<int>(table.size()) - fields(); }
   // The column in TableRows of rating value `f`.
   constexpr int columnOf(const FieldSpec& f) const { return f.field - fields(); }
@@ -55,7 +59,7 @@ constexpr bool RatingFieldsInOrder(const FieldSpec (&table)[N]) {
   if (!FieldsInOrder(table)) return false;
   int fields = 0;
   for (const FieldSpec& f : table) {
-    if (f.line.empty()) {
+    if (IsRecordLineField(f)) {
       if (f.field != ++fields) return false;
     } else if (!IsRatingValue(f) || f.cols.first != RatingColumns(f.field - fields).first ||
                f.cols.last != RatingColumns(f.field - fields).last) {

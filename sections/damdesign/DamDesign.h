@@ -1,6 +1,5 @@
 // What the two dam-design sections (principal spillway, stability/freeboard) share: their
-// four positional lines read by position, ten-column real fields, depth limits in both unit
-// systems, and the 2-year 24-hour rainfall that each section keeps in step in the other's
+// four positional lines read by position, ten-column real fields, their limits, and the 2-year 24-hour rainfall that each section keeps in step in the other's
 // line 4.
 #pragma once
 #include <array>

@@ -133,10 +133,6 @@ std::optional<std::string> PrincipalSpillwayRainfall(const std::string& path) {
   return LineColumnsValue(path, PshRainfallCols::Line, PshRainfallCols::Rain2yr24hr);
 }
 
-KeptInStep WriteStabilityRainfall(const std::string& path, const std::string& rainfall) {
-  return WriteRainfallAt(path, kSdhRainfallPlace, rainfall);
-}
-
 // ---------------------------------------------------------------------------------------------
 
 PshForm::PshForm(bool englishUnits, std::string areaUnit) : english_(englishUnits), areaUnit_(std::move(areaUnit)) {

@@ -91,10 +91,6 @@ std::optional<std::string> StabilityRainfall(const std::string& path);
 // The same of the principal spillway section: columns 61-70 of its line 4.
 std::optional<std::string> PrincipalSpillwayRainfall(const std::string& path);
 
-// Keeps columns 71-80 of line 4 of the stability/freeboard section in step with the 2-year
-// 24-hour rainfall of this section: line 4 becomes its first 70 columns (blank-padded) and
-// `rainfall` as typed, padded or cut to 10 columns. The other lines stay as they are.
-KeptInStep WriteStabilityRainfall(const std::string& path, const std::string& rainfall);
 
 // The window's fields and the rules between them. Every change of a field's text, typed or
 // made by a rule or a dialog, goes through SetText, which runs the dependent-value rules;

@@ -4,7 +4,6 @@
 
 namespace syl {
 
-
 std::string ShownRainTableName(const std::string& text) {
   for (const RainTableName& r : DesignRainTableNames)
     if (text == r.alternative) return r.shown;

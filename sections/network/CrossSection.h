@@ -78,7 +78,7 @@ static_assert(RatingFieldsInOrder(kCrossSectionFieldTable),
 
 // The fields the record store holds a cross section (the record line's), and the columns of a
 // rating row.
-constexpr int kCrossSectionFields = CrossSectionField::Carried2;
+constexpr int kCrossSectionFields = RecordLineFields(kCrossSectionFieldTable);
 constexpr int kCrossSectionColumns = static_cast<int>(std::size(kCrossSectionFieldTable)) - kCrossSectionFields;
 
 // The boxes of the cross-section window, identifier first, in the order Enter and Tab go through

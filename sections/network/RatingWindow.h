@@ -39,6 +39,7 @@
 #include "toolkit/IdentifierBox.h"
 #include "toolkit/IdentifierLists.h"
 #include "toolkit/RatingSection.h"
+#include "toolkit/RecordBoxes_qt.h"
 #include "toolkit/RecordStore.h"
 #include "toolkit/Session.h"
 
@@ -189,6 +190,8 @@ class RatingWindow : public EntryWindow {
   const RatingWindowSpec spec_;
   // Box 1: the identifier of the record shown, as it is stored.
   std::string identifier_;
+  // The boxes by number (cmbInp(1), then txtInp).
+  const RecordBoxes boxes_{cmbInp, txtInp};
 
  private:
   // Building the frame: a row of caption, box `f` and, when it has a unit, its unit label; box

@@ -45,7 +45,7 @@ constexpr int kGridColumnWidth = 850 / 15 + 14;
 constexpr int kHeadingHeight = 30;
 
 // The record's own boxes: those of the record line but the identifier's.
-bool IsRecordBox(const FieldSpec& f) { return f.line.empty() && f.kind != FieldKind::Identifier; }
+bool IsRecordBox(const FieldSpec& f) { return IsRecordLineField(f) && f.kind != FieldKind::Identifier; }
 
 // A grid of caption, box and unit label rows.
 QGridLayout* MakeBoxRows() {
@@ -276,7 +276,7 @@ void RatingWindow::StoreRecord() {
 void RatingWindow::storeRecordFields(int k) {
   store_.SetField(1, k, identifier_);
   for (const FieldSpec& f : spec_.boxes)
-    if (IsRecordBox(f)) store_.SetField(f.field, k, FromQ(txtInp[f.box]->text()));
+    if (IsRecordBox(f)) store_.SetField(f.field, k, boxes_.text(f.box));
 }
 
 void RatingWindow::cmbInp_GotFocus(int index) {
@@ -297,8 +297,8 @@ void RatingWindow::txtInp_LostFocus(int index) {
 }
 
 void RatingWindow::setBox(int index, std::string_view text) {
-  txtInp[index]->setText(ToQ(text));
-  SetBackColor(txtInp[index], Colour::White);
+  boxes_.setText(index, text);
+  boxes_.paint(index, Colour::White);
 }
 
 int RatingWindow::EnterRatingValue(int box, const std::string& text, bool accepted, bool chosen) {
@@ -384,8 +384,7 @@ void RatingWindow::AdvanceRatingEntry(int& index, int& keyAscii) {
     }
     index = keyBox();
   }
-  QWidget* next = index == 1 ? static_cast<QWidget*>(cmbInp[1]) : static_cast<QWidget*>(txtInp[index]);
-  next->setFocus(Qt::OtherFocusReason);
+  boxes_.widget(index)->setFocus(Qt::OtherFocusReason);
 }
 
 void RatingWindow::RatingBox_MouseUp(int index) {

@@ -17,13 +17,6 @@ namespace {
 // them.
 bool KeptAsRead(std::string_view keyword) { return keyword == kReachLossKeyword; }
 
-// The first row of the line `keyword` (empty: the record line).
-const FieldSpec* FirstOnLine(std::string_view keyword) {
-  for (const FieldSpec& f : kReachFieldTable)
-    if (f.line == keyword) return &f;
-  return nullptr;
-}
-
 // Line `keyword` of reach k (empty: the record line): each of its fields in turn in its columns
 // (PutField): an identifier as it stands on the record line and trimmed on a sub-record line, a
 // number with its decimal point, a code trimmed.
@@ -105,9 +98,9 @@ bool WriteReachSection(const std::string& path, const RecordStore& s) {
       any = true;
     }
     out.line(ReachRecordLine(s, k));
-    // Its sub-record lines, in the order the table names them first.
-    for (const FieldSpec& f : kReachFieldTable)
-      if (!f.line.empty() && FirstOnLine(f.line) == &f && HasLine(s, k, f.line)) out.line(ReachLine(s, k, f.line));
+    // Its sub-record lines, in the order they follow a reach.
+    for (std::string_view keyword : {kBaseFlowKeyword, kSplitFlowKeyword, kReachLossKeyword})
+      if (HasLine(s, k, keyword)) out.line(ReachLine(s, k, keyword));
   }
   if (any) out.line("");
   return out.commit();

@@ -57,7 +57,7 @@ static_assert(RatingFieldsInOrder(kStructureFieldTable),
 
 // The fields the record store holds a structure (the record line's), and the columns of a
 // rating row.
-constexpr int kStructureFields = StructureField::StartElevation;
+constexpr int kStructureFields = RecordLineFields(kStructureFieldTable);
 constexpr int kStructureColumns = static_cast<int>(std::size(kStructureFieldTable)) - kStructureFields;
 
 // The boxes of the structure rating window, identifier first, in the order Enter and Tab go

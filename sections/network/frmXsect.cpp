@@ -95,10 +95,7 @@ void frmXsect::CheckCrossSectionEntry(int& index) {
       colour = check->colour;
       if (BackColor(txtInp[box]) == Colour::White) --index;
     }
-    if (box == kIdentifierBox)
-      cmbInp[box]->setColour(colour);
-    else
-      SetBackColor(txtInp[box], colour);
+    boxes_.paint(box, colour);
   }
   ShowPlotWhenRows();
 }

@@ -169,7 +169,7 @@ void LandUseWork::Load(const SubAreaTable& t) {
     w.handle = a.handle;
     w.first = a.firstLandUse;
     w.last = a.lastLandUse;
-    w.offered = Trim(a.field.View(SubAreaField::DrainageArea)).empty() && Trim(a.field.View(SubAreaField::CurveNumber)).empty();
+    w.offered = IsBlankText(a.field.View(SubAreaField::DrainageArea)) && IsBlankText(a.field.View(SubAreaField::CurveNumber));
     areas_.push_back(std::move(w));
   }
   rows_.clear();

@@ -138,7 +138,6 @@ class LineBuilder {
     return line;
   }
   std::string_view Value(int f) const { return a_.field.View(static_cast<size_t>(f)); }
-  void Text(std::string& line, int f) const { AddField(line, Trim(Value(f)), kWidth, false); }
   void Real(std::string& line, int f) const { AddField(line, Trim(Value(f)), kWidth, true); }
   // The first character of the trimmed value (a blank for none), padded to the width.
   void Letter(std::string& line, int f, int width) const {

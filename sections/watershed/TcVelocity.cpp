@@ -108,7 +108,7 @@ FieldCheck CheckTcField(int field, std::string_view text, bool englishUnits) {
 double SheetTravelTime(double n, double length, double slope, double rain2yr, bool englishUnits) {
   if (!englishUnits) {
     length /= kMetresPerFoot;
-    rain2yr *= kInchesPerMillimetre;
+    rain2yr *= kInchesPerMm;
   }
   return 0.007 * std::pow(n * length, 0.8) / (std::sqrt(rain2yr) * std::pow(slope, 0.4));
 }

@@ -55,7 +55,6 @@ FieldCheck CheckTcField(int field, std::string_view text, bool englishUnits);
 
 // Metres in a foot, and inches in a millimetre.
 constexpr double kMetresPerFoot = 0.3048;
-constexpr double kInchesPerMillimetre = 0.03937;
 
 // The flow formulas, on lengths in ft, the rainfall in inches, velocities in ft/sec and times
 // in hours; metric entries (m, mm, sq m, m/sec) are converted to those units first and the

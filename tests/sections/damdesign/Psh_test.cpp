@@ -428,32 +428,32 @@ TEST(StabilityRainfall, LineFourColumns71To80AreKeptInStep) {
   const std::string sdh = dir / "sdh.tmp";
   CopyFile(Fixture("psh/sdh.tmp"), sdh);
   EXPECT_EQ("3.5", StabilityRainfall(sdh).value_or("-"));
-  ASSERT_EQ(KeptInStep::Rewritten, WriteStabilityRainfall(sdh, "4.1"));
+  ASSERT_EQ(KeptInStep::Rewritten, WriteRainfallAt(sdh, kSdhRainfallPlace, "4.1"));
   std::string expected = ReadFileBytes(Fixture("psh/sdh.tmp"));
   expected.replace(expected.rfind("3.5"), 3, "4.1");
   EXPECT_EQ(expected, ReadFileBytes(sdh));
   // Untrimmed, cut to ten columns.
-  ASSERT_EQ(KeptInStep::Rewritten, WriteStabilityRainfall(sdh, " 12345678901"));
+  ASSERT_EQ(KeptInStep::Rewritten, WriteRainfallAt(sdh, kSdhRainfallPlace, " 12345678901"));
   EXPECT_EQ(" 123456789\r\n", ReadFileBytes(sdh).substr(ReadFileBytes(sdh).size() - 12));
 
   // A line 4 that ends early is padded to column 70; lines after it stay.
   CopyFile(Fixture("psh/sdh_short4.tmp"), sdh);
   EXPECT_FALSE(StabilityRainfall(sdh));
   WriteFileBytes(sdh, ReadFileBytes(sdh) + "extra\r\n");
-  ASSERT_EQ(KeptInStep::Rewritten, WriteStabilityRainfall(sdh, "2"));
+  ASSERT_EQ(KeptInStep::Rewritten, WriteRainfallAt(sdh, kSdhRainfallPlace, "2"));
   std::string shortLine = "          5.        6.        7.        ";
   EXPECT_NE(std::string::npos,
             ReadFileBytes(sdh).find(shortLine + std::string(30, ' ') + "2         \r\nextra\r\n"));
 
   // Fewer than four lines: nothing is rewritten.
   CopyFile(Fixture("psh/sdh_three.tmp"), sdh);
-  EXPECT_EQ(KeptInStep::TooShort, WriteStabilityRainfall(sdh, "4.1"));
+  EXPECT_EQ(KeptInStep::TooShort, WriteRainfallAt(sdh, kSdhRainfallPlace, "4.1"));
   EXPECT_EQ(ReadFileBytes(Fixture("psh/sdh_three.tmp")), ReadFileBytes(sdh));
-  EXPECT_EQ(KeptInStep::TooShort, WriteStabilityRainfall(dir / "missing.tmp", "4.1"));
+  EXPECT_EQ(KeptInStep::TooShort, WriteRainfallAt(dir / "missing.tmp", kSdhRainfallPlace, "4.1"));
 
   // A file that cannot be replaced is a failure, and stays as it was.
   CopyFile(Fixture("psh/sdh.tmp"), sdh);
   MakeFolder(sdh + "~new");
-  EXPECT_EQ(KeptInStep::Failed, WriteStabilityRainfall(sdh, "4.1"));
+  EXPECT_EQ(KeptInStep::Failed, WriteRainfallAt(sdh, kSdhRainfallPlace, "4.1"));
   EXPECT_EQ(ReadFileBytes(Fixture("psh/sdh.tmp")), ReadFileBytes(sdh));
 }
