@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "controller/LocalLandUse.h"
 #include "toolkit/PathOps.h"
@@ -98,7 +99,7 @@ ClosingLine ClosingLineOf(int section) {
 }
 
 bool CopySectionToTemp(LineSpanReader& in, const std::string& header, std::string& line, const std::string& path,
-                       ClosingLine closing, bool& atEnd, bool& held) {
+                       ClosingLine closing, bool& atEnd, HeldLine& held) {
   atEnd = false;
   LineWriter out(path);
   if (!out.isOpen()) return false;
@@ -121,7 +122,7 @@ bool CopySectionToTemp(LineSpanReader& in, const std::string& header, std::strin
   int blanks = 0;
   std::string blank;            // the last blank line
   std::int64_t blankEnd = -1;   // where it ends
-  bool endedAtEmptyLine = false;
+  std::optional<std::string> ending;  // the blank line that ended the section, when one did
   std::string_view text;
   for (;;) {
     if (!in.keepWhile(record, text)) {
@@ -129,12 +130,12 @@ bool CopySectionToTemp(LineSpanReader& in, const std::string& header, std::strin
       break;
     }
     if (!identifier && !IsBlankLine(text.substr(0, std::min<size_t>(10, text.size())))) {  // text in columns 1-10: a header
-      held = true;
+      held = HeldLine::Header;
       line.assign(text);
       break;
     }
     if (++blanks == 2) {
-      endedAtEmptyLine = text.empty();
+      ending.emplace(text);
       break;
     }
     if (identifier) break;
@@ -144,17 +145,44 @@ bool CopySectionToTemp(LineSpanReader& in, const std::string& header, std::strin
   in.endCopy();
   const bool blankHeld = blankEnd > in.keptEnd();
   if (closing == ClosingLine::Empty) out.line(blankHeld ? blank : std::string());
-  if (closing == ClosingLine::AsWritten && blankHeld && endedAtEmptyLine) out.line(blank);
-  // A blank line held is the first blank one, so the header and the records are all that
-  // stand before it. The windows write a blank line in full: an empty one is the save's.
-  if (closing == ClosingLine::Fixed && blankHeld && !blank.empty() && 1 + records < kFixedSectionLines)
-    out.line(blank);
+  if (closing == ClosingLine::AsWritten && blankHeld && ending && ending->empty()) out.line(blank);
+  if (closing == ClosingLine::Fixed) {
+    // The section's own blank lines end it: its writers write a blank line in full, and an
+    // empty one is the save's. They are given back up to the section's fixed number of lines,
+    // the one held, the one that ended the section and the blank ones after it, so that a
+    // section whose last lines are blank comes back whole. A line holding text after them is
+    // not the section's: it is held for the caller, which reads it as it would have.
+    size_t lines = 1 + records + (blankEnd >= 0 && !blankHeld);  // the lines written so far
+    auto giveBack = [&](const std::string& b) {
+      if (b.empty() || lines >= kFixedSectionLines) return false;
+      out.line(b);
+      ++lines;
+      return true;
+    };
+    if ((!blankHeld || giveBack(blank)) && ending && giveBack(*ending)) {
+      while (lines < kFixedSectionLines && in.next(text)) {
+        if (!IsBlankLine(text)) {
+          held = HeldLine::Next;
+          line.assign(text);
+          break;
+        }
+        if (!giveBack(std::string(text))) break;
+      }
+    }
+  }
   return out.close();
 }
 
-bool CutShortAtOpen(const std::vector<std::string>& lines) {
-  return std::count_if(lines.begin() + std::min<size_t>(1, lines.size()), lines.end(),
-                       [](const std::string& l) { return IsBlankLine(l); }) >= 2;
+bool LostAtOpen(const std::vector<std::string>& lines) {
+  int blanks = 0;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    if (!IsBlankLine(lines[i])) {
+      if (blanks >= 2) return true;
+    } else {
+      ++blanks;
+    }
+  }
+  return false;
 }
 
 OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
@@ -175,13 +203,15 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
     bool writeFailed = !in.isOpen();
     std::string line;
     std::string_view text;
-    bool held = false;
-    while (!writeFailed && !in.failed() && !in.atEnd()) {
-      if (!held) {
+    HeldLine held = HeldLine::None;
+    // A header held back as the file's last line is not read; a line read past a section's end
+    // is, as if it had not been read yet.
+    while (!writeFailed && !in.failed() && (held == HeldLine::Next || !in.atEnd())) {
+      if (held == HeldLine::None) {
         in.next(text);
         line.assign(text);
       }
-      held = false;
+      held = HeldLine::None;
       if (IsBlankLine(line)) continue;
       std::string head = HeadOf(line);
       if (IsVersionHead(head)) {
@@ -225,7 +255,7 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
         in.next(text);
         if (IsBlankLine(text)) break;
         if (IsRecognisedHead(s, HeadOf(text))) {
-          held = true;
+          held = HeldLine::Header;
           line.assign(text);
           break;
         }

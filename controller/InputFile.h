@@ -29,8 +29,8 @@ enum class ClosingLine {
   AsWritten,  // some do and some do not: the blank last line is kept when an empty line (the
               // save's) followed it
   Fixed,      // they write a fixed number of lines (kFixedSectionLines), any of which may be
-              // blank, and blank in full (an empty line is the save's): a blank last line within
-              // that number that is not empty is the section's own and kept
+              // blank, and blank in full (an empty line is the save's): the blank lines that end
+              // the section within that number, when not empty, are the section's own and kept
 };
 
 // The lines, header included, of each section whose closing line is Fixed.
@@ -39,20 +39,29 @@ constexpr size_t kFixedSectionLines = 4;
 // The closing line of each section kind's temporary file.
 ClosingLine ClosingLineOf(int section);
 
+// What the copy of a section left in `line` for its caller to read next.
+enum class HeldLine {
+  None,
+  Header,  // a line with text in columns 1-10 that ended the section; not read when it is the
+           // file's last line
+  Next,    // the line after a fixed section's blank closing lines, read to see that it is not
+           // one of them; read as if it had not been read yet
+};
+
 // Copies one section from the input file into its temporary file: the header line first, then
 // the lines as the file holds them (each ended by CR LF) up to the next line with text in columns
-// 1-10 (held back in `line` with held set), up to the second blank line counted from the header,
-// or up to the end of the file (atEnd). The identifier section ends at its first blank line and
-// ignores the columns 1-10 rule. The temporary file ends as `closing` says. Returns false when
-// the temporary file could not be created or written.
+// 1-10 (held back in `line` as HeldLine::Header), up to the second blank line counted from the
+// header, or up to the end of the file (atEnd). The identifier section ends at its first blank
+// line and ignores the columns 1-10 rule. The temporary file ends as `closing` says. Returns
+// false when the temporary file could not be created or written.
 bool CopySectionToTemp(LineSpanReader& in, const std::string& header, std::string& line, const std::string& path,
-                       ClosingLine closing, bool& atEnd, bool& held);
+                       ClosingLine closing, bool& atEnd, HeldLine& held);
 
-// Whether the open would cut a section short: `lines` are the section as written, its header
-// first. A section ends at its second blank line counted from the header, and that line is not
-// the section's; so of a section with two blank lines after its header, the second and every
-// line after it are lost.
-bool CutShortAtOpen(const std::vector<std::string>& lines);
+// Whether the open would lose lines of a section: `lines` are the section as written, its header
+// first. A section ends at its second blank line counted from the header, so a line holding text
+// after that is not read as the section's. Blank lines after it are no loss: the open gives a
+// fixed section's blank closing lines back.
+bool LostAtOpen(const std::vector<std::string>& lines);
 
 // What an open did, for the window that started it.
 struct OpenOutcome {

@@ -3,6 +3,7 @@
 #pragma once
 #include "FuzzSupport.h"
 #include "toolkit/Session.h"
+#include "controller/InputFile.h"
 #include "controller/StandardLandUse.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Numbers.h"
@@ -37,6 +38,18 @@ inline bool WriteLines(const std::string& path, const std::vector<std::string>& 
   return out.commit();
 }
 
+// A section that a window's Accept writes (`lines`, not refused) comes back whole from the input
+// file: saved into it, the file opened again gives the section's temporary file the same bytes.
+inline void CheckComesBackWhole(int section, const std::vector<std::string>& lines) {
+  syl::Session& s = CoreSession();
+  s.deleteTempFiles();
+  FUZZ_CHECK(WriteLines(s.TempFile[section], lines));
+  const std::string written = Get(s.TempFile[section]);
+  s.InputFileName = Workspace::get() / "dam.inp";
+  FUZZ_CHECK(syl::SaveInputFile(s));
+  FUZZ_CHECK(syl::OpenInputFile(s, [](const std::string&, const std::string&) {}).named);
+  FUZZ_CHECK(Get(s.TempFile[section]) == written);
+}
 
 // The rows of record k of a store as its section writes them: each row's columns, rows whose
 // columns are all blank left out (a series is a store of one column).

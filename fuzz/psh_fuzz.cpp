@@ -1,6 +1,7 @@
 // The Principal Spillway Data section through the model of its window: any file loads without
 // a crash, and the lines written from a loaded section, loaded again, give the same entries
-// (whole numbers with the added point; computed values computed again) and the same lines.
+// (whole numbers with the added point; computed values computed again) and the same lines; the
+// lines an Accept writes come back whole from the input file.
 #include "CoreSupport.h"
 #include "sections/damdesign/Psh.h"
 
@@ -21,6 +22,7 @@ bool Write(const std::string& path, const syl::PshForm& form) { return WriteLine
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto [first, second] = ReadWriteRead(Bytes(data, size), "~PSH.tmp", Read, Write);
   if (!first.AnythingEntered()) return 0;
+  if (first.AcceptRefusal().empty()) CheckComesBackWhole(syl::kPSH, first.SectionLines());
   FUZZ_CHECK(first.indexComputed() == second.indexComputed() && first.runoffBasis() == second.runoffBasis());
   for (int f = 0; f < syl::kPshFields; ++f)
     if (first.enabled(f)) FUZZ_CHECK(SameWritten(first.text(f), second.text(f), f != syl::PshField::Description));

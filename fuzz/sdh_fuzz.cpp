@@ -1,7 +1,7 @@
 // The Stability Freeboard Data section through the model of its window: any file loads without
 // a crash, and the lines written from a loaded section, loaded again, give the same entries
 // (whole numbers with the added point), the same design class and the rain-table names as
-// written, and the same lines.
+// written, and the same lines; the lines an Accept writes come back whole from the input file.
 #include "CoreSupport.h"
 #include "sections/damdesign/Sdh.h"
 
@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   namespace SdhCombo = syl::SdhCombo;
   auto [first, second] = ReadWriteRead(Bytes(data, size), "~SDH.tmp", Read, Write);
   if (!first.AnythingEntered()) return 0;
+  if (first.AcceptRefusal().empty()) CheckComesBackWhole(syl::kSDH, first.SectionLines());
   for (int f = 0; f < syl::kSdhFields; ++f)
     FUZZ_CHECK(SameWritten(first.text(f), second.text(f), f != syl::SdhField::Description));
   FUZZ_CHECK(syl::Trim(first.comboText(SdhCombo::DesignClass)) == second.comboText(SdhCombo::DesignClass));

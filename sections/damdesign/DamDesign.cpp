@@ -1,7 +1,5 @@
 #include "sections/damdesign/DamDesign.h"
 
-#include <iterator>
-
 #include "controller/InputFile.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -58,23 +56,6 @@ void PutColumns(std::vector<std::string>& lines, int lineNo, Columns c, const st
            FixedWidth(value, static_cast<size_t>(c.width())) + rest;
 }
 
-// A small count in words.
-std::string CountWord(size_t n) {
-  static const char* const kWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
-  return n < std::size(kWords) ? kWords[n] : std::to_string(n);
-}
-
-// What to fill of `names` so that one at most stays blank: "A or B", "two of A, B and C".
-std::string AllButOneOf(const std::vector<std::string>& names) {
-  const size_t n = names.size();
-  std::string text = n > 2 ? CountWord(n - 1) + " of " : std::string();
-  for (size_t i = 0; i < n; ++i) {
-    if (i > 0) text += i + 1 < n ? ", " : (n > 2 ? " and " : " or ");
-    text += names[i];
-  }
-  return text;
-}
-
 }  // namespace
 
 KeptInStep RewriteLineColumns(const std::string& path, int lineNo, Columns c, const std::string& value,
@@ -93,23 +74,20 @@ KeptInStep WriteRainfallAt(const std::string& path, const RainfallPlace& place, 
   return RewriteLineColumns(path, place.line, place.columns, rainfall, place.keepAfter);
 }
 
-std::string CutShortRefusal(const std::vector<std::string>& lines, const std::array<std::string, 3>& fills) {
-  if (!CutShortAtOpen(lines)) return {};
-  std::vector<std::string> names;
-  for (size_t i = 1; i < lines.size() && i <= fills.size(); ++i)
-    if (IsBlankLine(lines[i])) names.push_back(fills[i - 1]);
-  const std::string blank = names.size() == 2 ? "both" : "all " + CountWord(names.size());
-  return "Fill in " + AllButOneOf(names) + ": with " + blank +
-         " blank, this section would be cut short when the file is opened again.";
+std::string CutShortRefusal(const std::vector<std::string>& lines, const std::array<std::string, 2>& fills) {
+  if (!LostAtOpen(lines)) return {};
+  return "Fill in " + fills[0] + " or " + fills[1] +
+         ": with both blank, this section would be cut short when the file is opened again.";
 }
 
 std::string RainfallRefusal(const std::string& path, const RainfallPlace& place, const std::string& rainfall) {
   std::optional<std::vector<std::string>> lines = AllLines(path, place.line);
-  if (!lines || CutShortAtOpen(*lines)) return {};
+  if (!lines || LostAtOpen(*lines)) return {};
   PutColumns(*lines, place.line, place.columns, rainfall, place.keepAfter);
-  if (!CutShortAtOpen(*lines)) return {};
-  return std::string("Fill in the 2-Yr 24-Hr Rainfall: the ") + place.title +
-         " section takes it, and with it blank that section would be cut short when the file is opened again.";
+  if (!LostAtOpen(*lines)) return {};
+  return std::string("Fill in the Description of the ") + place.title +
+         " section, or leave the 2-Yr 24-Hr Rainfall blank: that section takes it after two blank lines, where it "
+         "would be lost when the file is opened again.";
 }
 
 }  // namespace syl

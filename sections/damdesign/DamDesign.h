@@ -57,13 +57,14 @@ inline constexpr RainfallPlace kSdhRainfallPlace{SdhRainfallCols::Line, SdhRainf
 // Puts the rainfall, as typed, into its place in a section file (RewriteLineColumns).
 KeptInStep WriteRainfallAt(const std::string& path, const RainfallPlace& place, const std::string& rainfall);
 
-// Accept's refusal of a section that the open would cut short (CutShortAtOpen): the message that
-// names what to fill, from what `fills[i]` names for line i + 1 (the header being line 0) when it
-// is blank; empty when the section would be read whole.
-std::string CutShortRefusal(const std::vector<std::string>& lines, const std::array<std::string, 3>& fills);
+// Accept's refusal of a four-line section whose line 4 the open would lose (LostAtOpen), lines 2
+// and 3 being blank: the message that names what fills them, `fills` for line 2 and line 3;
+// empty when the section would be read whole.
+std::string CutShortRefusal(const std::vector<std::string>& lines, const std::array<std::string, 2>& fills);
 // The same for the other section, which takes the window's 2-year rainfall at Accept: the
-// message naming the rainfall when putting it into its place in that section's file would cut
-// short a section read whole until then; empty otherwise (also when the file is not rewritten).
+// message when putting it into its place in that section's file would leave it on a line the
+// open loses, in a section read whole until then; empty otherwise (also when the file is not
+// rewritten).
 std::string RainfallRefusal(const std::string& path, const RainfallPlace& place, const std::string& rainfall);
 
 // The 2-year 24-hour rainfall a window takes from the other section at each activation: taken

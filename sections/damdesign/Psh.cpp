@@ -406,8 +406,7 @@ std::vector<std::string> PshForm::SectionLines() const {
 }
 
 std::string PshForm::AcceptRefusal() const {
-  return CutShortRefusal(SectionLines(), {"the Description", "the Areal Correction Factors",
-                                          runoff_ ? "the 10-Day Runoff Volume" : "the Precipitation"});
+  return CutShortRefusal(SectionLines(), {"the Description", "the Areal Correction Factors"});
 }
 
 }  // namespace syl

@@ -125,9 +125,8 @@ class PshForm {
   // Accept: whether anything is entered, and the section's lines (none when nothing is).
   bool AnythingEntered() const;
   std::vector<std::string> SectionLines() const;
-  // What Accept says instead of writing lines that the open would cut short (two of them blank):
-  // the description, the areal correction factors or the volumes of the basis chosen to fill.
-  // Empty when the lines can be written.
+  // What Accept says instead of writing a line 4 that the open would lose (lines 2 and 3 blank):
+  // the description or the areal correction factors to fill. Empty when the lines can be written.
   std::string AcceptRefusal() const;
 
   // The state the window shows.

@@ -210,9 +210,7 @@ std::vector<std::string> SdhForm::SectionLines() const {
 }
 
 std::string SdhForm::AcceptRefusal() const {
-  const bool p100 = DesignClassFrames(combo_[SdhCombo::DesignClass]).p100Pmp;
-  return CutShortRefusal(SectionLines(), {"the Description", "the Design Class",
-                                          p100 ? "the Rainfall (P-100)" : "the 2-Yr 24-Hr Rainfall"});
+  return CutShortRefusal(SectionLines(), {"the Description", "the Design Class"});
 }
 
 }  // namespace syl

@@ -107,9 +107,8 @@ class SdhForm {
   void ShowAlternativeNames();
   // The section's four lines; none when nothing is entered.
   std::vector<std::string> SectionLines() const;
-  // What Accept says instead of writing lines that the open would cut short (two of them blank):
-  // the description, the design class or the rainfall of line 4 to fill. Empty when the lines
-  // can be written.
+  // What Accept says instead of writing a line 4 that the open would lose (lines 2 and 3 blank):
+  // the description or the design class to fill. Empty when the lines can be written.
   std::string AcceptRefusal() const;
 
   const std::string& text(int field) const { return text_[field]; }

@@ -54,7 +54,7 @@ class frmPSH : public DamDesignWindow {
   QPointer<frmChannelLossFactor> LossDialog;
 
  protected:
-  // Lines the open would cut short, in this section or, through field 6, in the
+  // Lines the open would lose, in this section or, through field 6, in the
   // stability/freeboard section, are not written.
   std::string acceptRefusal() override;
   bool writeSection(const std::string& file) override;

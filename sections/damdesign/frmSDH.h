@@ -41,7 +41,7 @@ class frmSDH : public DamDesignWindow {
   QGroupBox* fraDesignRainfall = nullptr;
 
  protected:
-  // Lines the open would cut short, in this section or, through the 2-year rainfall, in the
+  // Lines the open would lose, in this section or, through the 2-year rainfall, in the
   // principal spillway section, are not written.
   std::string acceptRefusal() override;
   // Accept turns alternative rain-table names into their shown names first.

@@ -260,8 +260,8 @@ TEST_F(Workflow, NewFileBuiltInTheWindowsIsSavedAndReopenedWhole) {
 }
 
 // The open ends a section at its second blank line. Accept of a dam-design window that would
-// write two blank lines says what to fill and leaves everything as it was; once that is filled,
-// the sections come back from the saved file as they were accepted.
+// write line 4 after two blank lines says what to fill and leaves everything as it was; once
+// that is filled, the sections come back from the saved file as they were accepted.
 TEST_F(Workflow, DamDesignSectionsAreAcceptedAsTheyComeBackFromTheSavedFile) {
   ASSERT_TRUE(startEditor());
   syltest::ShowAndExpose(main.get());
@@ -336,6 +336,81 @@ TEST_F(Workflow, DamDesignSectionsAreAcceptedAsTheyComeBackFromTheSavedFile) {
   ASSERT_NE(nullptr, sdh);
   EXPECT_EQ("Other", Text(sdh->cmbInp[1]));
   for (auto [k, v] : {std::pair{0, ""}, {9, ""}, {10, ""}, {11, "3.5"}}) EXPECT_EQ(v, Text(sdh->txtInp[k])) << k;
+  sdh->close();
+  ProcessEvents();
+  prompter->verifyDone();
+  dialogs->verifyDone();
+}
+
+// Complete dam-design sections whose blank lines are their last ones: Accept writes them as they
+// stand, and the saved file, opened and saved again, keeps every byte and every value.
+TEST_F(Workflow, DamDesignSectionsEndingInBlankLinesAreAcceptedAndComeBackWhole) {
+  ASSERT_TRUE(startEditor());
+  syltest::ShowAndExpose(main.get());
+  session().SharedDataDir = Fixture("standard/");
+  syltest::Trigger(main->mnuFileItem[kFileNew]);
+  ASSERT_NE(nullptr, syltest::ShownWindow<frmSylvanor>());
+  main->Form_Activate();
+
+  // Design class "Other" with its rain tables, a factor and the two design rainfalls; the
+  // description and the 2-year rainfall left blank.
+  QPointer<frmSDH> sdh = openSection<frmSDH>(kSDH);
+  ASSERT_NE(nullptr, sdh);
+  Choose(sdh->cmbInp[1], "Other");
+  Choose(sdh->cmbInp[2], "Type II");
+  Choose(sdh->cmbInp[3], "Type II");
+  for (auto [k, v] : {std::pair{9, "0.9"}, {7, "12"}, {8, "18.5"}}) Enter(sdh->txtInp[k], v);
+  Accept(sdh);
+  ASSERT_TRUE(sdh.isNull());
+  EXPECT_TRUE(session().DataChanged);
+  main->Form_Activate();
+  // A climatic index alone.
+  QPointer<frmPSH> psh = openSection<frmPSH>(kPSH);
+  ASSERT_NE(nullptr, psh);
+  Enter(psh->txtInp[3], "1.5");
+  Accept(psh);
+  ASSERT_TRUE(psh.isNull());
+  const std::string blank70(70, ' ');
+  const std::string header = std::string("Principal Spillway Data:") + std::string(16, ' ');
+  EXPECT_EQ(header + "\r\n" + blank70 + "\r\n" + std::string(30, ' ') + "1.5" + std::string(27, ' ') +
+                "1.0       1.0       \r\n" + blank70 + "\r\n",
+            written(kPSH));
+  const std::string sdhAccepted = written(kSDH);
+  EXPECT_EQ(std::string("Stability Freeboard Data:") + std::string(15, ' ') + "\r\n" + blank70 + "\r\n" +
+                std::string(10, ' ') + "Other     Type II   Type II   0.9       1.0       12.       18.5      \r\n" +
+                std::string(80, ' ') + "\r\n",
+            sdhAccepted);
+  const std::string pshAccepted = written(kPSH);
+
+  const std::string saved = dir / "dam.inp";
+  dialogs->expect(saved);
+  prompter->expect("Save: " + saved, MsgResult::Yes);
+  prompter->expect("Data Saved in file: " + saved, MsgResult::OK, "Sylvanor System");
+  syltest::Trigger(main->mnuFileItem[kFileSaveAs]);
+  const std::string first = ReadFileBytes(saved);
+  dialogs->expect(saved);
+  syltest::Trigger(main->mnuFileItem[kFileOpen]);  // no message: every line is read
+  ASSERT_EQ(saved, session().InputFileName);
+  EXPECT_EQ(pshAccepted, written(kPSH));
+  EXPECT_EQ(sdhAccepted, written(kSDH));
+  main->Form_Activate();
+  session().DataChanged = true;
+  prompter->expect("Data Saved in file: " + saved, MsgResult::OK, "Sylvanor System");
+  syltest::Trigger(main->mnuFileItem[kFileSave]);
+  EXPECT_EQ(first, ReadFileBytes(saved));
+
+  main->Form_Activate();
+  psh = openSection<frmPSH>(kPSH);
+  ASSERT_NE(nullptr, psh);
+  for (auto [k, v] : {std::pair{0, ""}, {3, "1.5"}, {6, ""}, {12, "1.0"}, {13, "1.0"}})
+    EXPECT_EQ(v, Text(psh->txtInp[k])) << k;
+  EXPECT_FALSE(Text(psh->txtInp[4]).empty());  // the quick return flow computed again
+  psh->close();
+  sdh = openSection<frmSDH>(kSDH);
+  ASSERT_NE(nullptr, sdh);
+  for (auto [k, v] : {std::pair{1, "Other"}, {2, "Type II"}, {3, "Type II"}}) EXPECT_EQ(v, Text(sdh->cmbInp[k])) << k;
+  for (auto [k, v] : {std::pair{0, ""}, {7, "12."}, {8, "18.5"}, {9, "0.9"}, {10, "1.0"}, {11, ""}})
+    EXPECT_EQ(v, Text(sdh->txtInp[k])) << k;
   sdh->close();
   ProcessEvents();
   prompter->verifyDone();

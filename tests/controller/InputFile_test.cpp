@@ -190,39 +190,43 @@ TEST_F(InputFileTest, EverySectionKindKeepsEveryByteFromSaveToSave) {
   }
 }
 
-// A section of four positional lines comes back whole with one blank line, wherever it stands,
-// and is cut short at its second: CutShortAtOpen tells which.
-TEST_F(InputFileTest, CutShortAtOpenTellsWhereTheOpenEndsASection) {
+// A section of four positional lines, each of lines 2-4 blank (in full, as its writers write a
+// blank line) or holding text: it comes back whole, its blank closing lines included, unless
+// text follows two blank lines, which the open does not read as the section's: LostAtOpen
+// tells which.
+TEST_F(InputFileTest, LostAtOpenTellsWhereTheOpenEndsASection) {
   auto blank = [](size_t n) { return std::string(n, ' '); };
   const std::string header = "Principal Spillway Data:" + blank(16);
-  const std::string factors = blank(60) + "1.0       1.0       ";
-  const std::string volumes = blank(10) + "6.2       12." + blank(37) + "3.5       ";
-  const struct {
-    std::vector<std::string> lines;
-    bool cutShort;
-    std::vector<std::string> reported;  // the heads of the lines after the cut
-  } cases[] = {
-      {{header, blank(70), factors, volumes}, false, {}},
-      {{header, blank(10) + "Dam", factors, blank(70)}, false, {}},
-      {{header, blank(70), blank(80), volumes}, true, {"Section Header(s): 6.2       12. not found! "}},
-      {{header, blank(70), factors, blank(70)}, true, {}},
-      {{header, blank(10) + "Dam", blank(80), blank(70)}, true, {}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.lines[1] + "|" + c.lines[2] + "|" + c.lines[3]);
-    EXPECT_EQ(c.cutShort, CutShortAtOpen(c.lines));
+  const std::string filled[] = {blank(10) + "Dam" + blank(57), blank(60) + "1.0       1.0       ",
+                                blank(10) + "6.2       12." + blank(37) + "3.5       "};
+  const std::string blanks[] = {blank(70), blank(80), blank(70)};
+  for (int pattern = 0; pattern < 8; ++pattern) {
+    std::vector<std::string> lines = {header};
+    for (int i = 0; i < 3; ++i) lines.push_back(pattern & (1 << i) ? filled[i] : blanks[i]);
+    const bool lost = pattern == 4;  // lines 2 and 3 blank, line 4 holding text
+    SCOPED_TRACE(pattern);
+    EXPECT_EQ(lost, LostAtOpen(lines));
     s.deleteTempFiles();
     std::string bytes;
-    for (const auto& l : c.lines) bytes += l + "\r\n";
+    for (const auto& l : lines) bytes += l + "\r\n";
     WriteFileBytes(s.TempFile[kPSH], bytes);
     s.InputFileName = dir / "basin.inp";
     ASSERT_TRUE(SaveInputFile(s));
+    const std::string first = ReadFileBytes(s.InputFileName);
     ASSERT_TRUE(open(s.InputFileName).named);
-    EXPECT_EQ(!c.cutShort, bytes == ReadFileBytes(s.TempFile[kPSH]));
+    EXPECT_EQ(lost ? Crlf({header, blanks[0], blanks[1]}) : bytes, ReadFileBytes(s.TempFile[kPSH]));
     std::vector<std::string> reported;
     for (const auto& [text, title] : warnings) reported.push_back(text);
-    EXPECT_EQ(c.reported, reported);
+    EXPECT_EQ(lost ? std::vector<std::string>{"Section Header(s): 6.2       12. not found! "} : std::vector<std::string>{},
+              reported);
+    if (lost) continue;
+    ASSERT_TRUE(SaveInputFile(s));
+    EXPECT_EQ(first, ReadFileBytes(s.InputFileName));
   }
+  // Lines are lost only after two blank lines; blank lines after them are no loss.
+  EXPECT_TRUE(LostAtOpen({header, "", "", "", "  x"}));
+  EXPECT_FALSE(LostAtOpen({header, "  x", "", "  x", "", "", ""}));
+  EXPECT_FALSE(LostAtOpen({header}));
 }
 
 // Files from elsewhere: from the first save on, a save of the reopened file keeps every byte.
@@ -447,6 +451,20 @@ TEST_F(InputFileTest, MalformedFilesEndInADefinedSession) {
        {{"~Reach.tmp", Crlf({"Stream Reach:", "          R1", ""})}}, ""},
       {"header on the last line after a section's end", Crlf({"Stream Reach:", "          R1", "", "", "Global Output:"}),
        {{"~Reach.tmp", Crlf({"Stream Reach:", "          R1", ""})}, {"~Global.tmp", Crlf({"Global Output:"})}}, ""},
+      // A fixed section's blank closing lines are its own up to its four lines; the line after
+      // them is read as it would be without them, also as the file's last line.
+      {"header on the last line after a fixed section's blank lines",
+       Crlf({"Principal Spillway Data:", "  ", "  ", "Stability Freeboard Data:"}),
+       {{"~PSH.tmp", Crlf({"Principal Spillway Data:", "  ", "  "})}, {"~SDH.tmp", Crlf({"Stability Freeboard Data:"})}},
+       ""},
+      {"text on the last line after a fixed section's blank lines",
+       Crlf({"Principal Spillway Data:", "  ", "\t", "          6.2"}),
+       {{"~PSH.tmp", Crlf({"Principal Spillway Data:", "  ", "\t"})}}, "6.2"},
+      {"blank lines past a fixed section's four",
+       Crlf({"Principal Spillway Data:", "  ", "  ", "  ", "  ", "", "  ", "Stability Freeboard Data:", "  ", "", "  "}),
+       {{"~PSH.tmp", Crlf({"Principal Spillway Data:", "  ", "  ", "  "})},
+        {"~SDH.tmp", Crlf({"Stability Freeboard Data:", "  "})}},
+       ""},
       {"empty file", "", {}, ""},
       {"only blank lines", "\r\n   \r\n\t\n\r\n", {}, ""},
   };
@@ -461,7 +479,7 @@ TEST_F(InputFileTest, MalformedFilesEndInADefinedSession) {
     std::vector<Warning> expected;
     if (!c.report.empty()) expected.push_back({"Section Header(s): " + c.report + " not found! ", ""});
     EXPECT_EQ(expected, warnings) << c.name;
-    EXPECT_FALSE(s.UnknownSections) << c.name;
+    EXPECT_EQ(named && !c.report.empty(), s.UnknownSections) << c.name;
     Files files = c.sections;
     if (named) files["~filename.tmp"] = input + "\r\n";
     EXPECT_EQ(files, FilesIn(s.TempDir)) << c.name;

@@ -229,8 +229,8 @@ TEST(PshForm, AcceptWritesNothingWhenOnlyDefaultsAreEntered) {
 }
 
 // The open ends a section at its second blank line: Accept names what to fill rather than
-// write two blank lines, and writes a section with one.
-TEST(PshForm, AcceptRefusesTwoBlankLinesAndNamesWhatFillsThem) {
+// write a line 4 after two blank lines, and writes a section whose blank lines are its last.
+TEST(PshForm, AcceptRefusesOnlyALineFourAfterTwoBlankLines) {
   const std::string end = ": with both blank, this section would be cut short when the file is opened again.";
   const struct {
     const char* name;
@@ -242,12 +242,13 @@ TEST(PshForm, AcceptRefusesTwoBlankLinesAndNamesWhatFillsThem) {
        {{F::ArealCorrection1Day, ""}, {F::ArealCorrection10Day, ""}, {F::Precipitation1Day, "6.2"},
         {F::Precipitation10Day, "12"}, {F::Rain2yr24hr, "3.5"}},
        false, "Fill in the Description or the Areal Correction Factors" + end},
-      {"no description, no volumes", {{F::ClimaticIndex, "0.5"}}, false,
-       "Fill in the Description or the Precipitation" + end},
-      {"no description, no runoff", {{F::ClimaticIndex, "0.5"}}, true,
-       "Fill in the Description or the 10-Day Runoff Volume" + end},
+      {"the same with runoff",
+       {{F::ArealCorrection1Day, ""}, {F::ArealCorrection10Day, " "}, {F::Runoff10Day, "4"}}, true,
+       "Fill in the Description or the Areal Correction Factors" + end},
+      {"no description, no volumes", {{F::ClimaticIndex, "0.5"}}, false, ""},
+      {"no description, no runoff", {{F::ClimaticIndex, "0.5"}}, true, ""},
       {"a description alone", {{F::Description, "Dam"}, {F::ArealCorrection1Day, ""}, {F::ArealCorrection10Day, " "}},
-       false, "Fill in the Areal Correction Factors or the Precipitation" + end},
+       false, ""},
       {"no description", {{F::Precipitation1Day, "6.2"}}, false, ""},
       {"factors emptied", {{F::Description, "Dam"}, {F::ArealCorrection1Day, ""}, {F::ArealCorrection10Day, ""},
                           {F::Rain2yr24hr, "3.5"}},
@@ -261,47 +262,43 @@ TEST(PshForm, AcceptRefusesTwoBlankLinesAndNamesWhatFillsThem) {
     if (c.runoff) f.Choose(5);
     for (const auto& [field, text] : c.typed) f.SetText(field, text);
     EXPECT_EQ(c.refusal, f.AcceptRefusal());
-    const std::vector<std::string> lines = f.SectionLines();
-    int blank = 0;
-    for (size_t i = 1; i < lines.size(); ++i) blank += Trim(lines[i]).empty();
-    EXPECT_EQ(c.refusal.empty() ? 1 : 2, blank);
   }
   PshForm nothing;
   nothing.Load({});
   EXPECT_EQ("", nothing.AcceptRefusal());
-  // Three blank lines: two of them to fill.
-  EXPECT_EQ("Fill in two of A, B and C: with all three blank, this section would be cut short when the file is "
-            "opened again.",
-            CutShortRefusal({"HEADER:", "", std::string(70, ' '), " "}, {"A", "B", "C"}));
 }
 
-// The other section's line 4 takes the 2-year rainfall: Accept refuses a blank one where it
-// would leave that section with two blank lines.
-TEST(PshForm, AcceptRefusesABlankRainfallThatWouldCutTheOtherSectionShort) {
+// The other section's line 4 takes the 2-year rainfall: Accept refuses one that would stand
+// there after two blank lines, and takes a blank one anywhere.
+TEST(PshForm, AcceptRefusesARainfallTheOtherSectionWouldLose) {
   TempFolder dir;
   const std::string sdh = dir / "sdh.tmp";
   const std::string refusal =
-      "Fill in the 2-Yr 24-Hr Rainfall: the Stability Freeboard Data section takes it, and with it blank that "
-      "section would be cut short when the file is opened again.";
+      "Fill in the Description of the Stability Freeboard Data section, or leave the 2-Yr 24-Hr Rainfall blank: that "
+      "section takes it after two blank lines, where it would be lost when the file is opened again.";
   const std::string other = ReadFileBytes(Fixture("sdh/other.tmp"));  // no description, 2.1 alone on line 4
+  const std::string allBlank =
+      CrLfBytes({"Stability Freeboard Data:", std::string(70, ' '), std::string(80, ' '), std::string(80, ' ')});
   const struct {
     std::string bytes;
     const char* rainfall;
     std::string expected;
   } cases[] = {
-      {other, "", refusal},
-      {other, "   ", refusal},
+      {other, "", ""},
+      {other, "   ", ""},
       {other, "2.5", ""},
+      {allBlank, "2.5", refusal},
+      {allBlank, "", ""},
       {ReadFileBytes(Fixture("psh/sdh.tmp")), "", ""},                      // line 4 keeps its P-100 and PMP
-      {ReadFileBytes(Fixture("psh/sdh_three.tmp")), "", ""},                // no line 4 to rewrite
-      {CrLfBytes({"Stability Freeboard Data:", "", "", "          x"}), "", ""},  // cut short already
+      {ReadFileBytes(Fixture("psh/sdh_three.tmp")), "2.5", ""},             // no line 4 to rewrite
+      {CrLfBytes({"Stability Freeboard Data:", "", "", "          x"}), "2.5", ""},  // lost already
   };
   for (const auto& c : cases) {
     WriteFileBytes(sdh, c.bytes);
     EXPECT_EQ(c.expected, RainfallRefusal(sdh, kSdhRainfallPlace, c.rainfall)) << c.bytes << c.rainfall;
     EXPECT_EQ(c.bytes, ReadFileBytes(sdh));
   }
-  EXPECT_EQ("", RainfallRefusal(dir / "missing.tmp", kSdhRainfallPlace, ""));
+  EXPECT_EQ("", RainfallRefusal(dir / "missing.tmp", kSdhRainfallPlace, "2.5"));
 }
 
 TEST(PshForm, TheIndexDecidesQuickReturnFlowAndChannelLossFactor) {

@@ -245,9 +245,9 @@ TEST(SdhForm, AcceptWritesNothingWhenOnlyDefaultsAreEntered) {
   EXPECT_EQ(std::string(70, ' '), lines[1]);
 }
 
-// Two blank lines would end the section early when the file is opened: Accept names what to
-// fill, by the design class, and writes a section with one blank line.
-TEST(SdhForm, AcceptRefusesTwoBlankLinesAndNamesWhatFillsThem) {
+// Two blank lines end the section when the file is opened: Accept names what to fill rather than
+// write a line 4 after them, and writes a section whose blank lines are its last.
+TEST(SdhForm, AcceptRefusesOnlyALineFourAfterTwoBlankLines) {
   const std::string end = ": with both blank, this section would be cut short when the file is opened again.";
   const struct {
     const char* name;
@@ -257,14 +257,11 @@ TEST(SdhForm, AcceptRefusesTwoBlankLinesAndNamesWhatFillsThem) {
       {"no description, factors emptied",
        {{F::StabilityArealCorrection, ""}, {F::FreeboardArealCorrection, ""}, {F::Rain2yr24hr, "3.5"}},
        "Fill in the Description or the Design Class" + end},
-      {"no description, no rainfall of line 4", {{-1, "Sig"}}, "Fill in the Description or the Rainfall (P-100)" + end},
-      {"the same of class Other", {{-1, "Other"}, {F::StabilityRainfall, "12"}},
-       "Fill in the Description or the 2-Yr 24-Hr Rainfall" + end},
+      {"no description, no rainfall of line 4", {{-1, "Sig"}}, ""},
+      {"the same of class Other", {{-1, "Other"}, {F::StabilityRainfall, "12"}}, ""},
       {"a description alone",
-       {{F::Description, "Dam"}, {F::StabilityArealCorrection, ""}, {F::FreeboardArealCorrection, ""}},
-       "Fill in the Design Class or the 2-Yr 24-Hr Rainfall" + end},
-      {"only a factor", {{F::StabilityArealCorrection, "1"}},
-       "Fill in the Description or the 2-Yr 24-Hr Rainfall" + end},
+       {{F::Description, "Dam"}, {F::StabilityArealCorrection, ""}, {F::FreeboardArealCorrection, ""}}, ""},
+      {"only a factor", {{F::StabilityArealCorrection, "1"}}, ""},
       {"no description", {{-1, "Sig"}, {F::P100Rain6Hr, "5"}}, ""},
       {"class Other without a 2-year rainfall",
        {{F::Description, "Dam"}, {-1, "Other"}, {F::StabilityRainfall, "12"}},
@@ -305,27 +302,30 @@ TEST(SpillwayRainfall, LineFourColumns61To70AreKeptInStep) {
   EXPECT_EQ(ReadFileBytes(Fixture("sdh/psh_three.tmp")), ReadFileBytes(psh));
 }
 
-// Accept refuses a blank 2-year rainfall where it would leave the principal spillway section,
-// its description blank, with a blank line 4 too; a drainage area after it keeps the line.
-TEST(SpillwayRainfall, ABlankRainfallThatWouldCutTheSectionShortIsRefused) {
+// Accept refuses a 2-year rainfall that the principal spillway section would take after two
+// blank lines; a blank one, or one after a line that holds text, is taken.
+TEST(SpillwayRainfall, ARainfallTheSectionWouldLoseIsRefused) {
   TempFolder dir;
   const std::string psh = dir / "psh.tmp";
   const std::string header = "Principal Spillway Data:";
   const std::string factors = std::string(60, ' ') + "1.0       1.0";
   const std::string refusal =
-      "Fill in the 2-Yr 24-Hr Rainfall: the Principal Spillway Data section takes it, and with it blank that "
-      "section would be cut short when the file is opened again.";
+      "Fill in the Description of the Principal Spillway Data section, or leave the 2-Yr 24-Hr Rainfall blank: "
+      "that section takes it after two blank lines, where it would be lost when the file is opened again.";
   const struct {
+    std::string line3;
     std::string line4;
     const char* rainfall;
     std::string expected;
   } cases[] = {
-      {std::string(60, ' ') + "2.0", "", refusal},
-      {std::string(60, ' ') + "2.0", "2.5", ""},
-      {std::string(60, ' ') + "2.0       12.5", "", ""},
+      {factors, std::string(60, ' ') + "2.0", "", ""},
+      {factors, std::string(60, ' ') + "2.0", "2.5", ""},
+      {factors, std::string(60, ' ') + "2.0       12.5", "", ""},
+      {std::string(80, ' '), std::string(70, ' '), "2.5", refusal},
+      {std::string(80, ' '), std::string(70, ' '), " ", ""},
   };
   for (const auto& c : cases) {
-    const std::string bytes = CrLfBytes({header, std::string(70, ' '), factors, c.line4});
+    const std::string bytes = CrLfBytes({header, std::string(70, ' '), c.line3, c.line4});
     WriteFileBytes(psh, bytes);
     EXPECT_EQ(c.expected, RainfallRefusal(psh, kPshRainfallPlace, c.rainfall)) << c.line4 << c.rainfall;
     EXPECT_EQ(bytes, ReadFileBytes(psh));

@@ -328,17 +328,35 @@ TEST_F(PshWindow, AcceptThatCannotWriteKeepsTheWindowAndWritesBothLater) {
 }
 
 // Field 6 goes to line 4 of the stability/freeboard section as well. That section has no
-// description and its 2-year rainfall alone on line 4: a blank field 6 would leave it with two
-// blank lines, and Accept says what to fill instead of writing either section.
-TEST_F(PshWindow, ABlankRainfallThatWouldCutTheStabilitySectionShortIsRefused) {
+// description and its 2-year rainfall alone on line 4: a blank field 6 leaves its last line
+// blank, which the open gives back, so Accept writes both sections.
+TEST_F(PshWindow, ABlankRainfallLeavesTheStabilitySectionsLastLineBlank) {
   QPointer<frmPSH> w = Open("sdh/other.tmp");
   ASSERT_NE(nullptr, w);
   EXPECT_EQ("2.1", Text(w->txtInp[6]));
   for (auto [k, v] : {std::pair{0, "Upper Creek dam"}, {3, "0.5"}, {7, "6.2"}, {6, ""}}) Enter(w->txtInp[k], v);
+  syltest::HandClick(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+  EXPECT_TRUE(session().DataChanged);
+  std::string sdh = ReadFileBytes(Fixture("sdh/other.tmp"));
+  sdh.replace(sdh.rfind("2.1       "), 10, std::string(10, ' '));
+  EXPECT_EQ(sdh, ReadFileBytes(temp(kSDH)));
+}
+
+// A stability/freeboard section of blank lines (from a file made elsewhere) would take a 2-year
+// rainfall after two of them, where the open loses it: Accept says what to do instead of
+// writing either section, and writes both once field 6 is blank again.
+TEST_F(PshWindow, ARainfallTheStabilitySectionWouldLoseIsRefused) {
+  QPointer<frmPSH> w = Open("sdh/blank_lines.tmp");
+  ASSERT_NE(nullptr, w);
+  const std::string blankSdh = ReadFileBytes(Fixture("sdh/blank_lines.tmp"));
+  for (auto [k, v] : {std::pair{0, "Upper Creek dam"}, {3, "0.5"}, {7, "6.2"}, {6, "2.5"}}) Enter(w->txtInp[k], v);
   const std::string psh = ReadFileBytes(temp(kPSH));
+  session().DataChanged = false;
   prompter->expect(
-      "Fill in the 2-Yr 24-Hr Rainfall: the Stability Freeboard Data section takes it, and with it blank that "
-      "section would be cut short when the file is opened again.",
+      "Fill in the Description of the Stability Freeboard Data section, or leave the 2-Yr 24-Hr Rainfall blank: that "
+      "section takes it after two blank lines, where it would be lost when the file is opened again.",
       MsgResult::OK, "Principal Spillway Hydrograph (PSH)", MsgIcon::Warning);
   syltest::HandClick(w->cmdFinished);
   ProcessEvents();
@@ -347,15 +365,16 @@ TEST_F(PshWindow, ABlankRainfallThatWouldCutTheStabilitySectionShortIsRefused) {
   EXPECT_TRUE(w->isVisible());
   EXPECT_FALSE(session().DataChanged);
   EXPECT_EQ(psh, ReadFileBytes(temp(kPSH)));
-  EXPECT_EQ(ReadFileBytes(Fixture("sdh/other.tmp")), ReadFileBytes(temp(kSDH)));
-  EXPECT_EQ("", Text(w->txtInp[6]));
+  EXPECT_EQ(blankSdh, ReadFileBytes(temp(kSDH)));
+  EXPECT_EQ("2.5", Text(w->txtInp[6]));
 
-  Enter(w->txtInp[6], "2.5");
+  Enter(w->txtInp[6], "");
   syltest::HandClick(w->cmdFinished);
   ProcessEvents();
   EXPECT_TRUE(w.isNull());
   EXPECT_TRUE(session().DataChanged);
-  EXPECT_EQ("2.5", StabilityRainfall(temp(kSDH)).value_or("-"));
+  EXPECT_EQ(blankSdh, ReadFileBytes(temp(kSDH)));
+  EXPECT_NE(psh, ReadFileBytes(temp(kPSH)));
 }
 
 // With SYLVANOR_SCREENSHOTS naming a folder, pictures of the three windows are saved there.
