@@ -62,12 +62,21 @@ inline const FieldLimits& LimitsOf(RecordFields table, int field) {
   return f && f->limits ? *f->limits : kNone;
 }
 
-// Field f of a record line: blanks up to its columns, then `text` padded to their width; a
-// number that is not blank gains its decimal point (AddField).
+// Field f of a record line, put in its columns whatever the line holds already: the line is
+// filled with blanks up to them, then `text` padded to their width; a number that is not blank
+// gains its decimal point (AddField). A text wider than the columns is cut to them, so that no
+// field ever moves the ones after it.
 inline void PutField(std::string& line, const FieldSpec& f, std::string_view text) {
-  PadRight(f.cols.first - 1, line);
-  AddField(line, text, f.cols.width(), f.kind == FieldKind::Real && !IsBlankText(text));
+  std::string value;
+  AddField(value, text, f.cols.width(), f.kind == FieldKind::Real && !IsBlankText(text));
+  value.resize(static_cast<size_t>(f.cols.width()), ' ');
+  PadRight(f.cols.last, line);
+  line.replace(static_cast<size_t>(f.cols.first - 1), value.size(), value);
 }
+
+// How many characters the box of field f takes as typed: the width of its columns, so that
+// what is typed fits the file.
+constexpr int TypedLength(const FieldSpec& f) { return f.cols.width(); }
 
 // A window's caption of a field.
 struct FieldCaption {
@@ -89,13 +98,32 @@ constexpr bool EveryShownFieldCaptioned(RecordFields table, std::span<const Fiel
   return true;
 }
 
-// The control after `box` among `rows`: the first whose number is above it, the first of all
-// past the last. `box` need not be among them: a control that lowered its number to stay where
-// it is gets its own number back.
+// The control after `box` in the entry order `rows` (their order), the first past the last.
+// A box not among them, one that a refused entry lowered to stay where it is, gives the first
+// row whose box is above it.
 constexpr int BoxAfter(RecordFields rows, int box) {
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].box == box) return rows[(i + 1) % rows.size()].box;
   for (const FieldSpec& f : rows)
     if (f.box > box) return f.box;
   return rows.front().box;
+}
+
+// The control before `box` in the entry order `rows`, the last before the first: where a
+// refused entry puts the focus's starting point so that BoxAfter gives it back.
+constexpr int BoxBefore(RecordFields rows, int box) {
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].box == box) return rows[(i + rows.size() - 1) % rows.size()].box;
+  return box;
+}
+
+// Whether every field that a box or list box shows (not a code group, not a field no control
+// holds) has the field's number as its box's: then one number names the field's box, caption,
+// unit label, help entry and limits. A check for a table's static_assert.
+constexpr bool BoxesAreFields(RecordFields table) {
+  for (const FieldSpec& f : table)
+    if (f.kind != FieldKind::Code && f.box != 0 && f.box != f.field) return false;
+  return true;
 }
 
 // A named subset of a table's rows, in table order, made at compile time by FieldSubset: the
@@ -111,9 +139,10 @@ class FieldSet {
   constexpr const FieldSpec& back() const { return rows_[size_ - 1]; }
   // The set's rows, for a caller that takes any set.
   constexpr RecordFields rows() const { return RecordFields(rows_.data(), size_); }
-  // FindBox and BoxAfter among the set's rows.
+  // FindBox, BoxAfter and BoxBefore among the set's rows.
   constexpr const FieldSpec* findBox(int box) const { return FindBox(rows(), box); }
   constexpr int boxAfter(int box) const { return BoxAfter(rows(), box); }
+  constexpr int boxBefore(int box) const { return BoxBefore(rows(), box); }
 
  private:
   std::array<FieldSpec, N> rows_{};
@@ -129,20 +158,36 @@ constexpr FieldSet<N> FieldSubset(const FieldSpec (&table)[N], Pick pick) {
   return set;
 }
 
-// How a table's fields are numbered: 1, 2, ... in table order, or rising with gaps (a table
-// of some of a record's fields).
-enum class FieldNumbering { FromOne, Rising };
+// How a table's fields are numbered: 1, 2, ... in table order; rising with gaps (a table of
+// some of a record's fields); or 1, 2, ... each once in any order, the table's order being the
+// window's entry order.
+enum class FieldNumbering { FromOne, Rising, OnceEach };
 
-// Whether the rows of each line stand in their columns' order without overlapping, and the
-// fields are numbered as `numbering` says: a check for a table's static_assert.
+// Whether the fields are numbered as `numbering` says and keep to their columns: the rows of a
+// line do not overlap, and unless numbered OnceEach they stand in their columns' order.
 template <size_t N>
 constexpr bool FieldsInOrder(const FieldSpec (&table)[N], FieldNumbering numbering = FieldNumbering::FromOne) {
   for (size_t i = 0; i < N; ++i) {
-    const bool numbered = numbering == FieldNumbering::FromOne ? table[i].field == static_cast<int>(i) + 1
-                                                               : i == 0 || table[i].field > table[i - 1].field;
+    bool numbered = false;
+    switch (numbering) {
+      case FieldNumbering::FromOne:
+        numbered = table[i].field == static_cast<int>(i) + 1;
+        break;
+      case FieldNumbering::Rising:
+        numbered = i == 0 || table[i].field > table[i - 1].field;
+        break;
+      case FieldNumbering::OnceEach:
+        numbered = table[i].field >= 1 && table[i].field <= static_cast<int>(N);
+        for (size_t j = 0; j < i; ++j) numbered = numbered && table[j].field != table[i].field;
+        break;
+    }
     if (!numbered || table[i].cols.first > table[i].cols.last) return false;
-    for (size_t j = i + 1; j < N; ++j)
-      if (table[j].line == table[i].line && table[j].cols.first <= table[i].cols.last) return false;
+    for (size_t j = i + 1; j < N; ++j) {
+      if (table[j].line != table[i].line) continue;
+      const bool apart = table[j].cols.first > table[i].cols.last ||
+                         (numbering == FieldNumbering::OnceEach && table[j].cols.last < table[i].cols.first);
+      if (!apart) return false;
+    }
   }
   return true;
 }

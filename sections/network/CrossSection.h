@@ -75,6 +75,7 @@ inline constexpr FieldSpec kCrossSectionFieldTable[] = {
 };
 static_assert(RatingFieldsInOrder(kCrossSectionFieldTable),
               "the cross section's fields are 1, 2, ..., its record's before its rating row's, in their columns");
+static_assert(BoxesAreFields(kCrossSectionFieldTable), "a field's box has the field's number");
 
 // The fields the record store holds a cross section (the record line's), and the columns of a
 // rating row.

@@ -205,7 +205,7 @@ class RatingWindow : public EntryWindow {
   // the next of `captions`.
   void addBoxRows(QGridLayout* rows, int row, bool (*pick)(const FieldSpec&),
                   std::initializer_list<const char*> captions);
-  QLineEdit* addRatingBox(int index);
+  QLineEdit* addRatingBox(const FieldSpec& f);
   QLabel* makeComment(int n, const char* text);
   void addSeparator(QVBoxLayout* layout);
   QPushButton* makeDeleteButton(const char* caption, int padding);

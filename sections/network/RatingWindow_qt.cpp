@@ -63,8 +63,8 @@ RatingWindow::RatingWindow(const char* name, int section, const char* caption, c
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
-QLineEdit* RatingWindow::addRatingBox(int index) {
-  QLineEdit* box = addEntryBox(txtInp, index, kMaxText);
+QLineEdit* RatingWindow::addRatingBox(const FieldSpec& f) {
+  QLineEdit* box = addEntryBox(txtInp, f.box, TypedLength(f));
   box->setFixedWidth(DigitsWidth(box, 10));
   SetBackColor(box, Colour::White);
   return box;
@@ -109,7 +109,7 @@ QGridLayout* RatingWindow::makeRecordRows(const char* identifierCaption, std::in
 
 void RatingWindow::addBoxRow(QGridLayout* rows, int row, const FieldSpec& f, const char* caption) {
   rows->addWidget(addInputLabel(f.box, caption), row, 0);
-  rows->addWidget(addRatingBox(f.box), row, 1, Qt::AlignLeft);
+  rows->addWidget(addRatingBox(f), row, 1, Qt::AlignLeft);
   if (f.unit) rows->addWidget(addUnitLabel(f.box, kWidestUnit), row, 2);
 }
 

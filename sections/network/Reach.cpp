@@ -35,10 +35,15 @@ std::string ReachLine(const RecordStore& s, int k, std::string_view keyword) {
   return line;
 }
 
-// Whether reach k has text in a field of the line `keyword`: a sub-record line is written only then.
+// Whether a field's text makes its line: the share of the drainage area belongs to a split flow
+// and makes none of its own.
+bool MakesLine(const FieldSpec& f) { return f.field != ReachField::SplitDrainageArea; }
+
+// Whether reach k has text in a field of the line `keyword` that makes it: a sub-record line is
+// written only then.
 bool HasLine(const RecordStore& s, int k, std::string_view keyword) {
   for (const FieldSpec& f : kReachFieldTable)
-    if (f.line == keyword && !IsBlankText(s.Field(f.field, k))) return true;
+    if (f.line == keyword && MakesLine(f) && !IsBlankText(s.Field(f.field, k))) return true;
   return false;
 }
 
@@ -126,8 +131,9 @@ FieldCheck CheckReachField(int field, const std::string& text, const ReachCheckC
   if (!blank && field == ReachField::SplitCrossSection &&
       (!IsBlankText(ctx.startSplitFlow) || !IsBlankText(ctx.endSplitFlow)))
     return Refused();
-  // The fraction of the drainage area belongs to a split flow: a reach without one leaves it blank.
-  if (blank && field == ReachField::SplitDrainageArea && GivesSplitFlow(ctx)) return Refused();
+  // The fraction of the drainage area belongs to a split flow: a reach with one needs it, a reach
+  // without one leaves it blank (no SPLIT FLOW line is written for it).
+  if (field == ReachField::SplitDrainageArea && blank == GivesSplitFlow(ctx)) return Refused();
   return CheckField(ReachLimits(field), text, ctx.englishUnits);
 }
 

@@ -10,7 +10,7 @@
 
 namespace syl {
 
-// The 20 fields a reach holds in the record store, by number.
+// The fields a reach holds in the record store, by number.
 namespace ReachField {
 enum : int {
   Identifier = 1,
@@ -37,18 +37,21 @@ enum : int {
 }
 
 // The limits of the reach's numbers: the channel and valley lengths, the base and split flows,
-// and the split flow's fraction of the drainage area (a blank one is refused only on a reach
-// with a split flow, a rule between boxes that CheckReachField adds).
+// and the split flow's fraction of the drainage area (which belongs to a split flow, a rule
+// between boxes that CheckReachField adds).
 inline constexpr FieldLimits kReachLengthLimits =
     RangeLimits({{1.0, 100000.0}, {0.3048, 30480.0}}, {{10.0, 50000.0}, {3.048, 15240.0}});
 inline constexpr FieldLimits kReachFlowLimits{.kind = CheckKind::Minimum, .hard = Same(0.0)};
 inline constexpr FieldLimits kSplitAreaLimits = RangeLimits(Same(0.00001, 1.0));
 
-// Every field of a reach: its box in the reach window (code field g + 7 is code group g), how it
-// is entered, its line and columns, its limits and its unit. The record line holds the
-// identifiers, the lengths and six one-column output codes (groups 3, 4 and 6 unseen); the BASE
-// FLOW, SPLIT FLOW and REACH LOSS lines the rest, the reach loss in boxes the user never sees.
-// The identifier columns that the identifier lists read too are named in SectionColumns.h.
+// Every field of a reach: its box in the reach window, how it is entered, its line and columns,
+// its limits and its unit. A field a box shows has its own number as the box's (and as its
+// caption's, unit label's and help entry's, "RC <field>"); an output code's box is its code
+// group. The table's order is the window's: its boxes' rows top to bottom (the split flow's in
+// the right column), and Enter and Tab go through them in that order. The record line holds the
+// identifiers, the lengths and one-column output codes (some unseen); the BASE FLOW, SPLIT FLOW
+// and REACH LOSS lines the rest, the reach loss in boxes the user never sees. The identifier
+// columns that the identifier lists read too are named in SectionColumns.h.
 inline constexpr FieldSpec kReachFieldTable[] = {
     // field, box, kind, line, columns, limits, unit, shown
     {ReachField::Identifier, 1, FieldKind::Identifier, {}, ReachCols::Identifier},
@@ -75,22 +78,31 @@ inline constexpr FieldSpec kReachFieldTable[] = {
     {ReachField::LossConductivity, 19, FieldKind::Real, kReachLossKeyword, {31, 40}, nullptr, nullptr, false},
     {ReachField::LossStorage, 20, FieldKind::Real, kReachLossKeyword, {41, 50}, nullptr, nullptr, false},
 };
-static_assert(FieldsInOrder(kReachFieldTable), "the reach's fields are 1, 2, ... and keep to their columns");
+static_assert(FieldsInOrder(kReachFieldTable, FieldNumbering::OnceEach),
+              "the reach's fields are 1, 2, ... each once and keep to their columns");
+static_assert(BoxesAreFields(kReachFieldTable), "a reach field's box has the field's number");
 constexpr int kReachFields = static_cast<int>(std::size(kReachFieldTable));
+// The boxes of the reach window the user types or chooses in, in the order Enter and Tab go
+// through them: the table's.
+inline constexpr auto kReachEntryBoxes =
+    FieldSubset(kReachFieldTable, [](const FieldSpec& f) { return f.shown && f.kind != FieldKind::Code; });
 
 constexpr const char* kReachHeader = "STREAM REACH:";
 
-// Reads the section into the store, which is reset to 20 fields. The first line is the
+// Reads the section into the store, which is reset to the reach's fields. The first line is the
 // header, whatever it holds. A main line starts a reach; "BASE FLOW", "SPLIT FLOW" and
 // "REACH LOSS" lines fill the last reach (a later one of a kind overwrites an earlier one);
 // other lines, blank ones included, are passed over. A missing or empty file gives no reach.
 void ReadReachSection(const std::string& path, RecordStore& store);
 
-// The record lines of reach k.
-std::string ReachRecordLine(const RecordStore& store, int k);  // 76 characters
-std::string BaseFlowLine(const RecordStore& store, int k);     // 40 characters
-std::string SplitFlowLine(const RecordStore& store, int k);    // 80 characters
-std::string ReachLossLine(const RecordStore& store, int k);    // 50 characters
+// The record lines of reach k, each as long as its last field's columns reach.
+std::string ReachRecordLine(const RecordStore& store, int k);
+std::string BaseFlowLine(const RecordStore& store, int k);
+std::string SplitFlowLine(const RecordStore& store, int k);
+std::string ReachLossLine(const RecordStore& store, int k);
+// Whether reach k has the line: a field of it holds text. The split flow's share of the drainage
+// area alone is no split flow: a reach has one when it names a split-flow reach or cross
+// section, or gives a starting or ending split flow.
 bool HasBaseFlow(const RecordStore& store, int k);
 bool HasSplitFlow(const RecordStore& store, int k);
 bool HasReachLoss(const RecordStore& store, int k);
@@ -111,15 +123,16 @@ struct ReachCheckContext {
   std::string endSplitFlow;       // box 17
 };
 
-// The limits of field 1-20 on their own (its row of kReachFieldTable); fields without a check
+// The limits of a field on their own (its row of kReachFieldTable); fields without a check
 // accept anything.
 const FieldLimits& ReachLimits(int field);
 
-// The check of an entry of field 1-18: its limits, and on top the rules between boxes: without
-// a reach only the reach box may hold text, a split flow names a cross section or gives start
-// and end flows, not both, and a split flow (any of boxes 14-17 holding text) needs its
-// fraction of the drainage area, which a reach without one leaves blank. Red refused, yellow
-// outside the usual range, cyan accepted (an accepted blank included).
+// The check of an entry of a field the window shows: its limits, and on top the rules between
+// boxes: without a reach only the reach box may hold text, a split flow names a cross section or
+// gives start and end flows, not both, and the fraction of the drainage area belongs to a split
+// flow: a reach with one (a split-flow reach, cross section, starting or ending flow holding
+// text) needs it, a reach without one leaves it blank. Red refused, yellow outside the usual
+// range, cyan accepted (an accepted blank included).
 FieldCheck CheckReachField(int field, const std::string& text, const ReachCheckContext& ctx);
 // The colour of CheckReachField, for the reach window.
 int ReachEntryColour(int field, const std::string& text, const ReachCheckContext& ctx);

@@ -54,6 +54,7 @@ inline constexpr FieldSpec kStructureFieldTable[] = {
 };
 static_assert(RatingFieldsInOrder(kStructureFieldTable),
               "the structure's fields are 1, 2, ..., its record's before its rating row's, in their columns");
+static_assert(BoxesAreFields(kStructureFieldTable), "a field's box has the field's number");
 
 // The fields the record store holds a structure (the record line's), and the columns of a
 // rating row.

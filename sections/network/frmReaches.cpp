@@ -35,7 +35,6 @@ namespace RF = ReachField;
 
 constexpr const char* kCaption = "Stream Reach";
 constexpr const char* kHelpCode = "RC";
-constexpr int kMaxName = 10;
 
 // The captions of the fields the window shows, by field.
 constexpr FieldCaption kCaptions[] = {
@@ -61,9 +60,8 @@ static_assert(EveryShownFieldCaptioned(kReachFieldTable, kCaptions), "a field th
 // The widest unit a unit label shows.
 constexpr const char* kWidestUnit = "cu m/sec/sq km";
 
-// The entry boxes the user sees, in the order Enter and Tab go through them.
-constexpr auto kEntryBoxes =
-    FieldSubset(kReachFieldTable, [](const FieldSpec& f) { return f.shown && f.kind != FieldKind::Code; });
+// The entry boxes the user sees, in the order Enter and Tab go through them: the table's.
+constexpr const auto& kEntryBoxes = kReachEntryBoxes;
 constexpr auto kIdentifierBoxes =
     FieldSubset(kReachFieldTable, [](const FieldSpec& f) { return f.kind == FieldKind::Identifier; });
 constexpr auto kCodeGroups =
@@ -100,14 +98,15 @@ frmReaches::frmReaches(QWidget* parent) : EntryWindow("frmReaches", kReach, kCap
 void frmReaches::buildControls() {
   QVBoxLayout* outer = beginFrame("Stream Reach:");
 
-  auto addBox = [&](int index) {
-    QLineEdit* box = addEntryBox(txtInp, index, kMaxName);
+  // Each box takes what its field's columns hold.
+  auto addBox = [&](const FieldSpec& f) {
+    QLineEdit* box = addEntryBox(txtInp, f.box, TypedLength(f));
     box->setFixedWidth(DigitsWidth(box, 10));
     SetBackColor(box, Colour::White);
     return box;
   };
-  auto addCombo = [&](int index) {
-    auto* box = cmbInp.add(index, new IdentifierBox(this, QString("cmbInp_%1").arg(index), kMaxName));
+  auto addCombo = [&](const FieldSpec& f) {
+    auto* box = cmbInp.add(f.box, new IdentifierBox(this, QString("cmbInp_%1").arg(f.box), TypedLength(f)));
     box->setFixedWidth(DigitsWidth(box, 10) + 24);
     return box;
   };
@@ -117,7 +116,7 @@ void frmReaches::buildControls() {
     for (const FieldSpec& f : kEntryBoxes) {
       if (!pick(f)) continue;
       grid->addWidget(addInputLabel(f.field, CaptionOf(f.field)), row, 0);
-      QWidget* box = f.kind == FieldKind::Identifier ? static_cast<QWidget*>(addCombo(f.box)) : addBox(f.box);
+      QWidget* box = f.kind == FieldKind::Identifier ? static_cast<QWidget*>(addCombo(f)) : addBox(f);
       grid->addWidget(box, row, 1, Qt::AlignLeft);
       if (f.unit) {
         grid->addWidget(addUnitLabel(f.field, kWidestUnit), row, 2);
@@ -190,7 +189,7 @@ void frmReaches::buildControls() {
 
   // The values the window cannot show pass through in boxes that are never shown.
   for (const FieldSpec& f : kReachFieldTable)
-    if (!f.shown && f.kind != FieldKind::Code) addBox(f.box)->setVisible(false);
+    if (!f.shown && f.kind != FieldKind::Code) addBox(f)->setVisible(false);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -287,13 +286,11 @@ void frmReaches::CheckReachEntry(int& index) {
   ctx.endSplitFlow = FieldText(BoxOf(RF::EndSplitFlow));
   const int colour = ReachEntryColour(f->field, FieldText(index), ctx);
   boxes_.paint(index, colour);
-  if (colour == Colour::Red) --index;
+  if (colour == Colour::Red) index = kEntryBoxes.boxBefore(index);
 }
 
 void frmReaches::MoveToNextReachField(int& index, int& keyAscii) {
-  if (index < kEntryBoxes.front().box || index > kEntryBoxes.back().box ||
-      (keyAscii != kKeyEnter && keyAscii != kKeyTab))
-    return;
+  if (!kEntryBoxes.findBox(index) || (keyAscii != kKeyEnter && keyAscii != kKeyTab)) return;
   const int next = kEntryBoxes.boxAfter(index);
   EntryBox(next)->setFocus(Qt::TabFocusReason);
   index = next;

@@ -24,7 +24,8 @@ class frmReaches : public EntryWindow {
   void ClearReachBoxes();
   void StoreReach();
   void ShowReach(int k);
-  // Checks box `index` and paints it; a refused entry lowers index by one.
+  // Checks box `index` and paints it; a refused entry sets index to the box before it in the
+  // entry order, so that the move to the next box keeps the focus where it is.
   void CheckReachEntry(int& index);
   // Enter or Tab: moves the focus to the next field and consumes the key.
   void MoveToNextReachField(int& index, int& keyAscii);
@@ -35,9 +36,11 @@ class frmReaches : public EntryWindow {
   int CurrentReach() const { return current_; }
   const RecordStore& Reaches() const { return store_; }
 
-  ControlArray<IdentifierBox> cmbInp;  // 1-4, 14, 15
-  ControlArray<QLineEdit> txtInp;      // 5-7, 16-18 shown; 19, 20 hidden
-  ControlArray<QRadioButton> Opt1;     // 1-18: group g is 3g-2 Yes, 3g-1 No, 3g Blank
+  // Boxes by field number (kReachFieldTable): the identifiers in list boxes, the numbers in text
+  // boxes (those of the reach loss hidden).
+  ControlArray<IdentifierBox> cmbInp;
+  ControlArray<QLineEdit> txtInp;
+  ControlArray<QRadioButton> Opt1;     // the code groups: group g is 3g-2 Yes, 3g-1 No, 3g Blank
   ControlArray<QFrame> fraCode;        // the frames of code groups 1, 2, 3 (hidden) and 5
   QPushButton* cmdDelCur = nullptr;
 

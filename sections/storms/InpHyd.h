@@ -54,6 +54,7 @@ inline constexpr FieldSpec kInpHydFieldTable[] = {
     {HydField::BaseFlow, 7, FieldKind::Real, {}, {71, 80}, &kHydNotBelowZeroLimits, &UnitLabelSet::FlowUnit},
 };
 static_assert(FieldsInOrder(kInpHydFieldTable), "the hydrograph's fields are 1, 2, ... and keep to their columns");
+static_assert(BoxesAreFields(kInpHydFieldTable), "a field's box has the field's number");
 constexpr int kHydFields = static_cast<int>(std::size(kInpHydFieldTable));
 
 constexpr const char* kInpHydHeader = "INPUT HYDROGRAPH:";

@@ -41,6 +41,7 @@ inline constexpr FieldSpec kRainTableFieldTable[] = {
     {RainField::TimeIncrement, 2, FieldKind::Real, {}, {31, 40}, &kRainIncrementLimits, nullptr, true, "hr"},
 };
 static_assert(FieldsInOrder(kRainTableFieldTable), "the rain table's fields are 1, 2 and keep to their columns");
+static_assert(BoxesAreFields(kRainTableFieldTable), "a field's box has the field's number");
 constexpr int kRainFields = static_cast<int>(std::size(kRainTableFieldTable));
 
 constexpr const char* kRainDistHeader = "RAINFALL DISTRIBUTION:";

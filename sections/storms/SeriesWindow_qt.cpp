@@ -134,11 +134,11 @@ void RecordSeriesWindow::addEntryRows(QGridLayout* fields, std::span<const Field
   for (const FieldSpec& f : records_.entries) {
     fields->addWidget(addInputLabel(f.box, CaptionOf(captions, f.field)), row, 0);
     if (f.kind == FieldKind::Identifier) {
-      auto* list = cmbInp.add(f.box, new IdentifierBox(this, QString("cmbInp_%1").arg(f.box)));
+      auto* list = cmbInp.add(f.box, new IdentifierBox(this, QString("cmbInp_%1").arg(f.box), TypedLength(f)));
       list->setFixedWidth(DigitsWidth(list, 10) + 24);
       fields->addWidget(list, row, 1, Qt::AlignLeft);
     } else {
-      QLineEdit* box = addEntryBox(txtInp, f.box, 10);
+      QLineEdit* box = addEntryBox(txtInp, f.box, TypedLength(f));
       box->setAlignment(Qt::AlignCenter);
       box->setFixedWidth(DigitsWidth(box, 10));
       SetBackColor(box, Colour::White);

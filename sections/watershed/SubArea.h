@@ -105,6 +105,7 @@ inline constexpr FieldSpec kSubAreaFieldTable[] = {
 };
 static_assert(FieldsInOrder(kSubAreaFieldTable, FieldNumbering::Rising),
               "the sub-area's fields rise in table order and keep to their columns");
+static_assert(BoxesAreFields(kSubAreaFieldTable), "a sub-area field's box has the field's number");
 
 // The record line's fields, in their columns' order.
 inline constexpr auto kSubAreaRecordFields =

@@ -36,7 +36,6 @@ namespace F = SubAreaField;
 
 constexpr const char* kCaption = "Sub-Area";
 constexpr const char* kHelpCode = "AR";
-constexpr int kBoxLength = 10;
 
 // Where the window shows a field: its caption and its row. The entry boxes' rows on the left
 // (the adjustment's two boxes share one), the shown code groups' on the right; the fourth code
@@ -144,15 +143,17 @@ void frmSubArea::buildControls() {
     w->setSizePolicy(p);
     return w;
   };
+  // Each box takes what its field's columns hold.
   auto addBox = [&](int index) {
-    QLineEdit* box = addEntryBox(txtInp, index, kBoxLength);
+    QLineEdit* box = addEntryBox(txtInp, index, TypedLength(*FindField(kSubAreaFieldTable, index)));
     box->setFixedWidth(DigitsWidth(box, 10));
     SetBackColor(box, Colour::White);
     keepPlace(box);
     return box;
   };
   auto addCombo = [&](int index) {
-    auto* box = cmbInp.add(index, new IdentifierBox(this, QString("cmbInp_%1").arg(index), kBoxLength));
+    auto* box = cmbInp.add(
+        index, new IdentifierBox(this, QString("cmbInp_%1").arg(index), TypedLength(*FindField(kSubAreaFieldTable, index))));
     box->setFixedWidth(DigitsWidth(box, 10) + 24);
     return box;
   };

@@ -8,6 +8,7 @@
 
 #include "controller/RainfallData.h"
 #include "toolkit/Session.h"
+#include "support/Golden.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Numbers.h"
@@ -96,13 +97,12 @@ TEST(StandardLists, RainTableListsGatherTheSectionsAndTheStandardNames) {
 
 TEST(StandardLists, AddRainfallDistributionAppendsAStandardTableOnce) {
   StandardSession s(Fixture("standard/"));
-  const std::string golden = ReadFileBytes(Fixture("identifier/add_type2.tmp"));
 
   AddRainfallDistribution("II");
-  EXPECT_EQ(golden, ReadFileBytes(s.temp(kRainDist)));
+  EXPECT_GOLDEN("identifier/add_type2.tmp", ReadFileBytes(s.temp(kRainDist)));
   AddRainfallDistribution("II");
   AddRainfallDistribution("Type II");
-  EXPECT_EQ(golden, ReadFileBytes(s.temp(kRainDist)));
+  EXPECT_GOLDEN("identifier/add_type2.tmp", ReadFileBytes(s.temp(kRainDist)));
   EXPECT_EQ(4, RainTypeCount);  // the list was reread
 
   // After other tables, without a second header; blank lines of the section go.
@@ -114,6 +114,7 @@ TEST(StandardLists, AddRainfallDistributionAppendsAStandardTableOnce) {
       "                    0.        1.\r\n";
   WriteFileBytes(s.temp(kRainDist), own);
   AddRainfallDistribution("Type II");
+  const std::string golden = ReadFileBytes(Fixture("identifier/add_type2.tmp"));
   EXPECT_EQ(
       "RAINFALL DISTRIBUTION:\r\n"
       "          Mine                2.\r\n"
@@ -193,9 +194,8 @@ TEST(StandardLists, SettleRainTablesKeepsTheUsersTablesAndTheNamedStandardOnes) 
 
 TEST(StandardLists, AddRainfallDistributionsAppendEachTableOnceAndReportFailure) {
   StandardSession s(Fixture("standard/"));
-  const std::string golden = ReadFileBytes(Fixture("identifier/add_type2.tmp"));
   EXPECT_TRUE(AddRainfallDistributions({"Mine", "II", "IV", "Type II", "II"}));
-  EXPECT_EQ(golden, ReadFileBytes(s.temp(kRainDist)));
+  EXPECT_GOLDEN("identifier/add_type2.tmp", ReadFileBytes(s.temp(kRainDist)));
 
   // A section that cannot be replaced: false, and the file stays as it was.
   const std::string section = s.temp(kRainDist);

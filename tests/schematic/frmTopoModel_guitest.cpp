@@ -18,6 +18,7 @@
 #include "schematic/SchematicTestFiles.h"
 #include "schematic/frmTopoModel.h"
 #include "support/EditorFixture.h"
+#include "support/Golden.h"
 #include "support/HandInput.h"
 #include "support/PdfPrinter.h"
 #include "toolkit/FileOps.h"
@@ -417,7 +418,7 @@ TEST_F(SchematicWindow, SaveIconsWritesTheSixteenPicturesIntoTheCurrentFolder) {
   syltest::Trigger(w->mnuSaveIcons);
   for (int n = 1; n <= 16; ++n) {
     const std::string name = "Icon" + std::to_string(n) + ".ico";
-    EXPECT_EQ(ReadFileBytes(kFixtures + "icons/" + name), ReadFileBytes(icons + "/" + name)) << name;
+    EXPECT_GOLDEN("schematic/icons/" + name, ReadFileBytes(icons + "/" + name)) << name;
   }
 
   // A name that cannot be written: reported once, and the command stops there.

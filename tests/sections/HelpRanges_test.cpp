@@ -121,7 +121,9 @@ std::map<std::string, std::vector<FieldLimits>> CheckedEntries() {
   };
   boxes("IH", {4, 5, 6, 7}, HydrographLimits);
   boxes("SA", {3, 4, 7}, StormLimits);
-  boxes("RC", {5, 6, 7, 16, 17, 18}, ReachLimits);
+  // The reach's entries are its checked number boxes, each under its field's number.
+  for (const FieldSpec& f : kReachEntryBoxes)
+    if (f.limits) t["RC " + std::to_string(f.field)] = {*f.limits};
   boxes("XS", {7, 8, 9, 10}, [](int box) { return CrossSectionLimits(kCrossSectionBoxes.findBox(box)->field, 1); });
   boxes("SR", {4, 5}, [](int box) { return StructureLimits(kStructureBoxes.findBox(box)->field); });
   boxes("AR", {4, 5, 6, 50, 51}, [](int box) { return LimitsOf(kSubAreaFieldTable, box); });

@@ -11,6 +11,7 @@
 #include "app/frmMain.h"
 #include "platform/MsgBox.h"
 #include "support/EditorFixture.h"
+#include "support/Golden.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Session.h"
@@ -52,7 +53,7 @@ class WindowFixture : public EditorFixture {
     ProcessEvents();
     EXPECT_TRUE(alive.isNull());
     EXPECT_TRUE(syl::session().DataChanged);
-    EXPECT_EQ(syl::ReadFileBytes(Fixture(golden)), written(section)) << golden;
+    EXPECT_GOLDEN(golden, written(section)) << golden;
   }
 
   // A folder put in the place of the section's temporary file, so that Accept cannot write it;

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <string>
 
 #include "support/GuiTest.h"
 #include "toolkit/HelpList.h"
+#include "toolkit/RecordFields.h"
 
 using namespace syl;
 
@@ -27,7 +29,40 @@ class Probe : public EntryWindow {
   void activated() override { ++activations; }
 };
 
+// A window with one box for a field of `cols`, made as the record windows make theirs.
+class NarrowBox : public EntryWindow {
+ public:
+  explicit NarrowBox(Columns cols) : EntryWindow("frmNarrow", 1, "Narrow", "NA") {
+    beginFrame("Narrow:");
+    box = addEntryBox(txtInp, 1, TypedLength({1, 1, FieldKind::Real, {}, cols}));
+    finishFrame();
+  }
+  void Form_Load() override {}
+  ControlArray<QLineEdit> txtInp;
+  QLineEdit* box = nullptr;
+
+ protected:
+  bool writeSection(const std::string&) override { return true; }
+};
+
 }  // namespace
+
+// A box takes as many characters as its field's columns hold: a value too wide for a narrow
+// field cannot be typed.
+TEST(EntryWindowBoxes, ABoxTakesWhatItsFieldsColumnsHold) {
+  const struct {
+    Columns cols;
+    const char* typed;
+    const char* kept;
+  } cases[] = {{{77, 80}, "3.257", "3.25"}, {{77, 80}, "325", "325"}, {{51, 60}, "12345678901", "1234567890"}};
+  for (const auto& c : cases) {
+    NarrowBox w(c.cols);
+    syltest::ShowAndExpose(&w);
+    syltest::TypeInto(w.box, c.typed);
+    EXPECT_EQ(c.kept, w.box->text().toStdString()) << c.typed;
+    w.cmdCancel_Click();
+  }
+}
 
 TEST(EntryWindowActivation, AWindowThatKeepsItsHelpCodeMakesItCurrentEachTimeItComesToTheFront) {
   Probe keeps("PR", true);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 
+#include "support/Golden.h"
 #include "support/SectionText.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
@@ -154,7 +155,7 @@ TEST(PshSection, EachPairOfChoicesReadsAndWritesTheSameBytes) {
     TempFolder dir;
     const std::string out = dir / "out.tmp";
     ASSERT_TRUE(WriteFileBytes(out, CrLfBytes(f.SectionLines())));
-    EXPECT_EQ(ReadFileBytes(Fixture(c.fixture)), ReadFileBytes(out));
+    EXPECT_GOLDEN(c.fixture, ReadFileBytes(out));
   }
 
   // What the reading gives back on the way.
@@ -181,7 +182,7 @@ TEST(PshSection, EachPairOfChoicesReadsAndWritesTheSameBytes) {
   EXPECT_TRUE(b.runoffBasis());
   EXPECT_EQ("", b.text(F::AnnualPrecipitation));
   EXPECT_EQ("", b.text(F::Precipitation1Day));
-  EXPECT_EQ(ReadFileBytes(Fixture("psh/both.expected.tmp")), CrLfBytes(b.SectionLines()));
+  EXPECT_GOLDEN("psh/both.expected.tmp", CrLfBytes(b.SectionLines()));
 }
 
 TEST(PshSection, ShortAndMissingFilesKeepTheDefaults) {

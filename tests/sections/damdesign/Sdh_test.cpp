@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "support/Golden.h"
 #include "support/SectionText.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
@@ -108,7 +109,7 @@ TEST(SdhSection, ReadsAndWritesTheSameBytes) {
   for (const char* fixture : {"sdh/sig.tmp", "sdh/other.tmp"}) {
     SCOPED_TRACE(fixture);
     SdhForm f = Loaded(fixture);
-    EXPECT_EQ(ReadFileBytes(Fixture(fixture)), CrLfBytes(f.SectionLines()));
+    EXPECT_GOLDEN(fixture, CrLfBytes(f.SectionLines()));
   }
   // Stored names show as stored; the blank line 2 of "other" is its description.
   SdhForm sig = Loaded("sdh/sig.tmp");
@@ -129,7 +130,7 @@ TEST(SdhSection, ReadsAndWritesTheSameBytes) {
   other.Load(ReadSectionLines(both));
   EXPECT_EQ("", other.text(F::P100Rain6Hr));
   EXPECT_EQ("14.", other.text(F::FreeboardRainfall));
-  EXPECT_EQ(ReadFileBytes(Fixture("sdh/other.tmp")), CrLfBytes(other.SectionLines()));
+  EXPECT_GOLDEN("sdh/other.tmp", CrLfBytes(other.SectionLines()));
   const std::string shortLines[] = {"", "Stability Freeboard Data:\r\n", "x\r\n          Dam\r\n          Sig       Type",
                                     "x\r\nshort\r\n"};
   for (const std::string& s : shortLines) {
@@ -288,7 +289,7 @@ TEST(SpillwayRainfall, LineFourColumns61To70AreKeptInStep) {
   CopyFile(Fixture("sdh/psh.tmp"), psh);
   EXPECT_EQ("2.0", LineColumnsValue(psh, 4, cols).value_or("-"));
   ASSERT_EQ(KeptInStep::Rewritten, RewriteLineColumns(psh, 4, cols, "3", true));
-  EXPECT_EQ(ReadFileBytes(Fixture("sdh/psh_rain3.expected.tmp")), ReadFileBytes(psh));
+  EXPECT_GOLDEN("sdh/psh_rain3.expected.tmp", ReadFileBytes(psh));
   // As typed, cut to ten columns; a line that ends early is padded to column 60.
   WriteFileBytes(psh, "a\r\nb\r\nc\r\n          1.\r\ne\r\n");
   ASSERT_EQ(KeptInStep::Rewritten, RewriteLineColumns(psh, 4, cols, " 123456789012", true));

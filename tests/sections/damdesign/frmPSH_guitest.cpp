@@ -19,6 +19,7 @@
 #include "platform/Text.h"
 #include "sections/damdesign/frmChannelLossFactor.h"
 #include "sections/damdesign/frmClimaticIndex.h"
+#include "support/Golden.h"
 #include "support/WindowFixture.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
@@ -111,7 +112,7 @@ TEST_F(PshWindow, ComputedChannelLossFactorIsWrittenWithItsDrainageArea) {
   Enter(w->txtInp[12], "0.98");
   Accept(w);
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(ReadFileBytes(Fixture("psh/window_clf.expected.tmp")), ReadFileBytes(temp(kPSH)));
+  EXPECT_GOLDEN("psh/window_clf.expected.tmp", ReadFileBytes(temp(kPSH)));
   EXPECT_EQ(0, FileLength(temp(kSDH)));  // no stability/freeboard section to keep in step
 }
 
@@ -147,8 +148,8 @@ TEST_F(PshWindow, RainfallTakenAtActivationSurvivesTheLookUpAndGoesToBothSection
   EXPECT_EQ("4.1", Text(w->txtInp[6]));
   Accept(w);
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(ReadFileBytes(Fixture("psh/window_lookup.expected.tmp")), ReadFileBytes(temp(kPSH)));
-  EXPECT_EQ(ReadFileBytes(Fixture("psh/sdh_taken.expected.tmp")), ReadFileBytes(temp(kSDH)));
+  EXPECT_GOLDEN("psh/window_lookup.expected.tmp", ReadFileBytes(temp(kPSH)));
+  EXPECT_GOLDEN("psh/sdh_taken.expected.tmp", ReadFileBytes(temp(kSDH)));
 }
 
 TEST_F(PshWindow, LookUpOffersOnlyAnIndexAndNeedsItsStationFile) {
@@ -323,8 +324,8 @@ TEST_F(PshWindow, AcceptThatCannotWriteKeepsTheWindowAndWritesBothLater) {
   Accept(w);
   EXPECT_TRUE(w.isNull());
   EXPECT_TRUE(session().DataChanged);
-  EXPECT_EQ(ReadFileBytes(Fixture("psh/window_lookup.expected.tmp")), ReadFileBytes(temp(kPSH)));
-  EXPECT_EQ(ReadFileBytes(Fixture("psh/sdh_taken.expected.tmp")), ReadFileBytes(temp(kSDH)));
+  EXPECT_GOLDEN("psh/window_lookup.expected.tmp", ReadFileBytes(temp(kPSH)));
+  EXPECT_GOLDEN("psh/sdh_taken.expected.tmp", ReadFileBytes(temp(kSDH)));
 }
 
 // Field 6 goes to line 4 of the stability/freeboard section as well. That section has no

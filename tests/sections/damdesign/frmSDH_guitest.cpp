@@ -18,6 +18,7 @@
 #include "sections/storms/frmStorm.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
+#include "support/Golden.h"
 #include "support/WindowFixture.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
@@ -133,9 +134,9 @@ TEST_F(SdhWindow, OtherClassWithTypedTablesKeepsTheUsersTableAndTheSpillwayInSte
   EXPECT_EQ(w->txtInp[0], Focus());
   Accept(w);
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(ReadFileBytes(Fixture("sdh/window_other.expected.tmp")), ReadFileBytes(temp(kSDH)));
-  EXPECT_EQ(ReadFileBytes(Fixture("sdh/psh_rain3.expected.tmp")), ReadFileBytes(temp(kPSH)));
-  EXPECT_EQ(ReadFileBytes(Fixture("sdh/raindist_window.expected.tmp")), ReadFileBytes(temp(kRainDist)));
+  EXPECT_GOLDEN("sdh/window_other.expected.tmp", ReadFileBytes(temp(kSDH)));
+  EXPECT_GOLDEN("sdh/psh_rain3.expected.tmp", ReadFileBytes(temp(kPSH)));
+  EXPECT_GOLDEN("sdh/raindist_window.expected.tmp", ReadFileBytes(temp(kRainDist)));
   EXPECT_TRUE(session().DataChanged);
 }
 
@@ -163,8 +164,8 @@ TEST_F(SdhWindow, StoredNamesShowAsStoredAndTheFocusPassesTheUnusedFrame) {
   EXPECT_TRUE(w.isNull());
   // "Historical" is shown as "Historical Storm" again, whose standard table is added; the
   // standard table no longer named goes, the user's own tables stay.
-  EXPECT_EQ(ReadFileBytes(Fixture("sdh/sig.tmp")), ReadFileBytes(temp(kSDH)));
-  EXPECT_EQ(ReadFileBytes(Fixture("sdh/raindist_historical.expected.tmp")), ReadFileBytes(temp(kRainDist)));
+  EXPECT_GOLDEN("sdh/sig.tmp", ReadFileBytes(temp(kSDH)));
+  EXPECT_GOLDEN("sdh/raindist_historical.expected.tmp", ReadFileBytes(temp(kRainDist)));
   EXPECT_EQ(0, FileLength(temp(kPSH)));
 }
 
@@ -219,10 +220,10 @@ TEST_F(SdhWindow, RefusedWritesKeepTheWindowAndTheSessionAsTheyWere) {
   Accept(w);
   EXPECT_TRUE(w.isNull());
   EXPECT_TRUE(session().DataChanged);
-  EXPECT_EQ(ReadFileBytes(Fixture("sdh/window_refused.expected.tmp")), ReadFileBytes(temp(kSDH)));
-  EXPECT_EQ(ReadFileBytes(Fixture("sdh/psh_rain41.expected.tmp")), ReadFileBytes(temp(kPSH)));
+  EXPECT_GOLDEN("sdh/window_refused.expected.tmp", ReadFileBytes(temp(kSDH)));
+  EXPECT_GOLDEN("sdh/psh_rain41.expected.tmp", ReadFileBytes(temp(kPSH)));
   // Neither table is named: the standard one goes, the user's own tables stay.
-  EXPECT_EQ(ReadFileBytes(Fixture("sdh/raindist_own.expected.tmp")), ReadFileBytes(temp(kRainDist)));
+  EXPECT_GOLDEN("sdh/raindist_own.expected.tmp", ReadFileBytes(temp(kRainDist)));
 }
 
 TEST_F(SdhWindow, TypedRainfallSurvivesReactivationUntilTheSpillwayChangesIt) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Golden.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -18,7 +19,7 @@ void ExpectRoundTrip(const std::string& input, const std::string& golden, Record
   ReadCrossSectionSection(Fixture(input), s);
   TempFolder dir;
   ASSERT_TRUE(WriteCrossSectionSection(dir / "out.tmp", s));
-  EXPECT_EQ(ReadFileBytes(Fixture(golden)), ReadFileBytes(dir / "out.tmp")) << input;
+  EXPECT_GOLDEN(golden, ReadFileBytes(dir / "out.tmp")) << input;
   RecordStore again;
   ReadCrossSectionSection(dir / "out.tmp", again);
   ASSERT_TRUE(WriteCrossSectionSection(dir / "again.tmp", again));

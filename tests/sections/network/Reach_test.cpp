@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Golden.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -33,7 +34,7 @@ TEST(ReachSection, ReadsSubRecordsAndWritesTheFixedLayout) {
 
   TempFolder dir;
   ASSERT_TRUE(WriteReachSection(dir / "out.tmp", s));
-  EXPECT_EQ(ReadFileBytes(Fixture("reach/edge.expected.tmp")), ReadFileBytes(dir / "out.tmp"));
+  EXPECT_GOLDEN("reach/edge.expected.tmp", ReadFileBytes(dir / "out.tmp"));
 
   // A section written here reads back to the same bytes.
   RecordStore again;
@@ -63,6 +64,35 @@ TEST(ReachSection, RecordLinesHaveTheirFixedLengths) {
   EXPECT_FALSE(HasBaseFlow(s, k));
   EXPECT_TRUE(HasSplitFlow(s, k));
   EXPECT_FALSE(HasReachLoss(s, k));
+
+  // A value longer than its columns is cut to them: the fields after it keep their columns.
+  s.SetField(ReachField::ChannelLength, k, "12345678901");
+  EXPECT_EQ(std::string(10, ' ') + " R1       " + std::string(30, ' ') + "1234567890" + "abc.      " + "Y     ",
+            ReachRecordLine(s, k));
+}
+
+// The split flow's share of the drainage area makes no SPLIT FLOW line of its own: the line is
+// written for a reach that names a split-flow reach or cross section or gives a starting or
+// ending flow, each alone or with others, and for no other.
+TEST(ReachSection, ASplitFlowLineIsWrittenOnlyForASplitFlow) {
+  const int boxes[] = {ReachField::SplitReach, ReachField::SplitCrossSection, ReachField::StartSplitFlow,
+                       ReachField::EndSplitFlow};
+  TempFolder dir;
+  for (int pattern = 0; pattern < 16; ++pattern) {
+    for (const char* share : {"", "0.5"}) {
+      RecordStore s;
+      s.Reset(kReachFields, 1);
+      const int k = s.AddRecord();
+      s.SetField(ReachField::Identifier, k, "R1");
+      s.SetField(ReachField::SplitDrainageArea, k, share);
+      for (int i = 0; i < 4; ++i)
+        if (pattern & (1 << i)) s.SetField(boxes[i], k, "9");
+      SCOPED_TRACE(testing::Message() << "pattern " << pattern << " share [" << share << "]");
+      EXPECT_EQ(pattern != 0, HasSplitFlow(s, k));
+      ASSERT_TRUE(WriteReachSection(dir / "out.tmp", s));
+      EXPECT_EQ(pattern != 0, ReadFileBytes(dir / "out.tmp").find("SPLIT FLOW") != std::string::npos);
+    }
+  }
 }
 
 TEST(ReachSection, NothingToWriteLeavesTheFileEmpty) {
@@ -100,7 +130,7 @@ TEST(ReachChecks, LengthsAndFlowsByTheirRanges) {
       {6, false, "30481", Colour::Red},     {7, true, "0", Colour::Cyan},
       {7, false, "-0.1", Colour::Red},      {7, true, "", Colour::Cyan},
       {16, true, "12", Colour::Cyan},       {17, true, "x", Colour::Red},
-      {18, true, "", Colour::Cyan},         {18, true, "0.0001", Colour::Cyan},
+      {18, true, "", Colour::Red},          {18, true, "0.0001", Colour::Cyan},
       {18, false, "1", Colour::Cyan},       {18, true, "0.00001", Colour::Cyan},
       {18, true, "1.01", Colour::Red},      {1, true, "R1", Colour::Cyan},
       {2, true, "", Colour::Cyan},
@@ -108,6 +138,7 @@ TEST(ReachChecks, LengthsAndFlowsByTheirRanges) {
   for (const auto& c : cases) {
     ReachCheckContext ctx;
     ctx.englishUnits = c.english;
+    ctx.splitReach = "R9";  // a reach with a split flow, whose share of the drainage area is checked
     EXPECT_EQ(c.colour, ReachEntryColour(c.field, c.text, ctx))
         << "field " << c.field << (c.english ? " English " : " metric ") << "[" << c.text << "]";
   }
@@ -136,12 +167,32 @@ TEST(ReachChecks, ASplitFlowNeedsItsShareOfTheDrainageArea) {
     EXPECT_EQ(Colour::Red, ReachEntryColour(18, "   ", ctx));
     EXPECT_EQ(Colour::Cyan, ReachEntryColour(18, "0.5", ctx));
   }
-  // Without one the share stays blank; a value typed all the same is still checked.
+  // Without one the share stays blank: a value typed all the same is refused, whatever it is.
   ReachCheckContext none;
   none.splitReach = "  ";
   EXPECT_EQ(Colour::Cyan, ReachEntryColour(18, "  ", none));
+  EXPECT_EQ(Colour::Cyan, ReachEntryColour(18, "", none));
+  EXPECT_EQ(Colour::Red, ReachEntryColour(18, "0.5", none));
+  EXPECT_EQ(Colour::Red, ReachEntryColour(18, "1", none));
   EXPECT_EQ(Colour::Red, ReachEntryColour(18, "1.01", none));
   EXPECT_EQ(Colour::Red, ReachEntryColour(18, "x", none));
+}
+
+// The share against every pattern of boxes 14-17: a blank share is accepted exactly when no box
+// gives a split flow, a share in range exactly when one does, and a share out of range never.
+TEST(ReachChecks, TheShareAgainstEveryPatternOfTheSplitFlowBoxes) {
+  std::string ReachCheckContext::*const boxes[] = {&ReachCheckContext::splitReach, &ReachCheckContext::splitCrossSection,
+                                                   &ReachCheckContext::startSplitFlow, &ReachCheckContext::endSplitFlow};
+  for (int pattern = 0; pattern < 16; ++pattern) {
+    ReachCheckContext ctx;
+    for (int i = 0; i < 4; ++i)
+      if (pattern & (1 << i)) ctx.*boxes[i] = "9";
+    const bool split = pattern != 0;
+    EXPECT_EQ(split ? Colour::Red : Colour::Cyan, ReachEntryColour(18, "", ctx)) << pattern;
+    EXPECT_EQ(split ? Colour::Cyan : Colour::Red, ReachEntryColour(18, "0.00001", ctx)) << pattern;
+    EXPECT_EQ(split ? Colour::Cyan : Colour::Red, ReachEntryColour(18, "1", ctx)) << pattern;
+    EXPECT_EQ(Colour::Red, ReachEntryColour(18, "1.01", ctx)) << pattern;
+  }
 }
 
 TEST(ReachChecks, WithoutAReachOnlyTheReachBoxMayHoldText) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Golden.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -17,7 +18,7 @@ TEST(StructureSection, ReadsRecordsAndRowsAndWritesTheFixedLayout) {
   ReadStructureSection(Fixture("struct/edge.tmp"), s);
   TempFolder dir;
   ASSERT_TRUE(WriteStructureSection(dir / "out.tmp", s));
-  EXPECT_EQ(ReadFileBytes(Fixture("struct/edge.expected.tmp")), ReadFileBytes(dir / "out.tmp"));
+  EXPECT_GOLDEN("struct/edge.expected.tmp", ReadFileBytes(dir / "out.tmp"));
   RecordStore again;
   ReadStructureSection(dir / "out.tmp", again);
   ASSERT_TRUE(WriteStructureSection(dir / "again.tmp", again));

@@ -15,6 +15,8 @@
 #include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
+#include "sections/network/Reach.h"
+#include "support/Golden.h"
 #include "support/WindowFixture.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
@@ -44,8 +46,18 @@ class ReachWindow : public syltest::WindowFixture {
     EXPECT_TRUE(main->OpenSectionRow(kReach - 1));
     return syltest::ShownWindow<frmReaches>();
   }
-
+  // Presses Enter `count` times in whatever box has the focus.
+  static void PressEnterTimes(size_t count) {
+    for (size_t i = 0; i < count; ++i) syltest::PressEnter(Focus());
+  }
+  // The window's box of an entry field: a list box for an identifier, else a text box.
+  static QWidget* Box(frmReaches* w, const FieldSpec& f) {
+    return f.kind == FieldKind::Identifier ? static_cast<QWidget*>(w->cmbInp[f.box]) : w->txtInp[f.box];
+  }
 };
+
+// From the receiving-reach box (the second entry box) to the last entry box.
+const size_t kEntersToLastBox = kReachEntryBoxes.size() - 2;
 
 }  // namespace
 
@@ -119,7 +131,7 @@ TEST_F(ReachWindow, CreateAReachEditAnotherAndAccept) {
   ASSERT_FALSE(w.isNull());  // closed, deleted once the events run
   EXPECT_EQ(2, w->Reaches().UnpackedCount());  // saving unpacks none
   ProcessEvents();
-  EXPECT_EQ(ReadFileBytes(Fixture("reach/accepted.tmp")), ReadFileBytes(temp(kReach)));
+  EXPECT_GOLDEN("reach/accepted.tmp", ReadFileBytes(temp(kReach)));
   EXPECT_TRUE(session().DataChanged);
   EXPECT_TRUE(w.isNull());  // the window closed
   main->Form_Activate();
@@ -135,8 +147,8 @@ TEST_F(ReachWindow, ShowingCheckingAndAcceptingEveryReachLeavesTheReachesPacked)
   for (const char* reach : {"R1", "R2", "R3", "R4"}) {
     Choose(w->cmbInp[1], reach);
     EXPECT_EQ(w->cmbInp[2], Focus()) << reach;
-    for (int box = 0; box < 10; ++box) syltest::PressEnter(Focus());  // boxes 2-7 and 14-17
-    EXPECT_EQ(w->txtInp[18], Focus()) << reach;
+    PressEnterTimes(kEntersToLastBox);
+    EXPECT_EQ(Box(w, kReachEntryBoxes.back()), Focus()) << reach;
   }
   EXPECT_EQ(0, w->Reaches().UnpackedCount());
 
@@ -145,7 +157,7 @@ TEST_F(ReachWindow, ShowingCheckingAndAcceptingEveryReachLeavesTheReachesPacked)
   EXPECT_EQ(0, w->Reaches().UnpackedCount());
   ProcessEvents();
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(ReadFileBytes(Fixture("reach/stored.tmp")), ReadFileBytes(temp(kReach)));
+  EXPECT_GOLDEN("reach/stored.tmp", ReadFileBytes(temp(kReach)));
 }
 
 TEST_F(ReachWindow, EnterAndTabGoRoundTheBoxesInTheirOrder) {
@@ -213,11 +225,48 @@ TEST_F(ReachWindow, AReachWithoutASplitFlowPassesItsBlankBoxes) {
   for (const char* reach : {"R1", "R7"}) {  // one read without a SPLIT FLOW line, one new
     Choose(w->cmbInp[1], reach);
     EXPECT_EQ(w->cmbInp[2], Focus()) << reach;
-    for (int box = 0; box < 11; ++box) syltest::PressEnter(Focus());  // boxes 2-7 and 14-18
+    PressEnterTimes(kEntersToLastBox + 1);
     EXPECT_EQ(w->cmbInp[1], Focus()) << reach;
-    for (int box : {2, 3, 4, 14, 15}) EXPECT_EQ(Colour::Cyan, BackColor(w->cmbInp[box])) << reach << " " << box;
-    for (int box : {5, 6, 7, 16, 17, 18}) EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[box])) << reach << " " << box;
+    for (const FieldSpec& f : kReachEntryBoxes)
+      if (f.field != ReachField::Identifier)
+        EXPECT_EQ(Colour::Cyan, BackColor(Box(w, f))) << reach << " " << f.field;
   }
+}
+
+// A share of the drainage area typed on a reach without a split flow is refused, and the reach
+// is written without a SPLIT FLOW line; once the reach names a split-flow reach, the share is
+// accepted and written with it.
+TEST_F(ReachWindow, AShareWithoutASplitFlowIsRefusedAndNotWritten) {
+  QPointer<frmReaches> w = Open();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "R1");
+  Enter(w->txtInp[18], "0.5");
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[18]));
+  syltest::HandClick(w->lblInput[18]);
+  EXPECT_NE(std::string::npos, FromQ(w->txtHelp->toPlainText()).find("not written"));
+  Accept(w);
+  ASSERT_TRUE(w.isNull());
+  // R3's split flow is the only one.
+  auto splitFlows = [this] {
+    const std::string bytes = ReadFileBytes(temp(kReach));
+    size_t n = 0;
+    for (size_t at = bytes.find("SPLIT FLOW"); at != std::string::npos; at = bytes.find("SPLIT FLOW", at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(1u, splitFlows());
+
+  main->Form_Activate();
+  w = OpenWindow();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "R1");
+  EXPECT_EQ("", Text(w->txtInp[18]));
+  Choose(w->cmbInp[14], "R9");
+  Enter(w->txtInp[18], "0.5");
+  EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[18]));
+  Accept(w);
+  ASSERT_TRUE(w.isNull());
+  EXPECT_EQ(2u, splitFlows());
+  EXPECT_NE(std::string::npos, ReadFileBytes(temp(kReach)).find("SPLIT FLOWR9" + std::string(38, ' ') + "0.5"));
 }
 
 TEST_F(ReachWindow, OutletIsNoReachAndNamesAreMatchedWithoutCase) {
@@ -275,7 +324,7 @@ TEST_F(ReachWindow, DeleteAsksAndRemovesTheReach) {
 
   syltest::Click(w->cmdFinished);
   ProcessEvents();
-  EXPECT_EQ(ReadFileBytes(Fixture("reach/deleted.tmp")), ReadFileBytes(temp(kReach)));
+  EXPECT_GOLDEN("reach/deleted.tmp", ReadFileBytes(temp(kReach)));
 }
 
 TEST_F(ReachWindow, AnotherRecordWindowLeavesTheReachesAlone) {
@@ -327,10 +376,12 @@ TEST_F(ReachWindow, LabelsShowTheirHelpAndASecondClickClosesIt) {
   EXPECT_NE(std::string::npos, FromQ(w->txtHelp->toPlainText()).find("Range - 0.3048 - 30480 m"));
   syltest::HandClick(w->lblHeader);
   EXPECT_EQ(0u, FromQ(w->txtHelp->toPlainText()).find("          Stream Reach \n"));
-  // Every label that gives help has an entry.
-  for (int i : {1, 2, 3, 4, 7, 8, 9, 12, 14, 15, 16, 17, 18}) {
-    syltest::HandClick(w->lblInput[i]);
-    EXPECT_FALSE(w->txtHelp->toPlainText().isEmpty()) << "label " << i;
+  // Every label that gives help has an entry: the label of each field the window shows.
+  for (const FieldSpec& f : kReachFieldTable) {
+    if (!f.shown) continue;
+    syltest::HandClick(w->lblInput[f.field]);
+    EXPECT_TRUE(w->txtHelp->isVisible()) << "label " << f.field;
+    EXPECT_FALSE(w->txtHelp->toPlainText().isEmpty()) << "label " << f.field;
   }
 }
 

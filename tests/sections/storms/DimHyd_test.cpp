@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sections/storms/SeriesLines.h"
+#include "support/Golden.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 
@@ -36,7 +37,7 @@ TEST(UnitHydrographFile, ASectionIsReadAndWrittenBack) {
 
   TempFolder dir;
   ASSERT_TRUE(WriteUnitHydrograph(dir / "out.tmp", c.name, SeriesValues(c.store, 1)));
-  EXPECT_EQ(ReadFileBytes(Fixture("hydro/curve.expected.tmp")), ReadFileBytes(dir / "out.tmp"));
+  EXPECT_GOLDEN("hydro/curve.expected.tmp", ReadFileBytes(dir / "out.tmp"));
   UnitHydrographCurve again;
   ASSERT_TRUE(ReadUnitHydrograph(dir / "out.tmp", again));
   ASSERT_TRUE(WriteUnitHydrograph(dir / "again.tmp", again.name, SeriesValues(again.store, 1)));

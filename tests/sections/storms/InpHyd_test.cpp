@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sections/storms/SeriesLines.h"
+#include "support/Golden.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -63,7 +64,7 @@ TEST(InpHydSection, ReadsEveryHydrographAndWritesThoseWithTwoFlows) {
   // record line written 80 columns wide; the hydrographs of one flow or none left out.
   TempFolder dir;
   ASSERT_TRUE(WriteInpHydSection(dir / "out.tmp", s));
-  EXPECT_EQ(ReadFileBytes(Fixture("hydro/edge.expected.tmp")), ReadFileBytes(dir / "out.tmp"));
+  EXPECT_GOLDEN("hydro/edge.expected.tmp", ReadFileBytes(dir / "out.tmp"));
 
   // Read back, the closing zeros are flows like the others: no second zero is added.
   RecordStore again;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sections/storms/SeriesLines.h"
+#include "support/Golden.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -32,7 +33,7 @@ TEST(RainDistSection, ReadsEveryTableAndWritesThoseWithTwoValues) {
   // Tables with fewer than two values are left out; both tables named "Mine" are written.
   TempFolder dir;
   ASSERT_TRUE(WriteRainDistSection(dir / "out.tmp", s));
-  EXPECT_EQ(ReadFileBytes(Fixture("raindist/edge.expected.tmp")), ReadFileBytes(dir / "out.tmp"));
+  EXPECT_GOLDEN("raindist/edge.expected.tmp", ReadFileBytes(dir / "out.tmp"));
 
   RecordStore again;
   ReadRainDistSection(dir / "out.tmp", again);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Golden.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -24,7 +25,7 @@ TEST(StormSection, ReadsEveryStormPastBlankLinesAndWritesTheFixedLayout) {
   TempFolder dir;
   ASSERT_TRUE(WriteStormSection(dir / "out.tmp", storms));
   // Real fields gain their point; nothing follows the last storm line.
-  EXPECT_EQ(ReadFileBytes(Fixture("storm/edge.expected.tmp")), ReadFileBytes(dir / "out.tmp"));
+  EXPECT_GOLDEN("storm/edge.expected.tmp", ReadFileBytes(dir / "out.tmp"));
   ASSERT_TRUE(WriteStormSection(dir / "again.tmp", ReadStormSection(dir / "out.tmp")));
   EXPECT_EQ(ReadFileBytes(dir / "out.tmp"), ReadFileBytes(dir / "again.tmp"));
 }

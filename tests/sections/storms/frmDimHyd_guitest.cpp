@@ -17,6 +17,7 @@
 #include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
+#include "support/Golden.h"
 #include "support/WindowFixture.h"
 #include "support/HandInput.h"
 #include "support/ModalPlot.h"
@@ -80,7 +81,7 @@ TEST_F(DimHydWindow, ACurveTypedAndAccepted) {
   EXPECT_EQ(Colour::White, CellColour(w, 0, 2));
   Accept(w);
   ASSERT_TRUE(w.isNull());
-  EXPECT_EQ(ReadFileBytes(Fixture("hydro/typed.expected.tmp")), Written());
+  EXPECT_GOLDEN("hydro/typed.expected.tmp", Written());
   EXPECT_TRUE(session().DataChanged);
 }
 
@@ -112,7 +113,7 @@ TEST_F(DimHydWindow, AValueLeftUnfinishedIsKeptAndAFirstCellAloneEmptiesTheSecti
   Cells(w, ".5");
   Accept(w);
   ASSERT_TRUE(w.isNull());
-  EXPECT_EQ(ReadFileBytes(Fixture("hydro/half.expected.tmp")), Written());
+  EXPECT_GOLDEN("hydro/half.expected.tmp", Written());
 
   w = openSection<frmDimHyd>(kUnitHyd);
   ASSERT_NE(nullptr, w);

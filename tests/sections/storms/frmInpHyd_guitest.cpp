@@ -13,6 +13,7 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "sections/storms/InpHyd.h"
+#include "support/Golden.h"
 #include "support/WindowFixture.h"
 #include "support/HandInput.h"
 #include "support/ModalPlot.h"
@@ -31,7 +32,6 @@ class InpHydWindow : public syltest::SectionWindowFixture<frmInpHyd, kInpHyd> {
   // Types into list `i`, or box `i`, and presses Enter.
   static void List(frmInpHyd* w, int i, const QString& text) { Choose(w->cmbInp[i], text); }
   static void Box(frmInpHyd* w, int i, const QString& text) { Enter(w->txtInp[i], text); }
-  static std::string Golden(const std::string& name) { return ReadFileBytes(Fixture("hydro/" + name)); }
 };
 
 }  // namespace
@@ -84,7 +84,7 @@ TEST_F(InpHydWindow, AHydrographTypedAndAcceptedThenReopenedAndAcceptedUnchanged
   }
   Accept(w);
   ASSERT_TRUE(w.isNull());
-  std::string once = Golden("one.expected.tmp");
+  std::string once = ReadFileBytes(Fixture("hydro/one.expected.tmp"));
   once.replace(once.find("H1"), 2, "h1");
   EXPECT_EQ(once, Written());
   EXPECT_TRUE(session().DataChanged);
@@ -155,7 +155,7 @@ TEST_F(InpHydWindow, EntryColoursAndARefusedDrainageAreaWrittenAsTyped) {
   Cells(w, "5\n");
   Accept(w);
   ASSERT_TRUE(w.isNull());
-  EXPECT_EQ(Golden("area.expected.tmp"), Written());
+  EXPECT_GOLDEN("hydro/area.expected.tmp", Written());
 }
 
 TEST_F(InpHydWindow, AHydrographCutDownToItsFirstFlowIsDropped) {
@@ -175,7 +175,7 @@ TEST_F(InpHydWindow, AHydrographCutDownToItsFirstFlowIsDropped) {
   EXPECT_FALSE(w->CmdPlot->isVisible());
   Accept(w);
   ASSERT_TRUE(w.isNull());
-  EXPECT_EQ(Golden("h2.expected.tmp"), Written());
+  EXPECT_GOLDEN("hydro/h2.expected.tmp", Written());
 }
 
 TEST_F(InpHydWindow, DeleteHydrographAnsweredNoThenYes) {
@@ -212,7 +212,7 @@ TEST_F(InpHydWindow, DeleteHydrographAnsweredNoThenYes) {
   EXPECT_EQ(2, w->Hydrographs().RecFirstRow(2));
   Accept(w);
   ASSERT_TRUE(w.isNull());
-  EXPECT_EQ(Golden("h2.expected.tmp"), Written());
+  EXPECT_GOLDEN("hydro/h2.expected.tmp", Written());
 }
 
 TEST_F(InpHydWindow, ABlankIdentifierClearsTheWindow) {
@@ -229,7 +229,7 @@ TEST_F(InpHydWindow, ABlankIdentifierClearsTheWindow) {
   EXPECT_FALSE(w->CmdPlot->isVisible());
   Accept(w);
   ASSERT_TRUE(w.isNull());
-  EXPECT_EQ(Golden("two.tmp"), Written());
+  EXPECT_GOLDEN("hydro/two.tmp", Written());
 }
 
 TEST_F(InpHydWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen) {

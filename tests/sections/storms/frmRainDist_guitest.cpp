@@ -17,6 +17,7 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "sections/storms/RainDist.h"
+#include "support/Golden.h"
 #include "support/WindowFixture.h"
 #include "support/HandInput.h"
 #include "support/ModalPlot.h"
@@ -35,7 +36,6 @@ class RainDistWindow : public syltest::SectionWindowFixture<frmRainDist, kRainDi
   // Types into the identifier box, or the time increment, and presses Enter.
   static void Name(frmRainDist* w, const QString& text) { Choose(w->cmbInp[1], text); }
   static void Increment(frmRainDist* w, const QString& text) { Enter(w->txtInp[2], text); }
-  static std::string Golden(const std::string& name) { return ReadFileBytes(Fixture("raindist/" + name)); }
 };
 
 }  // namespace
@@ -74,7 +74,7 @@ TEST_F(RainDistWindow, ANewTableTypedIntoAnEmptySection) {
   EXPECT_EQ((std::vector<std::string>{"T1"}), Items(w->cmbInp[1]));
   Accept(w);
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(Golden("new.expected.tmp"), Written());
+  EXPECT_GOLDEN("raindist/new.expected.tmp", Written());
   EXPECT_TRUE(session().DataChanged);
 }
 
@@ -96,7 +96,7 @@ TEST_F(RainDistWindow, ALoneTableIsShownAndANewOneOfSevenValuesJoinsIt) {
   EXPECT_EQ(1, w->Records().UnpackedCount());  // Big; Mine, shown and stored unchanged, stays packed
   Accept(w);
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(Golden("added.expected.tmp"), Written());
+  EXPECT_GOLDEN("raindist/added.expected.tmp", Written());
 }
 
 TEST_F(RainDistWindow, TimeIncrementColours) {
@@ -136,7 +136,7 @@ TEST_F(RainDistWindow, AValueBelowItsPredecessorIsRedAndWritten) {
   Cells(w, "\n");  // the emptied cell is removed
   Accept(w);
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(Golden("descending.expected.tmp"), Written());
+  EXPECT_GOLDEN("raindist/descending.expected.tmp", Written());
 }
 
 TEST_F(RainDistWindow, InsertAndDeletePoints) {
@@ -151,7 +151,7 @@ TEST_F(RainDistWindow, InsertAndDeletePoints) {
   Cells(w, ".1\n");  // typed over the inserted cell
   Accept(w);
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(Golden("points.expected.tmp"), Written());
+  EXPECT_GOLDEN("raindist/points.expected.tmp", Written());
 }
 
 TEST_F(RainDistWindow, ATableCutDownToOneValueLeavesTheSection) {
@@ -200,7 +200,7 @@ TEST_F(RainDistWindow, DeleteDistributionAnsweredNoThenYes) {
   EXPECT_EQ(kNoRow, w->Tables().RecCurrent);
   Accept(w);
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(Golden("mine.expected.tmp"), Written());
+  EXPECT_GOLDEN("raindist/mine.expected.tmp", Written());
 }
 
 // A deleted table typed again starts anew at its first "0", as a new table does, and is written
@@ -222,7 +222,7 @@ TEST_F(RainDistWindow, ADeletedTableTypedAgainStartsAtZero) {
   Cells(w, ".4\n1\n");
   Accept(w);
   EXPECT_TRUE(w.isNull());
-  const std::string mine = Golden("mine.expected.tmp");
+  const std::string mine = ReadFileBytes(Fixture("raindist/mine.expected.tmp"));
   EXPECT_EQ(mine.substr(0, mine.size() - 2) +
                 "          Other               0.5       \r\n"
                 "                    0.        .4        1.        \r\n\r\n",
@@ -248,7 +248,7 @@ TEST_F(RainDistWindow, BlankIdentifiersNeverTouchATable) {
   EXPECT_EQ(Colour::Red, BackColor(w->txtInp[2]));
   Accept(w);
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(Golden("mine.expected.tmp"), Written());
+  EXPECT_GOLDEN("raindist/mine.expected.tmp", Written());
 }
 
 TEST_F(RainDistWindow, LongIdentifiersAreCutToTen) {

@@ -20,6 +20,7 @@
 #include "platform/Text.h"
 #include "sections/damdesign/frmSDH.h"
 #include "sections/storms/frmRainDist.h"
+#include "support/Golden.h"
 #include "support/WindowFixture.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
@@ -86,7 +87,6 @@ class StormWindow : public syltest::WindowFixture {
   }
   std::string Storms() const { return written(kStorm); }
   std::string RainTables() const { return written(kRainDist); }
-  static std::string Golden(const std::string& name) { return ReadFileBytes(Fixture(name)); }
   std::string SectionRow(int row) const { return FromQ(main->CurrentLst->item(row)->text()); }
 };
 
@@ -153,8 +153,8 @@ TEST_F(StormWindow, StormsTypedAndAcceptedAppendEachStandardTableOnce) {
 
   Accept(w);
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(Golden("storm/typed.expected.tmp"), Storms());
-  EXPECT_EQ(Golden("identifier/add_type2.tmp"), RainTables());
+  EXPECT_GOLDEN("storm/typed.expected.tmp", Storms());
+  EXPECT_GOLDEN("identifier/add_type2.tmp", RainTables());
   EXPECT_TRUE(session().DataChanged);
 }
 
@@ -278,8 +278,8 @@ TEST_F(StormWindow, RowsSelectedAndDeletedAndAConditionOutOfRangeKept) {
 
   Accept(w);
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(Golden("storm/deleted.expected.tmp"), Storms());
-  EXPECT_EQ(Golden("identifier/add_type2.tmp"), RainTables());
+  EXPECT_GOLDEN("storm/deleted.expected.tmp", Storms());
+  EXPECT_GOLDEN("identifier/add_type2.tmp", RainTables());
 }
 
 TEST_F(StormWindow, DeleteStormsThenCancelOrAcceptOrNewStorms) {
@@ -305,8 +305,8 @@ TEST_F(StormWindow, DeleteStormsThenCancelOrAcceptOrNewStorms) {
   EXPECT_TRUE(w.isNull());
   rain->cmdCancel_Click();
   ProcessEvents();
-  EXPECT_EQ(Golden("storm/three.tmp"), Storms());
-  EXPECT_EQ(Golden("identifier/add_type2.tmp"), RainTables());
+  EXPECT_EQ(ReadFileBytes(Fixture("storm/three.tmp")), Storms());
+  EXPECT_EQ(ReadFileBytes(Fixture("identifier/add_type2.tmp")), RainTables());
 
   // Closed, the rainfall distribution window is not opened by Delete Storms; Accept empties both files.
   main->Form_Activate();
@@ -337,8 +337,8 @@ TEST_F(StormWindow, DeleteStormsThenCancelOrAcceptOrNewStorms) {
   EXPECT_EQ(1, w->Grid().GridRow);
   EXPECT_EQ("S9|G1|0|5|Type II|2|3", Row(w, 1));
   Accept(w);
-  EXPECT_EQ(Golden("storm/afterdelete.expected.tmp"), Storms());
-  EXPECT_EQ(Golden("identifier/add_type2.tmp"), RainTables());
+  EXPECT_GOLDEN("storm/afterdelete.expected.tmp", Storms());
+  EXPECT_GOLDEN("identifier/add_type2.tmp", RainTables());
 }
 
 // Delete Storms takes only the standard tables out of the rainfall distribution window's list:
@@ -370,7 +370,7 @@ TEST_F(StormWindow, AcceptWithNoStormKeepsTheUsersRainTables) {
   ProcessEvents();
   EXPECT_TRUE(w.isNull());
   EXPECT_EQ("", Storms());
-  EXPECT_EQ(Golden("sdh/raindist_own.expected.tmp"), RainTables());
+  EXPECT_GOLDEN("sdh/raindist_own.expected.tmp", RainTables());
 }
 
 // Accept settles the rain tables by every table a section names: the standard tables of a
@@ -417,9 +417,9 @@ TEST_F(StormWindow, AFileEndingInAnEmptyLineReopensWithoutABlankRow) {
   EXPECT_EQ(4, w->Grid().GridRowCount);
   EXPECT_EQ("100-yr|gage x|.5|7.25|Type II|2.5|3.1", Row(w, 4));
   Accept(w);
-  EXPECT_EQ(Golden("storm/edge.expected.tmp"), Storms());
+  EXPECT_GOLDEN("storm/edge.expected.tmp", Storms());
   // "II" and "Type II" name one table: it is appended once.
-  EXPECT_EQ(Golden("identifier/add_type2.tmp"), RainTables());
+  EXPECT_GOLDEN("identifier/add_type2.tmp", RainTables());
 }
 
 TEST_F(StormWindow, AcceptThatCannotWriteKeepsTheWindowOpen) {
@@ -432,7 +432,7 @@ TEST_F(StormWindow, AcceptThatCannotWriteKeepsTheWindowOpen) {
   Accept(w);
   ASSERT_FALSE(w.isNull());
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(Golden("storm/three.tmp"), Storms());
+  EXPECT_EQ(ReadFileBytes(Fixture("storm/three.tmp")), Storms());
   EXPECT_EQ(rainBefore, RainTables());
   EXPECT_FALSE(session().DataChanged);
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/Golden.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Numbers.h"
@@ -35,7 +36,7 @@ TEST(LocalSoilFile, ReadsWritesAndReadsBackTheSameSoils) {
   const std::string path = dir / "Local_Soil_HSG.txt";
   ASSERT_TRUE(WriteLocalSoilFile(path, AsEntries(read)));
   // The soil without a group is dropped; the end record closes the file.
-  EXPECT_EQ(ReadFileBytes(Fixture("localdata/soils.expected.txt")), ReadFileBytes(path));
+  EXPECT_GOLDEN("localdata/soils.expected.txt", ReadFileBytes(path));
   EXPECT_EQ((std::vector<LocalSoilItem>{{"Alder Loam", "B/D"}, {"Bay Silt", "A/D"}, {"Cedar Clay", "C"}}),
             ReadLocalSoilFile(path));
 

@@ -18,6 +18,7 @@
 #include "sections/watershed/SubArea.h"
 #include "sections/watershed/frmDisplaySoil.h"
 #include "sections/watershed/frmSubArea.h"
+#include "support/Golden.h"
 #include "support/WindowFixture.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
@@ -106,14 +107,14 @@ TEST_F(LandUseWindow, AreasOnTwoSoilGroupsAreWrittenOnReturnAndOnAccept) {
   ProcessEvents();
   EXPECT_TRUE(w.isNull() || !w->isVisible());
   EXPECT_TRUE(session().DataChanged);
-  EXPECT_EQ(ReadFileBytes(Fixture("landuse/two_groups.tmp")), ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("landuse/two_groups.tmp", ReadFileBytes(temp(kSubArea)));
   EXPECT_EQ(91.8, SubAreaData().At(2).weightedCN);
   EXPECT_EQ(4.25, SubAreaData().At(2).landUseArea);
 
   syltest::ShowAndExpose(s);
   syltest::Click(s->cmdFinished);
   ProcessEvents();
-  EXPECT_EQ(ReadFileBytes(Fixture("landuse/two_groups.tmp")), ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("landuse/two_groups.tmp", ReadFileBytes(temp(kSubArea)));
 }
 
 // Return writes the land uses into the file as it stands: the rain gage changed meanwhile in the
@@ -133,7 +134,7 @@ TEST_F(LandUseWindow, ReturnWritesOnlyTheLandUses) {
   syltest::HandClick(w->cmdFinished);
   ProcessEvents();
   EXPECT_TRUE(w.isNull() || !w->isVisible());
-  EXPECT_EQ(ReadFileBytes(Fixture("landuse/two_groups.tmp")), ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("landuse/two_groups.tmp", ReadFileBytes(temp(kSubArea)));
   syltest::ShowAndExpose(s);
   syltest::HandClick(s->cmdCancel);
   ProcessEvents();
@@ -205,7 +206,7 @@ TEST_F(LandUseWindow, DeleteLandUseDetailsAnsweredNoThenYes) {
   EXPECT_EQ("", CellText(w, Row(w, "Woods (Good)"), 3));
   syltest::Click(w->cmdFinished);
   ProcessEvents();
-  EXPECT_EQ(ReadFileBytes(Fixture("landuse/sa2_deleted.tmp")), ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("landuse/sa2_deleted.tmp", ReadFileBytes(temp(kSubArea)));
 }
 
 TEST_F(LandUseWindow, ASubAreaDeletedMeanwhileIsSkipped) {
@@ -234,7 +235,7 @@ TEST_F(LandUseWindow, ASubAreaDeletedMeanwhileIsSkipped) {
   syltest::ShowAndExpose(w);
   syltest::Click(w->cmdFinished);
   ProcessEvents();
-  EXPECT_EQ(ReadFileBytes(Fixture("landuse/sa2_gone.tmp")), ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("landuse/sa2_gone.tmp", ReadFileBytes(temp(kSubArea)));
   EXPECT_EQ(84.7, SubAreaData().At(2).weightedCN);  // (2 x 98 + 1 x 58) / 3
 }
 
@@ -264,7 +265,7 @@ TEST_F(LandUseWindow, TcLagPublishesUnseenAndAFailedWriteKeepsTheLagWindowShut) 
   EXPECT_EQ(nullptr, syltest::VisibleWindow<frmLandUse>());
   EXPECT_EQ(58, SubAreaData().At(3).weightedCN);
   EXPECT_EQ(1, SubAreaData().At(3).landUseArea);
-  EXPECT_EQ(ReadFileBytes(Fixture("subarea/start.tmp")), ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("subarea/start.tmp", ReadFileBytes(temp(kSubArea)));
 }
 
 TEST_F(LandUseWindow, DisplayLocalSoilsOnlyWithASoilFile) {

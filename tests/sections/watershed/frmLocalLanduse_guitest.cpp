@@ -14,6 +14,7 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "sections/network/frmReaches.h"
+#include "support/Golden.h"
 #include "support/UserFileWindow.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
@@ -91,7 +92,7 @@ TEST_F(LocalLanduseWindow, EditAddDeleteAndAccept) {
   syltest::Click(w->cmdFinished);
   ProcessEvents();
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(ReadFileBytes(Fixture("localdata/landuse.expected.txt")), ReadFileBytes(file()));
+  EXPECT_GOLDEN("localdata/landuse.expected.txt", ReadFileBytes(file()));
   EXPECT_FALSE(session().DataChanged);  // the input file is not touched
 }
 
@@ -215,7 +216,7 @@ TEST_F(LocalLanduseWindow, OtherWindowsAndSavingLeaveTheEntriesAlone) {
   syltest::ShowAndExpose(w);
   syltest::Click(w->cmdFinished);
   ProcessEvents();
-  EXPECT_EQ(ReadFileBytes(Fixture("localdata/landuse.expected.txt")), ReadFileBytes(file()));
+  EXPECT_GOLDEN("localdata/landuse.expected.txt", ReadFileBytes(file()));
 }
 
 TEST_F(LocalLanduseWindow, ALandUseMergedByOpeningAnInputFileSurvivesAccept) {

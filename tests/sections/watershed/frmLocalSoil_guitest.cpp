@@ -15,6 +15,7 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "sections/watershed/frmDisplaySoil.h"
+#include "support/Golden.h"
 #include "support/UserFileWindow.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
@@ -86,7 +87,7 @@ TEST_F(LocalSoilWindows, EditAddDeleteAndAccept) {
   syltest::Click(w->cmdFinished);
   ProcessEvents();
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(ReadFileBytes(Fixture("localdata/soils.window.expected.txt")), ReadFileBytes(file()));
+  EXPECT_GOLDEN("localdata/soils.window.expected.txt", ReadFileBytes(file()));
   EXPECT_FALSE(session().DataChanged);
 }
 

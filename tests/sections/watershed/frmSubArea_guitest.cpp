@@ -16,6 +16,7 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "sections/watershed/SubArea.h"
+#include "support/Golden.h"
 #include "support/WindowFixture.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
@@ -120,7 +121,7 @@ TEST_F(SubAreaWindow, ChangeOneSubAreaCreateAnotherAndAccept) {
   EXPECT_TRUE(w.isNull() || !w->isVisible());
   EXPECT_EQ(2, SubAreaData().UnpackedCount());  // saving unpacks none
   EXPECT_TRUE(session().DataChanged);
-  EXPECT_EQ(ReadFileBytes(Fixture("subarea/created.tmp")), ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("subarea/created.tmp", ReadFileBytes(temp(kSubArea)));
 }
 
 TEST_F(SubAreaWindow, BoxesTakeTheColoursOfTheirRanges) {
@@ -224,7 +225,7 @@ TEST_F(SubAreaWindow, ShowingCheckingAndAcceptingEverySubAreaLeavesThemPacked) {
   ProcessEvents();
   EXPECT_TRUE(w.isNull() || !w->isVisible());
   EXPECT_EQ(0, SubAreaData().UnpackedCount());
-  EXPECT_EQ(ReadFileBytes(Fixture("subarea/start.tmp")), ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("subarea/start.tmp", ReadFileBytes(temp(kSubArea)));
 }
 
 TEST_F(SubAreaWindow, AnUnknownCodeLetterIsWrittenBackUnchanged) {
@@ -237,7 +238,7 @@ TEST_F(SubAreaWindow, AnUnknownCodeLetterIsWrittenBackUnchanged) {
   EXPECT_TRUE(w->Opt1[6]->isChecked());
   syltest::Click(w->cmdFinished);
   ProcessEvents();
-  EXPECT_EQ(ReadFileBytes(Fixture("subarea/start.tmp")), ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("subarea/start.tmp", ReadFileBytes(temp(kSubArea)));
 }
 
 TEST_F(SubAreaWindow, DeletingKeepsTheOthersWithTheirLandUses) {
@@ -267,7 +268,7 @@ TEST_F(SubAreaWindow, DeletingKeepsTheOthersWithTheirLandUses) {
   Enter(w->txtInp[F::CurveNumber], "");
   syltest::Click(w->cmdFinished);
   ProcessEvents();
-  EXPECT_EQ(ReadFileBytes(Fixture("subarea/deleted.tmp")), ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("subarea/deleted.tmp", ReadFileBytes(temp(kSubArea)));
 }
 
 TEST_F(SubAreaWindow, AnEmptySectionGetsItsFirstSubArea) {

@@ -18,6 +18,7 @@
 #include "sections/watershed/SubArea.h"
 #include "sections/watershed/frmSubArea.h"
 #include "support/EditorFixture.h"
+#include "support/Golden.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -140,7 +141,7 @@ TEST_F(TcLagWindow, SlopeEnteredAndWrittenOnAccept) {
   ProcessEvents();
   EXPECT_TRUE(w.isNull() || !w->isVisible());
   EXPECT_TRUE(session().DataChanged);
-  EXPECT_EQ(ReadFileBytes(Fixture("lag/slope_own.tmp")), Written());
+  EXPECT_GOLDEN("lag/slope_own.tmp", Written());
   // Back in the sub-area window: lag data hide box 6 and "Tc Velocity"; its Accept keeps the
   // line and adds the ARC.
   syltest::ShowAndExpose(s);
@@ -150,7 +151,7 @@ TEST_F(TcLagWindow, SlopeEnteredAndWrittenOnAccept) {
   EXPECT_TRUE(s->cmdSub[2]->isVisible());
   syltest::Click(s->cmdFinished);
   ProcessEvents();
-  EXPECT_EQ(ReadFileBytes(Fixture("lag/slope.tmp")), Written());
+  EXPECT_GOLDEN("lag/slope.tmp", Written());
 }
 
 TEST_F(TcLagWindow, SlopeFromTheContoursAndSwitchingTheOption) {
@@ -206,7 +207,7 @@ TEST_F(TcLagWindow, SlopeFromTheContoursAndSwitchingTheOption) {
   syltest::ShowAndExpose(w);
   syltest::Click(w->cmdFinished);
   ProcessEvents();
-  EXPECT_EQ(ReadFileBytes(Fixture("lag/contour.tmp")), Written());
+  EXPECT_GOLDEN("lag/contour.tmp", Written());
 }
 
 // Refused entries still compute; a result whose text would not fit ten columns is not shown.
@@ -256,7 +257,7 @@ TEST_F(TcLagWindow, LandUsesGiveTheCurveNumberAndAreaAndDeleteRemovesTheLine) {
 
   syltest::Click(w->cmdFinished);
   ProcessEvents();
-  EXPECT_EQ(ReadFileBytes(Fixture("lag/deleted.tmp")), Written());
+  EXPECT_GOLDEN("lag/deleted.tmp", Written());
 }
 
 TEST_F(TcLagWindow, ASubAreaDeletedMeanwhileGetsNothingAndAFailedWriteKeepsTheWindow) {
@@ -289,7 +290,7 @@ TEST_F(TcLagWindow, ASubAreaDeletedMeanwhileGetsNothingAndAFailedWriteKeepsTheWi
   std::filesystem::remove_all(temp(kSubArea) + "~new");
   syltest::Click(w->cmdFinished);
   ProcessEvents();
-  EXPECT_EQ(ReadFileBytes(Fixture("lag/sa1_gone.tmp")), Written());
+  EXPECT_GOLDEN("lag/sa1_gone.tmp", Written());
 }
 
 TEST_F(TcLagWindow, StaysWithItsSubAreaAndClosesWithTheSubAreaWindow) {

@@ -17,6 +17,7 @@
 #include "sections/watershed/SubArea.h"
 #include "sections/watershed/frmSubArea.h"
 #include "support/EditorFixture.h"
+#include "support/Golden.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -144,13 +145,13 @@ TEST_F(TcWindow, FiveSegmentsAcceptedAreWrittenAndTheTotalGoesToTheSubArea) {
   syltest::Click(w->cmdFinished);
   ProcessEvents();
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(ReadFileBytes(Fixture("velocity/accepted.tmp")), ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("velocity/accepted.tmp", ReadFileBytes(temp(kSubArea)));
   EXPECT_TRUE(session().DataChanged);
   EXPECT_EQ("0.929", sub->BoxText(F::Tc));
   // The sub-area window's own Accept writes the same section.
   syltest::Click(sub->cmdFinished);
   ProcessEvents();
-  EXPECT_EQ(ReadFileBytes(Fixture("velocity/accepted.tmp")), ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("velocity/accepted.tmp", ReadFileBytes(temp(kSubArea)));
 }
 
 TEST_F(TcWindow, DeleteTcDetailsThenAcceptDropsTheSegmentLines) {
@@ -174,7 +175,7 @@ TEST_F(TcWindow, DeleteTcDetailsThenAcceptDropsTheSegmentLines) {
   syltest::Click(w->cmdFinished);
   ProcessEvents();
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(ReadFileBytes(Fixture("velocity/deleted.tmp")), ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("velocity/deleted.tmp", ReadFileBytes(temp(kSubArea)));
   EXPECT_EQ("", sub->BoxText(F::Tc));
 }
 
@@ -253,7 +254,7 @@ TEST_F(TcWindow, AnotherSubAreaDeletedMeanwhileAcceptWritesOntoTheRightOne) {
   syltest::Click(w->cmdFinished);
   ProcessEvents();
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(ReadFileBytes(Fixture("velocity/sa2_sheet.tmp")), ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("velocity/sa2_sheet.tmp", ReadFileBytes(temp(kSubArea)));
   EXPECT_EQ("", sub->BoxText(F::Tc));  // the sub-area window shows no sub-area now
 }
 
@@ -325,12 +326,11 @@ TEST_F(TcWindow, AcceptWritesOnlyTheSegments) {
   syltest::HandClick(w->cmdFinished);
   ProcessEvents();
   EXPECT_TRUE(w.isNull());
-  const std::string segments = ReadFileBytes(Fixture("velocity/sa2_sheet.tmp"));
-  EXPECT_EQ(segments, ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("velocity/sa2_sheet.tmp", ReadFileBytes(temp(kSubArea)));
   syltest::ShowAndExpose(sub);
   syltest::HandClick(sub->cmdCancel);
   ProcessEvents();
-  EXPECT_EQ(segments, ReadFileBytes(temp(kSubArea)));
+  EXPECT_EQ(ReadFileBytes(Fixture("velocity/sa2_sheet.tmp")), ReadFileBytes(temp(kSubArea)));
 }
 
 TEST_F(TcWindow, AFailedWriteKeepsTheWindowOpen) {
