@@ -144,16 +144,16 @@ void frmSubArea::buildControls() {
     return w;
   };
   // Each box takes what its field's columns hold.
+  auto typedLength = [](int index) { return TypedLength(*FindField(kSubAreaFieldTable, index)); };
   auto addBox = [&](int index) {
-    QLineEdit* box = addEntryBox(txtInp, index, TypedLength(*FindField(kSubAreaFieldTable, index)));
+    QLineEdit* box = addEntryBox(txtInp, index, typedLength(index));
     box->setFixedWidth(DigitsWidth(box, 10));
     SetBackColor(box, Colour::White);
     keepPlace(box);
     return box;
   };
   auto addCombo = [&](int index) {
-    auto* box = cmbInp.add(
-        index, new IdentifierBox(this, QString("cmbInp_%1").arg(index), TypedLength(*FindField(kSubAreaFieldTable, index))));
+    auto* box = cmbInp.add(index, new IdentifierBox(this, QString("cmbInp_%1").arg(index), typedLength(index)));
     box->setFixedWidth(DigitsWidth(box, 10) + 24);
     return box;
   };

@@ -63,6 +63,25 @@ class Workflow : public syltest::WindowFixture {
     for (int s = kUnitHyd; s <= kCurveNum; ++s) v.push_back(FileExists(temp(s)) ? written(s) : "");
     return v;
   }
+  // A new, untitled file from the main window's File > New, the shared data from the fixtures.
+  void startNewFile() {
+    ASSERT_TRUE(startEditor());
+    syltest::ShowAndExpose(main.get());
+    session().SharedDataDir = Fixture("standard/");
+    syltest::Trigger(main->mnuFileItem[kFileNew]);
+    ASSERT_NE(nullptr, syltest::ShownWindow<frmSylvanor>());
+    main->Form_Activate();
+  }
+  // File > Save As `path`, then File > Open of it: no message but the save's.
+  void saveAsAndOpen(const std::string& path) {
+    dialogs->expect(path);
+    prompter->expect("Save: " + path, MsgResult::Yes);
+    prompter->expect("Data Saved in file: " + path, MsgResult::OK, "Sylvanor System");
+    syltest::Trigger(main->mnuFileItem[kFileSaveAs]);
+    dialogs->expect(path);
+    syltest::Trigger(main->mnuFileItem[kFileOpen]);
+    ASSERT_EQ(path, session().InputFileName);
+  }
   void accept(QWidget* w, QPushButton* finished) {
     QPointer<QWidget> alive(w);
     syltest::Click(finished);
@@ -263,12 +282,8 @@ TEST_F(Workflow, NewFileBuiltInTheWindowsIsSavedAndReopenedWhole) {
 // write line 4 after two blank lines says what to fill and leaves everything as it was; once
 // that is filled, the sections come back from the saved file as they were accepted.
 TEST_F(Workflow, DamDesignSectionsAreAcceptedAsTheyComeBackFromTheSavedFile) {
-  ASSERT_TRUE(startEditor());
-  syltest::ShowAndExpose(main.get());
-  session().SharedDataDir = Fixture("standard/");
-  syltest::Trigger(main->mnuFileItem[kFileNew]);
-  ASSERT_NE(nullptr, syltest::ShownWindow<frmSylvanor>());
-  main->Form_Activate();
+  startNewFile();
+  if (HasFatalFailure()) return;
   const std::string cutShort = ": with both blank, this section would be cut short when the file is opened again.";
   // Accept refused: the message, and the window, its entries, the file and DataChanged as they were.
   auto refused = [&](const auto& w, int section, const std::string& message, const char* title) {
@@ -315,13 +330,8 @@ TEST_F(Workflow, DamDesignSectionsAreAcceptedAsTheyComeBackFromTheSavedFile) {
   EXPECT_EQ(4, std::count(sdhAccepted.begin(), sdhAccepted.end(), '\n'));
 
   const std::string saved = dir / "dam.inp";
-  dialogs->expect(saved);
-  prompter->expect("Save: " + saved, MsgResult::Yes);
-  prompter->expect("Data Saved in file: " + saved, MsgResult::OK, "Sylvanor System");
-  syltest::Trigger(main->mnuFileItem[kFileSaveAs]);
-  dialogs->expect(saved);
-  syltest::Trigger(main->mnuFileItem[kFileOpen]);  // no message: every section is read whole
-  ASSERT_EQ(saved, session().InputFileName);
+  saveAsAndOpen(saved);  // no message: every section is read whole
+  if (HasFatalFailure()) return;
   EXPECT_EQ(pshAccepted, written(kPSH));
   EXPECT_EQ(sdhAccepted, written(kSDH));
 
@@ -345,12 +355,8 @@ TEST_F(Workflow, DamDesignSectionsAreAcceptedAsTheyComeBackFromTheSavedFile) {
 // Complete dam-design sections whose blank lines are their last ones: Accept writes them as they
 // stand, and the saved file, opened and saved again, keeps every byte and every value.
 TEST_F(Workflow, DamDesignSectionsEndingInBlankLinesAreAcceptedAndComeBackWhole) {
-  ASSERT_TRUE(startEditor());
-  syltest::ShowAndExpose(main.get());
-  session().SharedDataDir = Fixture("standard/");
-  syltest::Trigger(main->mnuFileItem[kFileNew]);
-  ASSERT_NE(nullptr, syltest::ShownWindow<frmSylvanor>());
-  main->Form_Activate();
+  startNewFile();
+  if (HasFatalFailure()) return;
 
   // Design class "Other" with its rain tables, a factor and the two design rainfalls; the
   // description and the 2-year rainfall left blank.
@@ -383,14 +389,9 @@ TEST_F(Workflow, DamDesignSectionsEndingInBlankLinesAreAcceptedAndComeBackWhole)
   const std::string pshAccepted = written(kPSH);
 
   const std::string saved = dir / "dam.inp";
-  dialogs->expect(saved);
-  prompter->expect("Save: " + saved, MsgResult::Yes);
-  prompter->expect("Data Saved in file: " + saved, MsgResult::OK, "Sylvanor System");
-  syltest::Trigger(main->mnuFileItem[kFileSaveAs]);
+  saveAsAndOpen(saved);  // no message: every line is read
+  if (HasFatalFailure()) return;
   const std::string first = ReadFileBytes(saved);
-  dialogs->expect(saved);
-  syltest::Trigger(main->mnuFileItem[kFileOpen]);  // no message: every line is read
-  ASSERT_EQ(saved, session().InputFileName);
   EXPECT_EQ(pshAccepted, written(kPSH));
   EXPECT_EQ(sdhAccepted, written(kSDH));
   main->Form_Activate();
