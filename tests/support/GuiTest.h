@@ -119,8 +119,10 @@ void ClickListRow(QListWidget* list, int row);
 void Trigger(QAction* action);
 // Lets pending events run.
 void ProcessEvents();
-// With SYLVANOR_SCREENSHOTS naming a folder, saves a picture of the widget there as "<name>.png",
-// to look at as a user would; false only when that picture could not be saved.
+// With SYLVANOR_SCREENSHOTS naming a folder (made when missing), saves a picture of the widget
+// there as "<name>.png", to look at as a user would, and its widgets' tree and Tab chain as
+// "<name>.widgets.txt", to compare before and after a change; a picture that cannot be saved
+// fails the test.
 bool SaveScreenshot(QWidget* w, const QString& name);
 
 // The visible top-level window of type Form; nullptr when none is visible.

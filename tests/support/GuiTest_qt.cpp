@@ -1,9 +1,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QPixmap>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTextStream>
 #include <QListWidget>
 #include <QTest>
 #include <QWidget>
@@ -13,6 +18,7 @@
 #include "support/GuiTest.h"
 #include "support/HandInput.h"
 #include "support/TestHome.h"
+#include "platform/Forms.h"
 
 namespace syltest {
 
@@ -177,9 +183,48 @@ void Trigger(QAction* action) { action->trigger(); }
 
 void ProcessEvents() { QApplication::processEvents(); }
 
+namespace {
+
+// One line a widget, its children indented below it: class, name, place and size, whether it is
+// shown, enabled, its colour word, and what it shows or holds.
+void DumpWidget(QTextStream& out, const QWidget* top, const QWidget* w, int depth) {
+  out << QString(depth * 2, ' ') << w->metaObject()->className() << " '" << w->objectName() << "' "
+      << w->x() << ',' << w->y() << ' ' << w->width() << 'x' << w->height()
+      << (w->isVisibleTo(top) ? "" : " hidden") << (w->isEnabled() ? "" : " disabled") << " colour "
+      << syl::BackColor(w);
+  if (auto* l = qobject_cast<const QLabel*>(w)) out << " text '" << l->text() << "'";
+  if (auto* b = qobject_cast<const QAbstractButton*>(w))
+    out << " text '" << b->text() << "'" << (b->isChecked() ? " checked" : "");
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) out << " text '" << e->text() << "' max " << e->maxLength();
+  if (auto* c = qobject_cast<const QComboBox*>(w)) out << " text '" << c->currentText() << "' items " << c->count();
+  out << '\n';
+  for (const QObject* o : w->children())
+    if (auto* child = qobject_cast<const QWidget*>(o); child && !child->isWindow()) DumpWidget(out, top, child, depth + 1);
+}
+
+// The widget's tree, then its Tab chain from the window itself round to it again.
+bool SaveWidgetDump(QWidget* w, const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  QTextStream out(&file);
+  DumpWidget(out, w, w, 0);
+  out << "tab chain:";
+  for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain())
+    if (n->focusPolicy() & Qt::TabFocus) out << ' ' << n->objectName();
+  out << '\n';
+  return out.status() == QTextStream::Ok;
+}
+
+}  // namespace
+
 bool SaveScreenshot(QWidget* w, const QString& name) {
-  const char* folder = std::getenv("SYLVANOR_SCREENSHOTS");
-  return !folder || w->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+  const char* env = std::getenv("SYLVANOR_SCREENSHOTS");
+  if (!env || !*env) return true;
+  const QString folder = QString::fromLocal8Bit(env);
+  const bool saved = QDir().mkpath(folder) && w->grab().save(folder + "/" + name + ".png") &&
+                     SaveWidgetDump(w, folder + "/" + name + ".widgets.txt");
+  EXPECT_TRUE(saved) << "cannot save the picture of " << name.toStdString() << " in " << env;
+  return saved;
 }
 
 }  // namespace syltest
