@@ -114,8 +114,8 @@ bool DataFileWritten(bool written, const std::string& file);
 // controls and handlers (named as its documented behaviour names them) and two steps:
 // - Form_Load(), its load, which the opener calls once the window is made (LoadedWindow);
 // - writeSection(file), Accept's writing of the section file, false when it failed.
-// Accept (cmdFinished_Click) writes the section, unless the window refuses it (acceptRefusal),
-// and then the sections it keeps in step (writeLinkedSections), reports the result
+// Accept (cmdFinished_Click) writes the section, unless the window refuses it (acceptRefusal)
+// or the user answers No to what it asks first (acceptQuestion), and then the sections it keeps in step (writeLinkedSections), reports the result
 // (SectionWritten: the session is marked changed, or "Unable to write file: " & the file that
 // failed is shown and the window stays open with its entries) and closes. Cancel
 // (cmdCancel_Click) and the title bar's close button close without writing. Once closing has
@@ -173,6 +173,10 @@ class EntryWindow : public QWidget {
   // names what to fill. Empty when Accept may write. Refused, Accept shows the message (titled
   // with the window's caption) and writes nothing; the window stays open with its entries.
   virtual std::string acceptRefusal() { return {}; }
+  // What Accept asks before writing, when the write would leave out something the window holds
+  // (a value the section has no place for): the question, which names what would go. Empty when
+  // there is nothing to ask. Answered No, Accept writes nothing and the window stays open.
+  virtual std::string acceptQuestion() { return {}; }
   // Accept's second step, for a window that keeps other sections in step with its own: writes
   // them once its section is written; on failure names the file that could not be written.
   virtual bool writeLinkedSections(std::string& /*failedFile*/) { return true; }

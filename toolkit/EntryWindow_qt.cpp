@@ -270,6 +270,9 @@ void EntryWindow::cmdFinished_Click() {
     MsgBox(refusal, MsgButtons::OK, MsgIcon::Warning, caption_);
     return;
   }
+  if (const std::string question = acceptQuestion();
+      !question.empty() && MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, caption_) != MsgResult::Yes)
+    return;
   std::string file = acceptFile();
   const bool written = writeSection(file) && writeLinkedSections(file);
   if (!(section_ == kUserDataFile ? DataFileWritten(written, file) : SectionWritten(written, file))) return;

@@ -89,6 +89,29 @@ bool HasBaseFlow(const RecordStore& s, int k) { return HasLine(s, k, kBaseFlowKe
 bool HasSplitFlow(const RecordStore& s, int k) { return HasLine(s, k, kSplitFlowKeyword); }
 bool HasReachLoss(const RecordStore& s, int k) { return HasLine(s, k, kReachLossKeyword); }
 
+bool ShareLeftOut(const RecordStore& s, int k) {
+  return !IsBlankText(s.Field(ReachField::SplitDrainageArea, k)) && !HasSplitFlow(s, k);
+}
+
+std::string SharesLeftOutQuestion(const RecordStore& s) {
+  constexpr int kNamed = 20;
+  std::string names;
+  int count = 0;
+  for (int k = 1; k <= s.RecCount(); ++k) {
+    // A reach without a name is not written at all.
+    if (IsBlankText(s.Field(ReachField::Identifier, k)) || !ShareLeftOut(s, k)) continue;
+    if (++count > kNamed) {
+      names += ", ...";
+      break;
+    }
+    if (count > 1) names += ", ";
+    names += Trim(s.Field(ReachField::Identifier, k)) + " (" + Trim(s.Field(ReachField::SplitDrainageArea, k)) + ")";
+  }
+  if (count == 0) return {};
+  return std::string("The Split Flow Drainage Area of ") + (count > 1 ? "reaches " : "reach ") + names +
+         " belongs to no split flow and will not be written.\rAccept without it?";
+}
+
 bool WriteReachSection(const std::string& path, const RecordStore& s) {
   ReplacingWriter out(path);
   if (!out.isOpen()) return false;
@@ -135,6 +158,10 @@ FieldCheck CheckReachField(int field, const std::string& text, const ReachCheckC
   // without one leaves it blank (no SPLIT FLOW line is written for it).
   if (field == ReachField::SplitDrainageArea && blank == GivesSplitFlow(ctx)) return Refused();
   return CheckField(ReachLimits(field), text, ctx.englishUnits);
+}
+
+bool ShareWithoutSplitFlow(const std::string& share, const ReachCheckContext& ctx) {
+  return !IsBlankText(share) && !GivesSplitFlow(ctx);
 }
 
 int ReachEntryColour(int field, const std::string& text, const ReachCheckContext& ctx) {

@@ -106,6 +106,13 @@ std::string ReachLossLine(const RecordStore& store, int k);
 bool HasBaseFlow(const RecordStore& store, int k);
 bool HasSplitFlow(const RecordStore& store, int k);
 bool HasReachLoss(const RecordStore& store, int k);
+// Whether reach k holds a share of the drainage area that the writer leaves out: a share
+// without a split flow.
+bool ShareLeftOut(const RecordStore& store, int k);
+// The question Accept asks before a write that would leave such shares out: it names each named
+// reach with its share (the first 20, then ", ...") and asks whether to write without them.
+// Empty when every share is written.
+std::string SharesLeftOutQuestion(const RecordStore& store);
 
 // Rewrites the section file: the header, every reach with a name and its sub-record lines,
 // and one empty line; an empty file when no reach is written. False when the file could not
@@ -136,5 +143,8 @@ const FieldLimits& ReachLimits(int field);
 FieldCheck CheckReachField(int field, const std::string& text, const ReachCheckContext& ctx);
 // The colour of CheckReachField, for the reach window.
 int ReachEntryColour(int field, const std::string& text, const ReachCheckContext& ctx);
+// Whether the share of the drainage area `share`, beside the split-flow boxes of `ctx`, is one
+// the writer would leave out: a share with no split flow.
+bool ShareWithoutSplitFlow(const std::string& share, const ReachCheckContext& ctx);
 
 }  // namespace syl

@@ -271,12 +271,12 @@ void frmReaches::ShowReach(int k) {
       if (f.shown) boxes_.paint(f.box, Colour::White);
     }
   }
+  // A share the file holds without a split flow is shown red: Accept leaves it out.
+  if (ShareLeftOut(store_, k)) boxes_.paint(BoxOf(RF::SplitDrainageArea), Colour::Red);
   current_ = k;
 }
 
-void frmReaches::CheckReachEntry(int& index) {
-  const FieldSpec* f = kEntryBoxes.findBox(index);
-  if (!f) return;
+ReachCheckContext frmReaches::CheckContext() const {
   ReachCheckContext ctx;
   ctx.englishUnits = session().EnglishUnits;
   ctx.noReach = current_ == kNoReach;
@@ -284,9 +284,27 @@ void frmReaches::CheckReachEntry(int& index) {
   ctx.splitCrossSection = FieldText(BoxOf(RF::SplitCrossSection));
   ctx.startSplitFlow = FieldText(BoxOf(RF::StartSplitFlow));
   ctx.endSplitFlow = FieldText(BoxOf(RF::EndSplitFlow));
+  return ctx;
+}
+
+void frmReaches::CheckReachEntry(int& index) {
+  const FieldSpec* f = kEntryBoxes.findBox(index);
+  if (!f) return;
+  const ReachCheckContext ctx = CheckContext();
   const int colour = ReachEntryColour(f->field, FieldText(index), ctx);
   boxes_.paint(index, colour);
+  // The split-flow boxes decide whether the share is written.
+  if (f->line == kSplitFlowKeyword && f->field != RF::SplitDrainageArea) PaintShare(ctx);
   if (colour == Colour::Red) index = kEntryBoxes.boxBefore(index);
+}
+
+void frmReaches::PaintShare(const ReachCheckContext& ctx) {
+  const int box = BoxOf(RF::SplitDrainageArea);
+  const std::string share = FieldText(box);
+  if (ShareWithoutSplitFlow(share, ctx))
+    boxes_.paint(box, Colour::Red);
+  else if (!IsBlankText(share) && BackColor(EntryBox(box)) == Colour::Red)
+    boxes_.paint(box, ReachEntryColour(RF::SplitDrainageArea, share, ctx));
 }
 
 void frmReaches::MoveToNextReachField(int& index, int& keyAscii) {
@@ -358,6 +376,11 @@ void frmReaches::cmdDelCur_Click() {
     ClearReachBoxes();
   }
   box->setFocus(Qt::OtherFocusReason);
+}
+
+std::string frmReaches::acceptQuestion() {
+  StoreReach();
+  return SharesLeftOutQuestion(store_);
 }
 
 bool frmReaches::writeSection(const std::string& file) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "sections/network/Reach.h"
 #include "toolkit/EntryWindow.h"
 #include "toolkit/IdentifierBox.h"
 #include "toolkit/RecordBoxes_qt.h"
@@ -27,6 +28,9 @@ class frmReaches : public EntryWindow {
   // Checks box `index` and paints it; a refused entry sets index to the box before it in the
   // entry order, so that the move to the next box keeps the focus where it is.
   void CheckReachEntry(int& index);
+  // Paints the share of the drainage area red while it has no split flow, which leaves it out of
+  // the file; a share painted so takes its own check's colour once a split flow is given again.
+  void PaintShare(const ReachCheckContext& ctx);
   // Enter or Tab: moves the focus to the next field and consumes the key.
   void MoveToNextReachField(int& index, int& keyAscii);
 
@@ -56,6 +60,8 @@ class frmReaches : public EntryWindow {
 
  protected:
   bool writeSection(const std::string& file) override;
+  // Accept asks before it leaves out a share of the drainage area that has no split flow.
+  std::string acceptQuestion() override;
 
  private:
   void buildControls();
@@ -63,6 +69,8 @@ class frmReaches : public EntryWindow {
   // accepted name).
   QWidget* EntryBox(int index) const { return boxes_.widget(index); }
   std::string FieldText(int index) const { return boxes_.text(index); }
+  // What a check knows of the boxes shown.
+  ReachCheckContext CheckContext() const;
 
   RecordStore store_;
   int current_ = kNotChosen;

@@ -73,26 +73,71 @@ TEST(ReachSection, RecordLinesHaveTheirFixedLengths) {
 
 // The split flow's share of the drainage area makes no SPLIT FLOW line of its own: the line is
 // written for a reach that names a split-flow reach or cross section or gives a starting or
-// ending flow, each alone or with others, and for no other.
+// ending flow, each alone or with others, and for no other. A share the writer leaves out so is
+// known beforehand, by the stored reach and by the window's boxes alike, and Accept asks about it.
 TEST(ReachSection, ASplitFlowLineIsWrittenOnlyForASplitFlow) {
   const int boxes[] = {ReachField::SplitReach, ReachField::SplitCrossSection, ReachField::StartSplitFlow,
                        ReachField::EndSplitFlow};
+  std::string ReachCheckContext::*const ctxBoxes[] = {&ReachCheckContext::splitReach,
+                                                      &ReachCheckContext::splitCrossSection,
+                                                      &ReachCheckContext::startSplitFlow, &ReachCheckContext::endSplitFlow};
   TempFolder dir;
   for (int pattern = 0; pattern < 16; ++pattern) {
-    for (const char* share : {"", "0.5"}) {
+    for (const char* share : {"", "  ", "0.5"}) {
       RecordStore s;
       s.Reset(kReachFields, 1);
       const int k = s.AddRecord();
       s.SetField(ReachField::Identifier, k, "R1");
       s.SetField(ReachField::SplitDrainageArea, k, share);
+      ReachCheckContext ctx;
       for (int i = 0; i < 4; ++i)
-        if (pattern & (1 << i)) s.SetField(boxes[i], k, "9");
+        if (pattern & (1 << i)) {
+          s.SetField(boxes[i], k, "9");
+          ctx.*ctxBoxes[i] = "9";
+        }
       SCOPED_TRACE(testing::Message() << "pattern " << pattern << " share [" << share << "]");
       EXPECT_EQ(pattern != 0, HasSplitFlow(s, k));
+      const bool leftOut = pattern == 0 && std::string(share) == "0.5";
+      EXPECT_EQ(leftOut, ShareLeftOut(s, k));
+      EXPECT_EQ(leftOut, ShareWithoutSplitFlow(share, ctx));
+      EXPECT_EQ(leftOut, !SharesLeftOutQuestion(s).empty());
       ASSERT_TRUE(WriteReachSection(dir / "out.tmp", s));
-      EXPECT_EQ(pattern != 0, ReadFileBytes(dir / "out.tmp").find("SPLIT FLOW") != std::string::npos);
+      const std::string bytes = ReadFileBytes(dir / "out.tmp");
+      EXPECT_EQ(pattern != 0, bytes.find("SPLIT FLOW") != std::string::npos);
+      // Every share that is not left out is written in its columns.
+      const size_t line = bytes.find("SPLIT FLOW");
+      const bool written = line != std::string::npos && bytes.compare(line - 20 + 70, 12, "0.5       \r\n") == 0;
+      EXPECT_EQ(std::string(share) == "0.5" && !leftOut, written);
     }
   }
+}
+
+// The question names each reach whose share would go, with the share, the first 20 of them;
+// a reach without a name is not written and goes unnamed.
+TEST(ReachSection, TheQuestionNamesTheReachesWhoseShareWouldGo) {
+  RecordStore s;
+  s.Reset(kReachFields, 1);
+  auto add = [&s](const std::string& name, const std::string& share, const std::string& splitReach = "") {
+    const int k = s.AddRecord();
+    s.SetField(ReachField::Identifier, k, name);
+    s.SetField(ReachField::SplitDrainageArea, k, share);
+    s.SetField(ReachField::SplitReach, k, splitReach);
+  };
+  add("R1", "0.5", "R9");  // written with its split flow
+  EXPECT_EQ("", SharesLeftOutQuestion(s));
+  add(" R2", " 0.25 ");
+  EXPECT_EQ("The Split Flow Drainage Area of reach R2 (0.25) belongs to no split flow and will not be written.\r"
+            "Accept without it?",
+            SharesLeftOutQuestion(s));
+  add("", "0.3");
+  add("R4", "x");
+  EXPECT_EQ("The Split Flow Drainage Area of reaches R2 (0.25), R4 (x) belongs to no split flow and will not be "
+            "written.\rAccept without it?",
+            SharesLeftOutQuestion(s));
+  for (int i = 5; i <= 30; ++i) add("R" + std::to_string(i), "0.1");
+  const std::string many = SharesLeftOutQuestion(s);
+  EXPECT_NE(std::string::npos, many.find("R22 (0.1), ... belongs"));
+  EXPECT_EQ(std::string::npos, many.find("R23"));
 }
 
 TEST(ReachSection, NothingToWriteLeavesTheFileEmpty) {

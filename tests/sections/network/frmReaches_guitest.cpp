@@ -56,6 +56,12 @@ class ReachWindow : public syltest::WindowFixture {
   }
 };
 
+// The question Accept asks before it leaves out the shares of `reaches`.
+std::string ShareQuestion(const std::string& reaches) {
+  return "The Split Flow Drainage Area of " + reaches +
+         " belongs to no split flow and will not be written.\rAccept without it?";
+}
+
 // From the receiving-reach box (the second entry box) to the last entry box.
 const size_t kEntersToLastBox = kReachEntryBoxes.size() - 2;
 
@@ -244,6 +250,7 @@ TEST_F(ReachWindow, AShareWithoutASplitFlowIsRefusedAndNotWritten) {
   EXPECT_EQ(Colour::Red, BackColor(w->txtInp[18]));
   syltest::HandClick(w->lblInput[18]);
   EXPECT_NE(std::string::npos, FromQ(w->txtHelp->toPlainText()).find("not written"));
+  prompter->expect(ShareQuestion("reach R1 (0.5)"), MsgResult::Yes, "Stream Reach", MsgIcon::Question);
   Accept(w);
   ASSERT_TRUE(w.isNull());
   // R3's split flow is the only one.
@@ -267,6 +274,65 @@ TEST_F(ReachWindow, AShareWithoutASplitFlowIsRefusedAndNotWritten) {
   ASSERT_TRUE(w.isNull());
   EXPECT_EQ(2u, splitFlows());
   EXPECT_NE(std::string::npos, ReadFileBytes(temp(kReach)).find("SPLIT FLOWR9" + std::string(38, ' ') + "0.5"));
+}
+
+// A share of the drainage area that has no split flow is not written. The window shows it red
+// wherever it stands (read so from a file, or left so when the split flow is emptied), and
+// Accept names each reach whose share would go and asks first: No keeps the window and the file
+// as they are.
+TEST_F(ReachWindow, AShareWithoutASplitFlowIsShownRedAndNamedBeforeItGoes) {
+  const std::string shareOnly = ReadFileBytes(Fixture("reach/share_only.tmp"));
+  const std::string withoutShare = ReadFileBytes(Fixture("reach/stored.tmp"));
+
+  // A file from elsewhere whose R1 has a SPLIT FLOW line holding only a share, accepted at once.
+  QPointer<frmReaches> w = Open("reach/share_only.tmp");
+  ASSERT_NE(nullptr, w);
+  prompter->expect(ShareQuestion("reach R1 (0.5)"), MsgResult::No, "Stream Reach", MsgIcon::Question);
+  Accept(w);
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(shareOnly, ReadFileBytes(temp(kReach)));
+  EXPECT_FALSE(session().DataChanged);
+  prompter->expect(ShareQuestion("reach R1 (0.5)"), MsgResult::Yes, "Stream Reach", MsgIcon::Question);
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(withoutShare, ReadFileBytes(temp(kReach)));
+
+  // The same reach chosen: its share is shown red.
+  CopyFile(Fixture("reach/share_only.tmp"), temp(kReach));
+  main->Form_Activate();
+  w = OpenWindow();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "R1");
+  EXPECT_EQ("0.5", Text(w->txtInp[18]));
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[18]));
+  EXPECT_EQ(Colour::White, BackColor(w->txtInp[5]));
+  Choose(w->cmbInp[1], "R3");  // a share with its split flow stays white
+  EXPECT_EQ(Colour::White, BackColor(w->txtInp[18]));
+  prompter->expect(ShareQuestion("reach R1 (0.5)"), MsgResult::Yes, "Stream Reach", MsgIcon::Question);
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(withoutShare, ReadFileBytes(temp(kReach)));
+
+  // A share that was taken turns red once the split-flow reach that made it one is emptied,
+  // and takes its own colour again when a split flow is given back.
+  main->Form_Activate();
+  w = OpenWindow();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "R2");
+  Choose(w->cmbInp[14], "R1");
+  Enter(w->txtInp[18], "0.5");
+  EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[18]));
+  Choose(w->cmbInp[14], "");
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[18]));
+  Enter(w->txtInp[16], "10");
+  EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[18]));
+  Enter(w->txtInp[16], "");
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[18]));
+  prompter->expect(ShareQuestion("reach R2 (0.5)"), MsgResult::Yes, "Stream Reach", MsgIcon::Question);
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(withoutShare, ReadFileBytes(temp(kReach)));
 }
 
 TEST_F(ReachWindow, OutletIsNoReachAndNamesAreMatchedWithoutCase) {
