@@ -74,10 +74,11 @@ KeptInStep WriteRainfallAt(const std::string& path, const RainfallPlace& place, 
   return RewriteLineColumns(path, place.line, place.columns, rainfall, place.keepAfter);
 }
 
-std::string CutShortRefusal(const std::vector<std::string>& lines, const std::array<std::string, 2>& fills) {
+std::string LostAtOpenRefusal(const std::vector<std::string>& lines, const std::string& lineThree,
+                              const std::string& lineFour) {
   if (!LostAtOpen(lines)) return {};
-  return "Fill in " + fills[0] + " or " + fills[1] +
-         ": with both blank, this section would be cut short when the file is opened again.";
+  return "Fill in the Description or " + lineThree + ": with both blank, " + lineFour +
+         " would be lost when the file is opened again.";
 }
 
 std::string RainfallRefusal(const std::string& path, const RainfallPlace& place, const std::string& rainfall) {
@@ -85,7 +86,7 @@ std::string RainfallRefusal(const std::string& path, const RainfallPlace& place,
   if (!lines || LostAtOpen(*lines)) return {};
   PutColumns(*lines, place.line, place.columns, rainfall, place.keepAfter);
   if (!LostAtOpen(*lines)) return {};
-  return std::string("Fill in the Description of the ") + place.title +
+  return std::string("Fill in the Description or ") + place.lineThree + " of the " + place.title +
          " section, or leave the 2-Yr 24-Hr Rainfall blank: that section takes it after two blank lines, where it "
          "would be lost when the file is opened again.";
 }

@@ -2,7 +2,6 @@
 // four positional lines read by position, ten-column real fields, their limits, and the 2-year 24-hour rainfall that each section keeps in step in the other's
 // line 4.
 #pragma once
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,29 +41,37 @@ enum class KeptInStep { Rewritten, TooShort, Failed };
 KeptInStep RewriteLineColumns(const std::string& path, int lineNo, Columns c, const std::string& value,
                               bool keepAfter);
 
+// What messages name as filling line 3 of each section (line 2 is the Description), by the
+// captions the windows show.
+inline constexpr const char* kPshLineThreeFill = "the Areal Correction Factors";
+inline constexpr const char* kSdhLineThreeFill = "the Design Class";
+
 // Where a dam-design section keeps the 2-year 24-hour rainfall of the other: columns of one of
 // its lines, and whether the columns after them stay when they are rewritten.
 struct RainfallPlace {
   int line;
   Columns columns;
   bool keepAfter;
-  const char* title;  // the section, as messages name it
+  const char* title;      // the section, as messages name it
+  const char* lineThree;  // what fills its line 3, as messages name it
 };
 inline constexpr RainfallPlace kPshRainfallPlace{PshRainfallCols::Line, PshRainfallCols::Rain2yr24hr, true,
-                                                 "Principal Spillway Data"};
+                                                 "Principal Spillway Data", kPshLineThreeFill};
 inline constexpr RainfallPlace kSdhRainfallPlace{SdhRainfallCols::Line, SdhRainfallCols::Rain2yr24hr, false,
-                                                 "Stability Freeboard Data"};
+                                                 "Stability Freeboard Data", kSdhLineThreeFill};
 // Puts the rainfall, as typed, into its place in a section file (RewriteLineColumns).
 KeptInStep WriteRainfallAt(const std::string& path, const RainfallPlace& place, const std::string& rainfall);
 
 // Accept's refusal of a four-line section whose line 4 the open would lose (LostAtOpen), lines 2
-// and 3 being blank: the message that names what fills them, `fills` for line 2 and line 3;
-// empty when the section would be read whole.
-std::string CutShortRefusal(const std::vector<std::string>& lines, const std::array<std::string, 2>& fills);
+// and 3 being blank: the message that names what fills them, the Description and `lineThree`,
+// and what line 4 holds, `lineFour`, which would be lost; empty when the section would be read
+// whole.
+std::string LostAtOpenRefusal(const std::vector<std::string>& lines, const std::string& lineThree,
+                              const std::string& lineFour);
 // The same for the other section, which takes the window's 2-year rainfall at Accept: the
-// message when putting it into its place in that section's file would leave it on a line the
-// open loses, in a section read whole until then; empty otherwise (also when the file is not
-// rewritten).
+// message, naming what fills that section's lines 2 and 3, when putting the rainfall into its
+// place in that section's file would leave it on a line the open loses, in a section read whole
+// until then; empty otherwise (also when the file is not rewritten).
 std::string RainfallRefusal(const std::string& path, const RainfallPlace& place, const std::string& rainfall);
 
 // The 2-year 24-hour rainfall a window takes from the other section at each activation: taken

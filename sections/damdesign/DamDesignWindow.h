@@ -56,7 +56,7 @@ class DamDesignWindow : public EntryWindow {
   // as typed, into its place there. False, naming that file, when it could not be written.
   bool keepOtherRainfall(const std::string& rainfall, std::string& failedFile);
   // Accept's refusal for the other section, while it is marked: the message when that rainfall
-  // would cut it short (RainfallRefusal), else empty.
+  // would stand where the open of the file loses it (RainfallRefusal), else empty.
   std::string otherRainfallRefusal(const std::string& rainfall) const;
 
   // Building the frame:

@@ -406,7 +406,8 @@ std::vector<std::string> PshForm::SectionLines() const {
 }
 
 std::string PshForm::AcceptRefusal() const {
-  return CutShortRefusal(SectionLines(), {"the Description", "the Areal Correction Factors"});
+  return LostAtOpenRefusal(SectionLines(), kPshLineThreeFill,
+                           "the 2-Yr 24-Hr Rainfall, Precipitation and Runoff values");
 }
 
 }  // namespace syl

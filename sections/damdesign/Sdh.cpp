@@ -210,7 +210,8 @@ std::vector<std::string> SdhForm::SectionLines() const {
 }
 
 std::string SdhForm::AcceptRefusal() const {
-  return CutShortRefusal(SectionLines(), {"the Description", "the Design Class"});
+  // With no design class, line 4 holds nothing but the 2-year rainfall.
+  return LostAtOpenRefusal(SectionLines(), kSdhLineThreeFill, "the 2-Yr 24-Hr Rainfall");
 }
 
 }  // namespace syl

@@ -284,7 +284,6 @@ TEST_F(Workflow, NewFileBuiltInTheWindowsIsSavedAndReopenedWhole) {
 TEST_F(Workflow, DamDesignSectionsAreAcceptedAsTheyComeBackFromTheSavedFile) {
   startNewFile();
   if (HasFatalFailure()) return;
-  const std::string cutShort = ": with both blank, this section would be cut short when the file is opened again.";
   // Accept refused: the message, and the window, its entries, the file and DataChanged as they were.
   auto refused = [&](const auto& w, int section, const std::string& message, const char* title) {
     const std::string before = written(section);
@@ -304,14 +303,18 @@ TEST_F(Workflow, DamDesignSectionsAreAcceptedAsTheyComeBackFromTheSavedFile) {
   QPointer<frmPSH> psh = openSection<frmPSH>(kPSH);
   ASSERT_NE(nullptr, psh);
   for (auto [k, v] : {std::pair{12, ""}, {13, ""}, {7, "6.2"}, {8, "12"}, {6, "3.5"}}) Enter(psh->txtInp[k], v);
-  refused(psh, kPSH, "Fill in the Description or the Areal Correction Factors" + cutShort,
+  refused(psh, kPSH,
+          "Fill in the Description or the Areal Correction Factors: with both blank, the 2-Yr 24-Hr Rainfall, "
+          "Precipitation and Runoff values would be lost when the file is opened again.",
           "Principal Spillway Hydrograph (PSH)");
   ASSERT_FALSE(psh.isNull());
   // The same of the stability/freeboard window: no description, no class, the factors emptied.
   QPointer<frmSDH> sdh = openSection<frmSDH>(kSDH);
   ASSERT_NE(nullptr, sdh);
   for (auto [k, v] : {std::pair{9, ""}, {10, ""}, {11, "3.5"}}) Enter(sdh->txtInp[k], v);
-  refused(sdh, kSDH, "Fill in the Description or the Design Class" + cutShort,
+  refused(sdh, kSDH,
+          "Fill in the Description or the Design Class: with both blank, the 2-Yr 24-Hr Rainfall would be lost when "
+          "the file is opened again.",
           "Stability/Freeboard Hydrograph Data");
   ASSERT_FALSE(sdh.isNull());
 

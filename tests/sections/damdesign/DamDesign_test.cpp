@@ -126,7 +126,12 @@ TEST(DamDesignSections, EveryPatternOfBlankLinesIsRefusedOrComesBackWhole) {
     EXPECT_TRUE(OpenInputFile(s, [&](const std::string& text, const std::string&) { warnings.push_back(text); }).named);
     EXPECT_EQ(std::vector<std::string>{}, warnings);
   };
-  const std::string cutShort = ": with both blank, this section would be cut short when the file is opened again.";
+  const std::string pshRefusal =
+      "Fill in the Description or the Areal Correction Factors: with both blank, the 2-Yr 24-Hr Rainfall, "
+      "Precipitation and Runoff values would be lost when the file is opened again.";
+  const std::string sdhRefusal =
+      "Fill in the Description or the Design Class: with both blank, the 2-Yr 24-Hr Rainfall would be lost when the "
+      "file is opened again.";
 
   // Every pattern of the one section beside every pattern of the other, so that each is met as
   // the last section of the file and before another.
@@ -135,8 +140,8 @@ TEST(DamDesignSections, EveryPatternOfBlankLinesIsRefusedOrComesBackWhole) {
       SCOPED_TRACE(testing::Message() << "principal spillway " << p << ", stability/freeboard " << q);
       const PshForm psh = Psh(p);
       const SdhForm sdh = Sdh(q);
-      const auto pshLines = Accepted(psh, p, "Fill in the Description or the Areal Correction Factors" + cutShort);
-      const auto sdhLines = Accepted(sdh, q, "Fill in the Description or the Design Class" + cutShort);
+      const auto pshLines = Accepted(psh, p, pshRefusal);
+      const auto sdhLines = Accepted(sdh, q, sdhRefusal);
       s.deleteTempFiles();
       std::string pshBytes, sdhBytes;
       if (pshLines) {

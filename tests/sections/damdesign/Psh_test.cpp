@@ -232,7 +232,9 @@ TEST(PshForm, AcceptWritesNothingWhenOnlyDefaultsAreEntered) {
 // The open ends a section at its second blank line: Accept names what to fill rather than
 // write a line 4 after two blank lines, and writes a section whose blank lines are its last.
 TEST(PshForm, AcceptRefusesOnlyALineFourAfterTwoBlankLines) {
-  const std::string end = ": with both blank, this section would be cut short when the file is opened again.";
+  const std::string refusal =
+      "Fill in the Description or the Areal Correction Factors: with both blank, the 2-Yr 24-Hr Rainfall, "
+      "Precipitation and Runoff values would be lost when the file is opened again.";
   const struct {
     const char* name;
     std::vector<std::pair<int, const char*>> typed;  // after the defaults
@@ -242,10 +244,10 @@ TEST(PshForm, AcceptRefusesOnlyALineFourAfterTwoBlankLines) {
       {"no description, factors emptied",
        {{F::ArealCorrection1Day, ""}, {F::ArealCorrection10Day, ""}, {F::Precipitation1Day, "6.2"},
         {F::Precipitation10Day, "12"}, {F::Rain2yr24hr, "3.5"}},
-       false, "Fill in the Description or the Areal Correction Factors" + end},
+       false, refusal},
       {"the same with runoff",
        {{F::ArealCorrection1Day, ""}, {F::ArealCorrection10Day, " "}, {F::Runoff10Day, "4"}}, true,
-       "Fill in the Description or the Areal Correction Factors" + end},
+       refusal},
       {"no description, no volumes", {{F::ClimaticIndex, "0.5"}}, false, ""},
       {"no description, no runoff", {{F::ClimaticIndex, "0.5"}}, true, ""},
       {"a description alone", {{F::Description, "Dam"}, {F::ArealCorrection1Day, ""}, {F::ArealCorrection10Day, " "}},
@@ -275,8 +277,9 @@ TEST(PshForm, AcceptRefusesARainfallTheOtherSectionWouldLose) {
   TempFolder dir;
   const std::string sdh = dir / "sdh.tmp";
   const std::string refusal =
-      "Fill in the Description of the Stability Freeboard Data section, or leave the 2-Yr 24-Hr Rainfall blank: that "
-      "section takes it after two blank lines, where it would be lost when the file is opened again.";
+      "Fill in the Description or the Design Class of the Stability Freeboard Data section, or leave the 2-Yr 24-Hr "
+      "Rainfall blank: that section takes it after two blank lines, where it would be lost when the file is opened "
+      "again.";
   const std::string other = ReadFileBytes(Fixture("sdh/other.tmp"));  // no description, 2.1 alone on line 4
   const std::string allBlank =
       CrLfBytes({"Stability Freeboard Data:", std::string(70, ' '), std::string(80, ' '), std::string(80, ' ')});

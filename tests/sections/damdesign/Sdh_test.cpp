@@ -249,7 +249,6 @@ TEST(SdhForm, AcceptWritesNothingWhenOnlyDefaultsAreEntered) {
 // Two blank lines end the section when the file is opened: Accept names what to fill rather than
 // write a line 4 after them, and writes a section whose blank lines are its last.
 TEST(SdhForm, AcceptRefusesOnlyALineFourAfterTwoBlankLines) {
-  const std::string end = ": with both blank, this section would be cut short when the file is opened again.";
   const struct {
     const char* name;
     std::vector<std::pair<int, const char*>> typed;  // after the defaults; -1 the design class
@@ -257,7 +256,8 @@ TEST(SdhForm, AcceptRefusesOnlyALineFourAfterTwoBlankLines) {
   } cases[] = {
       {"no description, factors emptied",
        {{F::StabilityArealCorrection, ""}, {F::FreeboardArealCorrection, ""}, {F::Rain2yr24hr, "3.5"}},
-       "Fill in the Description or the Design Class" + end},
+       "Fill in the Description or the Design Class: with both blank, the 2-Yr 24-Hr Rainfall would be lost when "
+       "the file is opened again."},
       {"no description, no rainfall of line 4", {{-1, "Sig"}}, ""},
       {"the same of class Other", {{-1, "Other"}, {F::StabilityRainfall, "12"}}, ""},
       {"a description alone",
@@ -311,8 +311,9 @@ TEST(SpillwayRainfall, ARainfallTheSectionWouldLoseIsRefused) {
   const std::string header = "Principal Spillway Data:";
   const std::string factors = std::string(60, ' ') + "1.0       1.0";
   const std::string refusal =
-      "Fill in the Description of the Principal Spillway Data section, or leave the 2-Yr 24-Hr Rainfall blank: "
-      "that section takes it after two blank lines, where it would be lost when the file is opened again.";
+      "Fill in the Description or the Areal Correction Factors of the Principal Spillway Data section, or leave the "
+      "2-Yr 24-Hr Rainfall blank: that section takes it after two blank lines, where it would be lost when the file "
+      "is opened again.";
   const struct {
     std::string line3;
     std::string line4;

@@ -356,8 +356,9 @@ TEST_F(PshWindow, ARainfallTheStabilitySectionWouldLoseIsRefused) {
   const std::string psh = ReadFileBytes(temp(kPSH));
   session().DataChanged = false;
   prompter->expect(
-      "Fill in the Description of the Stability Freeboard Data section, or leave the 2-Yr 24-Hr Rainfall blank: that "
-      "section takes it after two blank lines, where it would be lost when the file is opened again.",
+      "Fill in the Description or the Design Class of the Stability Freeboard Data section, or leave the 2-Yr 24-Hr "
+      "Rainfall blank: that section takes it after two blank lines, where it would be lost when the file is opened "
+      "again.",
       MsgResult::OK, "Principal Spillway Hydrograph (PSH)", MsgIcon::Warning);
   syltest::HandClick(w->cmdFinished);
   ProcessEvents();

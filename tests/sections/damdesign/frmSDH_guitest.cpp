@@ -21,6 +21,7 @@
 #include "support/Golden.h"
 #include "support/WindowFixture.h"
 #include "support/HandInput.h"
+#include "support/SectionText.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Session.h"
 
@@ -279,6 +280,54 @@ TEST_F(SdhWindow, TypingLimitsMetricChecksAndHelp) {
   EXPECT_FALSE(w->txtHelp->isVisible());
   syltest::HandClick(w->lblHeader);
   EXPECT_NE(-1, w->txtHelp->toPlainText().indexOf("Stability/Freeboard Hydrograph"));
+}
+
+// A principal spillway section of blank lines (from a file made elsewhere) would take a 2-year
+// rainfall after two of them, where the open loses it: Accept says what to do instead of
+// writing either section, and writes this one once the rainfall is blank again.
+TEST_F(SdhWindow, ARainfallThePrincipalSpillwaySectionWouldLoseIsRefused) {
+  const std::string blankPsh = syltest::CrLfBytes(
+      {"Principal Spillway Data:", std::string(70, ' '), std::string(80, ' '), std::string(80, ' ')});
+  QPointer<frmSDH> w = openOnFixture<frmSDH>(kSDH, "sdh/sig.tmp", [&] {
+    SetUnitLabels(session(), true, true);
+    session().SharedDataDir = Fixture("sdh/shared/");
+    WriteFileBytes(temp(kPSH), blankPsh);
+    CopyFile(Fixture("sdh/raindist.tmp"), temp(kRainDist));
+  });
+  ASSERT_NE(nullptr, w);
+  const std::string sig = ReadFileBytes(Fixture("sdh/sig.tmp"));
+  const std::string rainDist = ReadFileBytes(temp(kRainDist));
+  Enter(w->txtInp[11], "2.5");
+  session().DataChanged = false;
+  prompter->expect(
+      "Fill in the Description or the Areal Correction Factors of the Principal Spillway Data section, or leave the "
+      "2-Yr 24-Hr Rainfall blank: that section takes it after two blank lines, where it would be lost when the file "
+      "is opened again.",
+      MsgResult::OK, "Stability/Freeboard Hydrograph Data", MsgIcon::Warning);
+  syltest::HandClick(w->cmdFinished);
+  ProcessEvents();
+  prompter->verifyDone();
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(session().DataChanged);
+  EXPECT_EQ(sig, ReadFileBytes(temp(kSDH)));
+  EXPECT_EQ(blankPsh, ReadFileBytes(temp(kPSH)));
+  EXPECT_EQ(rainDist, ReadFileBytes(temp(kRainDist)));
+  EXPECT_EQ("2.5", Text(w->txtInp[11]));
+
+  // Blank, the rainfall leaves the principal spillway section as it was; this section is
+  // written with its line 4 ending in blanks where the rainfall stood.
+  Enter(w->txtInp[11], "");
+  syltest::HandClick(w->cmdFinished);
+  ProcessEvents();
+  EXPECT_TRUE(w.isNull());
+  EXPECT_TRUE(session().DataChanged);
+  EXPECT_EQ(blankPsh, ReadFileBytes(temp(kPSH)));
+  std::string expected = sig;
+  const size_t rain = expected.rfind("3.5       \r\n");
+  ASSERT_NE(std::string::npos, rain);
+  expected.replace(rain, 3, "   ");
+  EXPECT_EQ(expected, ReadFileBytes(temp(kSDH)));
 }
 
 // With SYLVANOR_SCREENSHOTS naming a folder, a picture of the window is saved there.
