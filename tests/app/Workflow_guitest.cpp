@@ -229,6 +229,11 @@ TEST_F(Workflow, NewFileBuiltInTheWindowsIsSavedAndReopenedWhole) {
   const std::vector<std::string> before = sections();
   for (int s : {kIdentifier, kStorm, kRainDist, kReach, kXsect, kSubArea, kUnitHyd, kInpHyd, kStruct, kGlobal, kVerif})
     EXPECT_FALSE(before[s - 1].empty()) << s;
+  // The rating rows typed stand in their columns.
+  const std::string B20(20, ' ');
+  EXPECT_NE(std::string::npos, before[kXsect - 1].find(B20 + "302.      30.       40.       50.       0.002     \r\n"))
+      << before[kXsect - 1];
+  EXPECT_NE(std::string::npos, before[kStruct - 1].find(B20 + "202.      20.       5.        \r\n")) << before[kStruct - 1];
 
   const std::string saved = dir / "creek.inp";
   dialogs->expect(saved);
