@@ -19,8 +19,7 @@ constexpr int kHeaderWidth = 40;
 void ReadRatingSection(const std::string& path, const RatingLayout& layout, RecordStore& store) {
   store.Reset(layout.fields(), layout.columns());
   std::vector<std::string> row(static_cast<size_t>(layout.columns()));
-  const int recordFields = layout.fields();
-  std::vector<std::string> fields(static_cast<size_t>(recordFields) + 1);
+  std::vector<std::string> fields(static_cast<size_t>(layout.fields()) + 1);
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
       for (const FieldSpec& f : layout.table)
@@ -30,38 +29,31 @@ void ReadRatingSection(const std::string& path, const RatingLayout& layout, Reco
     }
     if (ColumnValue(line, layout.rowTest).empty()) return;
     for (const FieldSpec& f : layout.table)
-      if (IsRatingValue(f)) row[static_cast<size_t>(f.field - recordFields - 1)] = ColumnValue(line, f.cols);
+      if (IsRatingValue(f)) row[static_cast<size_t>(layout.columnOf(f) - 1)] = ColumnValue(line, f.cols);
     store.AppendEntry(store.RecCount(), row);  // refused before the first record
   });
 }
 
 namespace {
 
-// Each field of the line in turn: the blanks between the previous field's columns and its own,
-// then the field, a number with its decimal point (AddField), any other field as it stands. A
-// field longer than its columns pushes those after it along.
+// Each field of the line in its own columns (PutField): a number with its decimal point, any
+// other field as it stands.
 template <typename Text>
 std::string FieldLine(const RatingLayout& layout, bool ratingLine, Text text) {
   std::string line;
-  int end = 0;  // the last column of the previous field
-  for (const FieldSpec& f : layout.table) {
-    if (IsRatingValue(f) != ratingLine) continue;
-    line.append(static_cast<size_t>(f.cols.first - 1 - end), ' ');
-    AddField(line, text(f), f.cols.width(), f.kind == FieldKind::Real);
-    end = f.cols.last;
-  }
+  for (const FieldSpec& f : layout.table)
+    if (IsRatingValue(f) == ratingLine) PutField(line, f, text(f));
   return line;
 }
 
 }  // namespace
 
 std::string RatingRecordLine(const RatingLayout& layout, const RecordStore& store, int k) {
-  return FieldLine(layout, false, [&](const FieldSpec& f) { return std::string_view(store.Field(f.field, k)); });
+  return FieldLine(layout, false, [&](const FieldSpec& f) { return store.Field(f.field, k); });
 }
 
 std::string RatingRowLine(const RatingLayout& layout, const RecordStore& store, int i) {
-  return FieldLine(layout, true,
-                   [&](const FieldSpec& f) { return store.EntryAt(layout.columnOf(f), i); });
+  return FieldLine(layout, true, [&](const FieldSpec& f) { return store.EntryAt(layout.columnOf(f), i); });
 }
 
 bool WriteRatingSection(const std::string& path, const RatingLayout& layout, const RecordStore& store) {

@@ -26,47 +26,72 @@ constexpr std::string_view kRatingLine = "rating line";
 constexpr bool IsRatingValue(const FieldSpec& f) { return f.line == kRatingLine; }
 // The rows of the record line: every row that is no rating value.
 constexpr bool IsRecordLineField(const FieldSpec& f) { return f.line.empty(); }
-// The number of record-line fields of a table: the record's fields in the store.
-constexpr int RecordLineFields(RecordFields table) {
+
+// The columns of table column c (1..) of a rating line, and the characters a rating value takes.
+constexpr Columns RatingColumns(int c) { return {11 + 10 * c, 20 + 10 * c}; }
+constexpr int kRatingValueWidth = RatingColumns(1).width();
+// The table column (1..) of rating value f: the one its columns are.
+constexpr int RatingColumnOf(const FieldSpec& f) { return (f.cols.first - RatingColumns(0).first) / kRatingValueWidth; }
+
+// The fields the record store holds a record of a table: up to the highest number of a record
+// line's field (the numbers of the rating values among them hold nothing).
+constexpr int RecordStoreFields(RecordFields table) {
   int n = 0;
-  for (const FieldSpec& f : table) n += IsRecordLineField(f) ? 1 : 0;
+  for (const FieldSpec& f : table)
+    if (IsRecordLineField(f) && f.field > n) n = f.field;
+  return n;
+}
+// The number of rating values of a table: the columns of its rating rows in TableRows.
+constexpr int RatingValues(RecordFields table) {
+  int n = 0;
+  for (const FieldSpec& f : table) n += IsRatingValue(f) ? 1 : 0;
   return n;
 }
 
-// The columns of table column c (1..) of a rating line.
-constexpr Columns RatingColumns(int c) { return {11 + 10 * c, 20 + 10 * c}; }
+// Whether every rating value of `table` has its grid heading: a check for a static_assert.
+constexpr bool EveryRatingValueHeaded(RecordFields table, std::span<const FieldCaption> headings) {
+  for (const FieldSpec& f : table)
+    if (IsRatingValue(f) && !CaptionOf(headings, f.field)) return false;
+  return true;
+}
 
 struct RatingLayout {
   std::string_view header;  // "STREAM CROSS SECTION:"
-  // The section's field table: the record line's fields, numbered 1, 2, ..., then the rating
-  // line's values, numbered on; a value's column in TableRows is its number past the record's
-  // fields (RatingFieldsInOrder checks the table).
+  // The section's field table: the record line's fields, then the rating line's values in their
+  // table columns' order (RatingFieldsInOrder checks the table).
   RecordFields table;
   // A line that is no record line is a rating row when these columns are not blank.
   Columns rowTest;
 
   // The record fields in the store, and the table columns of a rating line.
-  constexpr int fields() const { return RecordLineFields(table); }
-  constexpr int columns() const { return static_cast<int>(table.size()) - fields(); }
+  constexpr int fields() const { return RecordStoreFields(table); }
+  constexpr int columns() const { return RatingValues(table); }
   // The column in TableRows of rating value `f`.
-  constexpr int columnOf(const FieldSpec& f) const { return f.field - fields(); }
+  constexpr int columnOf(const FieldSpec& f) const { return RatingColumnOf(f); }
 };
 
-// Whether a rating section's field table is as RatingLayout takes it: its fields 1, 2, ... in
-// their columns, those of the record line first, then the rating line's in their table columns.
+// Whether a rating section's field table is as RatingLayout and the rating windows take it: its
+// fields numbered 1, 2, ... each once (a new field one above the highest, so that no other field,
+// box or help entry moves), the identifier first as field and box 1, then the record line's fields
+// in any columns, then the rating line's values in their table columns 1, 2, ..., their boxes
+// numbered on from the first's (grid column c shows box first + c - 1).
 template <size_t N>
 constexpr bool RatingFieldsInOrder(const FieldSpec (&table)[N]) {
-  if (!FieldsInOrder(table)) return false;
-  int fields = 0;
+  if (!FieldsInOrder(table, FieldNumbering::OnceEach)) return false;
+  if (table[0].field != 1 || table[0].box != 1 || table[0].kind != FieldKind::Identifier) return false;
+  int column = 0;
+  int firstBox = 0;
   for (const FieldSpec& f : table) {
     if (IsRecordLineField(f)) {
-      if (f.field != ++fields) return false;
-    } else if (!IsRatingValue(f) || f.cols.first != RatingColumns(f.field - fields).first ||
-               f.cols.last != RatingColumns(f.field - fields).last) {
-      return false;
+      if (column > 0) return false;  // a record field after a rating value
+      continue;
     }
+    if (++column == 1) firstBox = f.box;
+    const Columns cols = RatingColumns(column);
+    if (!IsRatingValue(f) || f.cols.first != cols.first || f.cols.last != cols.last || f.box != firstBox + column - 1)
+      return false;
   }
-  return true;
+  return column > 0;
 }
 
 // Reads the section into the store, which is reset to the layout's fields and columns. The first

@@ -30,17 +30,18 @@ bool WriteCrossSectionSection(const std::string& path, const RecordStore& store)
 std::string CrossSectionRecordLine(const RecordStore& store, int k) { return RatingRecordLine(kLayout, store, k); }
 std::string CrossSectionRatingLine(const RecordStore& store, int i) { return RatingRowLine(kLayout, store, i); }
 
-std::optional<FieldCheck> CheckCrossSectionBox(int box, const std::string& text, const CrossSectionCheckContext& ctx) {
-  const FieldSpec* f = kCrossSectionBoxes.findBox(box);
+std::optional<FieldCheck> CheckCrossSectionBox(int box, const std::string& text, const CrossSectionCheckContext& ctx,
+                                               RecordFields boxes) {
+  const FieldSpec* f = FindBox(boxes, box);
   if (!f) return std::nullopt;
   // A blank is checked only in the rating values after the elevation.
   const bool blankChecked = IsRatingValue(*f) && f->field != CrossSectionField::Elevation;
   if (!blankChecked && Trim(text).empty()) return std::nullopt;
   if (f->field != CrossSectionField::Identifier && !ctx.chosen) return Refused();
-  return CheckField(CrossSectionLimits(f->field, ctx.gridRow), text);
+  return CheckField(CrossSectionLimits(f->field, ctx.gridRow, boxes), text, ctx.englishUnits);
 }
 
-const FieldLimits& CrossSectionLimits(int field, int gridRow) {
+const FieldLimits& CrossSectionLimits(int field, int gridRow, RecordFields table) {
   switch (field) {
     case CrossSectionField::Discharge:
     case CrossSectionField::EndArea:
@@ -53,7 +54,7 @@ const FieldLimits& CrossSectionLimits(int field, int gridRow) {
     default:
       break;
   }
-  return LimitsOf(kCrossSectionFieldTable, field);
+  return LimitsOf(table, field);
 }
 
 bool RatingValueInOrder(const std::string& value, const std::string& previous, const std::string* next) {

@@ -24,12 +24,11 @@
 //
 // The window's boxes are the shown rows of the section's field table (RatingLayout's): the
 // record's identifier in cmbInp(1), whose accepted text the window keeps as its box 1, then the
-// record's own fields and the rating row's values in text boxes txtInp, in the order Enter and
-// Tab go through them. The record the identifier box names is the store's RecSelected (0: none).
+// record's own fields and the rating row's values in text boxes txtInp, each numbered as its
+// field, in the table's order, which is the order of their rows and the order Enter and Tab go
+// through them. The record the identifier box names is the store's RecSelected (0: none).
 #pragma once
 #include <QString>
-#include <QStringList>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -58,6 +57,10 @@ struct RatingWindowSpec {
   // the rating line the rating row's, the first of them its key box, whose column keeps the rows
   // sorted.
   RecordFields boxes;
+  // The boxes' captions (every shown field's) and the grid's column headings (every rating
+  // value's), by field.
+  std::span<const FieldCaption> captions;
+  std::span<const FieldCaption> headings;
   int plotType;                   // "Display Data"'s plot type
   int plotColumns;                // rating columns handed to the plot
   const char* title;              // the title of the window's messages
@@ -123,25 +126,25 @@ class RatingWindow : public EntryWindow {
   const GridState& Grid() const { return g_; }
 
  protected:
-  // Checks box `index` and paints it; a refused (or held) entry lowers index by one.
+  // Checks box `index` and paints it; a refused (or held) entry sets index to the box before it
+  // in the entry order (BoxBefore), so that the move to the next box keeps the focus.
   virtual void CheckEntry(int& index) = 0;
   // Stores the screen and writes the section file.
   bool writeSection(const std::string& file) override;
   // Enter or Tab moving on from box `index` (AdvanceRatingEntry unless the window adds to it).
   virtual void AdvanceEntry(int& index, int& keyAscii) { AdvanceRatingEntry(index, keyAscii); }
 
-  // Building the frame, from the top:
+  // Building the frame, from the top, each box with its caption:
   // the record's rows: its identifier's caption and box on the first (row 0), then a row for each
-  // of the record's boxes with its caption (`captions` in their order);
-  QGridLayout* makeRecordRows(const char* identifierCaption, std::initializer_list<const char*> captions);
+  // of the record's boxes;
+  QGridLayout* makeRecordRows();
   // the record's rows ended with "cmdDelCur" beside the identifier (its caption and `padding`
   // pixels more wide), put into the frame, and a separator under them;
   void endRecordRows(QVBoxLayout* outer, QGridLayout* rows, const char* deleteCaption, int padding);
-  // under the separator, side by side: the rating row's boxes with their captions (`captions` in
-  // their order) under their note with the help box below, and the grid with its headings under
-  // its note with "Display Data" below it. Returns the grid's column;
-  QVBoxLayout* addRatingColumns(QVBoxLayout* outer, const char* ratingNote, std::initializer_list<const char*> captions,
-                                const char* gridNote, const QStringList& headings);
+  // under the separator, side by side: the rating row's boxes under their note with the help box
+  // below, and the grid with its headings under its note with "Display Data" below it. Returns
+  // the grid's column;
+  QVBoxLayout* addRatingColumns(QVBoxLayout* outer, const char* ratingNote, const char* gridNote);
   // and last, the controls routed to their handlers, the buttons connected, and the tab order:
   // the identifier, the boxes, delete, plot, Cancel, Accept.
   void routeRatingControls();
@@ -184,6 +187,8 @@ class RatingWindow : public EntryWindow {
   // The rating row's first box (its key box) and last box.
   int keyBox() const;
   int lastBox() const;
+  // Whether box `index` is one of the rating row's after its key box.
+  bool afterKeyBox(int index) const;
 
   RecordStore store_;
   GridState g_;
@@ -200,17 +205,15 @@ class RatingWindow : public EntryWindow {
   // caption, as wide as the caption and `padding` more; "CmdPlot", "Display Data"; the grid with
   // its centred headings (10 data rows, columns of colWidth pixels, a heading row of
   // headingHeight pixels).
-  void addBoxRow(QGridLayout* rows, int row, const FieldSpec& f, const char* caption);
-  // A box row (addBoxRow) from grid row `row` on for each box `pick` keeps, in order, each with
-  // the next of `captions`.
-  void addBoxRows(QGridLayout* rows, int row, bool (*pick)(const FieldSpec&),
-                  std::initializer_list<const char*> captions);
+  void addBoxRow(QGridLayout* rows, int row, const FieldSpec& f);
+  // A box row (addBoxRow) from grid row `row` on for each box `pick` keeps, in order.
+  void addBoxRows(QGridLayout* rows, int row, bool (*pick)(const FieldSpec&));
   QLineEdit* addRatingBox(const FieldSpec& f);
   QLabel* makeComment(int n, const char* text);
   void addSeparator(QVBoxLayout* layout);
   QPushButton* makeDeleteButton(const char* caption, int padding);
   QPushButton* makePlotButton();
-  QTableWidget* makeGrid(const QStringList& headings, int colWidth, int headingHeight);
+  QTableWidget* makeGrid(int colWidth, int headingHeight);
   // At load: the grid state at its load values, the first data row current and "Display Data"
   // hidden.
   void resetGrid();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <vector>
@@ -33,8 +34,6 @@ namespace syl {
 namespace {
 
 constexpr int kDataRows = 10;
-// Characters a rating box takes.
-constexpr int kMaxText = 10;
 // Rows a rating grid shows; a current row below the ninth scrolls the grid.
 constexpr int kScrollAfter = 9;
 // With this many grid rows or more, a deleted row's empty row is taken out of the grid.
@@ -97,31 +96,26 @@ QPushButton* RatingWindow::makePlotButton() {
   return CmdPlot;
 }
 
-QGridLayout* RatingWindow::makeRecordRows(const char* identifierCaption, std::initializer_list<const char*> captions) {
+QGridLayout* RatingWindow::makeRecordRows() {
   QGridLayout* rows = MakeBoxRows();
-  rows->addWidget(addInputLabel(1, identifierCaption), 0, 0);
-  auto* combo = cmbInp.add(1, new IdentifierBox(this, "cmbInp_1", kMaxText));
+  const FieldSpec& identifier = spec_.boxes.front();
+  rows->addWidget(addInputLabel(identifier.box, CaptionOf(spec_.captions, identifier.field)), 0, 0);
+  auto* combo = cmbInp.add(identifier.box, new IdentifierBox(this, "cmbInp_1", TypedLength(identifier)));
   combo->setFixedWidth(DigitsWidth(combo, 10) + 24);
   rows->addWidget(combo, 0, 1, Qt::AlignLeft);
-  addBoxRows(rows, 1, IsRecordBox, captions);
+  addBoxRows(rows, 1, IsRecordBox);
   return rows;
 }
 
-void RatingWindow::addBoxRow(QGridLayout* rows, int row, const FieldSpec& f, const char* caption) {
-  rows->addWidget(addInputLabel(f.box, caption), row, 0);
+void RatingWindow::addBoxRow(QGridLayout* rows, int row, const FieldSpec& f) {
+  rows->addWidget(addInputLabel(f.box, CaptionOf(spec_.captions, f.field)), row, 0);
   rows->addWidget(addRatingBox(f), row, 1, Qt::AlignLeft);
   if (f.unit) rows->addWidget(addUnitLabel(f.box, kWidestUnit), row, 2);
 }
 
-void RatingWindow::addBoxRows(QGridLayout* rows, int row, bool (*pick)(const FieldSpec&),
-                              std::initializer_list<const char*> captions) {
-  const char* const* caption = captions.begin();
-  for (const FieldSpec& f : spec_.boxes) {
-    if (!pick(f)) continue;
-    Q_ASSERT(caption != captions.end());
-    if (caption == captions.end()) return;
-    addBoxRow(rows, row++, f, *caption++);
-  }
+void RatingWindow::addBoxRows(QGridLayout* rows, int row, bool (*pick)(const FieldSpec&)) {
+  for (const FieldSpec& f : spec_.boxes)
+    if (pick(f)) addBoxRow(rows, row++, f);
 }
 
 void RatingWindow::endRecordRows(QVBoxLayout* outer, QGridLayout* rows, const char* deleteCaption, int padding) {
@@ -131,16 +125,14 @@ void RatingWindow::endRecordRows(QVBoxLayout* outer, QGridLayout* rows, const ch
   addSeparator(outer);
 }
 
-QVBoxLayout* RatingWindow::addRatingColumns(QVBoxLayout* outer, const char* ratingNote,
-                                            std::initializer_list<const char*> captions, const char* gridNote,
-                                            const QStringList& headings) {
+QVBoxLayout* RatingWindow::addRatingColumns(QVBoxLayout* outer, const char* ratingNote, const char* gridNote) {
   auto* body = new QHBoxLayout;
   body->setSpacing(18);
   auto* left = new QVBoxLayout;
   lblComment1 = makeComment(1, ratingNote);
   left->addWidget(lblComment1);
   QGridLayout* rating = MakeBoxRows();
-  addBoxRows(rating, 0, IsRatingValue, captions);
+  addBoxRows(rating, 0, IsRatingValue);
   rating->setColumnMinimumWidth(2, lblInUnit[keyBox()]->minimumWidth());
   left->addLayout(rating);
   addHelpBelow(left, 130);
@@ -149,7 +141,7 @@ QVBoxLayout* RatingWindow::addRatingColumns(QVBoxLayout* outer, const char* rati
   auto* right = new QVBoxLayout;
   lblComment2 = makeComment(2, gridNote);
   right->addWidget(lblComment2);
-  QTableWidget* table = makeGrid(headings, kGridColumnWidth, kHeadingHeight);
+  QTableWidget* table = makeGrid(kGridColumnWidth, kHeadingHeight);
   lblComment2->setFixedWidth(table->width());
   right->addWidget(table);
   right->addWidget(makePlotButton(), 0, Qt::AlignHCenter);
@@ -311,7 +303,7 @@ int RatingWindow::EnterRatingValue(int box, const std::string& text, bool accept
     } else {
       g_.GridRow = kNoRow;
     }
-  } else if (box > keyBox() && accepted && chosen && g_.GridRow > 0) {
+  } else if (afterKeyBox(box) && accepted && chosen && g_.GridRow > 0) {
     const int col = spec_.layout().columnOf(*FindBox(spec_.boxes, box)) - 1;
     q.EnsureRow(g_.GridRow);
     q.SetText(g_.GridRow, col, text);
@@ -320,7 +312,11 @@ int RatingWindow::EnterRatingValue(int box, const std::string& text, bool accept
   return 0;
 }
 
-QTableWidget* RatingWindow::makeGrid(const QStringList& headings, int colWidth, int headingHeight) {
+QTableWidget* RatingWindow::makeGrid(int colWidth, int headingHeight) {
+  // A column for each rating value, in table order.
+  QStringList headings;
+  for (const FieldSpec& f : spec_.layout().table)
+    if (IsRatingValue(f)) headings << CaptionOf(spec_.headings, f.field);
   auto* t = new QTableWidget(kDataRows, static_cast<int>(headings.size()), this);
   t->setObjectName("MSFlexGrid1");
   SetUpFixedGrid(t);
@@ -366,29 +362,33 @@ int RatingWindow::keyBox() const {
 
 int RatingWindow::lastBox() const { return spec_.boxes.back().box; }
 
+bool RatingWindow::afterKeyBox(int index) const {
+  const FieldSpec* f = FindBox(spec_.boxes, index);
+  return f && IsRatingValue(*f) && f->box != keyBox();
+}
+
 bool RatingWindow::keyBoxBlank() const { return Trim(FromQ(txtInp[keyBox()]->text())).empty(); }
 
 void RatingWindow::AdvanceRatingEntry(int& index, int& keyAscii) {
   if (keyAscii != kKeyEnter && keyAscii != kKeyTab) return;
   keyAscii = 0;
   // The next box in order; the rating row's boxes after its key box only while that holds a value.
-  index = index < lastBox() ? BoxAfter(spec_.boxes, index) : lastBox() + 1;
-  if (keyBoxBlank() && index > keyBox()) index = keyBox();
-  if (index > lastBox()) {
-    // With no current row (after a refused key) there is no next row to pick: back to the key box.
-    if (!keyBoxBlank() && g_.GridRow >= 1) {
-      ++g_.GridRow;
-      QtGrid q = grid();
-      q.EnsureRow(g_.GridRow);
-      SelectRatingRow();
-    }
-    index = keyBox();
+  // Past the last box, the key box of the next grid row; with no current row (after a refused
+  // key) there is no next row to pick, and with the key box blank none is left: back to the key box.
+  const bool pastLast = index == lastBox();
+  index = pastLast ? keyBox() : BoxAfter(spec_.boxes, index);
+  if (keyBoxBlank() && afterKeyBox(index)) index = keyBox();
+  if (pastLast && !keyBoxBlank() && g_.GridRow >= 1) {
+    ++g_.GridRow;
+    QtGrid q = grid();
+    q.EnsureRow(g_.GridRow);
+    SelectRatingRow();
   }
   boxes_.widget(index)->setFocus(Qt::OtherFocusReason);
 }
 
 void RatingWindow::RatingBox_MouseUp(int index) {
-  if (index > keyBox() && index <= lastBox() && keyBoxBlank()) FocusKeyBox();
+  if (afterKeyBox(index) && keyBoxBlank()) FocusKeyBox();
 }
 
 void RatingWindow::MSFlexGrid1_MouseDown(Qt::MouseButton, int mouseRow) {

@@ -21,11 +21,12 @@ bool WriteStructureSection(const std::string& path, const RecordStore& store) {
 std::string StructureRecordLine(const RecordStore& store, int k) { return RatingRecordLine(kLayout, store, k); }
 std::string StructureRatingLine(const RecordStore& store, int i) { return RatingRowLine(kLayout, store, i); }
 
-std::optional<FieldCheck> CheckStructureBox(int box, const std::string& text, bool chosen) {
-  const FieldSpec* f = kStructureBoxes.findBox(box);
+std::optional<FieldCheck> CheckStructureBox(int box, const std::string& text, const StructureCheckContext& ctx,
+                                            RecordFields boxes) {
+  const FieldSpec* f = FindBox(boxes, box);
   if (Trim(text).empty() || !f || f->kind == FieldKind::Identifier) return std::nullopt;
-  if (!chosen) return Refused();
-  return CheckField(StructureLimits(f->field), text);
+  if (!ctx.chosen) return Refused();
+  return CheckField(LimitsOf(boxes, f->field), text, ctx.englishUnits);
 }
 
 const FieldLimits& StructureLimits(int field) { return LimitsOf(kStructureFieldTable, field); }

@@ -23,18 +23,37 @@ namespace {
 
 constexpr const char* kCaption = "Structure Rating";
 constexpr const char* kHelpCode = "SR";
-constexpr int kMaxText = 10;
 constexpr int kStartElevationBox = FindField(kStructureFieldTable, StructureField::StartElevation)->box;
 // Ctrl+V typed into a box: never pasted there.
 constexpr int kCtrlV = 22;
 // From this many pasted lines on, the grid is sized to hold them all.
 constexpr int kPasteGrowsGrid = 10;
 
+namespace SF = StructureField;
+
+// The caption of each box, and the grid's heading of each rating value.
+constexpr FieldCaption kCaptions[] = {
+    {SF::Identifier, "Structure Identifier:"},
+    {SF::StartElevation, "Structure Starting Elevation:"},
+    {SF::Elevation, "Structure Elevation:"},
+    {SF::Discharge, "Structure Discharge:"},
+    {SF::Storage, "Structure Storage:"},
+};
+static_assert(EveryShownFieldCaptioned(kStructureFieldTable, kCaptions), "a box the window shows has its caption");
+constexpr FieldCaption kHeadings[] = {
+    {SF::Elevation, "Elevation"},
+    {SF::Discharge, "Discharge"},
+    {SF::Storage, "Storage"},
+};
+static_assert(EveryRatingValueHeaded(kStructureFieldTable, kHeadings), "a rating value has its grid heading");
+
 // A new structure empties every box.
 constexpr auto kNewRecordEmpties =
     FieldSubset(kStructureFieldTable, [](const FieldSpec& f) { return f.kind != FieldKind::Identifier; });
 
 constexpr RatingWindowSpec kSpec{.boxes = kStructureBoxes.rows(),
+                                 .captions = kCaptions,
+                                 .headings = kHeadings,
                                  .plotType = kPlotStructureRating,
                                  .plotColumns = kStructureColumns,
                                  .title = kCaption,
@@ -59,15 +78,13 @@ frmStruct::frmStruct(QWidget* parent) : RatingWindow("frmStruct", kStruct, kCapt
 void frmStruct::buildControls() {
   QVBoxLayout* outer = beginFrame("Structure Rating:");
   // The structure: identifier with the delete button beside it, and its starting elevation.
-  QGridLayout* top = makeRecordRows("Structure Identifier:", {"Structure Starting Elevation:"});
+  QGridLayout* top = makeRecordRows();
   top->setColumnMinimumWidth(2, 40);
   endRecordRows(outer, top, "Delete Structure", 32);
 
   // Below the line, the rating boxes beside the grid; the closing buttons at the bottom.
   addRatingColumns(outer, "Repeat the following for each structure rating point for the Structure Identifier",
-                   {"Structure Elevation:", "Structure Discharge:", "Structure Storage:"},
-                   "Click row in grid to edit previously entered data.  RIGHT click to delete row.",
-                   {"Elevation", "Discharge", "Storage"});
+                   "Click row in grid to edit previously entered data.  RIGHT click to delete row.");
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   addCloseButtons(buttons, "    No Changes     (Close)", "Accept Changes  (Close)");
@@ -88,7 +105,7 @@ void frmStruct::CheckStructureEntry(int& index) {
   const int box = index;
   const std::string text = FromQ(txtInp[box]->text());
   const bool chosen = store_.RecSelected > 0;
-  if (const auto check = CheckStructureBox(box, text, chosen)) {
+  if (const auto check = CheckStructureBox(box, text, {.englishUnits = session().EnglishUnits, .chosen = chosen})) {
     bool accepted = check->accepted;
     if (const int col = EnterRatingValue(box, text, accepted, chosen)) {
       QtGrid q = grid();
@@ -99,7 +116,7 @@ void frmStruct::CheckStructureEntry(int& index) {
       accepted = StructureValueInOrder(text, g_.GridRow > 1 ? &previous : nullptr,
                                        g_.GridRow < g_.GridRowCount ? &next : nullptr);
     }
-    if (!accepted) --index;
+    if (!accepted) index = kStructureBoxes.boxBefore(box);
     SetBackColor(txtInp[box], accepted ? Colour::Cyan : Colour::Red);
   }
   ShowPlotWhenRows();
@@ -140,7 +157,7 @@ void frmStruct::EditPaste(QtGrid& grid) {
   if (IsBlankText(identifier_) || IsBlankText(FromQ(txtInp[kStartElevationBox]->text())) || k <= 0) return;
   // A cell that would not fit its 10 columns ends the rows pasted, as a blank cell does; a paste
   // that yields no row leaves the structure as it was.
-  const PastedRows pasted = PasteRows(text, kStructureColumns, kMaxText);
+  const PastedRows pasted = PasteRows(text, kStructureColumns, kRatingValueWidth);
   if (pasted.rows.empty()) return;
   storeRecordFields(k);
   if (pasted.lines >= kPasteGrowsGrid) grid.SetDataRows(pasted.lines);  // lines + the heading row

@@ -18,7 +18,8 @@ class frmStruct : public RatingWindow {
 
   void ShowStructure(int k) { ShowRecord(k); }
   void StoreStructure() { StoreRecord(); }
-  // Checks box `index` (2-5) and paints it; a refused entry lowers index by one.
+  // Checks box `index` and paints it; a refused entry sets index to the box before it in the
+  // entry order.
   void CheckStructureEntry(int& index);
   // Enter or Tab: the identifier's colour when leaving it, then on to the next box.
   void AdvanceStructureEntry(int& index, int& keyAscii);

@@ -19,6 +19,26 @@ constexpr const char* kHelpCode = "XS";
 constexpr int kIdentifierBox = FindField(kCrossSectionFieldTable, CrossSectionField::Identifier)->box;
 constexpr int kSlopeBox = FindField(kCrossSectionFieldTable, CrossSectionField::Slope)->box;
 
+namespace XF = CrossSectionField;
+
+// The caption of each box, and the grid's heading of each rating value.
+constexpr FieldCaption kCaptions[] = {
+    {XF::Identifier, "Cross Section Identifier:"},
+    {XF::Bankfull, "Bankfull Elevation:"},
+    {XF::LowGround, "Low Ground Elevation:"},
+    {XF::Elevation, "Cross Section Elevation:"},
+    {XF::Discharge, "Cross Section Discharge:"},
+    {XF::EndArea, "Cross Section End Area:"},
+    {XF::TopWidth, "Cross Section Top Width:"},
+    {XF::Slope, "Cross Section E.G. Slope:"},
+};
+static_assert(EveryShownFieldCaptioned(kCrossSectionFieldTable, kCaptions), "a box the window shows has its caption");
+constexpr FieldCaption kHeadings[] = {
+    {XF::Elevation, "Elevation"}, {XF::Discharge, "Discharge"}, {XF::EndArea, "End Area"},
+    {XF::TopWidth, "Top Width"},  {XF::Slope, "E.G. Slope"},
+};
+static_assert(EveryRatingValueHeaded(kCrossSectionFieldTable, kHeadings), "a rating value has its grid heading");
+
 // A new cross section empties its boxes but the slope, which keeps its text until a row is
 // selected.
 constexpr auto kNewRecordEmpties = FieldSubset(kCrossSectionFieldTable, [](const FieldSpec& f) {
@@ -26,6 +46,8 @@ constexpr auto kNewRecordEmpties = FieldSubset(kCrossSectionFieldTable, [](const
 });
 
 constexpr RatingWindowSpec kSpec{.boxes = kCrossSectionBoxes.rows(),
+                                 .captions = kCaptions,
+                                 .headings = kHeadings,
                                  .plotType = kPlotCrossSection,
                                  .plotColumns = 4,
                                  .title = kCaption,
@@ -46,16 +68,13 @@ frmXsect::frmXsect(QWidget* parent) : RatingWindow("frmXsect", kXsect, kCaption,
 void frmXsect::buildControls() {
   QVBoxLayout* outer = beginFrame("Stream Cross Section:");
   // The cross section: identifier with the delete button beside it, bankfull and low ground.
-  QGridLayout* top = makeRecordRows("Cross Section Identifier:", {"Bankfull Elevation:", "Low Ground Elevation:"});
+  QGridLayout* top = makeRecordRows();
   endRecordRows(outer, top, "      Delete       Cross Section", 24);
 
   // Below the line, the rating boxes beside the grid; the closing buttons stand under the grid.
   QVBoxLayout* right = addRatingColumns(
       outer, "Repeat following variables for each cross section rating point in the Cross Section Identifier",
-      {"Cross Section Elevation:", "Cross Section Discharge:", "Cross Section End Area:", "Cross Section Top Width:",
-       "Cross Section E.G. Slope:"},
-      "Click row in grid to edit previously entered data. RIGHT click to delete row.",
-      {"Elevation", "Discharge", "End Area", "Top Width", "E.G. Slope"});
+      "Click row in grid to edit previously entered data. RIGHT click to delete row.");
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   auto* closing = new QVBoxLayout;
@@ -71,7 +90,7 @@ void frmXsect::CheckCrossSectionEntry(int& index) {
   const int box = index;
   const std::string text = box == kIdentifierBox ? identifier_ : FromQ(txtInp[box]->text());
   const bool chosen = store_.RecSelected > 0;
-  const auto check = CheckCrossSectionBox(box, text, {chosen, g_.GridRow});
+  const auto check = CheckCrossSectionBox(box, text, {chosen, g_.GridRow, session().EnglishUnits});
   if (check) {
     bool accepted = check->accepted;
     if (const int col = EnterRatingValue(box, text, accepted, chosen)) {
@@ -88,12 +107,12 @@ void frmXsect::CheckCrossSectionEntry(int& index) {
     int colour = Colour::Cyan;
     if (!accepted) {
       colour = Colour::Red;
-      --index;
+      index = kCrossSectionBoxes.boxBefore(box);
     } else if (box == kSlopeBox && g_.GridRow == 1) {
       // The first row's slope takes its colour from the usual range, and the first Enter on it
       // keeps the focus (a blank slope keeps it on every Enter).
       colour = check->colour;
-      if (BackColor(txtInp[box]) == Colour::White) --index;
+      if (BackColor(txtInp[box]) == Colour::White) index = kCrossSectionBoxes.boxBefore(box);
     }
     boxes_.paint(box, colour);
   }

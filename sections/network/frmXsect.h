@@ -13,7 +13,8 @@ class frmXsect : public RatingWindow {
   explicit frmXsect(QWidget* parent = nullptr);
 
   void ShowCrossSection(int k) { ShowRecord(k); }
-  // Checks box `index` and paints it; a refused or held entry lowers index by one.
+  // Checks box `index` and paints it; a refused or held entry sets index to the box before it in
+  // the entry order.
   void CheckCrossSectionEntry(int& index);
   void StoreCrossSection() { StoreRecord(); }
 

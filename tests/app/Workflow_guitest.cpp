@@ -9,7 +9,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
-#include <array>
 #include <map>
 
 #include "controller/LocalLandUse.h"
@@ -23,6 +22,8 @@
 #include "sections/damdesign/frmPSH.h"
 #include "sections/damdesign/frmSDH.h"
 #include "sections/network/frmReaches.h"
+#include "sections/network/CrossSection.h"
+#include "sections/network/Structure.h"
 #include "sections/network/frmStruct.h"
 #include "sections/network/frmXsect.h"
 #include "sections/storms/frmDimHyd.h"
@@ -129,12 +130,12 @@ TEST_F(Workflow, NewFileBuiltInTheWindowsIsSavedAndReopenedWhole) {
   auto* xs = openSection<frmXsect>(kXsect);
   ASSERT_NE(nullptr, xs);
   Choose(xs->cmbInp[1], "XS1");
-  Enter(xs->txtInp[2], "300");
-  Enter(xs->txtInp[3], "");
-  for (auto [k, v] : {std::pair{6, "300"}, {7, "10"}, {8, "20"}, {9, "30"}, {10, "0.001"}}) Enter(xs->txtInp[k], v);
-  syltest::PressEnter(xs->txtInp[10]);
+  Enter(xs->txtInp[CrossSectionField::Bankfull], "300");
+  Enter(xs->txtInp[CrossSectionField::LowGround], "");
+  TypeRatingRow(xs, kCrossSectionFieldTable, {"300", "10", "20", "30", "0.001"});
+  syltest::PressEnter(xs->txtInp[CrossSectionField::Slope]);  // the first row's slope takes a second Enter
   ProcessEvents();
-  for (auto [k, v] : {std::pair{6, "302"}, {7, "30"}, {8, "40"}, {9, "50"}, {10, "0.002"}}) Enter(xs->txtInp[k], v);
+  TypeRatingRow(xs, kCrossSectionFieldTable, {"302", "30", "40", "50", "0.002"});
   accept(xs, xs->cmdFinished);
   main->Form_Activate();
 
@@ -198,9 +199,9 @@ TEST_F(Workflow, NewFileBuiltInTheWindowsIsSavedAndReopenedWhole) {
   auto* st = openSection<frmStruct>(kStruct);
   ASSERT_NE(nullptr, st);
   Choose(st->cmbInp[1], "ST1");
-  Enter(st->txtInp[2], "200");
-  for (auto row : {std::array{"200", "0", "0"}, {"202", "20", "5"}})
-    for (int i = 0; i < 3; ++i) Enter(st->txtInp[3 + i], row[i]);
+  Enter(st->txtInp[StructureField::StartElevation], "200");
+  TypeRatingRow(st, kStructureFieldTable, {"200", "0", "0"});
+  TypeRatingRow(st, kStructureFieldTable, {"202", "20", "5"});
   accept(st, st->cmdFinished);
   main->Form_Activate();
 
@@ -228,6 +229,11 @@ TEST_F(Workflow, NewFileBuiltInTheWindowsIsSavedAndReopenedWhole) {
   const std::vector<std::string> before = sections();
   for (int s : {kIdentifier, kStorm, kRainDist, kReach, kXsect, kSubArea, kUnitHyd, kInpHyd, kStruct, kGlobal, kVerif})
     EXPECT_FALSE(before[s - 1].empty()) << s;
+  // The rating rows typed stand in their columns.
+  const std::string B20(20, ' ');
+  EXPECT_NE(std::string::npos, before[kXsect - 1].find(B20 + "302.      30.       40.       50.       0.002     \r\n"))
+      << before[kXsect - 1];
+  EXPECT_NE(std::string::npos, before[kStruct - 1].find(B20 + "202.      20.       5.        \r\n")) << before[kStruct - 1];
 
   const std::string saved = dir / "creek.inp";
   dialogs->expect(saved);

@@ -87,6 +87,12 @@ std::vector<double> BoundValues(const std::vector<FieldLimits>& rows, bool engli
   return Distinct(out);
 }
 
+// Whether a limits row holds a number to a bound its help range shows.
+bool HasBounds(const FieldLimits& l) {
+  return l.kind == CheckKind::Minimum || l.kind == CheckKind::AboveMinimum || l.kind == CheckKind::Range ||
+         l.kind == CheckKind::Integer;
+}
+
 // The limits rows each help entry's window checks it with, by help key.
 std::map<std::string, std::vector<FieldLimits>> CheckedEntries() {
   namespace A = SubAreaField;
@@ -124,8 +130,12 @@ std::map<std::string, std::vector<FieldLimits>> CheckedEntries() {
   // The reach's entries are its checked number boxes, each under its field's number.
   for (const FieldSpec& f : kReachEntryBoxes)
     if (f.limits) t["RC " + std::to_string(f.field)] = {*f.limits};
-  boxes("XS", {7, 8, 9, 10}, [](int box) { return CrossSectionLimits(kCrossSectionBoxes.findBox(box)->field, 1); });
-  boxes("SR", {4, 5}, [](int box) { return StructureLimits(kStructureBoxes.findBox(box)->field); });
+  // The rating windows' entries are their boxes with bounds, each under its field's number, the
+  // cross section's as its first rating row holds them.
+  for (const FieldSpec& f : kCrossSectionBoxes)
+    if (HasBounds(CrossSectionLimits(f.field, 1))) t["XS " + std::to_string(f.field)] = {CrossSectionLimits(f.field, 1)};
+  for (const FieldSpec& f : kStructureBoxes)
+    if (HasBounds(StructureLimits(f.field))) t["SR " + std::to_string(f.field)] = {StructureLimits(f.field)};
   boxes("AR", {4, 5, 6, 50, 51}, [](int box) { return LimitsOf(kSubAreaFieldTable, box); });
   boxes("ARTL", {12, 13, 14, 15}, [](int i) { return LagLimits(i + LagBox::Length - 12); });
   boxes("LL", {2, 3, 4, 5}, [](int) { return LocalCurveNumberLimits(); });

@@ -15,10 +15,9 @@ namespace syltest {
 template <typename Form>
 class RatingWindowFixture : public WindowFixture {
  protected:
-  // The window's section, the fixture it opens on unless told otherwise, and the first box of its
-  // rating row.
-  RatingWindowFixture(int section, std::string start, int keyBox)
-      : section_(section), start_(std::move(start)), keyBox_(keyBox) {}
+  // The window's section, the fixture it opens on unless told otherwise, and its field table.
+  RatingWindowFixture(int section, std::string start, syl::RecordFields table)
+      : section_(section), start_(std::move(start)), table_(table) {}
 
   // Starts the editor with the fixture as the section's temporary file and opens the window from
   // its row of the section list.
@@ -28,9 +27,7 @@ class RatingWindowFixture : public WindowFixture {
   void AcceptAndCompare(Form* w, const std::string& golden) { acceptAndCompare(w, section_, golden); }
 
   // Types a rating row from its first box on, each value followed by Enter.
-  void TypeRow(Form* w, const std::vector<QString>& values) const {
-    for (size_t i = 0; i < values.size(); ++i) Enter(w->txtInp[keyBox_ + static_cast<int>(i)], values[i]);
-  }
+  void TypeRow(Form* w, const std::vector<QString>& values) const { TypeRatingRow(w, table_, values); }
   // The text of a grid's data row `row` (from 1), column `col`.
   static std::string Cell(const QTableWidget* t, int row, int col) {
     const QTableWidgetItem* item = t->item(row - 1, col);
@@ -44,7 +41,7 @@ class RatingWindowFixture : public WindowFixture {
  private:
   int section_;
   std::string start_;
-  int keyBox_;
+  syl::RecordFields table_;
 };
 
 }  // namespace syltest

@@ -14,6 +14,7 @@
 #include "support/Golden.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
+#include "toolkit/RatingSection.h"
 #include "toolkit/Session.h"
 
 namespace syl {
@@ -88,6 +89,14 @@ class WindowFixture : public EditorFixture {
   static void Choose(QComboBox* box, const QString& text);
   // Types over the text of a box (a blank text clears it) and presses Enter.
   static void Enter(QLineEdit* box, const QString& text);
+  // Types a rating row into a rating window's boxes of the rating values of `table` (its field
+  // table or its boxes), in table order from the first on, each value followed by Enter.
+  template <typename Window>
+  static void TypeRatingRow(const Window& w, syl::RecordFields table, const std::vector<QString>& values) {
+    size_t i = 0;
+    for (const syl::FieldSpec& f : table)
+      if (syl::IsRatingValue(f) && i < values.size()) Enter(w->txtInp[f.box], values[i++]);
+  }
   // Types over the text of a list's box, without Enter.
   static void TypeInCombo(QComboBox* box, const QString& text);
   static std::string Text(const QLineEdit* box);

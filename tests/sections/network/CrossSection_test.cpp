@@ -10,6 +10,7 @@
 using namespace syl;
 using syltest::Fixture;
 using syltest::TempFolder;
+namespace XF = CrossSectionField;
 
 namespace {
 
@@ -98,7 +99,12 @@ TEST(RatingSection, TheRowTestComesFromTheLayout) {
   static constexpr FieldSpec mixed[] = {{1, 1, FieldKind::Identifier, {}, {11, 20}},
                                         {2, 2, FieldKind::Real, kRatingLine, RatingColumns(1)},
                                         {3, 3, FieldKind::Real, {}, {31, 40}}};
-  static_assert(!RatingFieldsInOrder(shifted) && !RatingFieldsInOrder(mixed));
+  // Rating values whose boxes are not numbered on from the first's, as the grid's columns show
+  // them.
+  static constexpr FieldSpec unnumbered[] = {{1, 1, FieldKind::Identifier, {}, {11, 20}},
+                                             {3, 3, FieldKind::Real, kRatingLine, RatingColumns(1)},
+                                             {2, 2, FieldKind::Real, kRatingLine, RatingColumns(2)}};
+  static_assert(!RatingFieldsInOrder(shifted) && !RatingFieldsInOrder(mixed) && !RatingFieldsInOrder(unnumbered));
   const RatingLayout layout{"STRUCTURE RATING:", table, RatingColumns(1)};
   TempFolder dir;
   std::string path = dir / "s.tmp";
@@ -113,6 +119,31 @@ TEST(RatingSection, TheRowTestComesFromTheLayout) {
   EXPECT_EQ(B10 + B10 + "6.        9.                  ", RatingRowLine(layout, s, 1));
 }
 
+TEST(RatingSection, ARecordFieldNumberedAfterTheValuesStandsInItsOwnColumns) {
+  // A field added to the record line takes the number after the rating values', and its row
+  // stands with the record line's: the values keep their numbers and table columns.
+  static constexpr FieldSpec table[] = {
+      {1, 1, FieldKind::Identifier, {}, {11, 20}},           {2, 2, FieldKind::Real, {}, {21, 30}},
+      {5, 5, FieldKind::Real, {}, {31, 40}},                 {3, 3, FieldKind::Real, kRatingLine, RatingColumns(1)},
+      {4, 4, FieldKind::Real, kRatingLine, RatingColumns(2)},
+  };
+  static_assert(RatingFieldsInOrder(table));
+  const RatingLayout layout{"STRUCTURE RATING:", table, RatingColumns(1)};
+  TempFolder dir;
+  const std::string path = dir / "s.tmp";
+  const std::string B10(10, ' ');
+  ASSERT_TRUE(WriteFileBytes(path, "STRUCTURE RATING:\r\n" + B10 + "S1        5         1234567890\r\n" + B10 +
+                                       B10 + "6         9\r\n"));
+  RecordStore s;
+  ReadRatingSection(path, layout, s);
+  ASSERT_EQ(5, s.Fields());
+  EXPECT_EQ("1234567890", s.Field(5, 1));
+  EXPECT_EQ("", s.Field(3, 1));
+  EXPECT_EQ("9", s.EntryAt(2, 1));
+  EXPECT_EQ(B10 + "S1        5.        1234567890", RatingRecordLine(layout, s, 1));
+  EXPECT_EQ(B10 + B10 + "6.        9.        ", RatingRowLine(layout, s, 1));
+}
+
 TEST(CrossSectionChecks, BoxesByRowAndTheirColours) {
   struct Case {
     int box;
@@ -120,27 +151,40 @@ TEST(CrossSectionChecks, BoxesByRowAndTheirColours) {
     std::string text;
     int colour;  // -1: not checked
   } cases[] = {
-      {1, 0, "XS1", Colour::Cyan},    {1, 0, "", -1},
-      {2, 1, "", -1},                 {2, 1, "abc", Colour::Red},
-      {3, 1, "-5.5", Colour::Cyan},   {6, 1, "100", Colour::Cyan},
-      {6, 1, "", -1},                 {7, 1, "", Colour::Cyan},
-      {7, 0, "", Colour::Cyan},       {8, 2, "", Colour::Red},
-      {9, 2, "-0.1", Colour::Red},    {9, 2, "0", Colour::Cyan},
+      {XF::Identifier, 0, "XS1", Colour::Cyan}, {XF::Identifier, 0, "", -1},
+      {XF::Bankfull, 1, "", -1},                {XF::Bankfull, 1, "abc", Colour::Red},
+      {XF::LowGround, 1, "-5.5", Colour::Cyan}, {XF::Elevation, 1, "100", Colour::Cyan},
+      {XF::Elevation, 1, "", -1},               {XF::Discharge, 1, "", Colour::Cyan},
+      {XF::Discharge, 0, "", Colour::Cyan},     {XF::EndArea, 2, "", Colour::Red},
+      {XF::TopWidth, 2, "-0.1", Colour::Red},   {XF::TopWidth, 2, "0", Colour::Cyan},
+      {XF::Carried1, 1, "x", -1},               // no box shows it
       // The slope on the first row: hard 0.00001..0.5, usual 0.0005..0.15, bounds included.
-      {10, 1, "0.00001", Colour::Yellow}, {10, 1, "0.000009", Colour::Red},
-      {10, 1, "0.0005", Colour::Cyan},    {10, 1, "0.15", Colour::Cyan},
-      {10, 1, "0.5", Colour::Yellow},     {10, 1, "0.6", Colour::Red},
-      {10, 1, "", Colour::White},         {10, 1, "x", Colour::Red},
-      {10, 2, "", Colour::Cyan},          {10, 3, "x", Colour::Cyan},
+      {XF::Slope, 1, "0.00001", Colour::Yellow}, {XF::Slope, 1, "0.000009", Colour::Red},
+      {XF::Slope, 1, "0.0005", Colour::Cyan},    {XF::Slope, 1, "0.15", Colour::Cyan},
+      {XF::Slope, 1, "0.5", Colour::Yellow},     {XF::Slope, 1, "0.6", Colour::Red},
+      {XF::Slope, 1, "", Colour::White},         {XF::Slope, 1, "x", Colour::Red},
+      {XF::Slope, 2, "", Colour::Cyan},          {XF::Slope, 3, "x", Colour::Cyan},
   };
   for (const auto& c : cases) {
     auto r = CheckCrossSectionBox(c.box, c.text, {true, c.gridRow});
     EXPECT_EQ(c.colour, r ? r->colour : -1) << "box " << c.box << " row " << c.gridRow << " [" << c.text << "]";
   }
   // Without a cross section only the identifier is accepted.
-  EXPECT_EQ(Colour::Red, CheckCrossSectionBox(2, "100", {false, 1})->colour);
-  EXPECT_EQ(Colour::Red, CheckCrossSectionBox(10, "", {false, 1})->colour);
-  EXPECT_EQ(Colour::Cyan, CheckCrossSectionBox(1, "XS", {false, 1})->colour);
+  EXPECT_EQ(Colour::Red, CheckCrossSectionBox(XF::Bankfull, "100", {false, 1})->colour);
+  EXPECT_EQ(Colour::Red, CheckCrossSectionBox(XF::Slope, "", {false, 1})->colour);
+  EXPECT_EQ(Colour::Cyan, CheckCrossSectionBox(XF::Identifier, "XS", {false, 1})->colour);
+}
+
+TEST(CrossSectionChecks, AFieldIsHeldToTheLimitsOfTheUnitSystem) {
+  // A box of a field added to the record line, with metric limits that are not its English ones,
+  // on the first grid row and on a later one.
+  static constexpr FieldLimits kLimits = RangeLimits({{1, 10000}, {0.3, 3048}});
+  static constexpr FieldSpec added[] = {{11, 11, FieldKind::Real, {}, {31, 40}, &kLimits, &UnitLabelSet::LengthUnit}};
+  for (int gridRow : {1, 2}) {
+    EXPECT_EQ(Colour::Cyan, CheckCrossSectionBox(11, "5000", {true, gridRow, true}, added)->colour) << gridRow;
+    EXPECT_EQ(Colour::Red, CheckCrossSectionBox(11, "5000", {true, gridRow, false}, added)->colour) << gridRow;
+    EXPECT_EQ(Colour::Cyan, CheckCrossSectionBox(11, "0.3", {true, gridRow, false}, added)->colour) << gridRow;
+  }
 }
 
 TEST(CrossSectionChecks, RatingValuesRiseStrictly) {

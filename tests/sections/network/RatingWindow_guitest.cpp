@@ -14,6 +14,8 @@
 #include "platform/Text.h"
 #include "plots/PlotRequest.h"
 #include "plots/frmIO_Plots.h"
+#include "sections/network/CrossSection.h"
+#include "sections/network/Structure.h"
 #include "sections/network/frmStruct.h"
 #include "sections/network/frmXsect.h"
 #include "support/HandInput.h"
@@ -31,24 +33,25 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-// Each window's section, its fixtures and texts, and the records of its start fixture the tests
-// take: `first` (three rows, its box 2 showing firstBox2) and `other`, the only other one.
+// Each window's section, its boxes, its fixtures and texts, and the records of its start fixture
+// the tests take: `first` (three rows, its first record box showing firstShows) and `other`, the
+// only other one.
 template <typename Form>
 struct RatingCase;
 
 template <>
 struct RatingCase<frmXsect> {
   static constexpr int kSection = kXsect;
+  static constexpr const auto& kBoxes = kCrossSectionBoxes;
+  static constexpr int kRecordBox = CrossSectionField::Bankfull;
   static constexpr const char* kFolder = "xsect/";
-  static constexpr int kKeyBox = 6;
-  static constexpr int kLastBox = 10;
   static constexpr const char* kTitle = "Stream Cross Section";
   static constexpr const char* kDeleteRecord = "Delete Current Cross Section ?";
   static constexpr const char* kFirst = "XS1";
-  static constexpr const char* kFirstBox2 = "105.";
+  static constexpr const char* kFirstShows = "105.";
   static constexpr const char* kOther = "XS2";
-  // A value typed into box 2, and into the last box (the slope, left blank).
-  static constexpr const char* kBox2Typed = "106";
+  // A value typed into the first record box, and into the last box (the slope, left blank).
+  static constexpr const char* kRecordTyped = "106";
   static constexpr const char* kLastTyped = "";
   // "Display Data": the record, its number, the key and the next value typed, and the plot.
   static constexpr const char* kPlotted = "XS1";
@@ -64,15 +67,15 @@ struct RatingCase<frmXsect> {
 template <>
 struct RatingCase<frmStruct> {
   static constexpr int kSection = kStruct;
+  static constexpr const auto& kBoxes = kStructureBoxes;
+  static constexpr int kRecordBox = StructureField::StartElevation;
   static constexpr const char* kFolder = "struct/";
-  static constexpr int kKeyBox = 3;
-  static constexpr int kLastBox = 5;
   static constexpr const char* kTitle = "Structure Rating";
   static constexpr const char* kDeleteRecord = "Delete Current Structure Data ?";
   static constexpr const char* kFirst = "DAM1";
-  static constexpr const char* kFirstBox2 = "100.";
+  static constexpr const char* kFirstShows = "100.";
   static constexpr const char* kOther = "POND2";
-  static constexpr const char* kBox2Typed = "101";
+  static constexpr const char* kRecordTyped = "101";
   static constexpr const char* kLastTyped = "9";
   static constexpr const char* kPlotted = "POND2";
   static constexpr int kPlottedRecord = 2;
@@ -87,7 +90,15 @@ class RatingWindowTest : public syltest::RatingWindowFixture<Form> {
  protected:
   using Case = RatingCase<Form>;
   RatingWindowTest()
-      : syltest::RatingWindowFixture<Form>(Case::kSection, std::string(Case::kFolder) + "start.tmp", Case::kKeyBox) {}
+      : syltest::RatingWindowFixture<Form>(Case::kSection, std::string(Case::kFolder) + "start.tmp",
+                                           Case::kBoxes.rows()) {}
+  // The rating row's first box (its key) and the window's last box.
+  static int KeyBox() {
+    for (const FieldSpec& f : Case::kBoxes)
+      if (IsRatingValue(f)) return f.box;
+    return 0;
+  }
+  static int LastBox() { return Case::kBoxes.back().box; }
   static std::string Golden(const char* name) { return std::string(Case::kFolder) + name + ".expected.tmp"; }
   void ExpectDeleteQuestion(MsgResult answer) {
     this->prompter->expect(Case::kDeleteRecord, answer, Case::kTitle, MsgIcon::Question);
@@ -108,14 +119,14 @@ TYPED_TEST(RatingWindowTest, DeleteRecordThenAccept) {
   syltest::Click(w->cmdDelCur);
   ProcessEvents();
   EXPECT_FALSE(w->CmdPlot->isVisible());  // hidden on No as well, the record staying
-  EXPECT_EQ(Case::kFirstBox2, this->Text(w->txtInp[2]));
+  EXPECT_EQ(Case::kFirstShows, this->Text(w->txtInp[Case::kRecordBox]));
   EXPECT_EQ(3, w->Grid().GridRowCount);
 
   this->ExpectDeleteQuestion(MsgResult::Yes);
   syltest::Click(w->cmdDelCur);
   ProcessEvents();
   EXPECT_EQ(w->cmbInp[1], this->Focus());
-  EXPECT_EQ("", this->Text(w->txtInp[2]));
+  EXPECT_EQ("", this->Text(w->txtInp[Case::kRecordBox]));
   EXPECT_EQ((std::vector<std::string>{Case::kOther}), w->cmbInp[1]->list());
   EXPECT_EQ(0, w->Grid().GridRowCount);
   EXPECT_EQ("", this->Cell(w->MSFlexGrid1, 1, 0));
@@ -145,13 +156,13 @@ TYPED_TEST(RatingWindowTest, AFileThatCannotBeWrittenKeepsTheWindowOpen) {
   QPointer<TypeParam> w = this->Open();
   ASSERT_NE(nullptr, w);
   this->Choose(w->cmbInp[1], Case::kFirst);
-  this->Enter(w->txtInp[2], Case::kBox2Typed);
+  this->Enter(w->txtInp[Case::kRecordBox], Case::kRecordTyped);
   this->BlockSectionFile();
   syltest::Click(w->cmdFinished);
   ProcessEvents();
   EXPECT_TRUE(w->isVisible());
   EXPECT_FALSE(session().DataChanged);
-  EXPECT_EQ(Case::kBox2Typed, this->Text(w->txtInp[2]));
+  EXPECT_EQ(Case::kRecordTyped, this->Text(w->txtInp[Case::kRecordBox]));
   syltest::Click(w->cmdCancel);
   ProcessEvents();
   EXPECT_TRUE(w.isNull());
@@ -161,8 +172,8 @@ TYPED_TEST(RatingWindowTest, AFileThatCannotBeWrittenKeepsTheWindowOpen) {
   CopyFile(Fixture(std::string(Case::kFolder) + "start.tmp"), this->temp(Case::kSection));
   TypeParam* again = this->template openSection<TypeParam>(Case::kSection);
   ASSERT_NE(nullptr, again);
-  this->Enter(again->txtInp[2], Case::kBox2Typed);
-  EXPECT_EQ(Colour::Red, BackColor(again->txtInp[2]));
+  this->Enter(again->txtInp[Case::kRecordBox], Case::kRecordTyped);
+  EXPECT_EQ(Colour::Red, BackColor(again->txtInp[Case::kRecordBox]));
   syltest::Click(again->cmdCancel);
 }
 
@@ -171,13 +182,13 @@ TYPED_TEST(RatingWindowTest, LeavingTheLastBoxWithoutACurrentRowReturnsToTheKeyB
   TypeParam* w = this->Open();
   ASSERT_NE(nullptr, w);
   this->Choose(w->cmbInp[1], Case::kFirst);
-  this->Enter(w->txtInp[Case::kKeyBox], "abc");
-  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[Case::kKeyBox]));
+  this->Enter(w->txtInp[this->KeyBox()], "abc");
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[this->KeyBox()]));
   EXPECT_EQ(kNoRow, w->Grid().GridRow);
-  syltest::HandClick(w->txtInp[Case::kLastBox]);  // the key box holds text: the click is let through
-  ASSERT_EQ(w->txtInp[Case::kLastBox], this->Focus());
-  this->Enter(w->txtInp[Case::kLastBox], Case::kLastTyped);
-  EXPECT_EQ(w->txtInp[Case::kKeyBox], this->Focus());
+  syltest::HandClick(w->txtInp[this->LastBox()]);  // the key box holds text: the click is let through
+  ASSERT_EQ(w->txtInp[this->LastBox()], this->Focus());
+  this->Enter(w->txtInp[this->LastBox()], Case::kLastTyped);
+  EXPECT_EQ(w->txtInp[this->KeyBox()], this->Focus());
   EXPECT_EQ(kNoRow, w->Grid().GridRow);
   EXPECT_EQ(kNoRow, w->Grid().GridSelRow);
   EXPECT_EQ(3, w->Grid().GridRowCount);
@@ -189,8 +200,7 @@ TYPED_TEST(RatingWindowTest, DisplayDataHandsThePlotACopyOfTheRows) {
   TypeParam* w = this->Open();
   ASSERT_NE(nullptr, w);
   this->Choose(w->cmbInp[1], Case::kPlotted);
-  this->Enter(w->txtInp[Case::kKeyBox], Case::kPlotKey);
-  this->Enter(w->txtInp[Case::kKeyBox + 1], Case::kPlotValue);
+  this->TypeRow(w, {Case::kPlotKey, Case::kPlotValue});
   ASSERT_TRUE(w->CmdPlot->isVisible());
 
   const bool checked = syltest::CheckModalPlot([&] { syltest::Click(w->CmdPlot); }, [&](frmIO_Plots* p) {

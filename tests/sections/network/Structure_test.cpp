@@ -10,6 +10,7 @@
 using namespace syl;
 using syltest::Fixture;
 using syltest::TempFolder;
+namespace SF = StructureField;
 
 TEST(StructureSection, ReadsRecordsAndRowsAndWritesTheFixedLayout) {
   // The fixture is written by hand: LF-only and CR LF lines, a last line without its end, values
@@ -54,11 +55,11 @@ TEST(StructureSection, WritesFieldsAsTheyStandAndOnlyNamedRecords) {
   const int k = s.AddRecord();
   s.SetField(StructureField::Identifier, k, " Dam A");  // written untrimmed
   s.SetField(StructureField::StartElevation, k, "abc");  // refused, still written as typed
-  s.StoreRows(k, {{"", " ", ""}, {"1234", "12345678901", "7.5"}});
+  s.StoreRows(k, {{"", " ", ""}, {"1234", "1234567890", "7.5"}});  // a value filling its columns gains no point
   ASSERT_TRUE(WriteStructureSection(path, s));
   const std::string B10(10, ' ');
   EXPECT_EQ("STRUCTURE RATING:" + std::string(23, ' ') + "\r\n" + B10 + " Dam A    abc.      \r\n" + B10 + B10 +
-                "1234.     12345678901" + "7.5       \r\n\r\n",
+                "1234.     1234567890" + "7.5       \r\n\r\n",
             ReadFileBytes(path));
   EXPECT_EQ(30u, StructureRecordLine(s, k).size());
   EXPECT_EQ(50u, StructureRatingLine(s, 1).size());
@@ -75,13 +76,14 @@ TEST(StructureChecks, BoxesAndRatingOrder) {
     bool checked;
     bool accepted;
   } cases[] = {
-      {2, "", true, false, false},     {3, "  ", false, false, false},  // blanks are never checked
-      {2, "-12.5", true, true, true},  {2, "abc", true, true, false},   {3, "-1", true, true, true},
-      {4, "0", true, true, true},      {4, "-0.01", true, true, false}, {5, "x", true, true, false},
-      {5, "3", false, true, false},    // no structure chosen
+      {SF::StartElevation, "", true, false, false},  {SF::Elevation, "  ", false, false, false},  // never checked
+      {SF::Identifier, "DAM1", true, false, false},  {SF::StartElevation, "-12.5", true, true, true},
+      {SF::StartElevation, "abc", true, true, false}, {SF::Elevation, "-1", true, true, true},
+      {SF::Discharge, "0", true, true, true},         {SF::Discharge, "-0.01", true, true, false},
+      {SF::Storage, "x", true, true, false},          {SF::Storage, "3", false, true, false},  // no structure chosen
   };
   for (const Case& c : cases) {
-    const auto r = CheckStructureBox(c.box, c.text, c.chosen);
+    const auto r = CheckStructureBox(c.box, c.text, {.chosen = c.chosen});
     ASSERT_EQ(c.checked, r.has_value()) << c.box << " '" << c.text << "'";
     if (!r) continue;
     EXPECT_EQ(c.accepted, r->accepted) << c.box << " '" << c.text << "'";
@@ -95,4 +97,23 @@ TEST(StructureChecks, BoxesAndRatingOrder) {
   EXPECT_TRUE(StructureValueInOrder("5", nullptr, &ten));    // the first row against the next
   EXPECT_FALSE(StructureValueInOrder("5", nullptr, &blank));  // a blank next value reads as 0
   EXPECT_TRUE(StructureValueInOrder("5", &blank, nullptr));
+}
+
+TEST(StructureChecks, AFieldIsHeldToTheLimitsOfTheUnitSystem) {
+  // A box of a field added to the record line, with metric limits that are not its English ones.
+  static constexpr FieldLimits kLimits = RangeLimits({{1, 10000}, {0.3, 3048}});
+  static constexpr FieldSpec added[] = {{6, 6, FieldKind::Real, {}, {31, 40}, &kLimits, &UnitLabelSet::LengthUnit}};
+  struct Case {
+    const char* text;
+    bool english;
+    bool accepted;
+  } cases[] = {
+      {"10000", true, true}, {"10000", false, false}, {"3048", false, true},
+      {"0.5", true, false},  {"0.3", false, true},    {"0.29", false, false},
+  };
+  for (const Case& c : cases) {
+    const auto r = CheckStructureBox(6, c.text, {.englishUnits = c.english, .chosen = true}, added);
+    ASSERT_TRUE(r.has_value()) << c.text;
+    EXPECT_EQ(c.accepted, r->accepted) << c.text << (c.english ? " English" : " metric");
+  }
 }

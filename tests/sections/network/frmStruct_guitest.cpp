@@ -17,6 +17,7 @@
 #include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
+#include "sections/network/Structure.h"
 #include "support/HandInput.h"
 #include "support/RatingWindowFixture.h"
 #include "toolkit/FileOps.h"
@@ -28,13 +29,14 @@
 using namespace syl;
 using syltest::Fixture;
 using syltest::ProcessEvents;
+namespace SF = StructureField;
 
 namespace {
 
 class StructWindow : public syltest::RatingWindowFixture<frmStruct> {
  protected:
   // TypeRow types elevation, discharge and storage.
-  StructWindow() : RatingWindowFixture(kStruct, "struct/start.tmp", 3) {}
+  StructWindow() : RatingWindowFixture(kStruct, "struct/start.tmp", kStructureBoxes.rows()) {}
 
   // A key held with its modifiers, pressed and released as a hand does, into the control that
   // has the focus.
@@ -69,9 +71,9 @@ TEST_F(StructWindow, OpensFromTheSectionListWithNothingChosen) {
   ASSERT_NE(nullptr, w);
   EXPECT_EQ("Structure Rating   Current File - /data/basin.inp", FromQ(w->windowTitle()));
   EXPECT_EQ("SR", HelpKey);
-  EXPECT_EQ("ft", FromQ(w->lblInUnit[3]->text()));
-  EXPECT_EQ("cfs", FromQ(w->lblInUnit[4]->text()));
-  EXPECT_EQ("ac ft", FromQ(w->lblInUnit[5]->text()));
+  EXPECT_EQ("ft", FromQ(w->lblInUnit[SF::Elevation]->text()));
+  EXPECT_EQ("cfs", FromQ(w->lblInUnit[SF::Discharge]->text()));
+  EXPECT_EQ("ac ft", FromQ(w->lblInUnit[SF::Storage]->text()));
   EXPECT_EQ((std::vector<std::string>{"DAM1", "POND2"}), w->cmbInp[1]->list());
   EXPECT_FALSE(w->CmdPlot->isVisible());
   EXPECT_EQ("Click row in grid to edit previously entered data.  RIGHT click to delete row.",
@@ -81,13 +83,13 @@ TEST_F(StructWindow, OpensFromTheSectionListWithNothingChosen) {
   EXPECT_EQ("Delete Structure", FromQ(w->cmdDelCur->text()));
 
   // Without a structure every entry is refused; a blank one is not checked at all.
-  for (int i : {2, 3}) {
+  for (int i : {SF::StartElevation, SF::Elevation}) {
     Enter(w->txtInp[i], "105");
     EXPECT_EQ(Colour::Red, BackColor(w->txtInp[i])) << i;
     EXPECT_EQ(w->txtInp[i], Focus()) << i;
   }
-  Enter(w->txtInp[3], "");
-  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[3]));
+  Enter(w->txtInp[SF::Elevation], "");
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[SF::Elevation]));
   EXPECT_EQ(kNoRow, w->Grid().GridRow);
 
   // "Display Data" with nothing chosen.
@@ -98,16 +100,16 @@ TEST_F(StructWindow, OpensFromTheSectionListWithNothingChosen) {
   // Help: the header and each caption show their topic, a second click closes it.
   syltest::HandClick(w->lblHeader);
   EXPECT_TRUE(w->txtHelp->isVisible());
-  for (int i = 1; i <= 5; ++i) {
-    syltest::HandClick(w->lblInput[i]);
-    EXPECT_FALSE(w->txtHelp->toPlainText().isEmpty()) << "label " << i;
+  for (const FieldSpec& f : kStructureBoxes) {
+    syltest::HandClick(w->lblInput[f.box]);
+    EXPECT_FALSE(w->txtHelp->toPlainText().isEmpty()) << "label " << f.box;
   }
-  syltest::HandClick(w->lblInput[5]);
+  syltest::HandClick(w->lblInput[kStructureBoxes.back().box]);
   EXPECT_FALSE(w->txtHelp->isVisible());
 
   Choose(w->cmbInp[1], "DAM1");
   EXPECT_TRUE(w->CmdPlot->isVisible());
-  EXPECT_EQ("100.", Text(w->txtInp[2]));
+  EXPECT_EQ("100.", Text(w->txtInp[SF::StartElevation]));
   EXPECT_TRUE(syltest::SaveScreenshot(w, "frmStruct-DAM1"));
   syltest::Click(w->cmdCancel);
 }
@@ -116,27 +118,27 @@ TEST_F(StructWindow, RowsTypedOutOfOrderAreKeptSortedByElevation) {
   frmStruct* w = Open();
   ASSERT_NE(nullptr, w);
   Choose(w->cmbInp[1], "DAM3");
-  EXPECT_EQ(w->txtInp[2], Focus());
+  EXPECT_EQ(w->txtInp[SF::StartElevation], Focus());
   EXPECT_EQ(Colour::Cyan, w->cmbInp[1]->colour());
   EXPECT_EQ(1, w->Grid().GridRow);  // a new structure starts on row 1
   EXPECT_EQ((std::vector<std::string>{"DAM1", "DAM3", "POND2"}), w->cmbInp[1]->list());
-  Enter(w->txtInp[2], "200");
-  EXPECT_EQ(w->txtInp[3], Focus());
+  Enter(w->txtInp[SF::StartElevation], "200");
+  EXPECT_EQ(w->txtInp[SF::Elevation], Focus());
 
   TypeRow(w, {"204", "40", "9"});
-  EXPECT_EQ(w->txtInp[3], Focus());
+  EXPECT_EQ(w->txtInp[SF::Elevation], Focus());
   EXPECT_EQ(2, w->Grid().GridRow);
-  Enter(w->txtInp[3], "200");  // becomes row 1, before 204
+  Enter(w->txtInp[SF::Elevation], "200");  // becomes row 1, before 204
   EXPECT_EQ(1, w->Grid().GridRow);
   // On row 1 the order test looks at the next row only.
-  Enter(w->txtInp[4], "50");
-  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[4]));
-  EXPECT_EQ(w->txtInp[4], Focus());
+  Enter(w->txtInp[SF::Discharge], "50");
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[SF::Discharge]));
+  EXPECT_EQ(w->txtInp[SF::Discharge], Focus());
   TypeRow(w, {"200", "0", "0"});
   // Past the storage the next existing row comes up with its values.
   EXPECT_EQ(2, w->Grid().GridRow);
-  EXPECT_EQ("204", Text(w->txtInp[3]));
-  EXPECT_EQ("9", Text(w->txtInp[5]));
+  EXPECT_EQ("204", Text(w->txtInp[SF::Elevation]));
+  EXPECT_EQ("9", Text(w->txtInp[SF::Storage]));
   EXPECT_TRUE(w->CmdPlot->isVisible());
   TypeRow(w, {"202", "20", "5"});
   EXPECT_EQ("200", Cell(w->MSFlexGrid1, 1, 0));
@@ -145,15 +147,15 @@ TEST_F(StructWindow, RowsTypedOutOfOrderAreKeptSortedByElevation) {
   EXPECT_EQ(3, w->Grid().GridRow);
 
   // An elevation already in the grid picks its row: 202 and 202.0 are the same.
-  Enter(w->txtInp[3], "202.0");
+  Enter(w->txtInp[SF::Elevation], "202.0");
   EXPECT_EQ(2, w->Grid().GridRow);
-  EXPECT_EQ("20", Text(w->txtInp[4]));
+  EXPECT_EQ("20", Text(w->txtInp[SF::Discharge]));
   EXPECT_EQ(3, w->Grid().GridRowCount);
-  Enter(w->txtInp[3], "202");
+  Enter(w->txtInp[SF::Elevation], "202");
   // A click in the discharge while the elevation is blank goes to the elevation.
-  w->txtInp[3]->clear();
-  syltest::HandClick(w->txtInp[4]);
-  EXPECT_EQ(w->txtInp[3], Focus());
+  w->txtInp[SF::Elevation]->clear();
+  syltest::HandClick(w->txtInp[SF::Discharge]);
+  EXPECT_EQ(w->txtInp[SF::Elevation], Focus());
   AcceptAndCompare(w, "struct/typed.expected.tmp");
 }
 
@@ -162,20 +164,20 @@ TEST_F(StructWindow, AnEqualDischargeIsRefusedAndStillWritten) {
   ASSERT_NE(nullptr, w);
   Choose(w->cmbInp[1], "dam1");  // any letter case names it; the identifier is written as typed
   EXPECT_EQ(4, w->Grid().GridRow);  // the blank row after the data
-  Enter(w->txtInp[3], "106");
-  Enter(w->txtInp[4], "30");
-  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[4]));
-  EXPECT_EQ(w->txtInp[4], Focus());
+  Enter(w->txtInp[SF::Elevation], "106");
+  Enter(w->txtInp[SF::Discharge], "30");
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[SF::Discharge]));
+  EXPECT_EQ(w->txtInp[SF::Discharge], Focus());
   EXPECT_EQ("30", Cell(w->MSFlexGrid1, 4, 1));
-  syltest::HandClick(w->txtInp[5]);
-  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[4]));  // checked again on leaving
-  Enter(w->txtInp[5], "-1");  // refused, and kept out of the grid
-  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[5]));
+  syltest::HandClick(w->txtInp[SF::Storage]);
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[SF::Discharge]));  // checked again on leaving
+  Enter(w->txtInp[SF::Storage], "-1");  // refused, and kept out of the grid
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[SF::Storage]));
   EXPECT_EQ("", Cell(w->MSFlexGrid1, 4, 2));
-  Enter(w->txtInp[5], "9");
+  Enter(w->txtInp[SF::Storage], "9");
   EXPECT_EQ("9", Cell(w->MSFlexGrid1, 4, 2));
-  EXPECT_EQ(Colour::White, BackColor(w->txtInp[5]));  // the next row's box
-  EXPECT_EQ(w->txtInp[3], Focus());
+  EXPECT_EQ(Colour::White, BackColor(w->txtInp[SF::Storage]));  // the next row's box
+  EXPECT_EQ(w->txtInp[SF::Elevation], Focus());
   EXPECT_EQ(5, w->Grid().GridRow);
   AcceptAndCompare(w, "struct/equal.expected.tmp");
 }
@@ -190,23 +192,23 @@ TEST_F(StructWindow, TheRightButtonDeletesARatingRowAndStoresTheStructure) {
   prompter->expect("Delete Structure Rating Row ?", MsgResult::Yes, "Structure Rating", MsgIcon::Question);
   ClickRow(w->MSFlexGrid1, 2, Qt::RightButton);
   EXPECT_EQ(2, w->Grid().GridRowCount);
-  EXPECT_EQ("104.", Text(w->txtInp[3]));
+  EXPECT_EQ("104.", Text(w->txtInp[SF::Elevation]));
   // Stored at once: the range keeps its size, its surplus row blanked.
   const RecordStore& s = w->Records();
   const int first = s.RecFirstRow(1);
   EXPECT_EQ("104.", s.EntryAt(1, first + 1));
   EXPECT_EQ("", s.EntryAt(1, first + 2));
   EXPECT_TRUE(w->CmdPlot->isVisible());  // deleting rows does not hide it
-  // A release on the row after the data offers nothing and puts the focus into box 3, as does a
-  // left click on the heading row, which picks no row.
-  syltest::HandClick(w->txtInp[2]);
+  // A release on the row after the data offers nothing and puts the focus into the elevation box,
+  // as does a left click on the heading row, which picks no row.
+  syltest::HandClick(w->txtInp[SF::StartElevation]);
   ClickRow(w->MSFlexGrid1, 3, Qt::RightButton);
   prompter->verifyDone();
-  EXPECT_EQ(w->txtInp[3], Focus());
+  EXPECT_EQ(w->txtInp[SF::Elevation], Focus());
   EXPECT_EQ(3, w->Grid().GridRow);
-  syltest::HandClick(w->txtInp[2]);
+  syltest::HandClick(w->txtInp[SF::StartElevation]);
   ClickRow(w->MSFlexGrid1, 0);
-  EXPECT_EQ(w->txtInp[3], Focus());
+  EXPECT_EQ(w->txtInp[SF::Elevation], Focus());
   EXPECT_EQ(3, w->Grid().GridRow);
   AcceptAndCompare(w, "struct/rowsdeleted.expected.tmp");
 }
@@ -226,15 +228,15 @@ TEST_F(StructWindow, RowsPastedFromASpreadsheetAndCopiedBack) {
   EXPECT_EQ(w->cmbInp[1], Focus());
   EXPECT_EQ(3, w->Grid().GridRowCount);
   EXPECT_EQ(4, w->Grid().GridRow);  // the blank row after the last stays current
-  EXPECT_EQ("200", Text(w->txtInp[3]));  // while the boxes show row 1
-  EXPECT_EQ("10", Text(w->txtInp[4]));
-  EXPECT_EQ("1", Text(w->txtInp[5]));
+  EXPECT_EQ("200", Text(w->txtInp[SF::Elevation]));  // while the boxes show row 1
+  EXPECT_EQ("10", Text(w->txtInp[SF::Discharge]));
+  EXPECT_EQ("1", Text(w->txtInp[SF::Storage]));
   EXPECT_EQ("198", Cell(w->MSFlexGrid1, 3, 0));
   EXPECT_EQ(Colour::White, ColourWord(w->MSFlexGrid1->item(0, 0)->background().color()));
 
   // Ctrl+C with the focus in a text box copies the grid, not the box's text.
-  syltest::TypeInto(w->txtInp[2], "50.");
-  w->txtInp[2]->selectAll();
+  syltest::TypeInto(w->txtInp[SF::StartElevation], "50.");
+  w->txtInp[SF::StartElevation]->selectAll();
   Chord(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ("200\t10\t1\r\n199\t5\t0.5\r\n198\t0\t0\r\n" + BlankRows(7), Clipboard());
 
@@ -248,11 +250,11 @@ TEST_F(StructWindow, RowsPastedFromASpreadsheetAndCopiedBack) {
   }
   SetClipboard(text);
   Choose(w->cmbInp[1], "DAM1");
-  syltest::TypeInto(w->txtInp[4], "77");  // typed in a box, not yet checked
+  syltest::TypeInto(w->txtInp[SF::Discharge], "77");  // typed in a box, not yet checked
   Chord(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(12, w->Grid().GridRowCount);
   EXPECT_EQ(14, w->MSFlexGrid1->rowCount() + 1);  // heading, 12 rows, the blank row
-  EXPECT_EQ("120", Text(w->txtInp[4]));  // row 1's discharge, not the box's 77
+  EXPECT_EQ("120", Text(w->txtInp[SF::Discharge]));  // row 1's discharge, not the box's 77
   Chord(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(copied + BlankRows(1), Clipboard());
   AcceptAndCompare(w, "struct/pasted.expected.tmp");
@@ -276,27 +278,27 @@ TEST_F(StructWindow, PastesThatChangeNothing) {
   };
   for (const Case& c : cases) {
     SetClipboard(c.clipboard);
-    syltest::HandClick(w->txtInp[2]);
+    syltest::HandClick(w->txtInp[SF::StartElevation]);
     Chord(Qt::Key_V, c.mods);
-    EXPECT_EQ("100.", Text(w->txtInp[2])) << c.name;  // nothing pasted into the box
+    EXPECT_EQ("100.", Text(w->txtInp[SF::StartElevation])) << c.name;  // nothing pasted into the box
     EXPECT_EQ(3, w->Grid().GridRowCount) << c.name;
     EXPECT_EQ("104.", Cell(w->MSFlexGrid1, 3, 0)) << c.name;
   }
   // Ctrl+Shift+C leaves the clipboard alone; Ctrl+C copies.
   SetClipboard(other);
-  syltest::HandClick(w->txtInp[2]);
+  syltest::HandClick(w->txtInp[SF::StartElevation]);
   Chord(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(other, Clipboard());
   Chord(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(dam1, Clipboard());
 
   // Without a starting elevation no paste is taken.
-  Enter(w->txtInp[2], "");
+  Enter(w->txtInp[SF::StartElevation], "");
   SetClipboard(other);
-  syltest::HandClick(w->txtInp[3]);
+  syltest::HandClick(w->txtInp[SF::Elevation]);
   Chord(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(3, w->Grid().GridRowCount);
-  EXPECT_EQ("", Text(w->txtInp[3]));
+  EXPECT_EQ("", Text(w->txtInp[SF::Elevation]));
   syltest::Click(w->cmdCancel);
   ProcessEvents();
   EXPECT_EQ(ReadFileBytes(Fixture("struct/start.tmp")), ReadFileBytes(temp(kStruct)));
