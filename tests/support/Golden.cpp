@@ -126,7 +126,8 @@ Golden Golden::Check(const std::string& fixture, std::string actual, const char*
     ADD_FAILURE_AT(file, line) << "golden file " << fixture << ": cannot keep the refresh run's record of it";
   } else if (kept.bytes != mine.bytes) {
     ADD_FAILURE_AT(file, line) << "golden file " << fixture << ": " << mine.test << " gives other bytes than "
-                               << kept.test << " gave in this refresh; it is not refreshed";
+                               << kept.test << " gave in this refresh run; the fixture keeps the bytes of "
+                               << kept.test;
   } else if (g.expected != g.actual) {
     if (ReplaceWhole(path, g.actual))
       std::printf("refreshed golden file %s\n", path.c_str());

@@ -139,6 +139,14 @@ TEST(GoldenRefresh, TwoTestsGivingOneFixtureDifferentBytesFail) {
   }
 }
 
+// ctest gives each test its environment and the folder of the run's records, made before it.
+TEST(GoldenRefresh, UnderCtestTheRunsRecordsHaveTheirFolder) {
+  if (!std::getenv("SYLVANOR_FIXTURES")) GTEST_SKIP() << "not run by ctest";
+  const char* run = std::getenv("SYLVANOR_GOLDEN_RUN");
+  ASSERT_NE(nullptr, run);
+  EXPECT_TRUE(fs::is_directory(run)) << run;
+}
+
 TEST(GoldenFixtures, AnExpectedOutputIsNeverATestsInput) {
   GoldenRoot g(nullptr);
   WriteFileBytes(g.path("a/in.tmp"), "x");
