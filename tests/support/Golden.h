@@ -9,8 +9,9 @@
 //
 //     SYLVANOR_REFRESH_GOLDEN=1 ctest -R Reach && git diff tests/fixtures
 //
-// Any other fixture is one that a test reads as input (a round trip reads, writes and
-// compares the same file): it is compared in both modes and never rewritten. A fixture is
+// Any other fixture is taken for one that a test reads as input (a round trip reads, writes
+// and compares the same file): it is compared in both modes and never rewritten; Fixture()
+// refuses an expected output as a test's input (support/TempFolder.h). A fixture is
 // replaced whole (a new file renamed over it). Two checks of one expected output with
 // different bytes in one refresh run fail, naming it, and leave it as the first left it. The
 // run's records are kept in the folder SYLVANOR_GOLDEN_RUN names (made for each ctest run),
