@@ -91,7 +91,7 @@ TEST_F(InputFileTest, SavingJoinsTheSectionsAndReopensToTheSameSplit) {
   s.DataChanged = true;
   ASSERT_TRUE(SaveInputFile(s));
   EXPECT_FALSE(s.DataChanged);
-  EXPECT_GOLDEN("inputfile/mixed.saved.inp", ReadFileBytes(saved));
+  EXPECT_GOLDEN("inputfile/mixed.saved.expected.inp", ReadFileBytes(saved));
   EXPECT_EQ(saved + "\r\n", ReadFileBytes(s.TempFile[kFileName]));
 
   // Opening a saved file and saving it again gives the same temporary files and the same file.

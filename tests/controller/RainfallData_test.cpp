@@ -102,8 +102,8 @@ TEST(RainfallData, CountyStormsWithTheCountysRainTable) {
   WriteFileBytes(s.temp(kStorm), "STORM ANALYSIS:\r\n          old\r\n");
   WriteFileBytes(s.temp(kRainDist), "RAINFALL DISTRIBUTION:\r\n          old\r\n");
   ASSERT_TRUE(WriteCountyStorms(s.table, kKansas, 0));
-  EXPECT_GOLDEN("identifier/douglas_storm.tmp", ReadFileBytes(s.temp(kStorm)));
-  EXPECT_GOLDEN("identifier/douglas_raindist.tmp", ReadFileBytes(s.temp(kRainDist)));
+  EXPECT_GOLDEN("identifier/douglas_storm.expected.tmp", ReadFileBytes(s.temp(kStorm)));
+  EXPECT_GOLDEN("identifier/douglas_raindist.expected.tmp", ReadFileBytes(s.temp(kRainDist)));
   EXPECT_EQ(4, RainTypeCount);
 }
 
@@ -111,7 +111,7 @@ TEST(RainfallData, CountyStormsWithoutAStandardTable) {
   CountySession s;
   // A type that rftype.txt does not list: storms without a rain table, the section's header alone.
   ASSERT_TRUE(WriteCountyStorms(s.table, kKansas, 1));
-  EXPECT_GOLDEN("identifier/smith_storm.tmp", ReadFileBytes(s.temp(kStorm)));
+  EXPECT_GOLDEN("identifier/smith_storm.expected.tmp", ReadFileBytes(s.temp(kStorm)));
   EXPECT_EQ("RAINFALL DISTRIBUTION:\r\n", ReadFileBytes(s.temp(kRainDist)));
 
   // A listed table whose file is missing is named by its distribution.

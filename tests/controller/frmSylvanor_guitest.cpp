@@ -274,8 +274,8 @@ TEST_F(IdentifierWindow, ChoosingACountyWritesItsStormsAndDropsTheDamDesignData)
   syltest::TypeInto(f->txtInp[5], "Douglas county storms");
   accept(f);
 
-  EXPECT_GOLDEN("identifier/douglas_storm.tmp", ReadFileBytes(temp(kStorm)));
-  EXPECT_GOLDEN("identifier/douglas_raindist.tmp", ReadFileBytes(temp(kRainDist)));
+  EXPECT_GOLDEN("identifier/douglas_storm.expected.tmp", ReadFileBytes(temp(kStorm)));
+  EXPECT_GOLDEN("identifier/douglas_raindist.expected.tmp", ReadFileBytes(temp(kRainDist)));
   EXPECT_FALSE(FileExists(temp(kPSH)));
   EXPECT_FALSE(FileExists(temp(kSDH)));
   EXPECT_EQ(kVersion40 + Pad10("0") + Pad10("0") + std::string(10, ' ') + Pad10("0") + "Kansas,DOUGLAS", record());
@@ -290,7 +290,7 @@ TEST_F(IdentifierWindow, ChoosingACountyWritesItsStormsAndDropsTheDamDesignData)
   EXPECT_EQ("DOUGLAS", Text(f->County));
   EXPECT_EQ(0, f->CountyListIndex());
   accept(f);
-  EXPECT_GOLDEN("identifier/douglas_storm.tmp", ReadFileBytes(temp(kStorm)));
+  EXPECT_GOLDEN("identifier/douglas_storm.expected.tmp", ReadFileBytes(temp(kStorm)));
 }
 
 TEST_F(IdentifierWindow, StateKeysAndChoosingFromTheList) {

@@ -21,6 +21,7 @@
 #include "support/Golden.h"
 #include "support/HandInput.h"
 #include "support/PdfPrinter.h"
+#include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Session.h"
 
@@ -28,7 +29,6 @@ using namespace syl;
 
 namespace {
 
-const std::string kFixtures = std::string(SYLVANOR_FIXTURES_DIR) + "/schematic/";
 const QColor kOrange(255, 192, 128);
 
 QPoint Round(QPointF p) { return QPoint(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y()))); }
@@ -60,7 +60,7 @@ class SchematicWindow : public syltest::EditorFixture {
     if (w) syltest::ShowAndExpose(w);
     return w;
   }
-  frmTopoModel* openDozen() { return open(kFixtures + "dozen.inp"); }
+  frmTopoModel* openDozen() { return open(syltest::Fixture("schematic/dozen.inp")); }
 
   int row(const std::string& name) const {
     for (int i = 1; i <= w->model.ElementCount; ++i)
@@ -418,7 +418,8 @@ TEST_F(SchematicWindow, SaveIconsWritesTheSixteenPicturesIntoTheCurrentFolder) {
   syltest::Trigger(w->mnuSaveIcons);
   for (int n = 1; n <= 16; ++n) {
     const std::string name = "Icon" + std::to_string(n) + ".ico";
-    EXPECT_GOLDEN("schematic/icons/" + name, ReadFileBytes(icons + "/" + name)) << name;
+    const std::string golden = "schematic/icons/Icon" + std::to_string(n) + ".expected.ico";
+    EXPECT_GOLDEN(golden, ReadFileBytes(icons + "/" + name)) << name;
   }
 
   // A name that cannot be written: reported once, and the command stops there.

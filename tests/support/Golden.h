@@ -1,12 +1,21 @@
 // Golden files: the bytes a writer is expected to give, kept under tests/fixtures.
 //
-//     EXPECT_GOLDEN("reach/accepted.tmp", ReadFileBytes(temp(kReach))) << "after Accept";
+//     EXPECT_GOLDEN("reach/accepted.expected.tmp", ReadFileBytes(temp(kReach))) << "after Accept";
 //
-// compares the bytes with the fixture's, as EXPECT_EQ does. With SYLVANOR_REFRESH_GOLDEN set
-// (to anything but empty or 0) it instead rewrites each fixture that differs from what the
-// writer gave and passes, so that a change of layout is reviewed as the fixtures' diff:
+// compares the bytes with the fixture's, as EXPECT_EQ does. With SYLVANOR_REFRESH_GOLDEN=1
+// (that value only) it instead rewrites each pure expected output ("*.expected.*") that
+// differs from what the writer gave and passes, so that a change of layout is reviewed as the
+// fixtures' diff:
 //
 //     SYLVANOR_REFRESH_GOLDEN=1 ctest -R Reach && git diff tests/fixtures
+//
+// Any other fixture is taken for one that a test reads as input (a round trip reads, writes
+// and compares the same file): it is compared in both modes and never rewritten; Fixture()
+// refuses an expected output as a test's input (support/TempFolder.h). A fixture is
+// replaced whole (a new file renamed over it). Two checks of one expected output with
+// different bytes in one refresh run fail, naming it, and leave it as the first left it. The
+// run's records are kept in the folder SYLVANOR_GOLDEN_RUN names (made for each ctest run),
+// or within the process without one.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -14,25 +23,31 @@
 
 namespace syltest {
 
-// Whether the golden fixtures are being refreshed.
+// Whether the golden fixtures are being refreshed: SYLVANOR_REFRESH_GOLDEN is "1".
 bool RefreshingGolden();
 
-// One comparison: the fixture's bytes and the writer's, or, while refreshing, the fixture
-// rewritten with the writer's bytes where they differ.
+// The bytes of an expected output, for a test that builds its own expectation from one.
+std::string ExpectedBytes(const std::string& fixture);
+
+// One comparison: the fixture's bytes and the writer's, or, while refreshing, an expected
+// output rewritten with the writer's bytes where they differ.
 struct Golden {
-  static Golden Check(const std::string& fixture, std::string actual);
-  bool refreshed = false;
+  // `file` and `line` are the test's, for the failures it reports itself.
+  static Golden Check(const std::string& fixture, std::string actual, const char* file, int line);
+  bool refreshed = false;  // nothing left to compare
   std::string fixture;
   std::string expected;
   std::string actual;
+  const char* note = "";
 };
 
 }  // namespace syltest
 
-#define EXPECT_GOLDEN(golden_fixture, golden_bytes)                                              \
-  GTEST_AMBIGUOUS_ELSE_BLOCKER_                                                                   \
-  if (const ::syltest::Golden golden_ = ::syltest::Golden::Check((golden_fixture), (golden_bytes)); \
-      golden_.refreshed)                                                                          \
-    ;                                                                                             \
-  else                                                                                            \
-    EXPECT_EQ(golden_.expected, golden_.actual) << "golden file " << golden_.fixture << ": "
+#define EXPECT_GOLDEN(golden_fixture, golden_bytes)                                                  \
+  GTEST_AMBIGUOUS_ELSE_BLOCKER_                                                                       \
+  if (const ::syltest::Golden golden_ =                                                               \
+          ::syltest::Golden::Check((golden_fixture), (golden_bytes), __FILE__, __LINE__);             \
+      golden_.refreshed)                                                                              \
+    ;                                                                                                 \
+  else                                                                                                \
+    EXPECT_EQ(golden_.expected, golden_.actual) << "golden file " << golden_.fixture << golden_.note << ": "

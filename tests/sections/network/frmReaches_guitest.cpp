@@ -137,7 +137,7 @@ TEST_F(ReachWindow, CreateAReachEditAnotherAndAccept) {
   ASSERT_FALSE(w.isNull());  // closed, deleted once the events run
   EXPECT_EQ(2, w->Reaches().UnpackedCount());  // saving unpacks none
   ProcessEvents();
-  EXPECT_GOLDEN("reach/accepted.tmp", ReadFileBytes(temp(kReach)));
+  EXPECT_GOLDEN("reach/accepted.expected.tmp", ReadFileBytes(temp(kReach)));
   EXPECT_TRUE(session().DataChanged);
   EXPECT_TRUE(w.isNull());  // the window closed
   main->Form_Activate();
@@ -390,7 +390,7 @@ TEST_F(ReachWindow, DeleteAsksAndRemovesTheReach) {
 
   syltest::Click(w->cmdFinished);
   ProcessEvents();
-  EXPECT_GOLDEN("reach/deleted.tmp", ReadFileBytes(temp(kReach)));
+  EXPECT_GOLDEN("reach/deleted.expected.tmp", ReadFileBytes(temp(kReach)));
 }
 
 TEST_F(ReachWindow, AnotherRecordWindowLeavesTheReachesAlone) {

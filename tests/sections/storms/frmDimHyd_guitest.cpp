@@ -170,7 +170,7 @@ TEST_F(DimHydWindow, LoadChangesNothingForATypedNameOrAnUnreadableCurve) {
   }
   Accept(w);
   ASSERT_TRUE(w.isNull());
-  std::string expected = ReadFileBytes(Fixture("hydro/curve.expected.tmp"));
+  std::string expected = syltest::ExpectedBytes("hydro/curve.expected.tmp");
   expected.replace(40, 10, "<standard>");
   EXPECT_EQ(expected, Written());
 }

@@ -84,7 +84,7 @@ TEST_F(InpHydWindow, AHydrographTypedAndAcceptedThenReopenedAndAcceptedUnchanged
   }
   Accept(w);
   ASSERT_TRUE(w.isNull());
-  std::string once = ReadFileBytes(Fixture("hydro/one.expected.tmp"));
+  std::string once = syltest::ExpectedBytes("hydro/one.expected.tmp");
   once.replace(once.find("H1"), 2, "h1");
   EXPECT_EQ(once, Written());
   EXPECT_TRUE(session().DataChanged);

@@ -222,7 +222,7 @@ TEST_F(RainDistWindow, ADeletedTableTypedAgainStartsAtZero) {
   Cells(w, ".4\n1\n");
   Accept(w);
   EXPECT_TRUE(w.isNull());
-  const std::string mine = ReadFileBytes(Fixture("raindist/mine.expected.tmp"));
+  const std::string mine = syltest::ExpectedBytes("raindist/mine.expected.tmp");
   EXPECT_EQ(mine.substr(0, mine.size() - 2) +
                 "          Other               0.5       \r\n"
                 "                    0.        .4        1.        \r\n\r\n",

@@ -65,7 +65,7 @@ TEST(SubAreaSection, WritesTheFixedLayoutAndReadsItBack) {
   SubAreaTable t;
   t.Read(Fixture("subarea/every_kind.tmp"));
   ASSERT_TRUE(t.Write(dir / "~SubArea.tmp"));
-  EXPECT_GOLDEN("subarea/written.tmp", ReadFileBytes(dir / "~SubArea.tmp"));
+  EXPECT_GOLDEN("subarea/written.expected.tmp", ReadFileBytes(dir / "~SubArea.tmp"));
   // The time of concentration is blanked in the table too where segments exist.
   EXPECT_EQ("", t.Field(F::Tc, 1));
   EXPECT_EQ("", t.Field(F::Tc, 2));

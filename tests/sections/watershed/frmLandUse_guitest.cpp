@@ -107,14 +107,14 @@ TEST_F(LandUseWindow, AreasOnTwoSoilGroupsAreWrittenOnReturnAndOnAccept) {
   ProcessEvents();
   EXPECT_TRUE(w.isNull() || !w->isVisible());
   EXPECT_TRUE(session().DataChanged);
-  EXPECT_GOLDEN("landuse/two_groups.tmp", ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("landuse/two_groups.expected.tmp", ReadFileBytes(temp(kSubArea)));
   EXPECT_EQ(91.8, SubAreaData().At(2).weightedCN);
   EXPECT_EQ(4.25, SubAreaData().At(2).landUseArea);
 
   syltest::ShowAndExpose(s);
   syltest::Click(s->cmdFinished);
   ProcessEvents();
-  EXPECT_GOLDEN("landuse/two_groups.tmp", ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("landuse/two_groups.expected.tmp", ReadFileBytes(temp(kSubArea)));
 }
 
 // Return writes the land uses into the file as it stands: the rain gage changed meanwhile in the
@@ -134,11 +134,11 @@ TEST_F(LandUseWindow, ReturnWritesOnlyTheLandUses) {
   syltest::HandClick(w->cmdFinished);
   ProcessEvents();
   EXPECT_TRUE(w.isNull() || !w->isVisible());
-  EXPECT_GOLDEN("landuse/two_groups.tmp", ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("landuse/two_groups.expected.tmp", ReadFileBytes(temp(kSubArea)));
   syltest::ShowAndExpose(s);
   syltest::HandClick(s->cmdCancel);
   ProcessEvents();
-  EXPECT_EQ(ReadFileBytes(Fixture("landuse/two_groups.tmp")), ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("landuse/two_groups.expected.tmp", ReadFileBytes(temp(kSubArea)));
 }
 
 TEST_F(LandUseWindow, LocalLandUsesComeFirstAndCellsWithoutCurveNumberTakeNoEntry) {
@@ -206,7 +206,7 @@ TEST_F(LandUseWindow, DeleteLandUseDetailsAnsweredNoThenYes) {
   EXPECT_EQ("", CellText(w, Row(w, "Woods (Good)"), 3));
   syltest::Click(w->cmdFinished);
   ProcessEvents();
-  EXPECT_GOLDEN("landuse/sa2_deleted.tmp", ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("landuse/sa2_deleted.expected.tmp", ReadFileBytes(temp(kSubArea)));
 }
 
 TEST_F(LandUseWindow, ASubAreaDeletedMeanwhileIsSkipped) {
@@ -235,7 +235,7 @@ TEST_F(LandUseWindow, ASubAreaDeletedMeanwhileIsSkipped) {
   syltest::ShowAndExpose(w);
   syltest::Click(w->cmdFinished);
   ProcessEvents();
-  EXPECT_GOLDEN("landuse/sa2_gone.tmp", ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("landuse/sa2_gone.expected.tmp", ReadFileBytes(temp(kSubArea)));
   EXPECT_EQ(84.7, SubAreaData().At(2).weightedCN);  // (2 x 98 + 1 x 58) / 3
 }
 

@@ -121,7 +121,7 @@ TEST_F(SubAreaWindow, ChangeOneSubAreaCreateAnotherAndAccept) {
   EXPECT_TRUE(w.isNull() || !w->isVisible());
   EXPECT_EQ(2, SubAreaData().UnpackedCount());  // saving unpacks none
   EXPECT_TRUE(session().DataChanged);
-  EXPECT_GOLDEN("subarea/created.tmp", ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("subarea/created.expected.tmp", ReadFileBytes(temp(kSubArea)));
 }
 
 TEST_F(SubAreaWindow, BoxesTakeTheColoursOfTheirRanges) {
@@ -268,7 +268,7 @@ TEST_F(SubAreaWindow, DeletingKeepsTheOthersWithTheirLandUses) {
   Enter(w->txtInp[F::CurveNumber], "");
   syltest::Click(w->cmdFinished);
   ProcessEvents();
-  EXPECT_GOLDEN("subarea/deleted.tmp", ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("subarea/deleted.expected.tmp", ReadFileBytes(temp(kSubArea)));
 }
 
 TEST_F(SubAreaWindow, AnEmptySectionGetsItsFirstSubArea) {

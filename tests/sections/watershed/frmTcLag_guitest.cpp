@@ -141,7 +141,7 @@ TEST_F(TcLagWindow, SlopeEnteredAndWrittenOnAccept) {
   ProcessEvents();
   EXPECT_TRUE(w.isNull() || !w->isVisible());
   EXPECT_TRUE(session().DataChanged);
-  EXPECT_GOLDEN("lag/slope_own.tmp", Written());
+  EXPECT_GOLDEN("lag/slope_own.expected.tmp", Written());
   // Back in the sub-area window: lag data hide box 6 and "Tc Velocity"; its Accept keeps the
   // line and adds the ARC.
   syltest::ShowAndExpose(s);
@@ -151,7 +151,7 @@ TEST_F(TcLagWindow, SlopeEnteredAndWrittenOnAccept) {
   EXPECT_TRUE(s->cmdSub[2]->isVisible());
   syltest::Click(s->cmdFinished);
   ProcessEvents();
-  EXPECT_GOLDEN("lag/slope.tmp", Written());
+  EXPECT_GOLDEN("lag/slope.expected.tmp", Written());
 }
 
 TEST_F(TcLagWindow, SlopeFromTheContoursAndSwitchingTheOption) {
@@ -207,7 +207,7 @@ TEST_F(TcLagWindow, SlopeFromTheContoursAndSwitchingTheOption) {
   syltest::ShowAndExpose(w);
   syltest::Click(w->cmdFinished);
   ProcessEvents();
-  EXPECT_GOLDEN("lag/contour.tmp", Written());
+  EXPECT_GOLDEN("lag/contour.expected.tmp", Written());
 }
 
 // Refused entries still compute; a result whose text would not fit ten columns is not shown.
@@ -257,7 +257,7 @@ TEST_F(TcLagWindow, LandUsesGiveTheCurveNumberAndAreaAndDeleteRemovesTheLine) {
 
   syltest::Click(w->cmdFinished);
   ProcessEvents();
-  EXPECT_GOLDEN("lag/deleted.tmp", Written());
+  EXPECT_GOLDEN("lag/deleted.expected.tmp", Written());
 }
 
 TEST_F(TcLagWindow, ASubAreaDeletedMeanwhileGetsNothingAndAFailedWriteKeepsTheWindow) {
@@ -290,7 +290,7 @@ TEST_F(TcLagWindow, ASubAreaDeletedMeanwhileGetsNothingAndAFailedWriteKeepsTheWi
   std::filesystem::remove_all(temp(kSubArea) + "~new");
   syltest::Click(w->cmdFinished);
   ProcessEvents();
-  EXPECT_GOLDEN("lag/sa1_gone.tmp", Written());
+  EXPECT_GOLDEN("lag/sa1_gone.expected.tmp", Written());
 }
 
 TEST_F(TcLagWindow, StaysWithItsSubAreaAndClosesWithTheSubAreaWindow) {

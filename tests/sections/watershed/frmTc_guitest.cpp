@@ -145,13 +145,13 @@ TEST_F(TcWindow, FiveSegmentsAcceptedAreWrittenAndTheTotalGoesToTheSubArea) {
   syltest::Click(w->cmdFinished);
   ProcessEvents();
   EXPECT_TRUE(w.isNull());
-  EXPECT_GOLDEN("velocity/accepted.tmp", ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("velocity/accepted.expected.tmp", ReadFileBytes(temp(kSubArea)));
   EXPECT_TRUE(session().DataChanged);
   EXPECT_EQ("0.929", sub->BoxText(F::Tc));
   // The sub-area window's own Accept writes the same section.
   syltest::Click(sub->cmdFinished);
   ProcessEvents();
-  EXPECT_GOLDEN("velocity/accepted.tmp", ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("velocity/accepted.expected.tmp", ReadFileBytes(temp(kSubArea)));
 }
 
 TEST_F(TcWindow, DeleteTcDetailsThenAcceptDropsTheSegmentLines) {
@@ -175,7 +175,7 @@ TEST_F(TcWindow, DeleteTcDetailsThenAcceptDropsTheSegmentLines) {
   syltest::Click(w->cmdFinished);
   ProcessEvents();
   EXPECT_TRUE(w.isNull());
-  EXPECT_GOLDEN("velocity/deleted.tmp", ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("velocity/deleted.expected.tmp", ReadFileBytes(temp(kSubArea)));
   EXPECT_EQ("", sub->BoxText(F::Tc));
 }
 
@@ -254,7 +254,7 @@ TEST_F(TcWindow, AnotherSubAreaDeletedMeanwhileAcceptWritesOntoTheRightOne) {
   syltest::Click(w->cmdFinished);
   ProcessEvents();
   EXPECT_TRUE(w.isNull());
-  EXPECT_GOLDEN("velocity/sa2_sheet.tmp", ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("velocity/sa2_sheet.expected.tmp", ReadFileBytes(temp(kSubArea)));
   EXPECT_EQ("", sub->BoxText(F::Tc));  // the sub-area window shows no sub-area now
 }
 
@@ -326,11 +326,11 @@ TEST_F(TcWindow, AcceptWritesOnlyTheSegments) {
   syltest::HandClick(w->cmdFinished);
   ProcessEvents();
   EXPECT_TRUE(w.isNull());
-  EXPECT_GOLDEN("velocity/sa2_sheet.tmp", ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("velocity/sa2_sheet.expected.tmp", ReadFileBytes(temp(kSubArea)));
   syltest::ShowAndExpose(sub);
   syltest::HandClick(sub->cmdCancel);
   ProcessEvents();
-  EXPECT_EQ(ReadFileBytes(Fixture("velocity/sa2_sheet.tmp")), ReadFileBytes(temp(kSubArea)));
+  EXPECT_GOLDEN("velocity/sa2_sheet.expected.tmp", ReadFileBytes(temp(kSubArea)));
 }
 
 TEST_F(TcWindow, AFailedWriteKeepsTheWindowOpen) {
