@@ -126,7 +126,9 @@ std::map<std::string, std::vector<FieldLimits>> CheckedEntries() {
     if (f.limits) t["RC " + std::to_string(f.field)] = {*f.limits};
   boxes("XS", {7, 8, 9, 10}, [](int box) { return CrossSectionLimits(kCrossSectionBoxes.findBox(box)->field, 1); });
   boxes("SR", {4, 5}, [](int box) { return StructureLimits(kStructureBoxes.findBox(box)->field); });
-  boxes("AR", {4, 5, 6, 50, 51}, [](int box) { return LimitsOf(kSubAreaFieldTable, box); });
+  // The sub-area's entries are its checked boxes too, each under its field's number.
+  for (const FieldSpec& f : kSubAreaFieldTable)
+    if (f.shown && f.limits) t["AR " + std::to_string(f.field)] = {*f.limits};
   boxes("ARTL", {12, 13, 14, 15}, [](int i) { return LagLimits(i + LagBox::Length - 12); });
   boxes("LL", {2, 3, 4, 5}, [](int) { return LocalCurveNumberLimits(); });
   // The principal spillway's labels 2-7 show fields 1-6, label 8 fields 7 and 8, labels 9-11
