@@ -31,10 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto [first, second] = ReadWriteRead(Bytes(data, size), "~SubArea.tmp", Read, Write, 2);
   FUZZ_CHECK(first.Count() == second.Count());
   for (int i = 1; i <= first.Count(); ++i) {
-    for (int f : {Identifier, Reach, RainGage, DrainageArea, CurveNumber})
-      FUZZ_CHECK(SameWritten(first.Field(f, i), second.Field(f, i), f >= DrainageArea));
-    for (int f = syl::kFirstCodeField; f < syl::kFirstCodeField + syl::kCodeFields; ++f)
-      FUZZ_CHECK(first.Field(f, i) == second.Field(f, i));
+    // The record line's fields, but the time of concentration, which the writer blanks beside
+    // velocity-method segments.
+    for (const syl::FieldSpec& f : syl::kSubAreaRecordFields)
+      if (f.field != Tc)
+        FUZZ_CHECK(SameWritten(first.Field(f.field, i), second.Field(f.field, i), f.kind == syl::FieldKind::Real,
+                               static_cast<std::size_t>(f.cols.width())));
     std::vector<syl::LandUseRow> kept;
     const syl::SubArea& a = first.At(i);
     for (int r = a.firstLandUse; r >= 1 && r <= a.lastLandUse; ++r)

@@ -6,6 +6,7 @@
 // (FieldSubset), so a field is added by adding its row.
 #pragma once
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -64,11 +65,14 @@ inline const FieldLimits& LimitsOf(RecordFields table, int field) {
 
 // Field f of a record line, put in its columns whatever the line holds already: the line is
 // filled with blanks up to them, then `text` padded to their width; a number that is not blank
-// gains its decimal point (AddField). A text wider than the columns is cut to them, so that no
-// field ever moves the ones after it.
+// gains its decimal point (AddField). A writer never writes a value other than the one it holds:
+// a text wider than the columns cannot reach it (a box takes TypedLength characters, a reader
+// the columns), and should one ever, debug builds stop here rather than write it cut, another
+// number. A release build keeps it in its columns, so that no field moves the ones after it.
 inline void PutField(std::string& line, const FieldSpec& f, std::string_view text) {
   std::string value;
   AddField(value, text, f.cols.width(), f.kind == FieldKind::Real && !IsBlankText(text));
+  assert(value.size() <= static_cast<size_t>(f.cols.width()) && "a field's text is wider than its columns");
   value.resize(static_cast<size_t>(f.cols.width()), ' ');
   PadRight(f.cols.last, line);
   line.replace(static_cast<size_t>(f.cols.first - 1), value.size(), value);
@@ -159,14 +163,24 @@ constexpr FieldSet<N> FieldSubset(const FieldSpec (&table)[N], Pick pick) {
 }
 
 // How a table's fields are numbered: 1, 2, ... in table order; rising with gaps (a table of
-// some of a record's fields); or 1, 2, ... each once in any order, the table's order being the
-// window's entry order.
+// some of a record's fields); or each once in any order, the table's order being the window's
+// entry order.
 enum class FieldNumbering { FromOne, Rising, OnceEach };
 
+// The highest field number of `table`.
+constexpr int HighestField(RecordFields table) {
+  int highest = 0;
+  for (const FieldSpec& f : table) highest = f.field > highest ? f.field : highest;
+  return highest;
+}
+
 // Whether the fields are numbered as `numbering` says and keep to their columns: the rows of a
-// line do not overlap, and unless numbered OnceEach they stand in their columns' order.
+// line do not overlap, and unless numbered OnceEach they stand in their columns' order. Numbered
+// OnceEach, the fields are 1 up to `highest` each at most once: 1, 2, ... N each once for a
+// table of all N fields of a record, the default.
 template <size_t N>
-constexpr bool FieldsInOrder(const FieldSpec (&table)[N], FieldNumbering numbering = FieldNumbering::FromOne) {
+constexpr bool FieldsInOrder(const FieldSpec (&table)[N], FieldNumbering numbering = FieldNumbering::FromOne,
+                             int highest = static_cast<int>(N)) {
   for (size_t i = 0; i < N; ++i) {
     bool numbered = false;
     switch (numbering) {
@@ -177,7 +191,7 @@ constexpr bool FieldsInOrder(const FieldSpec (&table)[N], FieldNumbering numberi
         numbered = i == 0 || table[i].field > table[i - 1].field;
         break;
       case FieldNumbering::OnceEach:
-        numbered = table[i].field >= 1 && table[i].field <= static_cast<int>(N);
+        numbered = table[i].field >= 1 && table[i].field <= highest;
         for (size_t j = 0; j < i; ++j) numbered = numbered && table[j].field != table[i].field;
         break;
     }

@@ -16,8 +16,6 @@ namespace {
 
 namespace F = SubAreaField;
 
-constexpr int kWidth = 10;
-
 // The columns of the section's lines.
 constexpr Columns kData1{31, 40};
 constexpr Columns kData2{41, 50};
@@ -52,33 +50,34 @@ constexpr ChannelFields kChannel1{F::Channel1Length, F::Channel1Slope, F::Channe
 constexpr ChannelFields kChannel2{F::Channel2Length, F::Channel2Slope, F::Channel2N, F::Channel2EndArea,
                                   F::Channel2WettedPerimeter, F::Channel2Velocity};
 
-// Builds the section's lines.
+// A field of a line the table does not hold, in columns `cols` of its line: a number, or a text.
+constexpr FieldSpec LineField(Columns cols, FieldKind kind = FieldKind::Real) { return {0, 0, kind, {}, cols}; }
+
+// Builds the section's lines, each field in its columns (PutField).
 class LineBuilder {
  public:
   explicit LineBuilder(const SubArea& a) : a_(a) {}
 
   std::string Record() const {
     std::string line;
-    AddField(line, "", kWidth, false);
-    for (const FieldSpec& f : kSubAreaRecordFields) Put(line, f);
+    for (const FieldSpec& f : kSubAreaRecordFields) PutField(line, f, Trim(Value(f.field)));
     return line;
   }
 
   std::string Sheet() const {
     std::string line = Start(kSheet);
-    Real(line, F::SheetLength);
-    Real(line, F::SheetSlope);
-    Real(line, F::SheetN);
-    Letter(line, F::SheetSurface, kWidth);
+    Real(line, F::SheetLength, kData1);
+    Real(line, F::SheetSlope, kData2);
+    Real(line, F::SheetN, kData3);
+    Letter(line, F::SheetSurface, kData4);
     return line;
   }
 
   std::string Shallow(int length, int slope, int surface) const {
     std::string line = Start(kShallow);
-    Real(line, length);
-    Real(line, slope);
-    AddField(line, "", kWidth, false);
-    Letter(line, surface, kWidth);
+    Real(line, length, kData1);
+    Real(line, slope, kData2);
+    Letter(line, surface, kData4);
     return line;
   }
 
@@ -87,31 +86,31 @@ class LineBuilder {
   // otherwise the length alone.
   std::string Channel(const ChannelFields& c) const {
     std::string line = Start(kChannel);
-    Real(line, c.length);
+    Real(line, c.length, kData1);
     bool all = FieldPresent(a_, c.slope) && FieldPresent(a_, c.n) && FieldPresent(a_, c.endArea) && FieldPresent(a_, c.wettedPerimeter);
     bool anyHydraulic = FieldPresent(a_, c.n) || FieldPresent(a_, c.endArea) || FieldPresent(a_, c.wettedPerimeter);
     if (all || (!FieldPresent(a_, c.velocity) && anyHydraulic)) {
-      Real(line, c.slope);
-      Real(line, c.n);
-      Real(line, c.endArea);
-      Real(line, c.wettedPerimeter);
+      Real(line, c.slope, kData2);
+      Real(line, c.n, kData3);
+      Real(line, c.endArea, kData4);
+      Real(line, c.wettedPerimeter, kData5);
     } else if (FieldPresent(a_, c.velocity)) {
-      Real(line, c.velocity);
+      Real(line, c.velocity, kData2);
     }
     return line;
   }
 
   static std::string LandArea(const LandUseRow& row) {
     std::string line = Start(kLandArea);
-    AddField(line, row.name, kLandUseName.width(), false);
-    AddField(line, row.soilGroup, kSoilGroup.width(), false);
-    AddField(line, Trim(row.area), kLandUseArea.width(), true);
+    PutField(line, LineField(kLandUseName, FieldKind::Identifier), row.name);
+    PutField(line, LineField(kSoilGroup, FieldKind::Identifier), row.soilGroup);
+    PutField(line, LineField(kLandUseArea), Trim(row.area));
     return line;
   }
 
   std::string CnAdjust() const {
     std::string line = Start(kCnAdjustKeyword);
-    for (const FieldSpec& f : kCnAdjustFields) Put(line, f);
+    for (const FieldSpec& f : kCnAdjustFields) PutField(line, f, Trim(Value(f.field)));
     return line;
   }
 
@@ -119,13 +118,12 @@ class LineBuilder {
   // blank slope column.
   std::string LagTc() const {
     std::string line = Start(kLagTc);
-    Real(line, F::LagLength);
+    Real(line, F::LagLength, kData1);
     if (FieldPresent(a_, F::LagSlope)) {
-      Real(line, F::LagSlope);
+      Real(line, F::LagSlope, kData2);
     } else {
-      AddField(line, "", kWidth, false);
-      Real(line, F::ContourLength);
-      Real(line, F::ContourInterval);
+      Real(line, F::ContourLength, kData3);
+      Real(line, F::ContourInterval, kData4);
     }
     return line;
   }
@@ -133,24 +131,14 @@ class LineBuilder {
  private:
   static std::string Start(const char* keyword) {
     std::string line;
-    AddField(line, "", 20, false);
-    AddField(line, keyword, kWidth, false);
+    PutField(line, LineField(kKeywordCols, FieldKind::Identifier), keyword);
     return line;
   }
   std::string_view Value(int f) const { return a_.field.View(static_cast<size_t>(f)); }
-  void Real(std::string& line, int f) const { AddField(line, Trim(Value(f)), kWidth, true); }
-  // The first character of the trimmed value (a blank for none), padded to the width.
-  void Letter(std::string& line, int f, int width) const {
-    std::string v = Trim(Value(f));
-    AddField(line, v.empty() ? std::string(" ") : v.substr(0, 1), width, false);
-  }
-  // A field of the table in its columns, written as its kind is.
-  void Put(std::string& line, const FieldSpec& f) const {
-    switch (f.kind) {
-      case FieldKind::Identifier: AddField(line, Trim(Value(f.field)), f.cols.width(), false); break;
-      case FieldKind::Real: AddField(line, Trim(Value(f.field)), f.cols.width(), true); break;
-      case FieldKind::Code: Letter(line, f.field, f.cols.width()); break;
-    }
+  void Real(std::string& line, int f, Columns cols) const { PutField(line, LineField(cols), Trim(Value(f))); }
+  // The first character of the trimmed value (a blank for none).
+  void Letter(std::string& line, int f, Columns cols) const {
+    PutField(line, LineField(cols, FieldKind::Code), Trim(Value(f)).substr(0, 1));
   }
 
   const SubArea& a_;
@@ -311,13 +299,6 @@ bool SubAreaTable::Write(const std::string& path) {
 
 namespace {
 
-// The fields of a detail window, as ranges.
-struct FieldRange {
-  int from, to;
-};
-constexpr FieldRange kVelocityFields[] = {{F::SheetLength, F::VelocityTc}, {F::Shallow2Length, F::Channel2Velocity}};
-constexpr FieldRange kLagFields[] = {{F::LagLength, F::LagTc}};
-
 // Sub-area k of `to` takes the land-use rows of sub-area i of `from`, appended as a new block;
 // its old rows stay, owned by none.
 void CopyLandUseRows(const SubAreaTable& from, int i, SubAreaTable& to, int k) {
@@ -356,10 +337,10 @@ bool MergeSubAreaDetails(const std::string& path, const SubAreaTable& held, cons
       CopyLandUseRows(held, i, file, k);
       continue;
     }
-    const std::span<const FieldRange> fields = which == SubAreaDetail::Velocity
-                                                   ? std::span<const FieldRange>(kVelocityFields)
-                                                   : std::span<const FieldRange>(kLagFields);
-    for (const FieldRange& r : fields)
+    const std::span<const SubAreaFieldRange> fields = which == SubAreaDetail::Velocity
+                                                   ? std::span<const SubAreaFieldRange>(kVelocityFields)
+                                                   : std::span<const SubAreaFieldRange>(kLagFields);
+    for (const SubAreaFieldRange& r : fields)
       for (int f = r.from; f <= r.to; ++f) file.SetField(f, k, a.field.View(static_cast<size_t>(f)));
   }
   return file.Write(path);

@@ -1,10 +1,12 @@
 // The SUB-AREA section and the sub-area table that the sub-area window and its three detail
-// windows (velocity method, land uses, lag method) share: 51 numbered text fields a sub-area,
+// windows (velocity method, land uses, lag method) share: kSubAreaFields numbered text fields a sub-area,
 // the per-sub-area land-use block, weighted curve number and land-use area, and the land-use
 // rows themselves.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +18,8 @@
 namespace syl {
 
 // The fields of a sub-area, by number. The numbers are also the indexes of the boxes that show
-// the same values in the sub-area, velocity-method and lag-method windows.
+// the same values in the sub-area, velocity-method and lag-method windows. A new field of the
+// sub-area window (kSubAreaFieldTable) takes the number one above the highest.
 namespace SubAreaField {
 enum : int {
   Identifier = 1,
@@ -66,10 +69,6 @@ enum : int {
   CnReduction = 51,
 };
 }  // namespace SubAreaField
-constexpr int kSubAreaFields = 51;
-constexpr int kFirstCodeField = SubAreaField::PeakCode;
-constexpr int kCodeFields = 5;
-
 constexpr const char* kCnAdjustKeyword = "CN ADJUST";
 
 // The limits of the sub-area's numbers, the same in English and metric units but for the usual
@@ -82,32 +81,67 @@ inline constexpr FieldLimits kCnAdjustArcLimits = RangeLimits(Same(1, 3));
 inline constexpr FieldLimits kCnReductionLimits = RangeLimits(Same(1, 14));
 
 // The fields of the sub-area record the sub-area window shows: its box there (code field g + 6
-// is code group g), how it is entered, its line and columns, its limits and its unit. The record
-// line holds the identifiers, the area, curve number and time of concentration and five
-// one-column output codes (groups 3 and 4 unseen); the CN ADJUST line the curve-number
+// is code group g), how it is entered, its line and columns, its limits and its unit. A field a
+// box shows has its own number as the box's (and as its caption's, unit label's and help
+// entry's, "AR <field>"). The table's order is the window's: the record line's boxes stand top
+// to bottom in the left column, the CN ADJUST line's side by side in one row of their own, and
+// Enter and Tab go through them in that order; the code groups stand top to bottom on the right.
+// The record line holds the identifiers, the area, curve number and time of concentration and
+// five one-column output codes (groups 3 and 4 unseen); the CN ADJUST line the curve-number
 // adjustment. The identifier columns that the identifier lists read too are named in
 // SectionColumns.h. The velocity-method and lag-method fields belong to their own windows.
 inline constexpr FieldSpec kSubAreaFieldTable[] = {
-    // field, box, kind, line, columns, limits, unit, shown
+    // field, box, kind, line, columns, limits, unit, shown, fixed unit
     {SubAreaField::Identifier, 1, FieldKind::Identifier, {}, SubAreaCols::Identifier},
     {SubAreaField::Reach, 2, FieldKind::Identifier, {}, SubAreaCols::Receiving},
     {SubAreaField::RainGage, 3, FieldKind::Identifier, {}, SubAreaCols::RainGage},
     {SubAreaField::DrainageArea, 4, FieldKind::Real, {}, {41, 50}, &kSubAreaAreaLimits, &UnitLabelSet::AreaUnit},
     {SubAreaField::CurveNumber, 5, FieldKind::Real, {}, {51, 60}, &kCurveNumberLimits},
-    {SubAreaField::Tc, 6, FieldKind::Real, {}, {61, 70}, &kSubAreaTcLimits},
+    {SubAreaField::CnAdjustArc, 50, FieldKind::Real, kCnAdjustKeyword, {31, 40}, &kCnAdjustArcLimits},
+    {SubAreaField::CnReduction, 51, FieldKind::Real, kCnAdjustKeyword, {41, 50}, &kCnReductionLimits},
+    {SubAreaField::Tc, 6, FieldKind::Real, {}, {61, 70}, &kSubAreaTcLimits, nullptr, true, "hr"},
     {SubAreaField::PeakCode, 1, FieldKind::Code, {}, {71, 71}},
     {SubAreaField::HydrographCode, 2, FieldKind::Code, {}, {72, 72}},
     {SubAreaField::PeakSummaryCode, 3, FieldKind::Code, {}, {73, 73}, nullptr, nullptr, false},
     {SubAreaField::FourthCode, 4, FieldKind::Code, {}, {74, 74}, nullptr, nullptr, false},
     {SubAreaField::HydrographFileCode, 5, FieldKind::Code, {}, {75, 75}},
-    {SubAreaField::CnAdjustArc, 50, FieldKind::Real, kCnAdjustKeyword, {31, 40}, &kCnAdjustArcLimits},
-    {SubAreaField::CnReduction, 51, FieldKind::Real, kCnAdjustKeyword, {41, 50}, &kCnReductionLimits},
 };
-static_assert(FieldsInOrder(kSubAreaFieldTable, FieldNumbering::Rising),
-              "the sub-area's fields rise in table order and keep to their columns");
 static_assert(BoxesAreFields(kSubAreaFieldTable), "a sub-area field's box has the field's number");
 
-// The record line's fields, in their columns' order.
+// The fields the detail windows own, as ranges: the velocity method's (fields 12-29 and 32-40)
+// and the lag method's (fields 44-48).
+struct SubAreaFieldRange {
+  int from, to;
+};
+inline constexpr SubAreaFieldRange kVelocityFields[] = {{SubAreaField::SheetLength, SubAreaField::VelocityTc},
+                                                        {SubAreaField::Shallow2Length, SubAreaField::Channel2Velocity}};
+inline constexpr SubAreaFieldRange kLagFields[] = {{SubAreaField::LagLength, SubAreaField::LagTc}};
+
+constexpr int HighestFieldOf(std::span<const SubAreaFieldRange> ranges) {
+  int highest = 0;
+  for (const SubAreaFieldRange& r : ranges) highest = std::max(highest, r.to);
+  return highest;
+}
+constexpr bool FieldWithin(std::span<const SubAreaFieldRange> ranges, int field) {
+  for (const SubAreaFieldRange& r : ranges)
+    if (field >= r.from && field <= r.to) return true;
+  return false;
+}
+
+// The number of fields a sub-area holds: the highest of the table's and the detail windows'.
+constexpr int kSubAreaFields =
+    std::max({HighestField(kSubAreaFieldTable), HighestFieldOf(kVelocityFields), HighestFieldOf(kLagFields)});
+// Whether the table leaves the detail windows' fields to them.
+constexpr bool NoDetailFieldInTable() {
+  for (const FieldSpec& f : kSubAreaFieldTable)
+    if (FieldWithin(kVelocityFields, f.field) || FieldWithin(kLagFields, f.field)) return false;
+  return true;
+}
+static_assert(FieldsInOrder(kSubAreaFieldTable, FieldNumbering::OnceEach, kSubAreaFields),
+              "the sub-area's fields are numbered each once and keep to their columns");
+static_assert(NoDetailFieldInTable(), "a field of the table is numbered apart from the detail windows' fields");
+
+// The record line's fields.
 inline constexpr auto kSubAreaRecordFields =
     FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.line.empty(); });
 // The CN ADJUST line's fields.
@@ -121,7 +155,7 @@ constexpr const char* kSubAreaHeader = "SUB-AREA:";
 using SubAreaHandle = std::int64_t;
 
 struct SubArea {
-  PackedFields field{kSubAreaFields + 1};  // 1..51; 0 unused
+  PackedFields field{kSubAreaFields + 1};  // 1..kSubAreaFields; 0 unused
   int firstLandUse = 0;  // first and last land-use row, both 0 for none
   int lastLandUse = 0;
   double weightedCN = 0;   // published by the land-use window; 0 after reading

@@ -8,7 +8,8 @@
 
 namespace syl {
 
-// The verdict on a box of the sub-area window (1-6, 50, 51) and its effect on the table.
+// The verdict on a box of the sub-area window (a row of kSubAreaFieldTable) and its effect on
+// the table.
 struct SubAreaEntry {
   bool blank = false;     // nothing to check: the box is left white and nothing is stored
   bool accepted = true;   // refused: red, not stored, the focus stays

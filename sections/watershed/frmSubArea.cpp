@@ -11,8 +11,10 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <iterator>
+#include <span>
 
 #include "toolkit/Session.h"
 #include "platform/Forms.h"
@@ -37,59 +39,58 @@ namespace F = SubAreaField;
 constexpr const char* kCaption = "Sub-Area";
 constexpr const char* kHelpCode = "AR";
 
-// Where the window shows a field: its caption and its row. The entry boxes' rows on the left
-// (the adjustment's two boxes share one), the shown code groups' on the right; the fourth code
-// has neither.
-struct Place {
-  int field;
-  const char* caption;
-  int row;
+// The captions of the fields the window makes captions for, by field: every one it shows, and
+// the peak summary code, whose caption is made but never shown.
+constexpr FieldCaption kCaptions[] = {
+    {F::Identifier, "Sub-Area Identifier:"},
+    {F::Reach, "Sub-Area Reach Identifier:"},
+    {F::RainGage, "Sub-Area Rain Gage Identifier:"},
+    {F::DrainageArea, "Sub-Area Drainage Area:"},
+    {F::CurveNumber, "Sub-Area Weighted Curve Number:"},
+    {F::CnAdjustArc, "CN Adjustment Based on ARC:"},
+    {F::CnReduction, "CN Reduction:"},
+    {F::Tc, "Sub-Area Time of Concentration:"},
+    {F::PeakCode, "Sub-Area Peak Output Code:"},
+    {F::HydrographCode, "Sub-Area Hydrograph Output Code:"},
+    {F::PeakSummaryCode, "Sub-Area Peak Summary Output Code"},
+    {F::HydrographFileCode, "Sub-Area Hydrograph File Code:"},
 };
-constexpr Place kPlaces[] = {
-    {F::Identifier, "Sub-Area Identifier:", 0},
-    {F::Reach, "Sub-Area Reach Identifier:", 1},
-    {F::RainGage, "Sub-Area Rain Gage Identifier:", 2},
-    {F::DrainageArea, "Sub-Area Drainage Area:", 3},
-    {F::CurveNumber, "Sub-Area Weighted Curve Number:", 4},
-    {F::CnAdjustArc, "CN Adjustment Based on ARC:", 6},
-    {F::CnReduction, "CN Reduction:", 6},
-    {F::Tc, "Sub-Area Time of Concentration:", 8},
-    {F::PeakCode, "Sub-Area Peak Output Code:", 0},
-    {F::HydrographCode, "Sub-Area Hydrograph Output Code:", 1},
-    {F::PeakSummaryCode, "Sub-Area Peak Summary Output Code", -1},  // unseen
-    {F::HydrographFileCode, "Sub-Area Hydrograph File Code:", 2},
-};
-constexpr const Place* PlaceOf(int field) {
-  for (const Place& p : kPlaces)
-    if (p.field == field) return &p;
-  return nullptr;
-}
-constexpr const char* CaptionOf(int field) { return PlaceOf(field) ? PlaceOf(field)->caption : nullptr; }
-constexpr int RowOf(int field) { return PlaceOf(field)->row; }
+constexpr const char* CaptionOf(int field) { return syl::CaptionOf(kCaptions, field); }
+static_assert(EveryShownFieldCaptioned(kSubAreaFieldTable, kCaptions), "a field the window shows has its caption");
 constexpr int BoxOf(int field) { return FindField(kSubAreaFieldTable, field)->box; }
 
+// The widest unit a unit label shows.
+constexpr const char* kWidestUnit = "sq km";
+
+// The entry boxes the user sees, in the order Enter and Tab go through them: the table's.
+constexpr auto kEntryBoxes =
+    FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.shown && f.kind != FieldKind::Code; });
 constexpr auto kIdentifierBoxes =
     FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.kind == FieldKind::Identifier; });
 constexpr auto kNumberBoxes = FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.kind == FieldKind::Real; });
 constexpr auto kCodeGroups = FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.kind == FieldKind::Code; });
-// The record line's numbers: the drainage area and curve number, which land uses may give, and
-// the time of concentration, which a Tc method may give; hidden then.
-constexpr auto kRecordNumbers =
-    FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.kind == FieldKind::Real && f.line.empty(); });
+static_assert(kEntryBoxes.size() + kCodeGroups.size() == std::size(kSubAreaFieldTable),
+              "the window has a box for every field of the table that is no code, and shows it");
 // A sub-area's fields the window stores from its boxes: all but its name.
 constexpr auto kSubAreaBoxes =
     FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.field != F::Identifier; });
+// The CN ADJUST line's boxes stand side by side in one row, with a blank row above and below it;
+// the other boxes each in a row of their own.
+constexpr bool SharesRow(const FieldSpec& f) { return f.line == kCnAdjustKeyword; }
+// The drainage area's box centres its text.
+constexpr bool Centred(const FieldSpec& f) { return f.field == F::DrainageArea; }
 
-// The entry boxes in the order Enter and Tab go through them: row by row, down the left column.
-constexpr auto kEnterOrder = [] {
-  FieldSet<std::size(kSubAreaFieldTable)> order;
-  for (int row = 0; row <= RowOf(F::Tc); ++row)
-    for (const FieldSpec& f : kSubAreaFieldTable)
-      if (f.kind != FieldKind::Code && RowOf(f.field) == row) order.add(f);
-  return order;
-}();
-static_assert(kEnterOrder.size() == kIdentifierBoxes.size() + kNumberBoxes.size(),
-              "every entry box has its row, the time of concentration's the last");
+// The boxes the sub-area's rules show and hide (UpdateSubAreaButtons), with their captions and
+// unit labels: the drainage area and curve number, which land uses give, and the time of
+// concentration, which a Tc method gives.
+constexpr int kAreaAndCurveNumber[] = {F::DrainageArea, F::CurveNumber};
+constexpr int kTimeOfConcentration[] = {F::Tc};
+constexpr bool Among(std::span<const int> fields, int field) {
+  return std::find(fields.begin(), fields.end(), field) != fields.end();
+}
+constexpr bool ShownByRules(int field) {
+  return Among(kAreaAndCurveNumber, field) || Among(kTimeOfConcentration, field);
+}
 
 // The sub-area box: a name found nowhere starts a sub-area; a blank one is looked up too (a
 // sub-area whose name was emptied), and chooses none when none has it.
@@ -103,13 +104,6 @@ std::array<frmSubArea::DetailOpener, 3>& Openers() {
 std::function<bool(frmSubArea&)>& LandUseReturn() {
   static std::function<bool(frmSubArea&)> finish;
   return finish;
-}
-
-// The place after `box` in the Enter order; after the last, the first.
-int NextInEnterOrder(int box) {
-  for (const FieldSpec* f = kEnterOrder.begin(); f != kEnterOrder.end(); ++f)
-    if (f->box == box && f + 1 != kEnterOrder.end()) return f[1].box;
-  return kEnterOrder.front().box;
 }
 
 }  // namespace
@@ -144,63 +138,65 @@ void frmSubArea::buildControls() {
     return w;
   };
   // Each box takes what its field's columns hold.
-  auto typedLength = [](int index) { return TypedLength(*FindField(kSubAreaFieldTable, index)); };
-  auto addBox = [&](int index) {
-    QLineEdit* box = addEntryBox(txtInp, index, typedLength(index));
+  auto addBox = [&](const FieldSpec& f) {
+    QLineEdit* box = addEntryBox(txtInp, f.box, TypedLength(f));
     box->setFixedWidth(DigitsWidth(box, 10));
     SetBackColor(box, Colour::White);
+    if (Centred(f)) box->setAlignment(Qt::AlignCenter);
     keepPlace(box);
     return box;
   };
-  auto addCombo = [&](int index) {
-    auto* box = cmbInp.add(index, new IdentifierBox(this, QString("cmbInp_%1").arg(index), typedLength(index)));
+  auto addCombo = [&](const FieldSpec& f) {
+    auto* box = cmbInp.add(f.box, new IdentifierBox(this, QString("cmbInp_%1").arg(f.box), TypedLength(f)));
     box->setFixedWidth(DigitsWidth(box, 10) + 24);
     return box;
   };
-  auto addLabel = [&](int index, const char* caption) { return keepPlace(addInputLabel(index, caption)); };
+  auto addLabel = [&](const FieldSpec& f) { return keepPlace(addInputLabel(f.box, CaptionOf(f.field))); };
 
   auto* body = new QHBoxLayout;
   body->setSpacing(24);
 
-  // Left column: the combos and boxes, the help box below them.
+  // Left column: the combos and boxes in the table's order, the help box below them.
   auto* left = new QVBoxLayout;
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(8);
   grid->setVerticalSpacing(8);
-  // A caption and its box (made by `make`) in the field's row.
-  auto addRow = [&](int field, auto make) {
-    grid->addWidget(addLabel(BoxOf(field), CaptionOf(field)), RowOf(field), 0);
-    grid->addWidget(make(BoxOf(field)), RowOf(field), 1, Qt::AlignLeft);
-  };
-  for (const FieldSpec& f : kIdentifierBoxes) addRow(f.field, addCombo);
-  const int area = BoxOf(F::DrainageArea);
-  addRow(F::DrainageArea, addBox);
-  txtInp[area]->setAlignment(Qt::AlignCenter);
-  grid->addWidget(keepPlace(addUnitLabel(area, "sq km")), RowOf(F::DrainageArea), 2);
-  addRow(F::CurveNumber, addBox);
   grid->setColumnStretch(3, 1);
-
-  // The adjustment's boxes side by side in their row, a blank row above and below it.
-  auto* adjust = new QHBoxLayout;
-  adjust->setSpacing(8);
-  const int adjustRow = RowOf(F::CnAdjustArc);
-  for (const FieldSpec& f : kNumberBoxes) {
-    if (RowOf(f.field) != adjustRow) continue;
-    if (adjust->count() > 0) adjust->addSpacing(16);
-    adjust->addWidget(addLabel(f.box, CaptionOf(f.field)));
-    adjust->addWidget(addBox(f.box));
+  int row = 0;                     // the next row free
+  QHBoxLayout* shared = nullptr;   // the row of boxes side by side being filled
+  auto endShared = [&] {
+    if (!shared) return;
+    shared->addStretch();
+    shared = nullptr;
+    grid->setRowMinimumHeight(row++, 8);
+  };
+  for (const FieldSpec& f : kEntryBoxes) {
+    if (SharesRow(f)) {
+      if (shared) {
+        shared->addSpacing(16);
+      } else {
+        grid->setRowMinimumHeight(row++, 8);
+        shared = new QHBoxLayout;
+        shared->setSpacing(8);
+        grid->addLayout(shared, row++, 0, 1, 4);
+      }
+      shared->addWidget(addLabel(f));
+      shared->addWidget(addBox(f));
+      continue;
+    }
+    endShared();
+    grid->addWidget(addLabel(f), row, 0);
+    QWidget* box = f.kind == FieldKind::Identifier ? static_cast<QWidget*>(addCombo(f)) : addBox(f);
+    grid->addWidget(box, row, 1, Qt::AlignLeft);
+    if (f.unit || !f.fixedUnit.empty()) {
+      QLabel* unit = addUnitLabel(f.box, kWidestUnit);
+      keepPlace(unit);
+      if (!f.fixedUnit.empty()) unit->setText(ToQ(f.fixedUnit));
+      grid->addWidget(unit, row, 2);
+    }
+    ++row;
   }
-  adjust->addStretch();
-  grid->setRowMinimumHeight(adjustRow - 1, 8);
-  grid->addLayout(adjust, adjustRow, 0, 1, 4);
-  grid->setRowMinimumHeight(adjustRow + 1, 8);
-
-  const int tc = BoxOf(F::Tc);
-  addRow(F::Tc, addBox);
-  QLabel* hr = addUnitLabel(tc, "sq km");
-  keepPlace(hr);
-  hr->setText("hr");
-  grid->addWidget(hr, RowOf(F::Tc), 2);
+  endShared();
   left->addLayout(grid);
   addHelpBelow(left, 130);
   body->addLayout(left, 1);
@@ -218,6 +214,7 @@ void frmSubArea::buildControls() {
   auto* codes = new QGridLayout;
   codes->setHorizontalSpacing(8);
   codes->setVerticalSpacing(6);
+  int codeRow = 0;
   for (const FieldSpec& f : kCodeGroups) {
     // The frames are numbered from 0.
     QFrame* frame = MakeCodeFrame(this, f.box - 1, Opt1, f.box);
@@ -228,8 +225,9 @@ void frmSubArea::buildControls() {
       if (caption) caption->setVisible(false);
       continue;
     }
-    codes->addWidget(caption, RowOf(f.field), 0);
-    codes->addWidget(frame, RowOf(f.field), 1, Qt::AlignLeft);
+    codes->addWidget(caption, codeRow, 0);
+    codes->addWidget(frame, codeRow, 1, Qt::AlignLeft);
+    ++codeRow;
   }
   right->addLayout(codes);
   right->addStretch();
@@ -261,7 +259,7 @@ void frmSubArea::buildControls() {
     b->setAutoDefault(false);
   }
   std::vector<QWidget*> order;
-  for (const FieldSpec& f : kEnterOrder) order.push_back(EntryBox(f.box));
+  for (const FieldSpec& f : kEntryBoxes) order.push_back(EntryBox(f.box));
   setTabChain(order);
 
   connect(cmdDelCur, &QPushButton::clicked, this, &frmSubArea::cmdDelCur_Click);
@@ -349,7 +347,7 @@ void frmSubArea::CheckSubAreaEntry(int& box) {
       SetBackColor(txtInp[e.emptiesBox], Colour::White);
     }
     Paint(box, e.colour);
-    if (e.accepted && current_ > 0) SubAreaData().SetField(kEnterOrder.findBox(box)->field, current_, text);
+    if (e.accepted && current_ > 0) SubAreaData().SetField(kEntryBoxes.findBox(box)->field, current_, text);
     if (!e.accepted) --box;
   }
   // A number box brings the buttons up to date; one refused gives its number up first.
@@ -366,20 +364,16 @@ void frmSubArea::UpdateSubAreaButtons() {
   in.box6 = BoxText(BoxOf(F::Tc));
   in.areaUnit = FromQ(lblInUnit[BoxOf(F::DrainageArea)]->text());
   shown_ = syl::UpdateSubAreaButtons(shown_, in);
-  // The record line's numbers: the time of concentration shown as the rules say, the others
-  // with the area and curve number; their boxes, then their captions, then their unit labels.
-  auto show = [this](bool tc, bool visible) {
-    auto mine = [tc](const FieldSpec& f) { return (f.field == F::Tc) == tc; };
-    for (const FieldSpec& f : kRecordNumbers)
-      if (mine(f)) txtInp[f.box]->setVisible(visible);
-    for (const FieldSpec& f : kRecordNumbers)
-      if (mine(f)) lblInput[f.box]->setVisible(visible);
-    for (const FieldSpec& f : kRecordNumbers)
-      if (mine(f))
-        if (QLabel* unit = lblInUnit.find(f.box)) unit->setVisible(visible);
+  // The boxes the rules show and hide, each group as its rule says: their boxes, then their
+  // captions, then their unit labels.
+  auto show = [this](std::span<const int> fields, bool visible) {
+    for (int f : fields) txtInp[BoxOf(f)]->setVisible(visible);
+    for (int f : fields) lblInput[BoxOf(f)]->setVisible(visible);
+    for (int f : fields)
+      if (QLabel* unit = lblInUnit.find(BoxOf(f))) unit->setVisible(visible);
   };
-  show(false, shown_.areaAndCurveNumber);
-  show(true, shown_.timeOfConcentration);
+  show(kAreaAndCurveNumber, shown_.areaAndCurveNumber);
+  show(kTimeOfConcentration, shown_.timeOfConcentration);
   cmdSub[0]->setVisible(shown_.landUse);
   cmdSub[1]->setVisible(shown_.velocity);
   cmdSub[2]->setVisible(shown_.lag);
@@ -388,13 +382,14 @@ void frmSubArea::UpdateSubAreaButtons() {
 void frmSubArea::AdvanceSubAreaFocus(int& box, int& keyAscii) {
   if (keyAscii != kKeyEnter) return;
   keyAscii = 0;
-  int next = NextInEnterOrder(box);
-  if (kRecordNumbers.findBox(next)) {
-    // The first of the record line's numbers from there on that is shown, else the identifier.
+  int next = kEntryBoxes.boxAfter(box);
+  if (ShownByRules(kEntryBoxes.findBox(next)->field)) {
+    // The first box the rules show and hide from there on in the Enter order that is shown, else
+    // the identifier.
     int found = BoxOf(F::Identifier);
-    for (const FieldSpec& f : kRecordNumbers)
-      if (f.box >= next && !txtInp[f.box]->isHidden()) {
-        found = f.box;
+    for (const FieldSpec* f = kEntryBoxes.findBox(next); f != kEntryBoxes.end(); ++f)
+      if (ShownByRules(f->field) && !txtInp[f->box]->isHidden()) {
+        found = f->box;
         break;
       }
     next = found;

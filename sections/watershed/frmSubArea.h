@@ -68,7 +68,7 @@ class frmSubArea : public EntryWindow {
   int DisplayedSubArea() const { return displayed_; }
 
   ControlArray<IdentifierBox> cmbInp;  // 1 sub-area, 2 reach, 3 rain gage
-  ControlArray<QLineEdit> txtInp;      // 4, 5, 6, 50, 51
+  ControlArray<QLineEdit> txtInp;      // the number boxes, by field (kSubAreaFieldTable)
   ControlArray<QRadioButton> Opt1;     // 1-15: code group g (field g+6) is 3g-2 Yes, 3g-1 No, 3g Blank
   ControlArray<QPushButton> cmdSub;    // 0 "Land Use Details", 1 "Tc Velocity", 2 "Tc Lag"
   QPushButton* cmdDelCur = nullptr;

@@ -136,7 +136,9 @@ std::map<std::string, std::vector<FieldLimits>> CheckedEntries() {
     if (HasBounds(CrossSectionLimits(f.field, 1))) t["XS " + std::to_string(f.field)] = {CrossSectionLimits(f.field, 1)};
   for (const FieldSpec& f : kStructureBoxes)
     if (HasBounds(StructureLimits(f.field))) t["SR " + std::to_string(f.field)] = {StructureLimits(f.field)};
-  boxes("AR", {4, 5, 6, 50, 51}, [](int box) { return LimitsOf(kSubAreaFieldTable, box); });
+  // The sub-area's entries are its checked boxes too, each under its field's number.
+  for (const FieldSpec& f : kSubAreaFieldTable)
+    if (f.shown && f.limits) t["AR " + std::to_string(f.field)] = {*f.limits};
   boxes("ARTL", {12, 13, 14, 15}, [](int i) { return LagLimits(i + LagBox::Length - 12); });
   boxes("LL", {2, 3, 4, 5}, [](int) { return LocalCurveNumberLimits(); });
   // The principal spillway's labels 2-7 show fields 1-6, label 8 fields 7 and 8, labels 9-11

@@ -17,9 +17,9 @@ constexpr FieldSpec kLine[] = {
 
 }  // namespace
 
-// A field stands in its columns whatever is typed: a short number gains its point, a long text
-// is cut to the columns, so the fields after it stay where they are, and the fields may be put
-// in any order.
+// A field stands in its columns: a short number gains its point, a number as wide as its columns
+// fills them without one, and the fields may be put in any order. A text wider than its columns
+// is never written, cut or whole: debug builds stop on it.
 TEST(RecordFields, AFieldNeverLeavesItsColumns) {
   const struct {
     const char* name;
@@ -28,7 +28,7 @@ TEST(RecordFields, AFieldNeverLeavesItsColumns) {
   } cases[] = {
       {"fits with its point", "3.25", std::string(50, ' ') + "7.        " + std::string(16, ' ') + "3.25"},
       {"a whole number gains its point", "325", std::string(50, ' ') + "7.        " + std::string(16, ' ') + "325."},
-      {"too long for its columns", "3.257", std::string(50, ' ') + "7.        " + std::string(16, ' ') + "3.25"},
+      {"as wide as its columns", "3257", std::string(50, ' ') + "7.        " + std::string(16, ' ') + "3257"},
       {"blank", "", std::string(50, ' ') + "7.        " + std::string(20, ' ')},
   };
   for (const auto& c : cases) {
@@ -44,8 +44,11 @@ TEST(RecordFields, AFieldNeverLeavesItsColumns) {
     EXPECT_EQ(c.line, reversed);
   }
   std::string name;
-  PutField(name, kLine[0], "NAME-LONGER-THAN-TEN");
-  EXPECT_EQ(std::string(10, ' ') + "NAME-LONGE", name);
+  PutField(name, kLine[0], "NAME-OF-10");
+  EXPECT_EQ(std::string(10, ' ') + "NAME-OF-10", name);
+  std::string line;
+  EXPECT_DEBUG_DEATH(PutField(line, kLine[2], "3.257"), "wider than its columns");
+  EXPECT_DEBUG_DEATH(PutField(line, kLine[0], "NAME-OF-ELEVEN"), "wider than its columns");
   EXPECT_EQ(4, TypedLength(kLine[2]));
   EXPECT_EQ(10, TypedLength(kLine[0]));
 }

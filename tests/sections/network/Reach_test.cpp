@@ -65,10 +65,10 @@ TEST(ReachSection, RecordLinesHaveTheirFixedLengths) {
   EXPECT_TRUE(HasSplitFlow(s, k));
   EXPECT_FALSE(HasReachLoss(s, k));
 
-  // A value longer than its columns is cut to them: the fields after it keep their columns.
+  // A value longer than its columns is written neither cut (another number) nor whole (the
+  // fields after it moved): debug builds stop on it.
   s.SetField(ReachField::ChannelLength, k, "12345678901");
-  EXPECT_EQ(std::string(10, ' ') + " R1       " + std::string(30, ' ') + "1234567890" + "abc.      " + "Y     ",
-            ReachRecordLine(s, k));
+  EXPECT_DEBUG_DEATH(ReachRecordLine(s, k), "wider than its columns");
 }
 
 // The split flow's share of the drainage area makes no SPLIT FLOW line of its own: the line is

@@ -76,6 +76,10 @@ TEST(RainDistSection, RecordLineAndTheTablesThatAreWritten) {
   EXPECT_EQ(std::string(10, ' ') + "T1" + std::string(18, ' ') + "1.        ", RainTableRecordLine(s, k));
   s.SetField(RainField::TimeIncrement, k, "");
   EXPECT_EQ(std::string(40, ' ').replace(10, 2, "T1"), RainTableRecordLine(s, k));
+  // A name of eleven characters is written neither cut nor whole: debug builds stop on it.
+  s.SetField(RainField::Identifier, k, "T1234567890");
+  EXPECT_DEBUG_DEATH(RainTableRecordLine(s, k), "wider than its columns");
+  s.SetField(RainField::Identifier, k, "T1");
 
   s.StoreSeries(k, {"0", "1"});
   EXPECT_TRUE(RainTableWritten(s, k));

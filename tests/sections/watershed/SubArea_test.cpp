@@ -110,8 +110,8 @@ TEST(SubAreaSection, EachSegmentFormIsChosenByWhatIsPresent) {
        {{F::LagLength, "1"}, {F::LagSlope, "2"}, {F::ContourLength, "3"}},
        kw + "LAG TC    1.        2.        \r\n"},
       {"a number of ten characters gets no point",
-       {{F::CnAdjustArc, "1.23456789"}, {F::CnReduction, "12345678901"}},
-       kw + "CN ADJUST 1.2345678912345678901\r\n"},
+       {{F::CnAdjustArc, "1.23456789"}, {F::CnReduction, "1234567890"}},
+       kw + "CN ADJUST 1.234567891234567890\r\n"},
   };
   for (const Case& c : cases) {
     SubAreaTable t;
@@ -125,6 +125,18 @@ TEST(SubAreaSection, EachSegmentFormIsChosenByWhatIsPresent) {
     // ... unless they hold segment data
     std::string tc = t.Field(F::Tc, i).empty() ? Pad("", 10) : Pad("1.", 10);
     EXPECT_EQ(Pad("SUB-AREA:", 40) + "\r\n" + record + tc + "     \r\n" + c.lines + "\r\n", bytes) << c.what;
+  }
+}
+
+// A value wider than its columns is written neither cut (another number) nor whole (the fields
+// after it moved), on the record line, the CN ADJUST line or a detail line: debug builds stop.
+TEST(SubAreaSection, AValueWiderThanItsColumnsIsNeverWritten) {
+  for (int f : {F::CurveNumber, F::CnReduction, F::SheetLength}) {
+    SCOPED_TRACE(f);
+    SubAreaTable t;
+    t.SetField(f, t.Append("A"), "12345678901");
+    TempFolder dir;
+    EXPECT_DEBUG_DEATH(t.Write(dir / "s.tmp"), "wider than its columns");
   }
 }
 

@@ -293,6 +293,39 @@ TEST_F(SubAreaWindow, AnEmptySectionGetsItsFirstSubArea) {
             ReadFileBytes(temp(kSubArea)));
 }
 
+// Enter goes on from a box the rules hide to the next of those boxes that is shown, else to the
+// identifier; Tab passes over every hidden box.
+TEST_F(SubAreaWindow, EnterPassesOverTheBoxesTheRulesHide) {
+  frmSubArea* w = Open();
+  ASSERT_NE(nullptr, w);
+  SubAreaTable& t = SubAreaData();
+  t.SetField(F::SheetLength, 1, "100");  // SA1: a velocity-method segment gives the time of concentration
+  t.SetField(F::LagLength, 3, "");       // SA3: land uses alone give the area and curve number
+  struct Case {
+    const char* subArea;
+    std::vector<QWidget*> enter;  // from the reach box on
+  } cases[] = {
+      {"SA1", {w->cmbInp[2], w->cmbInp[3], w->txtInp[F::DrainageArea], w->txtInp[F::CurveNumber],
+               w->txtInp[F::CnAdjustArc], w->txtInp[F::CnReduction], w->cmbInp[1]}},
+      {"SA2", {w->cmbInp[2], w->cmbInp[3], w->cmbInp[1]}},
+      {"SA3", {w->cmbInp[2], w->cmbInp[3], w->txtInp[F::Tc], w->cmbInp[1]}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subArea);
+    Choose(w->cmbInp[1], c.subArea);
+    for (size_t i = 0; i < c.enter.size(); ++i) {
+      EXPECT_EQ(c.enter[i], Focus()) << i;
+      if (i + 1 < c.enter.size()) syltest::PressEnter(Focus());
+    }
+  }
+  // SA3's Tab from the rain gage passes over the hidden area and curve number to the adjustment.
+  w->cmbInp[3]->setFocus();
+  ProcessEvents();
+  syltest::PressTab(Focus());
+  ProcessEvents();
+  EXPECT_EQ(w->txtInp[F::CnAdjustArc], Focus());
+}
+
 TEST_F(SubAreaWindow, AFailedAcceptKeepsTheWindowAndTheFile) {
   QPointer<frmSubArea> w = Open();
   ASSERT_NE(nullptr, w);
