@@ -219,7 +219,7 @@ constexpr bool EveryTitleMatchable() {
 constexpr bool TitlesDistinct() {
   for (const SectionRow& a : kSections)
     for (const SectionRow& b : kSections)
-      if (&a != &b && SameIgnoringCase(a.title, b.title)) return false;
+      if (&a != &b && Filled(a.title) && Filled(b.title) && SameIgnoringCase(a.title, b.title)) return false;
   return true;
 }
 
@@ -235,9 +235,10 @@ constexpr bool EveryTempFileNamed() {
 
 constexpr bool TempFilesDistinct() {
   for (const SectionRow& a : kSections) {
+    if (!Filled(a.tempFile)) continue;
     if (std::string_view(a.tempFile) == kFileNameTempFile) return false;
     for (const SectionRow& b : kSections)
-      if (&a != &b && std::string_view(a.tempFile) == b.tempFile) return false;
+      if (&a != &b && Filled(b.tempFile) && std::string_view(a.tempFile) == b.tempFile) return false;
   }
   return true;
 }
