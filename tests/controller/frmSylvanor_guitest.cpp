@@ -164,7 +164,7 @@ TEST_F(IdentifierWindow, NewShowsTheDefaultsAndAcceptWritesTheSection) {
   EXPECT_EQ("sq km", session().UnitLabels.AreaUnit);
   EXPECT_EQ("cfs", session().UnitLabels.OutFlowUnit);
   syltest::ShowAndExpose(main.get());  // back in the main window
-  EXPECT_EQ("X   Sylvanor Identifier:", FromQ(main->CurrentLst->item(9)->text()));
+  EXPECT_EQ("X   Sylvanor Identifier:", FromQ(main->CurrentLst->item(ListRowOf(kIdentifier))->text()));
 }
 
 TEST_F(IdentifierWindow, CancelWritesNothing) {
