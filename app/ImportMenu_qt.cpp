@@ -110,7 +110,7 @@ bool RunImport(frmMain& main, int item) {
   main.mnuFileItem[kFileSaveAs]->setEnabled(true);
   main.mnuViewItem[kViewSmoothedNoaa]->setEnabled(item == kImportNoaa && smoothed);
   s.DataChanged = false;
-  main.OpenSectionRow(kIdentifier - 1);
+  main.OpenSectionRow(ListRowOf(kIdentifier));
   if (item == kImportNoaa) {
     if (frmFileDisp* disp = frmFileDisp::current(); disp && disp->isVisible()) {
       disp->raise();

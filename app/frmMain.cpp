@@ -203,7 +203,7 @@ void frmMain::buildBody() {
   QFont mono("Courier");
   mono.setStyleHint(QFont::TypeWriter);
   CurrentLst->setFont(mono);
-  CurrentLst->setMinimumHeight(CurrentLst->fontMetrics().height() * 14 + 8);
+  CurrentLst->setMinimumHeight(CurrentLst->fontMetrics().height() * (kListRowCount + 1) + 8);
   sl->addWidget(CurrentLst);
   fraSections->setVisible(false);
   layout->addWidget(fraSections);
@@ -276,10 +276,10 @@ void frmMain::SetSectionRow(int row, const std::string& text) {
 }
 
 bool frmMain::OpenSectionRow(int row) {
-  if (row < 0 || row >= CurrentLst->count()) return false;
-  int section = row + 1;
-  std::array<std::string, 13> rows;
-  for (int i = 0; i < 13 && i < CurrentLst->count(); ++i) rows[i] = FromQ(CurrentLst->item(i)->text());
+  if (row < 0 || row >= CurrentLst->count() || row >= kListRowCount) return false;
+  const int section = kListSections[static_cast<size_t>(row)];
+  SectionListRows rows;
+  for (int i = 0; i < kListRowCount && i < CurrentLst->count(); ++i) rows[i] = FromQ(CurrentLst->item(i)->text());
   if (!SectionRowOpens(rows, section)) return false;
   LastSection = section;
   QPointer<QWidget>& form = openForms_[section];
@@ -367,7 +367,7 @@ void frmMain::ShowFileName() {
   ShowSessionFileName();
 }
 
-void frmMain::showIdentifierWindow() { OpenSectionRow(kIdentifier - 1); }
+void frmMain::showIdentifierWindow() { OpenSectionRow(ListRowOf(kIdentifier)); }
 
 void frmMain::fileNew() {
   bool cancelled = false;

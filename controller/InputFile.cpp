@@ -26,31 +26,6 @@ constexpr std::array<const char*, 5> kVersionHeads = {"SYLVANOR: VERSION 1.10", 
 constexpr const char* kCurrentVersionHead = "SYLVANOR: VERSION 3.30";
 constexpr size_t kVersionLength = 22;
 
-// Sections in the order the input file holds them.
-constexpr std::array<int, 14> kSaveOrder = {kIdentifier, kSubArea, kReach,   kStorm,  kXsect,
-                                            kStruct,     kInpHyd,  kUnitHyd, kRainDist, kCurveNum,
-                                            kGlobal,     kVerif,   kPSH,     kSDH};
-
-// How each section kind's writers end its temporary file, by section number.
-constexpr std::array<ClosingLine, 15> kClosingLines = {
-    ClosingLine::None,
-    ClosingLine::None,       // DIMENSIONLESS UNIT HYDROGRAPH
-    ClosingLine::None,       // GLOBAL OUTPUT
-    ClosingLine::Empty,      // INPUT HYDROGRAPH
-    ClosingLine::AsWritten,  // RAINFALL DISTRIBUTION: its window writes one; the tables the storm,
-                             // identifier and dam-design windows put there end without
-    ClosingLine::Empty,      // STREAM CROSS SECTION
-    ClosingLine::Empty,      // STREAM REACH
-    ClosingLine::None,       // STORM ANALYSIS
-    ClosingLine::Empty,      // STRUCTURE RATING
-    ClosingLine::Empty,      // SUB-AREA
-    ClosingLine::None,       // identifier: it ends at its first blank line
-    ClosingLine::Empty,      // VERIFICATION
-    ClosingLine::Fixed,      // PRINCIPAL SPILLWAY DATA
-    ClosingLine::Fixed,      // STABILITY FREEBOARD DATA
-    ClosingLine::Empty,      // LOCAL LAND USE
-};
-
 // A header line with its text moved to column 1, so that it ends the section before it when the
 // saved file is opened again; the columns after 40 stay where they are.
 void MoveHeaderToColumn1(std::string& line) {
@@ -67,8 +42,8 @@ bool IsVersionHead(const std::string& head) {
 
 // The section whose title is the head, or 0.
 int SectionOfHead(const Session& s, const std::string& head) {
-  for (int i = 1; i <= 14; ++i)
-    if (ToUpper(s.SectionTitle[i]) == head) return i;
+  for (const SectionRow& r : kSections)
+    if (ToUpper(s.SectionTitle[r.section]) == head) return r.section;
   return 0;
 }
 
@@ -93,10 +68,6 @@ std::string Printable(const std::string& head) {
 }  // namespace
 
 std::string HeadOf(std::string_view line) { return ToUpper(Trim(line.substr(0, std::min<size_t>(40, line.size())))); }
-
-ClosingLine ClosingLineOf(int section) {
-  return section >= 1 && section <= 14 ? kClosingLines[static_cast<size_t>(section)] : ClosingLine::None;
-}
 
 bool CopySectionToTemp(LineSpanReader& in, const std::string& header, std::string& line, const std::string& path,
                        ClosingLine closing, bool& atEnd, HeldLine& held) {

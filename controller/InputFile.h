@@ -8,6 +8,7 @@
 
 #include "toolkit/FileOps.h"
 #include "toolkit/SectionFile.h"
+#include "toolkit/Sections.h"
 
 namespace syl {
 
@@ -18,26 +19,6 @@ using WarningFn = std::function<void(const std::string& text, const std::string&
 
 // The head of a line: columns 1-40 trimmed and upper-cased.
 std::string HeadOf(std::string_view line);
-
-// How the writers of a section end its temporary file. The save puts one empty line after every
-// section, so a blank line that ends a section in the input file is either that separator or
-// the section's own closing line; the open keeps it only where the section's writers write one,
-// so that a file saved, opened and saved again keeps every byte.
-enum class ClosingLine {
-  None,       // they end with the last record: a blank last line is dropped
-  Empty,      // they end with one empty line: the blank last line is kept, or an empty one added
-  AsWritten,  // some do and some do not: the blank last line is kept when an empty line (the
-              // save's) followed it
-  Fixed,      // they write a fixed number of lines (kFixedSectionLines), any of which may be
-              // blank, and blank in full (an empty line is the save's): the blank lines that end
-              // the section within that number, when not empty, are the section's own and kept
-};
-
-// The lines, header included, of each section whose closing line is Fixed.
-constexpr size_t kFixedSectionLines = 4;
-
-// The closing line of each section kind's temporary file.
-ClosingLine ClosingLineOf(int section);
 
 // What the copy of a section left in `line` for its caller to read next.
 enum class HeldLine {
@@ -52,8 +33,9 @@ enum class HeldLine {
 // the lines as the file holds them (each ended by CR LF) up to the next line with text in columns
 // 1-10 (held back in `line` as HeldLine::Header), up to the second blank line counted from the
 // header, or up to the end of the file (atEnd). The identifier section ends at its first blank
-// line and ignores the columns 1-10 rule. The temporary file ends as `closing` says. Returns
-// false when the temporary file could not be created or written.
+// line and ignores the columns 1-10 rule. The temporary file ends as `closing` (the section's
+// ClosingLineOf, toolkit/Sections.h) says. Returns false when the temporary file could not be
+// created or written.
 bool CopySectionToTemp(LineSpanReader& in, const std::string& header, std::string& line, const std::string& path,
                        ClosingLine closing, bool& atEnd, HeldLine& held);
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "toolkit/Sections.h"
+
 namespace syl {
 
 namespace {
@@ -17,8 +19,9 @@ void ProvideSectionList(SectionListService service) { Service() = std::move(serv
 
 bool SectionMarked(int section) {
   const SectionListService& s = Service();
-  if (!s.rowText || section < 1) return false;
-  const std::string text = s.rowText(section - 1);
+  const int row = ListRowOf(section);
+  if (!s.rowText || row == kNoListRow) return false;
+  const std::string text = s.rowText(row);
   return !text.empty() && text[0] == 'X';
 }
 

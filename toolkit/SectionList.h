@@ -15,7 +15,8 @@ struct SectionListService {
 // Installs the service (an empty one withdraws it).
 void ProvideSectionList(SectionListService service);
 
-// Whether the row of section `section` (1-based, row section - 1) is marked "X".
+// Whether the row of section `section` (its ListRowOf) is marked "X"; false for a section the
+// list does not show.
 bool SectionMarked(int section);
 // Rewrites row `row` (0-based) of the list; nothing for a row the list does not have.
 void SetSectionRow(int row, const std::string& text);

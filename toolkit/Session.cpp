@@ -1,32 +1,13 @@
 #include "toolkit/Session.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "toolkit/FileOps.h"
 #include "toolkit/Numbers.h"
 
 namespace syl {
-
-const std::array<const char*, 16> kTempFileNames = {
-    "",           "~Unit_Hyd.tmp", "~Global.tmp",     "~InpHyd.tmp", "~RainDist.tmp", "~Xsect.tmp",
-    "~Reach.tmp", "~Storm.tmp",    "~Struct.tmp",     "~SubArea.tmp", "~Sylvanorid.tmp",
-    "~Verif.tmp", "~PSH.tmp",      "~SDH.tmp",        "~CurveNum.tmp", "~filename.tmp"};
-
-const std::array<const char*, 15> kSectionTitles = {"",
-                                                     "Dimensionless Unit Hydrograph:",
-                                                     "Global Output:",
-                                                     "Input Hydrograph:",
-                                                     "Rainfall Distribution:",
-                                                     "Stream Cross Section:",
-                                                     "Stream Reach:",
-                                                     "Storm Analysis:",
-                                                     "Structure Rating:",
-                                                     "Sub-Area:",
-                                                     kVersionText,
-                                                     "Verification:",
-                                                     "Principal Spillway Data:",
-                                                     "Stability Freeboard Data:",
-                                                     "Local Land Use:"};
 
 Session& session() {
   static Session s;
@@ -45,8 +26,8 @@ void Session::setFolders(const std::string& userProfile, const std::string& prog
   // The program folder is not writable here: the user's own data files live in the per-user folder.
   LocalLandUseFile = UserDir + "Local_Land_Use_Data.txt";
   LocalSoilFile = UserDir + "Local_Soil_HSG.txt";
-  for (int i = 1; i <= 15; ++i) TempFile[i] = TempDir + kTempFileNames[i];
-  for (int i = 1; i <= 14; ++i) SectionTitle[i] = kSectionTitles[i];
+  for (size_t i = 1; i < kTempFileNames.size(); ++i) TempFile[i] = TempDir + kTempFileNames[i];
+  for (size_t i = 1; i < kSectionTitles.size(); ++i) SectionTitle[i] = kSectionTitles[i];
 }
 
 bool Session::createUserFolders() const {
@@ -63,30 +44,31 @@ void Session::deleteTempFiles() const {
   }
 }
 
-std::array<std::string, 13> BuildSectionList(const Session& s) {
-  auto hasData = [&](int i) { return FileLength(s.TempFile[i]) > 0; };
-  bool storm = hasData(kStorm);
-  bool damDesign = hasData(kPSH) || hasData(kSDH);
-  std::array<std::string, 13> rows;
-  for (int i = 1; i <= 13; ++i) {
-    TouchFile(s.TempFile[i]);
-    std::string marker = hasData(i) ? "X   " : "     ";
-    std::string& row = rows[i - 1];
-    if (i == kStorm && damDesign)
-      row = std::string(20, ' ');
-    else if ((i == kPSH || i == kSDH) && storm)
-      row = std::string(20, ' ');
-    else if (i == kIdentifier)
-      row = marker + "Sylvanor Identifier:";
+SectionListRows BuildSectionList(const Session& s) {
+  auto hasData = [&](int section) { return FileLength(s.TempFile[section]) > 0; };
+  // The list groups of the sections that hold data.
+  std::vector<ListGroup> held;
+  for (const SectionRow& r : kSections)
+    if (r.list.group != ListGroup::None && hasData(r.section)) held.push_back(r.list.group);
+  auto blank = [&](ListGroup group) {
+    return group != ListGroup::None && std::any_of(held.begin(), held.end(), [&](ListGroup h) { return h != group; });
+  };
+  SectionListRows rows;
+  for (size_t row = 0; row < rows.size(); ++row) {
+    const SectionRow& r = *FindSection(kListSections[row]);
+    TouchFile(s.TempFile[r.section]);
+    if (blank(r.list.group))
+      rows[row] = std::string(20, ' ');
     else
-      row = marker + s.SectionTitle[i];
+      rows[row] = (hasData(r.section) ? "X   " : "     ") + (r.list.text ? r.list.text : s.SectionTitle[r.section]);
   }
   return rows;
 }
 
-bool SectionRowOpens(const std::array<std::string, 13>& rows, int section) {
-  if (section < 1 || section > 13) return false;
-  if (section == kStorm || section == kPSH || section == kSDH) return !Trim(rows[section - 1]).empty();
+bool SectionRowOpens(const SectionListRows& rows, int section) {
+  const int row = ListRowOf(section);
+  if (row == kNoListRow) return false;
+  if (FindSection(section)->list.group != ListGroup::None) return !Trim(rows[static_cast<size_t>(row)]).empty();
   return true;
 }
 

@@ -4,34 +4,11 @@
 #include <array>
 #include <string>
 
+#include "toolkit/Sections.h"
+
 namespace syl {
 
-// Section numbers index TempFile, SectionTitle and the rows of the section list.
-enum Section : int {
-  kUnitHyd = 1,
-  kGlobal = 2,
-  kInpHyd = 3,
-  kRainDist = 4,
-  kXsect = 5,
-  kReach = 6,
-  kStorm = 7,
-  kStruct = 8,
-  kSubArea = 9,
-  kIdentifier = 10,
-  kVerif = 11,
-  kPSH = 12,
-  kSDH = 13,
-  kCurveNum = 14,
-  kFileName = 15,
-};
-
 constexpr const char* kUntitled = "> Untitled <";
-constexpr const char* kVersionText = "Sylvanor: Version 3.30";
-
-// Names of the temporary files in TempDir, by section number (0 unused).
-extern const std::array<const char*, 16> kTempFileNames;
-// Section titles 1-14 as the section list shows them and as input-file headers are matched.
-extern const std::array<const char*, 15> kSectionTitles;
 
 struct UnitLabelSet {
   std::string AreaUnit, FlowUnit, LengthUnit, DepthUnit, SmallAreaUnit, UnitPeakUnit, RateUnit,
@@ -56,8 +33,9 @@ struct Session {
   std::string IdentifierCaption = "Sylvanor Identifier:";
   std::string RunTitle;
 
-  std::array<std::string, 21> TempFile{};     // 1-15 used
-  std::array<std::string, 15> SectionTitle{};  // 1-14 used
+  // By section number, and kFileName's; 0 unused. From kTempFileNames and kSectionTitles.
+  std::array<std::string, kTempFileNames.size()> TempFile{};
+  std::array<std::string, kSectionTitles.size()> SectionTitle{};
 
   UnitLabelSet UnitLabels;
 
@@ -81,12 +59,16 @@ struct Session {
 // The one session of the running program.
 Session& session();
 
-// The text of a section-list row: "X   " or five blanks before the title; 20 blanks for the
-// storm-analysis row while dam-design data exist, and for the dam-design rows while storm
-// analysis holds data. Creates every missing temporary file of sections 1-13.
-std::array<std::string, 13> BuildSectionList(const Session& s);
+// The section list's rows, in the order of kSections.
+using SectionListRows = std::array<std::string, kListRowCount>;
 
-// True when the row's section may be opened from the list (its row is not blank).
-bool SectionRowOpens(const std::array<std::string, 13>& rows, int section);
+// The text of each section-list row: "X   " or five blanks before the section's list text; 20
+// blanks for a row of a list group while a section of another group holds data (storm analysis
+// and dam design). Creates every missing temporary file of the sections the list shows.
+SectionListRows BuildSectionList(const Session& s);
+
+// True when the section has a row that may be opened from the list (a row of a list group only
+// while it is not blank).
+bool SectionRowOpens(const SectionListRows& rows, int section);
 
 }  // namespace syl

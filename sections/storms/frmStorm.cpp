@@ -45,7 +45,7 @@ constexpr int kDataRows = 10;
 // A current row below the ninth scrolls the grid so that it shows.
 constexpr int kScrollAfter = 9;
 // The section-list row of the rainfall distributions.
-constexpr int kRainDistRow = kRainDist - 1;
+constexpr int kRainDistRow = ListRowOf(kRainDist);
 
 bool IsIdentifierBox(int index) { return index == 1 || index == 2 || index == 5; }
 

@@ -177,7 +177,7 @@ TEST_F(FileCommands, OpenShowsTheMessagesOfTheFile) {
   EXPECT_TRUE(identifierShown());
   main->Form_Activate();
   EXPECT_FALSE(main->mnuRun->isVisible());  // unknown sections: not runnable
-  EXPECT_EQ("X   Stream Reach:", FromQ(main->CurrentLst->item(kReach - 1)->text()));
+  EXPECT_EQ("X   Stream Reach:", FromQ(main->CurrentLst->item(ListRowOf(kReach))->text()));
 
   std::string missing = dir / "missing.inp";
   prompter->expect("Error --- File " + missing + " Not Found", MsgResult::OK, kAppTitle, MsgIcon::Warning);
@@ -220,7 +220,7 @@ TEST_F(FileCommands, ReOpenLastSession) {
   EXPECT_EQ(captionOf(kUntitled), caption());
   EXPECT_TRUE(identifierShown());
   main->Form_Activate();
-  EXPECT_EQ("X   Stream Reach:", FromQ(main->CurrentLst->item(kReach - 1)->text()));
+  EXPECT_EQ("X   Stream Reach:", FromQ(main->CurrentLst->item(ListRowOf(kReach))->text()));
 }
 
 TEST_F(FileCommands, SaveAsAnsweredYes) {
@@ -472,7 +472,7 @@ TEST_F(FileCommands, ReplacingTheSessionClosesEntryWindowsWithoutWriting) {
   for (int command : {1, 2, 3}) {
     SCOPED_TRACE(command);
     main->RefreshSectionList();
-    ASSERT_TRUE(main->OpenSectionRow(kGlobal - 1));
+    ASSERT_TRUE(main->OpenSectionRow(ListRowOf(kGlobal)));
     QPointer<QWidget> entry = QApplication::activeWindow();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->windowTitle() == "probe") entry = w;

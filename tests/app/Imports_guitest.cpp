@@ -59,8 +59,8 @@ class Import : public syltest::RunnerFixture {
   }
 
   bool sessionEmpty() const {
-    for (int i = 1; i <= 14; ++i)
-      if (FileLength(temp(i)) > 0) return false;
+    for (const SectionRow& r : kSections)
+      if (FileLength(temp(r.section)) > 0) return false;
     return true;
   }
 

@@ -45,9 +45,9 @@ TEST_F(MainWindow, FirstStart) {
   EXPECT_TRUE(main->mnuFileItem[15]->isEnabled());
   EXPECT_FALSE(main->mnuViewItem[9]->isEnabled());
 
-  ASSERT_EQ(13, main->CurrentLst->count());
-  EXPECT_EQ("     Sylvanor Identifier:", FromQ(main->CurrentLst->item(9)->text()));
-  for (int i = 1; i <= 13; ++i) EXPECT_TRUE(FileExists(temp(i))) << i;
+  ASSERT_EQ(kListRowCount, main->CurrentLst->count());
+  EXPECT_EQ("     Sylvanor Identifier:", FromQ(main->CurrentLst->item(ListRowOf(kIdentifier))->text()));
+  for (Section section : kListSections) EXPECT_TRUE(FileExists(temp(section))) << section;
 
   // Menu items keep their fixed indexes.
   EXPECT_EQ("Import NOAA Atlas Data", main->mnuFileItem[8]->text().toStdString());
@@ -88,13 +88,13 @@ TEST_F(MainWindow, EarlierTempFilesAreMarkedAndNewSessionDeletesThem) {
   pre.createUserFolders();
   WriteFileBytes(pre.TempFile[kStorm], "STORM ANALYSIS\r\n");
   ASSERT_TRUE(startEditor());
-  EXPECT_EQ("X   Storm Analysis:", FromQ(main->CurrentLst->item(6)->text()));
-  EXPECT_EQ(std::string(20, ' '), FromQ(main->CurrentLst->item(11)->text()));
+  EXPECT_EQ("X   Storm Analysis:", FromQ(main->CurrentLst->item(ListRowOf(kStorm))->text()));
+  EXPECT_EQ(std::string(20, ' '), FromQ(main->CurrentLst->item(ListRowOf(kPSH))->text()));
   EXPECT_FALSE(main->mnuRun->isVisible());
 
-  // Blank rows and rows without a window open nothing.
-  EXPECT_FALSE(main->OpenSectionRow(11));
-  EXPECT_FALSE(main->OpenSectionRow(13));
+  // Blank rows and rows past the list open nothing.
+  EXPECT_FALSE(main->OpenSectionRow(ListRowOf(kPSH)));
+  EXPECT_FALSE(main->OpenSectionRow(kListRowCount));
 
   session().DataChanged = true;
   main->NewSession();
@@ -102,7 +102,16 @@ TEST_F(MainWindow, EarlierTempFilesAreMarkedAndNewSessionDeletesThem) {
   EXPECT_TRUE(session().DataChanged);
   EXPECT_FALSE(main->mnuFileItem[14]->isEnabled());
   main->Form_Activate();
-  EXPECT_EQ("     Storm Analysis:", FromQ(main->CurrentLst->item(6)->text()));
+  EXPECT_EQ("     Storm Analysis:", FromQ(main->CurrentLst->item(ListRowOf(kStorm))->text()));
+}
+
+TEST_F(MainWindow, EveryRowOfTheListOpensItsSectionsWindow) {
+  ASSERT_TRUE(startEditor());
+  for (int row = 0; row < kListRowCount; ++row) {
+    EXPECT_TRUE(main->OpenSectionRow(row)) << row;
+    EXPECT_EQ(kListSections[row], main->LastSection);
+  }
+  main->CloseEntryWindows();
 }
 
 TEST_F(MainWindow, ClickingARowOpensItsWindowOnce) {
@@ -117,8 +126,8 @@ TEST_F(MainWindow, ClickingARowOpensItsWindowOnce) {
   });
   main->fraSections->setVisible(true);
   syltest::ShowAndExpose(main.get());
-  syltest::ClickListRow(main->CurrentLst, 1);
-  syltest::ClickListRow(main->CurrentLst, 1);
+  syltest::ClickListRow(main->CurrentLst, ListRowOf(kGlobal));
+  syltest::ClickListRow(main->CurrentLst, ListRowOf(kGlobal));
   EXPECT_EQ(1, made);
   EXPECT_EQ(kGlobal, main->LastSection);
 
@@ -128,7 +137,7 @@ TEST_F(MainWindow, ClickingARowOpensItsWindowOnce) {
     if (w->windowTitle() == "probe") first = w;
   ASSERT_NE(nullptr, first);
   first->close();
-  EXPECT_TRUE(main->OpenSectionRow(1));
+  EXPECT_TRUE(main->OpenSectionRow(ListRowOf(kGlobal)));
   EXPECT_EQ(2, made);
   syltest::ProcessEvents();
   frmMain::RegisterSectionWindow(kGlobal, nullptr);

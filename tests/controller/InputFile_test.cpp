@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <utility>
 #include <vector>
@@ -127,11 +129,16 @@ TEST_F(InputFileTest, EverySectionKindKeepsEveryByteFromSaveToSave) {
     int section;
     std::vector<std::string> written;  // the window's lines; its closing empty line where it writes one
   };
+  // The sections every session of the test holds beside the one tried.
+  const Case identifier = {kIdentifier, {idRecord, "Little Creek basin"}};
+  const Case subArea = {kSubArea,
+                        {"SUB-AREA:", record, std::string(20, ' ') + "LAND AREA Lawn                               0.3", ""}};
+  const Case storm = {kStorm, {"STORM ANALYSIS:", record}};
   const Case cases[] = {
-      {kIdentifier, {idRecord, "Little Creek basin"}},
-      {kSubArea, {"SUB-AREA:", record, std::string(20, ' ') + "LAND AREA Lawn                               0.3", ""}},
+      identifier,
+      subArea,
       {kReach, {"STREAM REACH:", record, ""}},
-      {kStorm, {"STORM ANALYSIS:", record}},
+      storm,
       {kXsect, {"STREAM CROSS SECTION:", record, values, ""}},
       {kStruct, {"STRUCTURE RATING:", record, values, ""}},
       {kInpHyd, {"INPUT HYDROGRAPH:", record, values, ""}},
@@ -154,6 +161,11 @@ TEST_F(InputFileTest, EverySectionKindKeepsEveryByteFromSaveToSave) {
     for (const auto& l : c.written) out += l + "\r\n";
     return out;
   };
+  // Every section of the table is tried, but LOCAL LAND USE, which the save rebuilds.
+  for (const SectionRow& r : kSections)
+    EXPECT_TRUE(r.section == kCurveNum ||
+                std::any_of(std::begin(cases), std::end(cases), [&](const Case& c) { return c.section == r.section; }))
+        << "no case for " << r.title;
   enum State { Present, Empty, Absent };
   for (const bool localLandUse : {false, true}) {
     // With a local land use that the sub-area names, LOCAL LAND USE holds it; else the one-blank form.
@@ -162,8 +174,8 @@ TEST_F(InputFileTest, EverySectionKindKeepsEveryByteFromSaveToSave) {
       for (State state : {Present, Empty, Absent}) {
         SCOPED_TRACE(testing::Message() << "section " << c.section << " state " << state << " local " << localLandUse);
         s.deleteTempFiles();
-        std::map<int, std::string> files = {{kIdentifier, bytes(cases[0])}, {kSubArea, bytes(cases[1])},
-                                            {kStorm, bytes(cases[3])}};
+        std::map<int, std::string> files = {{kIdentifier, bytes(identifier)}, {kSubArea, bytes(subArea)},
+                                            {kStorm, bytes(storm)}};
         files.erase(c.section);
         if (state != Absent) files[c.section] = state == Present ? bytes(c) : "";
         for (const auto& [section, b] : files) WriteFileBytes(s.TempFile[section], b);
@@ -188,6 +200,22 @@ TEST_F(InputFileTest, EverySectionKindKeepsEveryByteFromSaveToSave) {
         EXPECT_EQ(first, ReadFileBytes(s.InputFileName));
       }
     }
+  }
+}
+
+// The title of each section of the table, as a header in any letter case, opens into the
+// section's own temporary file.
+TEST_F(InputFileTest, EverySectionTitleOpensIntoItsOwnFile) {
+  std::string input = Crlf({kVersionText, ""});
+  for (const SectionRow& r : kSections)
+    if (r.section != kIdentifier) input += Crlf({ToUpper(r.title), ""});
+  WriteFileBytes(dir / "titles.inp", input);
+  ASSERT_TRUE(open(dir / "titles.inp").named);
+  EXPECT_TRUE(warnings.empty());
+  EXPECT_FALSE(s.UnknownSections);
+  for (const SectionRow& r : kSections) {
+    const std::string header = (r.section == kIdentifier ? std::string(kVersionText) : ToUpper(r.title)) + "\r\n";
+    EXPECT_EQ(header, ReadFileBytes(s.TempFile[r.section]).substr(0, header.size())) << r.title;
   }
 }
 
@@ -275,7 +303,9 @@ TEST_F(InputFileTest, FilesFromElsewhereSaveAlikeFromTheFirstSaveOn) {
 }
 
 TEST_F(InputFileTest, JoinFollowsTheFixedSectionOrder) {
-  for (int i = 1; i <= 13; ++i) WriteFileBytes(s.TempFile[i], "S" + std::to_string(i) + "\r\n");
+  // Every section but LOCAL LAND USE, which the save rebuilds, holds a line of its number.
+  for (const SectionRow& r : kSections)
+    if (r.section != kCurveNum) WriteFileBytes(s.TempFile[r.section], "S" + std::to_string(r.section) + "\r\n");
   WriteFileBytes(s.TempFile[kGlobal], "");                // empty: the empty line alone
   DeleteFile(s.TempFile[kVerif]);                         // missing: nothing at all
   WriteFileBytes(s.TempFile[kSubArea], "SUB-AREA:\nA");   // read as lines, written with CR LF

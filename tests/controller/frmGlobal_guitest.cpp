@@ -118,7 +118,7 @@ TEST_F(GlobalOutputWindow, AcceptWritesTheRecordAndTheWindowLoadsItBack) {
   ASSERT_EQ(56u, record.size());
   EXPECT_EQ(kHeaderLine + "\r\n" + record + "\r\n", ReadFileBytes(temp(kGlobal)));
   main->RefreshSectionList();
-  EXPECT_EQ("X   Global Output:", FromQ(main->CurrentLst->item(kGlobal - 1)->text()));
+  EXPECT_EQ("X   Global Output:", FromQ(main->CurrentLst->item(ListRowOf(kGlobal))->text()));
 
   w = open();
   ASSERT_NE(nullptr, w);
@@ -141,7 +141,7 @@ TEST_F(GlobalOutputWindow, AcceptWithNothingEnteredEmptiesTheFile) {
   EXPECT_EQ(0, FileLength(temp(kGlobal)));
   EXPECT_TRUE(session().DataChanged);
   main->RefreshSectionList();
-  EXPECT_EQ("     Global Output:", FromQ(main->CurrentLst->item(kGlobal - 1)->text()));
+  EXPECT_EQ("     Global Output:", FromQ(main->CurrentLst->item(ListRowOf(kGlobal))->text()));
 }
 
 TEST_F(GlobalOutputWindow, CancelDiscardsTheEdits) {

@@ -80,7 +80,7 @@ class IdentifierWindow : public syltest::EditorFixture {
     start();
     WriteFileBytes(temp(kIdentifier), bytes);
     main->RefreshSectionList();
-    EXPECT_TRUE(main->OpenSectionRow(kIdentifier - 1));
+    EXPECT_TRUE(main->OpenSectionRow(ListRowOf(kIdentifier)));
     return shown();
   }
 
@@ -164,7 +164,7 @@ TEST_F(IdentifierWindow, NewShowsTheDefaultsAndAcceptWritesTheSection) {
   EXPECT_EQ("sq km", session().UnitLabels.AreaUnit);
   EXPECT_EQ("cfs", session().UnitLabels.OutFlowUnit);
   syltest::ShowAndExpose(main.get());  // back in the main window
-  EXPECT_EQ("X   Sylvanor Identifier:", FromQ(main->CurrentLst->item(9)->text()));
+  EXPECT_EQ("X   Sylvanor Identifier:", FromQ(main->CurrentLst->item(ListRowOf(kIdentifier))->text()));
 }
 
 TEST_F(IdentifierWindow, CancelWritesNothing) {
@@ -282,7 +282,7 @@ TEST_F(IdentifierWindow, ChoosingACountyWritesItsStormsAndDropsTheDamDesignData)
 
   // The next opening restores both; every Accept rebuilds the storms.
   WriteFileBytes(temp(kStorm), "STORM ANALYSIS:\r\n          edited\r\n");
-  main->OpenSectionRow(kIdentifier - 1);
+  main->OpenSectionRow(ListRowOf(kIdentifier));
   f = shown();
   ASSERT_TRUE(f);
   EXPECT_EQ("Kansas", Text(f->State));
@@ -432,7 +432,7 @@ TEST_F(IdentifierWindow, MissingRainfallTableIsReported) {
   start();
   prompter->expect("The Almora Rainfall_Data.csv file cannot be found!", MsgResult::OK,
                    "Fatal error, unable to locate Almora Rainfall Data on this machine", MsgIcon::Critical);
-  ASSERT_TRUE(main->OpenSectionRow(kIdentifier - 1));
+  ASSERT_TRUE(main->OpenSectionRow(ListRowOf(kIdentifier)));
   frmSylvanor* f = shown();
   ASSERT_TRUE(f);
   syltest::TypeInto(f->State, "Kansas");

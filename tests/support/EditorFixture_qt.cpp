@@ -53,6 +53,6 @@ bool EditorFixture::startEditor() {
 
 std::string EditorFixture::temp(int section) const { return syl::session().TempFile[section]; }
 
-bool EditorFixture::openSectionRow(int section) { return main->OpenSectionRow(section - 1); }
+bool EditorFixture::openSectionRow(int section) { return main->OpenSectionRow(syl::ListRowOf(section)); }
 
 }  // namespace syltest

@@ -19,7 +19,8 @@ class IdentifierLists : public ::testing::Test {
  protected:
   void SetUp() override {
     session() = Session{};
-    for (int i = 1; i <= 15; ++i) session().TempFile[i] = Fixture(std::string("lists/") + kTempFileNames[i]);
+    for (size_t i = 1; i < kTempFileNames.size(); ++i)
+      session().TempFile[i] = Fixture(std::string("lists/") + kTempFileNames[i]);
   }
   void TearDown() override { session() = Session{}; }
   // Puts a section's temporary file in the test's own folder with these bytes.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 
@@ -25,11 +28,10 @@ TEST(Session, FoldersAndTables) {
   SessionFolder f;
   EXPECT_EQ(f.dir.path() + "profile/Application Data/Ostrel/temp/", f.s.TempDir);
   EXPECT_EQ(f.dir.path() + "profile/Application Data/Ostrel/", f.s.LastDir);
-  EXPECT_EQ(f.s.TempDir + "~Sylvanorid.tmp", f.s.TempFile[10]);
-  EXPECT_EQ(f.s.TempDir + "~filename.tmp", f.s.TempFile[15]);
+  EXPECT_EQ(f.s.TempDir + "~Sylvanorid.tmp", f.s.TempFile[kIdentifier]);
+  EXPECT_EQ(f.s.TempDir + "~filename.tmp", f.s.TempFile[kFileName]);
   EXPECT_EQ("", f.s.TempFile[0]);
-  EXPECT_EQ("", f.s.TempFile[16]);
-  EXPECT_EQ("Sylvanor: Version 3.30", f.s.SectionTitle[10]);
+  EXPECT_EQ("Sylvanor: Version 3.30", f.s.SectionTitle[kIdentifier]);
   EXPECT_EQ(f.dir.path() + "bin/SylvanorHelp.lst", f.s.HelpListFile);
 }
 
@@ -38,15 +40,23 @@ TEST(Session, SectionListMarksDataAndCreatesMissingFiles) {
   f.fill(kReach, "STREAM REACH\r\n");
   f.fill(kGlobal, "");
   f.fill(kIdentifier, "Sylvanor: Version 3.30\r\n");
-  auto rows = BuildSectionList(f.s);
-  EXPECT_EQ("X   Stream Reach:", rows[5]);
-  EXPECT_EQ("     Global Output:", rows[1]);
-  EXPECT_EQ("X   Sylvanor Identifier:", rows[9]);
-  EXPECT_EQ("     Dimensionless Unit Hydrograph:", rows[0]);
-  EXPECT_EQ("     Stability Freeboard Data:", rows[12]);
-  for (int i = 1; i <= 13; ++i) EXPECT_EQ(i == kReach || i == kIdentifier ? 1 : 0, FileLength(f.s.TempFile[i]) > 0) << i;
+  // The list as the user sees it, row by row.
+  const std::vector<std::string> expected = {
+      "     Dimensionless Unit Hydrograph:", "     Global Output:",    "     Input Hydrograph:",
+      "     Rainfall Distribution:",         "     Stream Cross Section:", "X   Stream Reach:",
+      "     Storm Analysis:",                "     Structure Rating:", "     Sub-Area:",
+      "X   Sylvanor Identifier:",            "     Verification:",     "     Principal Spillway Data:",
+      "     Stability Freeboard Data:"};
+  const SectionListRows rows = BuildSectionList(f.s);
+  EXPECT_EQ(expected, std::vector<std::string>(rows.begin(), rows.end()));
+  for (Section section : kListSections)
+    EXPECT_EQ(section == kReach || section == kIdentifier, FileLength(f.s.TempFile[section]) > 0) << section;
   EXPECT_FALSE(FileExists(f.s.TempFile[kCurveNum]));
   EXPECT_FALSE(FileExists(f.s.TempFile[kFileName]));
+  // A section the list does not show has no row to open.
+  EXPECT_TRUE(SectionRowOpens(rows, kReach));
+  EXPECT_FALSE(SectionRowOpens(rows, kCurveNum));
+  EXPECT_FALSE(SectionRowOpens(rows, kFileName));
 }
 
 TEST(Session, StormAnalysisAndDamDesignExcludeEachOther) {
@@ -55,9 +65,9 @@ TEST(Session, StormAnalysisAndDamDesignExcludeEachOther) {
     SessionFolder f;
     f.fill(kStorm, "STORM ANALYSIS\r\n");
     auto rows = BuildSectionList(f.s);
-    EXPECT_EQ("X   Storm Analysis:", rows[6]);
-    EXPECT_EQ(blank20, rows[11]);
-    EXPECT_EQ(blank20, rows[12]);
+    EXPECT_EQ("X   Storm Analysis:", rows[ListRowOf(kStorm)]);
+    EXPECT_EQ(blank20, rows[ListRowOf(kPSH)]);
+    EXPECT_EQ(blank20, rows[ListRowOf(kSDH)]);
     EXPECT_TRUE(SectionRowOpens(rows, kStorm));
     EXPECT_FALSE(SectionRowOpens(rows, kPSH));
     EXPECT_FALSE(SectionRowOpens(rows, kSDH));
@@ -66,9 +76,9 @@ TEST(Session, StormAnalysisAndDamDesignExcludeEachOther) {
     SessionFolder f;
     f.fill(kSDH, "x\r\n");
     auto rows = BuildSectionList(f.s);
-    EXPECT_EQ(blank20, rows[6]);
-    EXPECT_EQ("     Principal Spillway Data:", rows[11]);
-    EXPECT_EQ("X   Stability Freeboard Data:", rows[12]);
+    EXPECT_EQ(blank20, rows[ListRowOf(kStorm)]);
+    EXPECT_EQ("     Principal Spillway Data:", rows[ListRowOf(kPSH)]);
+    EXPECT_EQ("X   Stability Freeboard Data:", rows[ListRowOf(kSDH)]);
     EXPECT_FALSE(SectionRowOpens(rows, kStorm));
   }
   {
@@ -76,9 +86,9 @@ TEST(Session, StormAnalysisAndDamDesignExcludeEachOther) {
     f.fill(kStorm, "x");
     f.fill(kPSH, "x");
     auto rows = BuildSectionList(f.s);
-    EXPECT_EQ(blank20, rows[6]);
-    EXPECT_EQ(blank20, rows[11]);
-    EXPECT_EQ(blank20, rows[12]);
+    EXPECT_EQ(blank20, rows[ListRowOf(kStorm)]);
+    EXPECT_EQ(blank20, rows[ListRowOf(kPSH)]);
+    EXPECT_EQ(blank20, rows[ListRowOf(kSDH)]);
   }
 }
 

@@ -43,7 +43,7 @@ class ReachWindow : public syltest::WindowFixture {
     main->Form_Activate();
   }
   frmReaches* OpenWindow() {
-    EXPECT_TRUE(main->OpenSectionRow(kReach - 1));
+    EXPECT_TRUE(main->OpenSectionRow(ListRowOf(kReach)));
     return syltest::ShownWindow<frmReaches>();
   }
   // Presses Enter `count` times in whatever box has the focus.
@@ -141,7 +141,7 @@ TEST_F(ReachWindow, CreateAReachEditAnotherAndAccept) {
   EXPECT_TRUE(session().DataChanged);
   EXPECT_TRUE(w.isNull());  // the window closed
   main->Form_Activate();
-  EXPECT_EQ("X   Stream Reach:", FromQ(main->CurrentLst->item(kReach - 1)->text()));
+  EXPECT_EQ("X   Stream Reach:", FromQ(main->CurrentLst->item(ListRowOf(kReach))->text()));
 }
 
 // A section as the window stores it: every reach shown, each box checked on the way through and
@@ -412,7 +412,7 @@ TEST_F(ReachWindow, AnotherRecordWindowLeavesTheReachesAlone) {
   Enter(w->txtInp[5], "1500");
   Choose(w->cmbInp[1], "R3");  // R1 is stored
 
-  EXPECT_TRUE(main->OpenSectionRow(kXsect - 1));
+  EXPECT_TRUE(main->OpenSectionRow(ListRowOf(kXsect)));
   ProcessEvents();
   syltest::ShowAndExpose(w);
   EXPECT_EQ(3, w->Reaches().RecCount());

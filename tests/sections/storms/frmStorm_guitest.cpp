@@ -294,7 +294,7 @@ TEST_F(StormWindow, DeleteStormsThenCancelOrAcceptOrNewStorms) {
   syltest::Click(w->cmdDeleteStorms);
   ProcessEvents();
   EXPECT_TRUE(rain->cmbInp[1]->list().empty());
-  EXPECT_EQ("     Rainfall Distribution:", SectionRow(kRainDist - 1));
+  EXPECT_EQ("     Rainfall Distribution:", SectionRow(ListRowOf(kRainDist)));
   EXPECT_EQ(0, w->Grid().GridRowCount);
   EXPECT_EQ(kNoRow, w->Grid().GridRow);
   EXPECT_EQ("S2", w->cmbInp[1]->text());  // the fields keep their texts
@@ -454,10 +454,10 @@ TEST_F(StormWindow, TheRowOpensUnlessDamDesignDataIsPresent) {
   ASSERT_TRUE(startEditor());
   WriteFileBytes(temp(kPSH), "PRINCIPAL SPILLWAY:\r\n");
   main->Form_Activate();
-  EXPECT_EQ(std::string(20, ' '), SectionRow(kStorm - 1));
+  EXPECT_EQ(std::string(20, ' '), SectionRow(ListRowOf(kStorm)));
   EXPECT_EQ(nullptr, openSection<frmStorm>(kStorm));
   DeleteFile(temp(kPSH));
   main->Form_Activate();
-  EXPECT_EQ("     Storm Analysis:", SectionRow(kStorm - 1));
+  EXPECT_EQ("     Storm Analysis:", SectionRow(ListRowOf(kStorm)));
   EXPECT_NE(nullptr, openSection<frmStorm>(kStorm));
 }

@@ -123,7 +123,7 @@ TEST_F(LocalSoilWindows, TheFileItemShowsTheOpenWindowAgainWithoutRereading) {
   DeleteFile(file());
   // Another record window opened meanwhile leaves the soils alone.
   main->Form_Activate();
-  main->OpenSectionRow(kReach - 1);
+  main->OpenSectionRow(ListRowOf(kReach));
   ProcessEvents();
   syltest::Trigger(main->mnuFileItem[kFileLocalSoil]);
   ProcessEvents();
