@@ -72,6 +72,23 @@ class WindowFixture : public EditorFixture {
   bool acceptCannotWrite(const QPointer<Form>& w, int section) {
     blockSectionFile(section);
     Accept(w);
+    return stayedUnchanged(w);
+  }
+  // Accept pressed while the window refuses it: the warning `message`, titled `caption`, is
+  // shown, and the window stays shown with the data not marked changed. False when the window
+  // closed.
+  template <typename Form>
+  bool acceptRefused(const QPointer<Form>& w, const std::string& message, const std::string& caption) {
+    syl::session().DataChanged = false;
+    prompter->expect(message, syl::MsgResult::OK, caption, syl::MsgIcon::Warning);
+    Accept(w);
+    prompter->verifyDone();
+    return stayedUnchanged(w);
+  }
+  // Whether the window is still shown after an Accept that wrote nothing, the data not marked
+  // changed.
+  template <typename Form>
+  static bool stayedUnchanged(const QPointer<Form>& w) {
     if (w.isNull()) return false;
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(syl::session().DataChanged);

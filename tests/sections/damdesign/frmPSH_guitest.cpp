@@ -354,18 +354,12 @@ TEST_F(PshWindow, ARainfallTheStabilitySectionWouldLoseIsRefused) {
   const std::string blankSdh = ReadFileBytes(Fixture("sdh/blank_lines.tmp"));
   for (auto [k, v] : {std::pair{0, "Upper Creek dam"}, {3, "0.5"}, {7, "6.2"}, {6, "2.5"}}) Enter(w->txtInp[k], v);
   const std::string psh = ReadFileBytes(temp(kPSH));
-  session().DataChanged = false;
-  prompter->expect(
+  ASSERT_TRUE(acceptRefused(
+      w,
       "Fill in the Description or the Design Class of the Stability Freeboard Data section, or leave the 2-Yr 24-Hr "
       "Rainfall blank: that section takes it after two blank lines, where it would be lost when the file is opened "
       "again.",
-      MsgResult::OK, "Principal Spillway Hydrograph (PSH)", MsgIcon::Warning);
-  syltest::HandClick(w->cmdFinished);
-  ProcessEvents();
-  prompter->verifyDone();
-  ASSERT_FALSE(w.isNull());
-  EXPECT_TRUE(w->isVisible());
-  EXPECT_FALSE(session().DataChanged);
+      "Principal Spillway Hydrograph (PSH)"));
   EXPECT_EQ(psh, ReadFileBytes(temp(kPSH)));
   EXPECT_EQ(blankSdh, ReadFileBytes(temp(kSDH)));
   EXPECT_EQ("2.5", Text(w->txtInp[6]));

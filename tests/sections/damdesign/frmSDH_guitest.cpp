@@ -298,18 +298,12 @@ TEST_F(SdhWindow, ARainfallThePrincipalSpillwaySectionWouldLoseIsRefused) {
   const std::string sig = ReadFileBytes(Fixture("sdh/sig.tmp"));
   const std::string rainDist = ReadFileBytes(temp(kRainDist));
   Enter(w->txtInp[11], "2.5");
-  session().DataChanged = false;
-  prompter->expect(
+  ASSERT_TRUE(acceptRefused(
+      w,
       "Fill in the Description or the Areal Correction Factors of the Principal Spillway Data section, or leave the "
       "2-Yr 24-Hr Rainfall blank: that section takes it after two blank lines, where it would be lost when the file "
       "is opened again.",
-      MsgResult::OK, "Stability/Freeboard Hydrograph Data", MsgIcon::Warning);
-  syltest::HandClick(w->cmdFinished);
-  ProcessEvents();
-  prompter->verifyDone();
-  ASSERT_FALSE(w.isNull());
-  EXPECT_TRUE(w->isVisible());
-  EXPECT_FALSE(session().DataChanged);
+      "Stability/Freeboard Hydrograph Data"));
   EXPECT_EQ(sig, ReadFileBytes(temp(kSDH)));
   EXPECT_EQ(blankPsh, ReadFileBytes(temp(kPSH)));
   EXPECT_EQ(rainDist, ReadFileBytes(temp(kRainDist)));
