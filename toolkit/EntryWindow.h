@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/ControlRouter.h"
+#include "toolkit/RecordFields.h"
 #include "toolkit/ListControls.h"
 
 class QBoxLayout;
@@ -202,6 +203,9 @@ class EntryWindow : public QWidget {
 
   // The first steps of Form_Load: the caption, and the help code made current with no topic shown.
   void loadFrame();
+  // The unit labels of `rows` that have a unit (HasUnit) show it (UnitText) in the session's
+  // unit system, in Form_Load.
+  void showFieldUnits(RecordFields rows);
 
   // The router of the window's control arrays (toolkit/ControlRouter.h).
   ControlRouter& router() { return router_; }

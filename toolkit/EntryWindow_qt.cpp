@@ -257,6 +257,11 @@ void EntryWindow::loadFrame() {
   ResetEntryHelp(helpCode_, txtHelp);
 }
 
+void EntryWindow::showFieldUnits(RecordFields rows) {
+  for (const FieldSpec& f : rows)
+    if (HasUnit(f)) lblInUnit[f.box]->setText(ToQ(UnitText(f, session().UnitLabels)));
+}
+
 void EntryWindow::lblHeader_MouseDown() { ToggleEntryHelp(helpCode_, 0, txtHelp); }
 
 void EntryWindow::lblInput_MouseDown(int index) { ToggleEntryHelp(helpCode_, index, txtHelp); }

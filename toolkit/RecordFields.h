@@ -42,6 +42,14 @@ struct FieldSpec {
 
 using RecordFields = std::span<const FieldSpec>;
 
+// Whether a field's box has a unit label, and what it shows: the field's fixed unit, else its
+// unit in the session's unit system (`labels`).
+constexpr bool HasUnit(const FieldSpec& f) { return f.unit || !f.fixedUnit.empty(); }
+inline std::string_view UnitText(const FieldSpec& f, const UnitLabelSet& labels) {
+  if (!f.fixedUnit.empty()) return f.fixedUnit;
+  return f.unit ? std::string_view(labels.*f.unit) : std::string_view();
+}
+
 // The row of field `field`, nullptr when the table has none.
 constexpr const FieldSpec* FindField(RecordFields table, int field) {
   for (const FieldSpec& f : table)

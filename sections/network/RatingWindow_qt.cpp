@@ -110,7 +110,7 @@ QGridLayout* RatingWindow::makeRecordRows() {
 void RatingWindow::addBoxRow(QGridLayout* rows, int row, const FieldSpec& f) {
   rows->addWidget(addInputLabel(f.box, CaptionOf(spec_.captions, f.field)), row, 0);
   rows->addWidget(addRatingBox(f), row, 1, Qt::AlignLeft);
-  if (f.unit) rows->addWidget(addUnitLabel(f.box, kWidestUnit), row, 2);
+  if (HasUnit(f)) rows->addWidget(addUnitLabel(f.box, kWidestUnit), row, 2);
 }
 
 void RatingWindow::addBoxRows(QGridLayout* rows, int row, bool (*pick)(const FieldSpec&)) {
@@ -172,10 +172,8 @@ void RatingWindow::routeRatingControls() {
 }
 
 void RatingWindow::Form_Load() {
-  const UnitLabelSet& units = session().UnitLabels;
   loadFrame();
-  for (const FieldSpec& f : spec_.boxes)
-    if (f.unit) lblInUnit[f.box]->setText(ToQ(units.*f.unit));
+  showFieldUnits(spec_.boxes);
 
   ReadRatingSection(sectionFile(), spec_.layout(), store_);
   store_.RecCurrent = 0;

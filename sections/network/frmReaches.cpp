@@ -118,7 +118,7 @@ void frmReaches::buildControls() {
       grid->addWidget(addInputLabel(f.field, CaptionOf(f.field)), row, 0);
       QWidget* box = f.kind == FieldKind::Identifier ? static_cast<QWidget*>(addCombo(f)) : addBox(f);
       grid->addWidget(box, row, 1, Qt::AlignLeft);
-      if (f.unit) {
+      if (HasUnit(f)) {
         grid->addWidget(addUnitLabel(f.field, kWidestUnit), row, 2);
         grid->setColumnMinimumWidth(2, lblInUnit[f.field]->minimumWidth());
       }
@@ -210,10 +210,8 @@ void frmReaches::buildControls() {
 }
 
 void frmReaches::Form_Load() {
-  Session& s = session();
   loadFrame();
-  for (const FieldSpec& f : kEntryBoxes)
-    if (f.unit) lblInUnit[f.field]->setText(ToQ(s.UnitLabels.*f.unit));
+  showFieldUnits(kEntryBoxes.rows());
 
   ReadReachSection(sectionFile(), store_);
   current_ = kNotChosen;

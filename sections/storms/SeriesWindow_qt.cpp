@@ -143,6 +143,7 @@ void RecordSeriesWindow::addEntryRows(QGridLayout* fields, std::span<const Field
       box->setFixedWidth(DigitsWidth(box, 10));
       SetBackColor(box, Colour::White);
       fields->addWidget(box, row, 1, Qt::AlignLeft);
+      // A fixed unit stands from the start: with no widest unit given, it sizes its label.
       QLabel* unit = addUnitLabel(f.box, widestUnit);
       unit->setText(ToQ(f.fixedUnit));
       fields->addWidget(unit, row, 2);
@@ -151,10 +152,7 @@ void RecordSeriesWindow::addEntryRows(QGridLayout* fields, std::span<const Field
   }
 }
 
-void RecordSeriesWindow::showUnits() {
-  for (const FieldSpec& f : records_.entries)
-    if (f.unit) lblInUnit[f.box]->setText(ToQ(session().UnitLabels.*f.unit));
-}
+void RecordSeriesWindow::showUnits() { showFieldUnits(records_.entries); }
 
 void RecordSeriesWindow::advanceEntry(int index, int& keyAscii) {
   if (keyAscii != kKeyTab && keyAscii != kKeyEnter) return;

@@ -188,10 +188,9 @@ void frmSubArea::buildControls() {
     grid->addWidget(addLabel(f), row, 0);
     QWidget* box = f.kind == FieldKind::Identifier ? static_cast<QWidget*>(addCombo(f)) : addBox(f);
     grid->addWidget(box, row, 1, Qt::AlignLeft);
-    if (f.unit || !f.fixedUnit.empty()) {
+    if (HasUnit(f)) {
       QLabel* unit = addUnitLabel(f.box, kWidestUnit);
       keepPlace(unit);
-      if (!f.fixedUnit.empty()) unit->setText(ToQ(f.fixedUnit));
       grid->addWidget(unit, row, 2);
     }
     ++row;
@@ -268,10 +267,8 @@ void frmSubArea::buildControls() {
 }
 
 void frmSubArea::Form_Load() {
-  Session& s = session();
   loadFrame();
-  for (const FieldSpec& f : kNumberBoxes)
-    if (f.unit) lblInUnit[f.box]->setText(ToQ(s.UnitLabels.*f.unit));
+  showFieldUnits(kNumberBoxes.rows());
 
   SubAreaTable& t = SubAreaData();
   t.Read(sectionFile());

@@ -94,3 +94,22 @@ TEST(RecordFields, TableChecksCatchNumberingAndOverlaps) {
   static_assert(BoxesAreFields(std::span<const FieldSpec>(codes, 2)));
   SUCCEED();
 }
+
+// A field's unit label shows its fixed unit in either unit system, else its unit label of the
+// session's system; a field with neither has no unit label.
+TEST(RecordFields, AUnitFollowsItsRow) {
+  UnitLabelSet english, metric;
+  english.LengthUnit = "ft";
+  metric.LengthUnit = "m";
+  const FieldSpec length{1, 1, FieldKind::Real, {}, {11, 20}, nullptr, &UnitLabelSet::LengthUnit};
+  const FieldSpec hours{2, 2, FieldKind::Real, {}, {21, 30}, nullptr, nullptr, true, "hr"};
+  const FieldSpec share{3, 3, FieldKind::Real, {}, {31, 40}};
+  EXPECT_TRUE(HasUnit(length));
+  EXPECT_TRUE(HasUnit(hours));
+  EXPECT_FALSE(HasUnit(share));
+  EXPECT_EQ("ft", UnitText(length, english));
+  EXPECT_EQ("m", UnitText(length, metric));
+  EXPECT_EQ("hr", UnitText(hours, english));
+  EXPECT_EQ("hr", UnitText(hours, metric));
+  EXPECT_EQ("", UnitText(share, english));
+}
