@@ -207,6 +207,9 @@ class EntryWindow : public QWidget {
   // unit system, in Form_Load.
   void showFieldUnits(RecordFields rows);
 
+  // The caption before "   Current File - ", which titles the window's messages.
+  const char* caption() const { return caption_; }
+
   // The router of the window's control arrays (toolkit/ControlRouter.h).
   ControlRouter& router() { return router_; }
 

@@ -55,12 +55,8 @@ constexpr FieldCaption kCaptions[] = {
     {F::PeakSummaryCode, "Sub-Area Peak Summary Output Code"},
     {F::HydrographFileCode, "Sub-Area Hydrograph File Code:"},
 };
-constexpr const char* CaptionOf(int field) { return syl::CaptionOf(kCaptions, field); }
 static_assert(EveryShownFieldCaptioned(kSubAreaFieldTable, kCaptions), "a field the window shows has its caption");
 constexpr int BoxOf(int field) { return FindField(kSubAreaFieldTable, field)->box; }
-
-// The widest unit a unit label shows.
-constexpr const char* kWidestUnit = "sq km";
 
 // The entry boxes the user sees, in the order Enter and Tab go through them: the table's.
 constexpr auto kEntryBoxes =
@@ -92,9 +88,28 @@ constexpr bool ShownByRules(int field) {
   return Among(kAreaAndCurveNumber, field) || Among(kTimeOfConcentration, field);
 }
 
-// The sub-area box: a name found nowhere starts a sub-area; a blank one is looked up too (a
-// sub-area whose name was emptied), and chooses none when none has it.
-constexpr ChoiceRules kSubAreaChoice{.seekBlank = true};
+// What a new sub-area empties: every box and code group but its name.
+constexpr auto kNewSubAreaEmpties =
+    FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.field != F::Identifier; });
+
+constexpr RecordWindowSpec kSubAreaWindow{
+    .entries = kEntryBoxes.rows(),
+    .identifier = F::Identifier,
+    // The name too is shown as the table holds it.
+    .shown = kSubAreaFieldTable,
+    .stored = kSubAreaBoxes.rows(),
+    .newRecordEmpties = kNewSubAreaEmpties.rows(),
+    // A name found nowhere starts a sub-area; a blank one is looked up too (a sub-area whose name
+    // was emptied), and chooses none when none has it.
+    .choice = {.seekBlank = true},
+    .captions = kCaptions,
+    .widestUnit = "sq km",
+    .deleteQuestion = "Delete Current Sub-Area ?",
+    .listOwnRecords = true,
+    .optionHandsFocusTo = F::Identifier,
+    .enter = EnterStyle::CheckThenMove,
+    .emptiedBoxesTurnWhite = true,
+};
 
 // The detail windows' openers and the land-use window's unseen return, as registered.
 std::array<frmSubArea::DetailOpener, 3>& Openers() {
@@ -116,7 +131,8 @@ void frmSubArea::RegisterLandUseReturn(std::function<bool(frmSubArea&)> finish) 
   LandUseReturn() = std::move(finish);
 }
 
-frmSubArea::frmSubArea(QWidget* parent) : EntryWindow("frmSubArea", kSubArea, kCaption, kHelpCode, parent) {
+frmSubArea::frmSubArea(QWidget* parent)
+    : RecordWindow("frmSubArea", kSubArea, kCaption, kHelpCode, kSubAreaWindow, parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setHelpOnActivation();
   buildControls();
@@ -132,35 +148,24 @@ void frmSubArea::buildControls() {
 
   // Hidden boxes keep their place, so the window does not move about as a sub-area is chosen.
   auto keepPlace = [](QWidget* w) {
+    if (!w) return w;
     QSizePolicy p = w->sizePolicy();
     p.setRetainSizeWhenHidden(true);
     w->setSizePolicy(p);
     return w;
   };
-  // Each box takes what its field's columns hold.
-  auto addBox = [&](const FieldSpec& f) {
-    QLineEdit* box = addEntryBox(txtInp, f.box, TypedLength(f));
-    box->setFixedWidth(DigitsWidth(box, 10));
-    SetBackColor(box, Colour::White);
-    if (Centred(f)) box->setAlignment(Qt::AlignCenter);
-    keepPlace(box);
-    return box;
+  auto fitBox = [&](const FieldSpec& f) {
+    if (f.kind == FieldKind::Identifier) return;
+    if (Centred(f)) txtInp[f.box]->setAlignment(Qt::AlignCenter);
+    keepPlace(txtInp[f.box]);
   };
-  auto addCombo = [&](const FieldSpec& f) {
-    auto* box = cmbInp.add(f.box, new IdentifierBox(this, QString("cmbInp_%1").arg(f.box), TypedLength(f)));
-    box->setFixedWidth(DigitsWidth(box, 10) + 24);
-    return box;
-  };
-  auto addLabel = [&](const FieldSpec& f) { return keepPlace(addInputLabel(f.box, CaptionOf(f.field))); };
 
   auto* body = new QHBoxLayout;
   body->setSpacing(24);
 
   // Left column: the combos and boxes in the table's order, the help box below them.
   auto* left = new QVBoxLayout;
-  auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(8);
-  grid->setVerticalSpacing(8);
+  QGridLayout* grid = makeFieldGrid(8);
   grid->setColumnStretch(3, 1);
   int row = 0;                     // the next row free
   QHBoxLayout* shared = nullptr;   // the row of boxes side by side being filled
@@ -180,20 +185,16 @@ void frmSubArea::buildControls() {
         shared->setSpacing(8);
         grid->addLayout(shared, row++, 0, 1, 4);
       }
-      shared->addWidget(addLabel(f));
-      shared->addWidget(addBox(f));
+      shared->addWidget(keepPlace(addInputLabel(f.box, CaptionOf(kCaptions, f.field))));
+      shared->addWidget(addFieldBox(f));
+      fitBox(f);
       continue;
     }
     endShared();
-    grid->addWidget(addLabel(f), row, 0);
-    QWidget* box = f.kind == FieldKind::Identifier ? static_cast<QWidget*>(addCombo(f)) : addBox(f);
-    grid->addWidget(box, row, 1, Qt::AlignLeft);
-    if (HasUnit(f)) {
-      QLabel* unit = addUnitLabel(f.box, kWidestUnit);
-      keepPlace(unit);
-      grid->addWidget(unit, row, 2);
-    }
-    ++row;
+    const FieldRow r = addFieldRow(grid, row++, f);
+    keepPlace(r.caption);
+    fitBox(f);
+    keepPlace(r.unit);
   }
   endShared();
   left->addLayout(grid);
@@ -205,29 +206,14 @@ void frmSubArea::buildControls() {
   right->setSpacing(8);
   auto* top = new QHBoxLayout;
   top->addStretch();
-  cmdDelCur = MakeButton(this, "cmdDelCur", "Delete Sub-Area", {.captionPadding = 32, .height = 32});
-  top->addWidget(cmdDelCur);
+  top->addWidget(makeDeleteButton("Delete Sub-Area"));
   right->addLayout(top);
   right->addSpacing(6);
 
-  auto* codes = new QGridLayout;
-  codes->setHorizontalSpacing(8);
-  codes->setVerticalSpacing(6);
+  // The peak summary and the fourth code pass through unseen; the frames are numbered from 0.
+  QGridLayout* codes = makeFieldGrid(6);
   int codeRow = 0;
-  for (const FieldSpec& f : kCodeGroups) {
-    // The frames are numbered from 0.
-    QFrame* frame = MakeCodeFrame(this, f.box - 1, Opt1, f.box);
-    QLabel* caption = CaptionOf(f.field) ? addInputLabel(f.field, CaptionOf(f.field)) : nullptr;
-    if (!f.shown) {
-      // The peak summary and the fourth code pass through unseen.
-      frame->setVisible(false);
-      if (caption) caption->setVisible(false);
-      continue;
-    }
-    codes->addWidget(caption, codeRow, 0);
-    codes->addWidget(frame, codeRow, 1, Qt::AlignLeft);
-    ++codeRow;
-  }
+  for (const FieldSpec& f : kCodeGroups) addCodeRow(codes, codeRow, f, f.box - 1);
   right->addLayout(codes);
   right->addStretch();
 
@@ -257,24 +243,14 @@ void frmSubArea::buildControls() {
     b->setFocusPolicy(Qt::ClickFocus);
     b->setAutoDefault(false);
   }
-  std::vector<QWidget*> order;
-  for (const FieldSpec& f : kEntryBoxes) order.push_back(EntryBox(f.box));
-  setTabChain(order);
-
-  connect(cmdDelCur, &QPushButton::clicked, this, &frmSubArea::cmdDelCur_Click);
-  RouteRecordControls(this, router());
-  finishFrame();
+  finishRecordFrame({});
 }
 
-void frmSubArea::Form_Load() {
-  loadFrame();
-  showFieldUnits(kNumberBoxes.rows());
-
+void frmSubArea::loadSection() {
   SubAreaTable& t = SubAreaData();
   t.Read(sectionFile());
   // A missing or empty file starts with the first sub-area to be made as the current one.
   emptySlot_ = t.Count() == 0 && FileLength(sectionFile()) <= 0;
-  current_ = displayed_ = 0;
 
   NameList subAreas, reaches, gages;
   loadSubAreaList(subAreas);
@@ -283,72 +259,41 @@ void frmSubArea::Form_Load() {
   cmbInp[BoxOf(F::Identifier)]->setList(subAreas);
   cmbInp[BoxOf(F::Reach)]->setList(reaches);
   cmbInp[BoxOf(F::RainGage)]->setList(gages);
-  for (const FieldSpec& f : kCodeGroups) ChooseGroupOption(Opt1, f.box, kBlankOption);
 }
+
+// ---- the sub-areas, in the table the detail windows share ----------------------------------
+
+std::string_view frmSubArea::recordField(int field, int k) const { return SubAreaData().Field(field, k); }
+void frmSubArea::setRecordField(int field, int k, std::string_view text) { SubAreaData().SetField(field, k, text); }
+int frmSubArea::recordCount() const { return SubAreaData().Count(); }
+int frmSubArea::findRecord(std::string_view name) const { return SubAreaData().FindByIdentifier(name); }
+int frmSubArea::startRecord(const std::string& name) { return SubAreaData().Append(name); }
+void frmSubArea::removeRecord(int k) { SubAreaData().Delete(k); }
 
 // ---- for the detail windows ----------------------------------------------------------------
 
 void frmSubArea::SetTimeOfConcentration(const std::string& text) { txtInp[BoxOf(F::Tc)]->setText(ToQ(text)); }
 
-// ---- the window's procedures ---------------------------------------------------------------
+// ---- the window's rules ---------------------------------------------------------------------
 
-void frmSubArea::Paint(int box, int colour) { boxes_.paint(box, colour); }
-
-// Empties the identifier boxes (the sub-area's own too, `withName`) and the number boxes,
-// paints them white and sets every code group to Blank.
-void frmSubArea::EmptyBoxes(bool withName) {
-  for (const FieldSpec& f : kIdentifierBoxes) {
-    if (f.field == F::Identifier && !withName) continue;
-    cmbInp[f.box]->setAccepted("");
-    cmbInp[f.box]->setColour(Colour::White);
-  }
-  for (const FieldSpec& f : kNumberBoxes) {
-    txtInp[f.box]->clear();
-    SetBackColor(txtInp[f.box], Colour::White);
-  }
-  for (const FieldSpec& f : kCodeGroups) ChooseGroupOption(Opt1, f.box, kBlankOption);
-}
-
-void frmSubArea::ShowSubArea(int i) {
-  // A code letter no option stands for leaves its group without a choice; the field keeps it.
-  const SubAreaTable& t = SubAreaData();
-  for (const FieldSpec& f : kNumberBoxes) {
-    txtInp[f.box]->setText(ToQ(t.Field(f.field, i)));
-    SetBackColor(txtInp[f.box], Colour::White);
-  }
-  for (const FieldSpec& f : kIdentifierBoxes) {
-    cmbInp[f.box]->setAccepted(t.Field(f.field, i));
-    cmbInp[f.box]->setColour(Colour::White);
-  }
-  for (const FieldSpec& f : kCodeGroups) ChooseGroupCode(Opt1, f.box, t.Field(f.field, i));
-  displayed_ = i;
-  UpdateSubAreaButtons();
-}
-
-void frmSubArea::StoreSubArea() {
-  SubAreaTable& t = SubAreaData();
-  if (displayed_ > 0 && displayed_ <= t.Count()) {
-    StoreRecordFields(kSubAreaBoxes.rows(), boxes_, Opt1, t, displayed_);
-  }
-  displayed_ = current_;
-}
-
-void frmSubArea::CheckSubAreaEntry(int& box) {
+bool frmSubArea::checkEntry(int box) {
   std::string text = BoxText(box);
   SubAreaEntry e = CheckSubAreaBox(box, text, current_ > 0 || emptySlot_, session().EnglishUnits);
+  bool accepted = true;
   if (e.blank) {
-    Paint(box, Colour::White);
+    paintEntry(box, Colour::White);
   } else {
     if (e.emptiesBox) {
       txtInp[e.emptiesBox]->clear();
       SetBackColor(txtInp[e.emptiesBox], Colour::White);
     }
-    Paint(box, e.colour);
+    paintEntry(box, e.colour);
     if (e.accepted && current_ > 0) SubAreaData().SetField(kEntryBoxes.findBox(box)->field, current_, text);
-    if (!e.accepted) --box;
+    accepted = e.accepted;
   }
   // A number box brings the buttons up to date; one refused gives its number up first.
-  if (box > kIdentifierBoxes.back().box) UpdateSubAreaButtons();
+  if ((accepted ? box : box - 1) > kIdentifierBoxes.back().box) UpdateSubAreaButtons();
+  return accepted;
 }
 
 void frmSubArea::UpdateSubAreaButtons() {
@@ -376,100 +321,27 @@ void frmSubArea::UpdateSubAreaButtons() {
   cmdSub[2]->setVisible(shown_.lag);
 }
 
-void frmSubArea::AdvanceSubAreaFocus(int& box, int& keyAscii) {
-  if (keyAscii != kKeyEnter) return;
-  keyAscii = 0;
-  int next = kEntryBoxes.boxAfter(box);
-  if (ShownByRules(kEntryBoxes.findBox(next)->field)) {
-    // The first box the rules show and hide from there on in the Enter order that is shown, else
-    // the identifier.
-    int found = BoxOf(F::Identifier);
-    for (const FieldSpec* f = kEntryBoxes.findBox(next); f != kEntryBoxes.end(); ++f)
-      if (ShownByRules(f->field) && !txtInp[f->box]->isHidden()) {
-        found = f->box;
-        break;
-      }
-    next = found;
-  }
-  box = next;
-  // The box left has been handled already: its focus loss is not handled again.
-  leaving_ = true;
-  EntryBox(next)->setFocus(Qt::TabFocusReason);
-  leaving_ = false;
+// Enter goes on to the next box; of the boxes the rules show and hide, to the first shown from
+// there on in the Enter order, else to the identifier.
+int frmSubArea::nextBox(int box) const {
+  const int next = kEntryBoxes.boxAfter(box);
+  if (!ShownByRules(kEntryBoxes.findBox(next)->field)) return next;
+  for (const FieldSpec* f = kEntryBoxes.findBox(next); f != kEntryBoxes.end(); ++f)
+    if (ShownByRules(f->field) && !txtInp[f->box]->isHidden()) return f->box;
+  return BoxOf(F::Identifier);
 }
 
-// ---- event handlers ------------------------------------------------------------------------
+void frmSubArea::listBoxEntered(int) { UpdateSubAreaButtons(); }
 
-void frmSubArea::cmbInp_GotFocus(int index) {
-  cmbInp[index]->enter();
-  UpdateSubAreaButtons();
-}
+void frmSubArea::recordShown(int) { UpdateSubAreaButtons(); }
 
-// Enter runs the leaving of the combo, then moves on unless the entry was refused.
-void frmSubArea::cmbInp_KeyPress(int index, int& keyAscii) {
-  if (keyAscii != kKeyEnter) return;
-  int box = index;
-  cmbInp_LostFocus(index);
-  if (lastRefused_)
-    keyAscii = 0;
-  else
-    AdvanceSubAreaFocus(box, keyAscii);
-}
+// Once an identifier has chosen, the unmade first sub-area is no longer current.
+void frmSubArea::recordChosen() { emptySlot_ = false; }
 
-void frmSubArea::cmbInp_LostFocus(int index) {
-  if (leaving_) return;
-  IdentifierBox* box = cmbInp[index];
-  const std::string text = box->leave();
-  if (!Trim(text).empty()) box->addToList(text);
-
-  if (index == BoxOf(F::Identifier)) {
-    StoreSubArea();
-    SubAreaTable& t = SubAreaData();
-    const auto find = [&t](std::string_view name) { return t.FindByIdentifier(name); };
-    current_ = FollowChoice(ChooseRecord(text, find, kSubAreaChoice),
-                            {.show =
-                                 [this](int k) {
-                                   current_ = k;  // the buttons shown follow the current sub-area
-                                   ShowSubArea(k);
-                                 },
-                             .startNew =
-                                 [&] {
-                                   current_ = t.Append(text);
-                                   emptySlot_ = false;
-                                   EmptyBoxes(false);
-                                   return current_;
-                                 },
-                             .none = [this] { emptySlot_ = false; }});
-  }
-  displayed_ = current_;
-  int checked = index;
-  CheckSubAreaEntry(checked);
-  lastRefused_ = checked != index;
-}
-
-void frmSubArea::txtInp_KeyPress(int index, int& keyAscii) {
-  if (keyAscii != kKeyEnter) return;
-  int box = index;
-  CheckSubAreaEntry(box);
-  if (box != index) {
-    keyAscii = 0;  // refused: the focus stays
-    return;
-  }
-  AdvanceSubAreaFocus(box, keyAscii);
-}
-
-void frmSubArea::txtInp_LostFocus(int index) {
-  if (leaving_) return;
-  CheckSubAreaEntry(index);
-}
-
-// The options never keep the focus: it passes to the identifier once the click that chose is done.
-void frmSubArea::opt1_GotFocus(int) { router().handOffFocus(cmbInp[BoxOf(F::Identifier)]); }
-
-void frmSubArea::opt1_MouseDown(int index) { Opt1[index]->setChecked(true); }
+void frmSubArea::recordDeleted() { emptySlot_ = false; }
 
 void frmSubArea::cmdSub_Click(int index) {
-  StoreSubArea();
+  storeRecord();
   SubAreaTable& t = SubAreaData();
   t.CurrentSubArea = current_ > 0 ? SubAreaRef{current_, t.At(current_).handle} : SubAreaRef{};
   if (current_ <= 0) return;
@@ -494,27 +366,7 @@ void frmSubArea::OpenDetail(SubAreaDetail which) {
   details_.emplace_back(w);
 }
 
-void frmSubArea::cmdDelCur_Click() {
-  // What the boxes show is kept first: after a No, the sub-area is shown again from the table.
-  StoreSubArea();
-  IdentifierBox* box = cmbInp[BoxOf(F::Identifier)];
-  if (!Trim(box->text()).empty() &&
-      MsgBox("Delete Current Sub-Area ?", MsgButtons::YesNo, MsgIcon::Question, kCaption) == MsgResult::Yes) {
-    box->removeShownFromList();
-    SubAreaData().Delete(current_);
-    current_ = 0;
-    emptySlot_ = false;
-    EmptyBoxes(true);
-  }
-  box->setCurrentIndex(-1);
-  displayed_ = 0;
-  box->setFocus(Qt::OtherFocusReason);
-}
-
-bool frmSubArea::writeSection(const std::string& file) {
-  StoreSubArea();
-  return SubAreaData().Write(file);
-}
+bool frmSubArea::writeRecords(const std::string& file) { return SubAreaData().Write(file); }
 
 // ---- activation and closing ----------------------------------------------------------------
 

@@ -22,16 +22,11 @@
 #include <vector>
 
 #include "sections/watershed/SubAreaRules.h"
-#include "toolkit/EntryWindow.h"
-#include "toolkit/IdentifierBox.h"
-#include "toolkit/RecordBoxes_qt.h"
-
-class QFrame;
-class QRadioButton;
+#include "toolkit/RecordWindow.h"
 
 namespace syl {
 
-class frmSubArea : public EntryWindow {
+class frmSubArea : public RecordWindow {
   Q_OBJECT
  public:
   // Opens a detail window for `owner` and returns it (shown), or nullptr.
@@ -47,55 +42,48 @@ class frmSubArea : public EntryWindow {
   explicit frmSubArea(QWidget* parent = nullptr);
   ~frmSubArea() override;
 
-  // Reads "~SubArea.tmp" into the sub-area table and fills the lists.
-  void Form_Load() override;
-
   // For the detail windows: the text of a box as it stands (4, 5, 6, 50, 51; 1-3 the combos'
   // accepted names), and setting box 6.
-  std::string BoxText(int box) const { return boxes_.text(box); }
+  std::string BoxText(int box) const { return entryText(box); }
   void SetTimeOfConcentration(const std::string& text);
 
-  void ShowSubArea(int i);
-  void StoreSubArea();
-  // Checks box `box` and paints it; a refused entry lowers box by one.
-  void CheckSubAreaEntry(int& box);
   void UpdateSubAreaButtons();
-  // Enter: moves the focus to the next place of the Enter order.
-  void AdvanceSubAreaFocus(int& box, int& keyAscii);
 
-  // The current sub-area (named in the identifier combo) and the one the boxes show; 0 for none.
-  int CurrentSubArea() const { return current_; }
-  int DisplayedSubArea() const { return displayed_; }
+  // The current sub-area, named in the identifier combo, whose boxes are shown; 0 for none.
+  int CurrentSubArea() const { return current_ > 0 ? current_ : 0; }
+  int DisplayedSubArea() const { return CurrentSubArea(); }
 
-  ControlArray<IdentifierBox> cmbInp;  // 1 sub-area, 2 reach, 3 rain gage
-  ControlArray<QLineEdit> txtInp;      // the number boxes, by field (kSubAreaFieldTable)
-  ControlArray<QRadioButton> Opt1;     // 1-15: code group g (field g+6) is 3g-2 Yes, 3g-1 No, 3g Blank
   ControlArray<QPushButton> cmdSub;    // 0 "Land Use Details", 1 "Tc Velocity", 2 "Tc Lag"
-  QPushButton* cmdDelCur = nullptr;
 
-  // Event handlers, by the control's index.
-  void cmbInp_GotFocus(int index);
-  void cmbInp_KeyPress(int index, int& keyAscii);
-  void cmbInp_LostFocus(int index);
-  void txtInp_KeyPress(int index, int& keyAscii);
-  void txtInp_LostFocus(int index);
-  void opt1_GotFocus(int index);
-  void opt1_MouseDown(int index);
   void cmdSub_Click(int index);
-  void cmdDelCur_Click();
 
  protected:
-  bool writeSection(const std::string& file) override;
+  // Reads "~SubArea.tmp" into the sub-area table and fills the lists.
+  void loadSection() override;
+  // Checks box `box` and paints it (CheckSubAreaBox); an accepted entry goes into the current
+  // sub-area at once.
+  bool checkEntry(int box) override;
+  bool writeRecords(const std::string& file) override;
+  // Enter passes over the boxes the rules hide (see the .cpp).
+  int nextBox(int box) const override;
+  void listBoxEntered(int index) override;
+  void recordShown(int k) override;
+  void recordChosen() override;
+  void recordDeleted() override;
+  // The sub-areas live in the table the detail windows share (SubAreaData()).
+  std::string_view recordField(int field, int k) const override;
+  void setRecordField(int field, int k, std::string_view text) override;
+  int recordCount() const override;
+  int findRecord(std::string_view name) const override;
+  int startRecord(const std::string& name) override;
+  void removeRecord(int k) override;
+
   void activated() override;
   bool eventFilter(QObject* watched, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
   void buildControls();
-  // Entry box `box`: an identifier box or a text box.
-  QWidget* EntryBox(int box) const { return boxes_.widget(box); }
-  void EmptyBoxes(bool withName);
-  void Paint(int box, int colour);
   void OpenDetail(SubAreaDetail which);
   // Closes the open detail windows, which leave without writing.
   void CloseDetails();
@@ -103,14 +91,9 @@ class frmSubArea : public EntryWindow {
   std::vector<QPointer<QWidget>> details_;
   std::array<QPointer<QWidget>, 3> shownDetail_;  // the last window of each kind opened
   SubAreaButtons shown_;
-  int current_ = 0;
-  int displayed_ = 0;
   // An empty section starts with its first, still unmade, sub-area current: entries are taken
   // but have nowhere to go until an identifier makes it.
   bool emptySlot_ = false;
-  bool leaving_ = false;      // Enter moves the focus on from a box it has handled
-  bool lastRefused_ = false;  // the last combo left was refused
-  const RecordBoxes boxes_{cmbInp, txtInp};
 };
 
 }  // namespace syl

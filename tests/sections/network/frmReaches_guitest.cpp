@@ -233,9 +233,10 @@ TEST_F(ReachWindow, AReachWithoutASplitFlowPassesItsBlankBoxes) {
     EXPECT_EQ(w->cmbInp[2], Focus()) << reach;
     PressEnterTimes(kEntersToLastBox + 1);
     EXPECT_EQ(w->cmbInp[1], Focus()) << reach;
-    for (const FieldSpec& f : kReachEntryBoxes)
-      if (f.field != ReachField::Identifier)
-        EXPECT_EQ(Colour::Cyan, BackColor(Box(w, f))) << reach << " " << f.field;
+    for (const FieldSpec& f : kReachEntryBoxes) {
+      if (f.field == ReachField::Identifier) continue;
+      EXPECT_EQ(Colour::Cyan, BackColor(Box(w, f))) << reach << " " << f.field;
+    }
   }
 }
 
@@ -483,21 +484,26 @@ TEST_F(ReachWindow, CancelDropsTheEdits) {
 }
 
 // The six output codes: shown groups take the choice, the hidden ones follow the choices the
-// window keeps for them. Column 73 behaves as a shown code, column 74 is written as read, column
-// 76 upper-cased, and a new reach takes column 76 of the reach shown last.
+// window keeps for them. A letter no option stands for (column 71 of R3, column 73 of R1) leaves
+// its group without a choice and is written as read, never as the code of the reach shown before;
+// column 74 is written as read, column 76 upper-cased, and a new reach takes column 76 of the
+// reach shown last.
 TEST_F(ReachWindow, EveryCodeGroupIsStored) {
   Start();
   WriteFileBytes(temp(kReach), "STREAM REACH:                           \r\n"
                                "          R1        OUTLET                        100.      50.       yyxY n\r\n"
+                               "          R3        OUTLET                        100.      50.       Xy   n\r\n"
                                "\r\n");
   frmReaches* w = OpenWindow();
   ASSERT_NE(nullptr, w);
   Choose(w->cmbInp[1], "R1");
+  Choose(w->cmbInp[1], "R3");
   Choose(w->cmbInp[1], "R2");
   syltest::Click(w->cmdFinished);
   ProcessEvents();
   EXPECT_EQ("STREAM REACH:                           \r\n"
-            "          R1        OUTLET                        100.      50.       YY Y N\r\n"
+            "          R1        OUTLET                        100.      50.       YYxY N\r\n"
+            "          R3        OUTLET                        100.      50.       XY   N\r\n"
             "          R2" + std::string(58, ' ') + "     N\r\n"
             "\r\n",
             ReadFileBytes(temp(kReach)));

@@ -1,0 +1,248 @@
+#include "toolkit/RecordWindow.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/Forms.h"
+#include "platform/MsgBox.h"
+#include "platform/Text.h"
+#include "toolkit/CodeGroups_qt.h"
+#include "toolkit/KeyCodes.h"
+#include "toolkit/Numbers.h"
+
+namespace syl {
+
+namespace {
+
+// The rows of one field, for a loop that takes rows.
+RecordFields RowOf(const FieldSpec* f) { return f ? RecordFields(f, 1) : RecordFields(); }
+
+}  // namespace
+
+RecordWindow::RecordWindow(const char* name, int section, const char* caption, const char* helpCode,
+                           const RecordWindowSpec& spec, QWidget* parent)
+    : EntryWindow(name, section, caption, helpCode, parent), spec_(spec) {}
+
+// ---- the load ------------------------------------------------------------------------------
+
+void RecordWindow::Form_Load() {
+  loadFrame();
+  showFieldUnits(spec_.entries);
+  current_ = kNotChosen;
+  loadSection();
+  for (const FieldSpec& f : spec_.shown)
+    if (f.kind == FieldKind::Code) ChooseGroupOption(Opt1, f.box, kBlankOption);
+}
+
+// ---- the records ---------------------------------------------------------------------------
+
+int RecordWindow::findRecord(std::string_view name) const { return store_.FindIdentifier(spec_.identifier, name); }
+
+int RecordWindow::startRecord(const std::string& name) {
+  const int k = store_.AddRecord();
+  store_.SetField(spec_.identifier, k, name);
+  return k;
+}
+
+void RecordWindow::showRecord(int k) {
+  for (const FieldSpec& f : spec_.shown) {
+    const std::string_view text = recordField(f.field, k);
+    if (f.kind == FieldKind::Code) {
+      ChooseGroupCode(Opt1, f.box, text);
+    } else {
+      boxes_.setText(f.box, text);
+      if (f.shown) boxes_.paint(f.box, Colour::White);
+    }
+  }
+  recordShown(k);
+}
+
+void RecordWindow::storeRecord() {
+  if (current_ <= 0 || current_ > recordCount()) return;
+  // The records as StoreRecordFields reaches a store.
+  struct Records {
+    RecordWindow& w;
+    std::string_view Field(int f, int k) const { return w.recordField(f, k); }
+    void SetField(int f, int k, std::string_view text) { w.setRecordField(f, k, text); }
+  } records{*this};
+  StoreRecordFields(spec_.stored, boxes_, Opt1, records, current_);
+}
+
+void RecordWindow::emptyBoxes(RecordFields rows) {
+  for (const FieldSpec& f : rows) {
+    if (f.kind == FieldKind::Code) {
+      ChooseGroupOption(Opt1, f.box, kBlankOption);
+      continue;
+    }
+    boxes_.setText(f.box, "");
+    if (spec_.emptiedBoxesTurnWhite) boxes_.paint(f.box, Colour::White);
+  }
+}
+
+void RecordWindow::chooseRecord(const std::string& name) {
+  storeRecord();
+  IdentifierBox* box = cmbInp[spec_.identifier];
+  const auto find = [this](std::string_view typed) { return findRecord(typed); };
+  current_ = FollowChoice(ChooseRecord(name, find, spec_.choice),
+                          {.show =
+                               [this](int k) {
+                                 current_ = k;
+                                 showRecord(k);
+                               },
+                           .startNew =
+                               [&] {
+                                 current_ = startRecord(name);
+                                 emptyBoxes(spec_.newRecordEmpties);
+                                 return current_;
+                               }});
+  if (current_ > 0 && !IsBlankText(name)) box->addToList(name);
+  recordChosen();
+}
+
+// ---- the handlers --------------------------------------------------------------------------
+
+void RecordWindow::cmbInp_GotFocus(int index) {
+  cmbInp[index]->enter();
+  listBoxEntered(index);
+}
+
+void RecordWindow::cmbInp_KeyPress(int index, int& keyAscii) {
+  if (keyAscii != kKeyEnter) return;
+  moveOn(index, leaveListBox(index), keyAscii);
+}
+
+void RecordWindow::cmbInp_LostFocus(int index) {
+  if (!leaving_) leaveListBox(index);
+}
+
+bool RecordWindow::leaveListBox(int index) {
+  const std::string text = cmbInp[index]->leave();
+  if (index == spec_.identifier)
+    chooseRecord(text);
+  else if (!IsBlankText(text))
+    nameEntered(index, text);
+  return checkEntry(index);
+}
+
+void RecordWindow::nameEntered(int index, const std::string& name) { cmbInp[index]->addToList(name); }
+
+void RecordWindow::txtInp_KeyPress(int index, int& keyAscii) {
+  if (spec_.enter == EnterStyle::MoveThenCheck) {
+    if (keyAscii == kKeyEnter || keyAscii == kKeyTab) moveOn(index, true, keyAscii);
+    return;
+  }
+  if (keyAscii == kKeyEnter) moveOn(index, checkEntry(index), keyAscii);
+}
+
+void RecordWindow::txtInp_LostFocus(int index) {
+  if (!leaving_) checkEntry(index);
+}
+
+int RecordWindow::nextBox(int box) const { return BoxAfter(spec_.entries, box); }
+
+void RecordWindow::moveOn(int box, bool accepted, int& keyAscii) {
+  keyAscii = 0;
+  if (!accepted) return;
+  const int next = nextBox(box);
+  leaving_ = spec_.enter == EnterStyle::CheckThenMove;
+  entryBox(next)->setFocus(Qt::TabFocusReason);
+  leaving_ = false;
+}
+
+void RecordWindow::opt1_GotFocus(int) { router().handOffFocus(cmbInp[spec_.optionHandsFocusTo]); }
+
+void RecordWindow::opt1_MouseDown(int index) { Opt1[index]->setChecked(true); }
+
+void RecordWindow::cmdDelCur_Click() {
+  // What the boxes show is kept first: after a No, the record is shown as it stands.
+  storeRecord();
+  IdentifierBox* box = cmbInp[spec_.identifier];
+  if (!IsBlankText(box->text()) &&
+      MsgBox(spec_.deleteQuestion, MsgButtons::YesNo, MsgIcon::Question, caption()) == MsgResult::Yes) {
+    if (spec_.listOwnRecords) box->removeShownFromList();
+    if (current_ > 0) removeRecord(current_);
+    current_ = kNoRecord;
+    recordDeleted();
+    emptyBoxes(RowOf(FindField(spec_.entries, spec_.identifier)));
+    emptyBoxes(spec_.newRecordEmpties);
+  }
+  // No list entry stays chosen; the box shows its accepted name, or nothing after a delete.
+  box->unselect();
+  box->setFocus(Qt::OtherFocusReason);
+}
+
+bool RecordWindow::writeSection(const std::string& file) {
+  storeRecord();
+  return writeRecords(file);
+}
+
+// ---- the frame -----------------------------------------------------------------------------
+
+QGridLayout* RecordWindow::makeFieldGrid(int rowSpacing) {
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(8);
+  grid->setVerticalSpacing(rowSpacing);
+  return grid;
+}
+
+QWidget* RecordWindow::addFieldBox(const FieldSpec& f) {
+  if (f.kind == FieldKind::Identifier) {
+    auto* box = cmbInp.add(f.box, new IdentifierBox(this, QString("cmbInp_%1").arg(f.box), TypedLength(f)));
+    box->setFixedWidth(DigitsWidth(box, 10) + 24);
+    return box;
+  }
+  QLineEdit* box = addEntryBox(txtInp, f.box, TypedLength(f));
+  box->setFixedWidth(DigitsWidth(box, 10));
+  SetBackColor(box, Colour::White);
+  return box;
+}
+
+RecordWindow::FieldRow RecordWindow::addFieldRow(QGridLayout* grid, int row, const FieldSpec& f) {
+  FieldRow r{addInputLabel(f.field, CaptionOf(spec_.captions, f.field)), nullptr, nullptr};
+  grid->addWidget(r.caption, row, 0);
+  r.box = addFieldBox(f);
+  grid->addWidget(r.box, row, 1, Qt::AlignLeft);
+  if (HasUnit(f)) {
+    r.unit = addUnitLabel(f.field, spec_.widestUnit);
+    grid->addWidget(r.unit, row, 2);
+  }
+  return r;
+}
+
+QFrame* RecordWindow::addCodeRow(QGridLayout* grid, int& row, const FieldSpec& f, int frameNumber) {
+  QFrame* frame = MakeCodeFrame(this, frameNumber, Opt1, f.box);
+  const char* text = CaptionOf(spec_.captions, f.field);
+  QLabel* caption = text ? addInputLabel(f.field, text) : nullptr;
+  if (!f.shown) {
+    frame->setVisible(false);
+    if (caption) caption->setVisible(false);
+    return frame;
+  }
+  grid->addWidget(caption, row, 0);
+  grid->addWidget(frame, row, 1, Qt::AlignLeft);
+  ++row;
+  return frame;
+}
+
+QPushButton* RecordWindow::makeDeleteButton(const QString& caption) {
+  cmdDelCur = MakeButton(this, "cmdDelCur", caption, {.captionPadding = 32, .height = 32});
+  connect(cmdDelCur, &QPushButton::clicked, this, &RecordWindow::cmdDelCur_Click);
+  return cmdDelCur;
+}
+
+void RecordWindow::finishRecordFrame(const std::vector<QWidget*>& after) {
+  std::vector<QWidget*> order;
+  for (const FieldSpec& f : spec_.entries) order.push_back(entryBox(f.box));
+  order.insert(order.end(), after.begin(), after.end());
+  setTabChain(order);
+  RouteRecordControls(this, router());
+  finishFrame();
+}
+
+}  // namespace syl
+
+#include "moc_RecordWindow.cpp"
