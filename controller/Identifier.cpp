@@ -5,6 +5,7 @@
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/SectionColumns.h"
+#include "toolkit/UnitLabels.h"
 
 namespace syl {
 
@@ -88,20 +89,10 @@ bool WriteIdentifierSection(const std::string& path, const std::string& record, 
 
 UnitLabelSet UnitLabelsFor(bool inputEnglish, bool outputEnglish) {
   UnitLabelSet u;
-  auto pick = [](bool english, const char* e, const char* m) { return std::string(english ? e : m); };
-  u.AreaUnit = pick(inputEnglish, "sq mi", "sq km");
-  u.UnitPeakUnit = pick(inputEnglish, "csm", "cu m/sec/sq km");
-  u.SmallAreaUnit = pick(inputEnglish, "sq ft", "sq m");
-  u.FlowUnit = pick(inputEnglish, "cfs", "cu m/sec");
-  u.LengthUnit = pick(inputEnglish, "ft", "m");
-  u.DepthUnit = pick(inputEnglish, "in", "mm");
-  u.RateUnit = pick(inputEnglish, "in/sec", "mm/sec");
-  u.VolumeUnit = pick(inputEnglish, "ac ft", "ha m");
-  u.VelocityUnit = pick(inputEnglish, "ft/sec", "m/sec");
-  u.StorageUnit = pick(inputEnglish, "cu ft/ft len", "cu m/m len");
-  u.OutFlowUnit = pick(outputEnglish, "cfs", "cms");
-  u.OutUnitPeakUnit = pick(outputEnglish, "csm", "m^3/sec/sq km");
-  u.OutAreaUnit = pick(outputEnglish, "sq mi", "sq km");
+  for (const UnitLabelRow& r : kUnitLabelRows) {
+    const bool english = r.follows == UnitSystemOf::Input ? inputEnglish : outputEnglish;
+    u.*r.member = std::string(english ? r.english : r.metric);
+  }
   return u;
 }
 

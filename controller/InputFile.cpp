@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "controller/LocalLandUse.h"
+#include "toolkit/CutNameList.h"
 #include "toolkit/PathOps.h"
 #include "toolkit/Session.h"
 #include "toolkit/Numbers.h"
@@ -50,9 +51,6 @@ int SectionOfHead(const Session& s, const std::string& head) {
 bool IsRecognisedHead(const Session& s, const std::string& head) {
   return IsVersionHead(head) || SectionOfHead(s, head) != 0;
 }
-
-// The report names this many unrecognised heads at most.
-constexpr size_t kReportedHeads = 20;
 
 // A head as the report shows it: a byte that is no printable character becomes "?", so that
 // a file of another kind gives a readable message.
@@ -162,8 +160,7 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
   outcome.ran = true;
   s.deleteTempFiles();
 
-  std::string unknown;  // heads of the unrecognised sections, joined by ", "
-  size_t unknownCount = 0;
+  CutNameList unknown;  // heads of the unrecognised sections
   bool recognised = false;  // a version line or a section title was found
   bool incomplete = false;
   if (!FileExists(s.InputFileName)) {
@@ -212,14 +209,7 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
         continue;
       }
       // An empty head adds nothing to the report while the report is still empty.
-      if (!unknown.empty() || !head.empty()) {
-        if (++unknownCount <= kReportedHeads) {
-          if (!unknown.empty()) unknown += ", ";
-          unknown += Printable(head);
-        } else if (unknownCount == kReportedHeads + 1) {
-          unknown += ", ...";
-        }
-      }
+      if (!unknown.empty() || !head.empty()) unknown.add(Printable(head));
       // Skip the section up to its first blank line. A recognised header ends the skip as
       // well, so that its section is not lost.
       while (!in.atEnd()) {
@@ -240,7 +230,7 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
     warn("Unable to read file: " + s.InputFileName, "");
     s.InputFileName = kUntitled;
   }
-  if (!unknown.empty()) warn("Section Header(s): " + unknown + " not found! ", "");
+  if (!unknown.empty()) warn("Section Header(s): " + unknown.text() + " not found! ", "");
   s.UnknownSections = !unknown.empty();
   if (!recognised && s.isNamed()) {
     // Nothing in the file is an input file's: a later Save must not write the session over it.

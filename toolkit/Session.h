@@ -5,15 +5,11 @@
 #include <string>
 
 #include "toolkit/Sections.h"
+#include "toolkit/UnitLabels.h"
 
 namespace syl {
 
 constexpr const char* kUntitled = "> Untitled <";
-
-struct UnitLabelSet {
-  std::string AreaUnit, FlowUnit, LengthUnit, DepthUnit, SmallAreaUnit, UnitPeakUnit, RateUnit,
-      VolumeUnit, VelocityUnit, StorageUnit, OutAreaUnit, OutFlowUnit, OutUnitPeakUnit;
-};
 
 struct Session {
   std::string InputFileName = kUntitled;

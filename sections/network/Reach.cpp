@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "toolkit/CutNameList.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
@@ -94,22 +95,15 @@ bool ShareLeftOut(const RecordStore& s, int k) {
 }
 
 std::string SharesLeftOutQuestion(const RecordStore& s) {
-  constexpr int kNamed = 20;
-  std::string names;
-  int count = 0;
+  CutNameList names;
   for (int k = 1; k <= s.RecCount(); ++k) {
     // A reach without a name is not written at all.
     if (IsBlankText(s.Field(ReachField::Identifier, k)) || !ShareLeftOut(s, k)) continue;
-    if (++count > kNamed) {
-      names += ", ...";
-      break;
-    }
-    if (count > 1) names += ", ";
-    names += Trim(s.Field(ReachField::Identifier, k)) + " (" + Trim(s.Field(ReachField::SplitDrainageArea, k)) + ")";
+    names.add(Trim(s.Field(ReachField::Identifier, k)) + " (" + Trim(s.Field(ReachField::SplitDrainageArea, k)) + ")");
   }
-  if (count == 0) return {};
-  return std::string("The Split Flow Drainage Area of ") + (count > 1 ? "reaches " : "reach ") + names +
-         " belongs to no split flow and will not be written.\rAccept without it?";
+  if (names.count() == 0) return {};
+  return std::string("The Split Flow Drainage Area of ") + (names.count() > 1 ? "reaches " : "reach ") +
+         names.text() + " belongs to no split flow and will not be written.\rAccept without it?";
 }
 
 bool WriteReachSection(const std::string& path, const RecordStore& s) {

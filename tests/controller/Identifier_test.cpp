@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <iterator>
+#include <string>
+
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
+#include "toolkit/UnitLabels.h"
 
 using namespace syl;
 
@@ -133,20 +138,37 @@ TEST(Identifier, FieldChecks) {
 }
 
 TEST(Identifier, UnitLabels) {
+  // Each unit's label with input / output units English-English, English-metric,
+  // metric-English and metric-metric.
+  struct Row {
+    std::string UnitLabelSet::*member;
+    const char* name;
+    std::array<const char*, 4> labels;
+  };
+  const Row rows[] = {
+      {&UnitLabelSet::AreaUnit, "AreaUnit", {"sq mi", "sq mi", "sq km", "sq km"}},
+      {&UnitLabelSet::FlowUnit, "FlowUnit", {"cfs", "cfs", "cu m/sec", "cu m/sec"}},
+      {&UnitLabelSet::LengthUnit, "LengthUnit", {"ft", "ft", "m", "m"}},
+      {&UnitLabelSet::DepthUnit, "DepthUnit", {"in", "in", "mm", "mm"}},
+      {&UnitLabelSet::SmallAreaUnit, "SmallAreaUnit", {"sq ft", "sq ft", "sq m", "sq m"}},
+      {&UnitLabelSet::UnitPeakUnit, "UnitPeakUnit", {"csm", "csm", "cu m/sec/sq km", "cu m/sec/sq km"}},
+      {&UnitLabelSet::RateUnit, "RateUnit", {"in/sec", "in/sec", "mm/sec", "mm/sec"}},
+      {&UnitLabelSet::VolumeUnit, "VolumeUnit", {"ac ft", "ac ft", "ha m", "ha m"}},
+      {&UnitLabelSet::VelocityUnit, "VelocityUnit", {"ft/sec", "ft/sec", "m/sec", "m/sec"}},
+      {&UnitLabelSet::StorageUnit, "StorageUnit", {"cu ft/ft len", "cu ft/ft len", "cu m/m len", "cu m/m len"}},
+      {&UnitLabelSet::OutAreaUnit, "OutAreaUnit", {"sq mi", "sq km", "sq mi", "sq km"}},
+      {&UnitLabelSet::OutFlowUnit, "OutFlowUnit", {"cfs", "cms", "cfs", "cms"}},
+      {&UnitLabelSet::OutUnitPeakUnit, "OutUnitPeakUnit", {"csm", "m^3/sec/sq km", "csm", "m^3/sec/sq km"}},
+  };
+  EXPECT_EQ(kUnitLabelCount, std::size(rows));
   Session s;
-  SetUnitLabels(s, false, true);
-  EXPECT_FALSE(s.EnglishUnits);
-  EXPECT_EQ("sq km", s.UnitLabels.AreaUnit);
-  EXPECT_EQ("cu m/sec", s.UnitLabels.FlowUnit);
-  EXPECT_EQ("mm", s.UnitLabels.DepthUnit);
-  EXPECT_EQ("cu m/m len", s.UnitLabels.StorageUnit);
-  EXPECT_EQ("cfs", s.UnitLabels.OutFlowUnit);
-  EXPECT_EQ("csm", s.UnitLabels.OutUnitPeakUnit);
-  SetUnitLabels(s, true, false);
-  EXPECT_TRUE(s.EnglishUnits);
-  EXPECT_EQ("sq mi", s.UnitLabels.AreaUnit);
-  EXPECT_EQ("ac ft", s.UnitLabels.VolumeUnit);
-  EXPECT_EQ("cms", s.UnitLabels.OutFlowUnit);
-  EXPECT_EQ("m^3/sec/sq km", s.UnitLabels.OutUnitPeakUnit);
-  EXPECT_EQ("sq km", s.UnitLabels.OutAreaUnit);
+  for (int combination = 0; combination < 4; ++combination) {
+    const bool inputEnglish = combination < 2;
+    const bool outputEnglish = combination % 2 == 0;
+    SetUnitLabels(s, inputEnglish, outputEnglish);
+    EXPECT_EQ(inputEnglish, s.EnglishUnits);
+    for (const Row& r : rows)
+      EXPECT_EQ(r.labels[combination], s.UnitLabels.*r.member)
+          << r.name << " input English " << inputEnglish << " output English " << outputEnglish;
+  }
 }
