@@ -3,11 +3,13 @@
 // record to show, a new record, or none) and follows the answer with its own steps
 // (FollowChoice):
 //
-//     StoreReach();
-//     current_ = FollowChoice(ChooseRecord(store_, ReachField::Identifier, text, kReachChoice),
-//                             {.show = [this](int k) { ShowReach(k); },
+//     storeRecord();
+//     current_ = FollowChoice(ChooseRecord(store_, kIdentifierField, text, rules),
+//                             {.show = [this](int k) { showRecord(k); },
 //                              .startNew = [&] { ...; return store_.AddRecord(); },
 //                              .none = [&] { box->setEditText(QString()); }});
+//
+// The record windows without a grid have it done by their base (RecordWindow.h).
 //
 // The windows differ only in what ChoiceRules says: whether a blank name is looked up, whether
 // blanks start a record, and which names stand for no record of their own. A name is looked up

@@ -1,5 +1,10 @@
 // The stream reach window: the reaches of the STREAM REACH section with their receiving
 // reach, cross section, structure, lengths, output codes, base flow and split flow.
+//
+// Its procedures are the record-window base's steps over the reach's field table: ShowReach is
+// showRecord (and recordShown, the share painted red), StoreReach storeRecord, ClearReachBoxes
+// emptyBoxes of a new reach's fields, CheckReachEntry checkEntry, MoveToNextReachField the
+// base's Enter (EnterStyle::MoveThenCheck); the event handlers keep their names there.
 #pragma once
 #include <string>
 

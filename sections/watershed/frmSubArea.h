@@ -9,6 +9,11 @@
 //       ShowFormTopLeft(w);
 //       return w;
 //     });
+// Its procedures are the record-window base's steps over the sub-area's field table: ShowSubArea
+// is showRecord (and recordShown, the buttons brought up to date), StoreSubArea storeRecord,
+// CheckSubAreaEntry checkEntry, AdvanceSubAreaFocus the base's Enter (EnterStyle::CheckThenMove)
+// with nextBox; the event handlers keep their names there.
+//
 // A detail window finds its sub-area by SubAreaData().CurrentSubArea.handle, reads boxes 4, 5,
 // 50 and 51 through BoxText, and may set box 6 through SetTimeOfConcentration. Its close()
 // must leave without writing (its own Cancel): this window closes the detail windows it opened

@@ -294,7 +294,9 @@ TEST_F(InputFileTest, FilesFromElsewhereSaveAlikeFromTheFirstSaveOn) {
     s.InputFileName = dir / "saved.inp";
     ASSERT_TRUE(SaveInputFile(s));
     const std::string first = ReadFileBytes(s.InputFileName);
-    if (!c.saved.empty()) EXPECT_EQ(c.saved, first);
+    if (!c.saved.empty()) {
+      EXPECT_EQ(c.saved, first);
+    }
     ASSERT_TRUE(open(s.InputFileName).named);
     EXPECT_TRUE(warnings.empty());
     ASSERT_TRUE(SaveInputFile(s));
