@@ -57,8 +57,8 @@ enum class EnterStyle {
 };
 
 struct RecordWindowSpec {
-  // The boxes the user sees, in the order Enter and Tab go through them (the identifier's box
-  // among them); the field whose box names the record.
+  // The boxes the user sees, in the order Enter and Tab go through them, the identifier's box
+  // among them (usually first); the field whose box names the record.
   RecordFields entries;
   int identifier;
   // A record's fields the boxes and code groups show (shown), and those stored back from them
@@ -80,8 +80,9 @@ struct RecordWindowSpec {
   // record's name out of it. A list of another section's names (stream reaches a record is
   // chosen from) keeps every name.
   bool listOwnRecords;
-  // The list box a chosen code option hands the focus to.
-  int optionHandsFocusTo;
+  // The list box a chosen code option hands the focus to; 0 (a window without code groups may
+  // leave it out): the identifier's.
+  int optionHandsFocusTo = 0;
   // How Enter moves on, and what a record's emptied boxes look like (see EnterStyle).
   EnterStyle enter;
   bool emptiedBoxesTurnWhite;

@@ -153,7 +153,9 @@ void RecordWindow::moveOn(int box, bool accepted, int& keyAscii) {
   leaving_ = false;
 }
 
-void RecordWindow::opt1_GotFocus(int) { router().handOffFocus(cmbInp[spec_.optionHandsFocusTo]); }
+void RecordWindow::opt1_GotFocus(int) {
+  router().handOffFocus(cmbInp[spec_.optionHandsFocusTo ? spec_.optionHandsFocusTo : spec_.identifier]);
+}
 
 void RecordWindow::opt1_MouseDown(int index) { Opt1[index]->setChecked(true); }
 

@@ -106,7 +106,6 @@ constexpr RecordWindowSpec kSubAreaWindow{
     .widestUnit = "sq km",
     .deleteQuestion = "Delete Current Sub-Area ?",
     .listOwnRecords = true,
-    .optionHandsFocusTo = F::Identifier,
     .enter = EnterStyle::CheckThenMove,
     .emptiedBoxesTurnWhite = true,
 };

@@ -47,7 +47,6 @@ constexpr RecordWindowSpec ProbeSpec(bool listOwnRecords) {
           .widestUnit = nullptr,
           .deleteQuestion = "Delete Current Probe ?",
           .listOwnRecords = listOwnRecords,
-          .optionHandsFocusTo = Name,
           .enter = EnterStyle::CheckThenMove,
           .emptiedBoxesTurnWhite = true};
 }
