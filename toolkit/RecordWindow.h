@@ -7,7 +7,7 @@
 // - the load: the caption and help code, the unit labels, no record chosen and every code group
 //   at Blank, then the window's section and lists (loadSection);
 // - choosing a record by leaving the identifier box: the record shown is stored, the name chooses
-//   a record to show, starts a new one (its boxes emptied, white) or chooses none, by the window's
+//   a record to show, starts a new one (its boxes emptied) or chooses none, by the window's
 //   ChoiceRules; a name that names a record joins the identifier list;
 // - showing a record (its fields in their boxes, white; its codes chosen, none for a letter no
 //   option stands for) and storing the boxes back into it;
