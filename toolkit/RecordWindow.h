@@ -19,7 +19,7 @@
 //
 // The window's fields are rows of its section's field table (RecordFields.h): a box's number is
 // its field's, and the window names subsets of the table for each of the base's loops
-// (RecordWindowSpec). The records live in the window's own RecordStore, or in a table the window
+// (RecordWindowSetup). The records live in the window's own RecordStore, or in a table the window
 // shares with other windows (it then overrides the record steps: recordField, setRecordField,
 // recordCount, findRecord, startRecord, removeRecord).
 #pragma once
@@ -56,7 +56,7 @@ enum class EnterStyle {
   CheckThenMove,
 };
 
-struct RecordWindowSpec {
+struct RecordWindowSetup {
   // The boxes the user sees, in the order Enter and Tab go through them, the identifier's box
   // among them (usually first); the field whose box names the record.
   RecordFields entries;
@@ -126,7 +126,7 @@ class RecordWindow : public EntryWindow {
   void cmdDelCur_Click();
 
  protected:
-  RecordWindow(const char* name, int section, const char* caption, const char* helpCode, const RecordWindowSpec& spec,
+  RecordWindow(const char* name, int section, const char* caption, const char* helpCode, const RecordWindowSetup& setup,
                QWidget* parent = nullptr);
 
   // What the window tells the base:
@@ -194,7 +194,7 @@ class RecordWindow : public EntryWindow {
   // handlers and the frame finished.
   void finishRecordFrame(const std::vector<QWidget*>& after);
 
-  const RecordWindowSpec spec_;
+  const RecordWindowSetup setup_;
   RecordStore store_;
   int current_ = kNotChosen;
 

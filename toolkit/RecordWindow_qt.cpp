@@ -24,32 +24,32 @@ RecordFields RowOf(const FieldSpec* f) { return f ? RecordFields(f, 1) : RecordF
 }  // namespace
 
 RecordWindow::RecordWindow(const char* name, int section, const char* caption, const char* helpCode,
-                           const RecordWindowSpec& spec, QWidget* parent)
-    : EntryWindow(name, section, caption, helpCode, parent), spec_(spec) {}
+                           const RecordWindowSetup& setup, QWidget* parent)
+    : EntryWindow(name, section, caption, helpCode, parent), setup_(setup) {}
 
 // ---- the load ------------------------------------------------------------------------------
 
 void RecordWindow::Form_Load() {
   loadFrame();
-  showFieldUnits(spec_.entries);
+  showFieldUnits(setup_.entries);
   current_ = kNotChosen;
   loadSection();
-  for (const FieldSpec& f : spec_.shown)
+  for (const FieldSpec& f : setup_.shown)
     if (f.kind == FieldKind::Code) ChooseGroupOption(Opt1, f.box, kBlankOption);
 }
 
 // ---- the records ---------------------------------------------------------------------------
 
-int RecordWindow::findRecord(std::string_view name) const { return store_.FindIdentifier(spec_.identifier, name); }
+int RecordWindow::findRecord(std::string_view name) const { return store_.FindIdentifier(setup_.identifier, name); }
 
 int RecordWindow::startRecord(const std::string& name) {
   const int k = store_.AddRecord();
-  store_.SetField(spec_.identifier, k, name);
+  store_.SetField(setup_.identifier, k, name);
   return k;
 }
 
 void RecordWindow::showRecord(int k) {
-  for (const FieldSpec& f : spec_.shown) {
+  for (const FieldSpec& f : setup_.shown) {
     const std::string_view text = recordField(f.field, k);
     if (f.kind == FieldKind::Code) {
       ChooseGroupCode(Opt1, f.box, text);
@@ -69,7 +69,7 @@ void RecordWindow::storeRecord() {
     std::string_view Field(int f, int k) const { return w.recordField(f, k); }
     void SetField(int f, int k, std::string_view text) { w.setRecordField(f, k, text); }
   } records{*this};
-  StoreRecordFields(spec_.stored, boxes_, Opt1, records, current_);
+  StoreRecordFields(setup_.stored, boxes_, Opt1, records, current_);
 }
 
 void RecordWindow::emptyBoxes(RecordFields rows) {
@@ -79,15 +79,15 @@ void RecordWindow::emptyBoxes(RecordFields rows) {
       continue;
     }
     boxes_.setText(f.box, "");
-    if (spec_.emptiedBoxesTurnWhite) boxes_.paint(f.box, Colour::White);
+    if (setup_.emptiedBoxesTurnWhite) boxes_.paint(f.box, Colour::White);
   }
 }
 
 void RecordWindow::chooseRecord(const std::string& name) {
   storeRecord();
-  IdentifierBox* box = cmbInp[spec_.identifier];
+  IdentifierBox* box = cmbInp[setup_.identifier];
   const auto find = [this](std::string_view typed) { return findRecord(typed); };
-  current_ = FollowChoice(ChooseRecord(name, find, spec_.choice),
+  current_ = FollowChoice(ChooseRecord(name, find, setup_.choice),
                           {.show =
                                [this](int k) {
                                  current_ = k;
@@ -96,7 +96,7 @@ void RecordWindow::chooseRecord(const std::string& name) {
                            .startNew =
                                [&] {
                                  current_ = startRecord(name);
-                                 emptyBoxes(spec_.newRecordEmpties);
+                                 emptyBoxes(setup_.newRecordEmpties);
                                  return current_;
                                }});
   if (current_ > 0 && !IsBlankText(name)) box->addToList(name);
@@ -121,7 +121,7 @@ void RecordWindow::cmbInp_LostFocus(int index) {
 
 bool RecordWindow::leaveListBox(int index) {
   const std::string text = cmbInp[index]->leave();
-  if (index == spec_.identifier)
+  if (index == setup_.identifier)
     chooseRecord(text);
   else if (!IsBlankText(text))
     nameEntered(index, text);
@@ -131,7 +131,7 @@ bool RecordWindow::leaveListBox(int index) {
 void RecordWindow::nameEntered(int index, const std::string& name) { cmbInp[index]->addToList(name); }
 
 void RecordWindow::txtInp_KeyPress(int index, int& keyAscii) {
-  if (spec_.enter == EnterStyle::MoveThenCheck) {
+  if (setup_.enter == EnterStyle::MoveThenCheck) {
     if (keyAscii == kKeyEnter || keyAscii == kKeyTab) moveOn(index, true, keyAscii);
     return;
   }
@@ -142,19 +142,19 @@ void RecordWindow::txtInp_LostFocus(int index) {
   if (!leaving_) checkEntry(index);
 }
 
-int RecordWindow::nextBox(int box) const { return BoxAfter(spec_.entries, box); }
+int RecordWindow::nextBox(int box) const { return BoxAfter(setup_.entries, box); }
 
 void RecordWindow::moveOn(int box, bool accepted, int& keyAscii) {
   keyAscii = 0;
   if (!accepted) return;
   const int next = nextBox(box);
-  leaving_ = spec_.enter == EnterStyle::CheckThenMove;
+  leaving_ = setup_.enter == EnterStyle::CheckThenMove;
   entryBox(next)->setFocus(Qt::TabFocusReason);
   leaving_ = false;
 }
 
 void RecordWindow::opt1_GotFocus(int) {
-  router().handOffFocus(cmbInp[spec_.optionHandsFocusTo ? spec_.optionHandsFocusTo : spec_.identifier]);
+  router().handOffFocus(cmbInp[setup_.optionHandsFocusTo ? setup_.optionHandsFocusTo : setup_.identifier]);
 }
 
 void RecordWindow::opt1_MouseDown(int index) { Opt1[index]->setChecked(true); }
@@ -162,15 +162,15 @@ void RecordWindow::opt1_MouseDown(int index) { Opt1[index]->setChecked(true); }
 void RecordWindow::cmdDelCur_Click() {
   // What the boxes show is kept first: after a No, the record is shown as it stands.
   storeRecord();
-  IdentifierBox* box = cmbInp[spec_.identifier];
+  IdentifierBox* box = cmbInp[setup_.identifier];
   if (!IsBlankText(box->text()) &&
-      MsgBox(spec_.deleteQuestion, MsgButtons::YesNo, MsgIcon::Question, caption()) == MsgResult::Yes) {
-    if (spec_.listOwnRecords) box->removeShownFromList();
+      MsgBox(setup_.deleteQuestion, MsgButtons::YesNo, MsgIcon::Question, caption()) == MsgResult::Yes) {
+    if (setup_.listOwnRecords) box->removeShownFromList();
     if (current_ > 0) removeRecord(current_);
     current_ = kNoRecord;
     recordDeleted();
-    emptyBoxes(RowOf(FindField(spec_.entries, spec_.identifier)));
-    emptyBoxes(spec_.newRecordEmpties);
+    emptyBoxes(RowOf(FindField(setup_.entries, setup_.identifier)));
+    emptyBoxes(setup_.newRecordEmpties);
   }
   // No list entry stays chosen; the box shows its accepted name, or nothing after a delete.
   box->unselect();
@@ -204,12 +204,12 @@ QWidget* RecordWindow::addFieldBox(const FieldSpec& f) {
 }
 
 RecordWindow::FieldRow RecordWindow::addFieldRow(QGridLayout* grid, int row, const FieldSpec& f) {
-  FieldRow r{addInputLabel(f.field, CaptionOf(spec_.captions, f.field)), nullptr, nullptr};
+  FieldRow r{addInputLabel(f.field, CaptionOf(setup_.captions, f.field)), nullptr, nullptr};
   grid->addWidget(r.caption, row, 0);
   r.box = addFieldBox(f);
   grid->addWidget(r.box, row, 1, Qt::AlignLeft);
   if (HasUnit(f)) {
-    r.unit = addUnitLabel(f.field, spec_.widestUnit);
+    r.unit = addUnitLabel(f.field, setup_.widestUnit);
     grid->addWidget(r.unit, row, 2);
   }
   return r;
@@ -217,7 +217,7 @@ RecordWindow::FieldRow RecordWindow::addFieldRow(QGridLayout* grid, int row, con
 
 QFrame* RecordWindow::addCodeRow(QGridLayout* grid, int& row, const FieldSpec& f, int frameNumber) {
   QFrame* frame = MakeCodeFrame(this, frameNumber, Opt1, f.box);
-  const char* text = CaptionOf(spec_.captions, f.field);
+  const char* text = CaptionOf(setup_.captions, f.field);
   QLabel* caption = text ? addInputLabel(f.field, text) : nullptr;
   if (!f.shown) {
     frame->setVisible(false);
@@ -238,7 +238,7 @@ QPushButton* RecordWindow::makeDeleteButton(const QString& caption) {
 
 void RecordWindow::finishRecordFrame(const std::vector<QWidget*>& after) {
   std::vector<QWidget*> order;
-  for (const FieldSpec& f : spec_.entries) order.push_back(entryBox(f.box));
+  for (const FieldSpec& f : setup_.entries) order.push_back(entryBox(f.box));
   order.insert(order.end(), after.begin(), after.end());
   setTabChain(order);
   RouteRecordControls(this, router());

@@ -73,7 +73,7 @@ constexpr std::pair<int, int> kSharedLists[] = {{RF::Receiving, RF::SplitReach},
 // The reach box: a name found nowhere starts a reach, but the outlet is no reach of its own.
 constexpr std::string_view kOutlet[] = {"OUTLET"};
 
-constexpr RecordWindowSpec kReachWindow{
+constexpr RecordWindowSetup kReachWindow{
     .entries = kEntryBoxes.rows(),
     .identifier = RF::Identifier,
     .shown = kReachBoxes.rows(),

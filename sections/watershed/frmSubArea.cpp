@@ -1,6 +1,5 @@
 #include "sections/watershed/frmSubArea.h"
 
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -8,26 +7,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <span>
 
 #include "toolkit/Session.h"
 #include "platform/Forms.h"
-#include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "sections/watershed/SubArea.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/HelpList.h"
 #include "toolkit/IdentifierLists.h"
-#include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
-#include "toolkit/RecordChoice.h"
 #include "toolkit/CodeGroups_qt.h"
 
 namespace syl {
@@ -63,7 +57,6 @@ constexpr auto kEntryBoxes =
     FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.shown && f.kind != FieldKind::Code; });
 constexpr auto kIdentifierBoxes =
     FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.kind == FieldKind::Identifier; });
-constexpr auto kNumberBoxes = FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.kind == FieldKind::Real; });
 constexpr auto kCodeGroups = FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.kind == FieldKind::Code; });
 static_assert(kEntryBoxes.size() + kCodeGroups.size() == std::size(kSubAreaFieldTable),
               "the window has a box for every field of the table that is no code, and shows it");
@@ -88,17 +81,14 @@ constexpr bool ShownByRules(int field) {
   return Among(kAreaAndCurveNumber, field) || Among(kTimeOfConcentration, field);
 }
 
-// What a new sub-area empties: every box and code group but its name.
-constexpr auto kNewSubAreaEmpties =
-    FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.field != F::Identifier; });
-
-constexpr RecordWindowSpec kSubAreaWindow{
+constexpr RecordWindowSetup kSubAreaWindow{
     .entries = kEntryBoxes.rows(),
     .identifier = F::Identifier,
     // The name too is shown as the table holds it.
     .shown = kSubAreaFieldTable,
     .stored = kSubAreaBoxes.rows(),
-    .newRecordEmpties = kNewSubAreaEmpties.rows(),
+    // A new sub-area empties every box and code group but its name.
+    .newRecordEmpties = kSubAreaBoxes.rows(),
     // A name found nowhere starts a sub-area; a blank one is looked up too (a sub-area whose name
     // was emptied), and chooses none when none has it.
     .choice = {.seekBlank = true},

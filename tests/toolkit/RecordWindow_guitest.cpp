@@ -36,7 +36,7 @@ constexpr auto kProbeBoxes = FieldSubset(kProbeTable, [](const FieldSpec&) { ret
 constexpr auto kProbeRecord = FieldSubset(kProbeTable, [](const FieldSpec& f) { return f.field != Name; });
 constexpr FieldCaption kProbeCaptions[] = {{Name, "Reach:"}, {Length, "Length:"}};
 
-constexpr RecordWindowSpec ProbeSpec(bool listOwnRecords) {
+constexpr RecordWindowSetup ProbeSetup(bool listOwnRecords) {
   return {.entries = kProbeBoxes.rows(),
           .identifier = Name,
           .shown = kProbeRecord.rows(),
@@ -54,7 +54,7 @@ constexpr RecordWindowSpec ProbeSpec(bool listOwnRecords) {
 // The window writes "<name><length>" lines into the stream reach's temporary file.
 class Probe : public RecordWindow {
  public:
-  explicit Probe(bool listOwnRecords) : RecordWindow("frmProbe", kReach, "Probe", "PR", ProbeSpec(listOwnRecords)) {
+  explicit Probe(bool listOwnRecords) : RecordWindow("frmProbe", kReach, "Probe", "PR", ProbeSetup(listOwnRecords)) {
     QVBoxLayout* outer = beginFrame("Probe:");
     QGridLayout* grid = makeFieldGrid(8);
     for (int row = 0; const FieldSpec& f : kProbeBoxes) addFieldRow(grid, row++, f);
