@@ -63,7 +63,7 @@ inline constexpr FieldSpec kInpHydFieldTable[] = {
 };
 static_assert(SeriesFieldsInOrder(kInpHydFieldTable),
               "the hydrograph's fields are 1, 2, ... each once, each in its box, on the record line in their "
-              "columns' order within columns 11-80, each number with its limits; the flows' row last");
+              "columns' order and within the line's room, each number with its limits; the flows' row last");
 // The record line's fields, and the fields of a hydrograph in the record store.
 inline constexpr RecordFields kInpHydRecordFields = SeriesRecordRows(kInpHydFieldTable);
 constexpr int kHydFields = HighestField(kInpHydRecordFields);

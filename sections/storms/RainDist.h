@@ -49,7 +49,7 @@ inline constexpr FieldSpec kRainTableFieldTable[] = {
 };
 static_assert(SeriesFieldsInOrder(kRainTableFieldTable),
               "the rain table's fields are 1, 2, ... each once, each in its box, on the record line in their "
-              "columns' order within columns 11-80, each number with its limits; the points' row last");
+              "columns' order and within the line's room, each number with its limits; the points' row last");
 // The record line's fields, and the fields of a table in the record store.
 inline constexpr RecordFields kRainTableRecordFields = SeriesRecordRows(kRainTableFieldTable);
 constexpr int kRainFields = HighestField(kRainTableRecordFields);
