@@ -92,6 +92,14 @@ inline bool SameRecords(const syl::RecordStore& first, const syl::RecordStore& s
   return kb == second.RecCount();
 }
 
+// Whether field f is a real number that the record line of `table` writes.
+inline std::function<bool(int)> RecordLineReal(syl::RecordFields table) {
+  return [table](int f) {
+    const syl::FieldSpec* row = syl::FindField(table, f);
+    return row && row->line.empty() && row->kind == syl::FieldKind::Real;
+  };
+}
+
 // A record-and-table section file read into a store, written and read again: the written bytes
 // settle and the second read holds what the first did (see SameRecords).
 //   read(path, store), write(path, store) -> bool
@@ -119,10 +127,7 @@ void CheckRatingRoundTrip(std::string_view bytes, const std::string& name, const
                           Read read, Write write) {
   CheckStoreRoundTrip(
       bytes, name, read, write, [](const syl::RecordStore& s, int k) { return !syl::IsBlankText(s.Field(1, k)); },
-      [&](int f) {
-        const syl::FieldSpec* row = syl::FindField(layout.table, f);
-        return row && row->line.empty() && row->kind == syl::FieldKind::Real;
-      });
+      RecordLineReal(layout.table));
 }
 
 }  // namespace sylfuzz

@@ -10,6 +10,6 @@ using namespace sylfuzz;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   CheckStoreRoundTrip(
       Bytes(data, size), "~InpHyd.tmp", syl::ReadInpHydSection, syl::WriteInpHydSection,
-      syl::InputHydrographWritten, [](int f) { return f >= syl::HydField::StartTime; }, true);
+      syl::InputHydrographWritten, RecordLineReal(syl::kInpHydRecordFields), true);
   return 0;
 }

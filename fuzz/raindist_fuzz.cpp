@@ -8,6 +8,6 @@ using namespace sylfuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   CheckStoreRoundTrip(Bytes(data, size), "~RainDist.tmp", syl::ReadRainDistSection, syl::WriteRainDistSection,
-                      syl::RainTableWritten, [](int f) { return f == syl::RainField::TimeIncrement; });
+                      syl::RainTableWritten, RecordLineReal(syl::kRainTableRecordFields));
   return 0;
 }

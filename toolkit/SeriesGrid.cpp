@@ -50,11 +50,6 @@ void ScrollTo(GridControl& grid, const GridState& g, int row) {
 
 }  // namespace
 
-FieldLimits SeriesValueLimits(double seriesMax) {
-  if (seriesMax > 0) return RangeLimits(Same(0, seriesMax));
-  return {.kind = CheckKind::Minimum, .hard = Same(0)};
-}
-
 bool SeriesValueInRange(const std::string& text, double seriesMax) {
   return CheckField(SeriesValueLimits(seriesMax), text).accepted;
 }

@@ -44,7 +44,10 @@ void StoreSeries(GridControl& grid, GridState& g, RecordStore& store, int count)
 
 // The limits of one series value: 0 to seriesMax when seriesMax > 0, else at least 0; a blank
 // value passes.
-FieldLimits SeriesValueLimits(double seriesMax);
+constexpr FieldLimits SeriesValueLimits(double seriesMax) {
+  if (seriesMax > 0) return RangeLimits(Same(0, seriesMax));
+  return {.kind = CheckKind::Minimum, .hard = Same(0)};
+}
 // The check of one series value against those limits.
 bool SeriesValueInRange(const std::string& text, double seriesMax);
 

@@ -15,7 +15,7 @@ void ReadInpHydSection(const std::string& path, RecordStore& store) {
   std::array<std::string, kHydFields + 1> fields;
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
-      for (const FieldSpec& f : kInpHydFieldTable) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
+      for (const FieldSpec& f : kInpHydRecordFields) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
       store.AddRecord(fields);
     } else if (IsSeriesValueLine(line)) {
       AppendSeriesValues(line, store, store.RecCount());
@@ -25,7 +25,7 @@ void ReadInpHydSection(const std::string& path, RecordStore& store) {
 
 std::string InputHydrographRecordLine(const RecordStore& s, int k) {
   std::string line;
-  for (const FieldSpec& f : kInpHydFieldTable) PutField(line, f, s.Field(f.field, k));
+  for (const FieldSpec& f : kInpHydRecordFields) PutField(line, f, s.Field(f.field, k));
   return line;
 }
 
@@ -57,33 +57,14 @@ bool WriteInpHydSection(const std::string& path, const RecordStore& s) {
   return out.commit();
 }
 
-const FieldLimits& HydrographLimits(int index) { return LimitsOf(kInpHydFieldTable, index); }
-
-FieldCheck CheckHydrographField(int index, const std::string& text, bool selected) {
+FieldCheck CheckHydrographField(int field, const std::string& text, bool selected) {
+  const FieldSpec* f = FindField(kInpHydRecordFields, field);
+  if (!f) return {true, Colour::Cyan};
   const bool blank = IsBlankText(text);
-  FieldCheck r{true, Colour::Cyan};
-  switch (index) {
-    case HydField::Reach:
-      if (blank) r = Refused();
-      break;
-    case HydField::Storm:
-      break;
-    case HydField::StartTime:
-    case HydField::BaseFlow:
-    case HydField::TimeIncrement:
-      r = CheckField(HydrographLimits(index), text);
-      if (!selected) r = Refused();  // any entry, a blank one too
-      break;
-    case HydField::DrainageArea:
-      r = CheckField(HydrographLimits(index), text);
-      break;
-    default:
-      return r;
-  }
-  // No hydrograph chosen: a typed entry has nowhere to go.
-  if (!selected && !blank) r = Refused();
-  if (r.accepted) r.colour = Colour::Cyan;
-  return r;
+  if (f->kind == FieldKind::Real) return selected ? CheckField(LimitsOf(kInpHydRecordFields, field), text) : Refused();
+  // No hydrograph chosen: a typed name has nowhere to go.
+  if ((!selected && !blank) || (field == HydField::Reach && blank)) return Refused();
+  return {true, Colour::Cyan};
 }
 
 }  // namespace syl

@@ -2,8 +2,9 @@
 // InputHydrographRecord line followed by its flows as series value lines
 // (sections/storms/SeriesLines.h).
 //
-//   InputHydrographRecord, always 80 columns: the ten-column fields of kInpHydFieldTable, the
-//   numbers with their decimal point unless blank.
+//   InputHydrographRecord: columns 1-10 blank, then the ten-column fields of kInpHydFieldTable
+//   in their columns, the numbers with their decimal point unless blank; the line ends with the
+//   last field's columns, blank ones too.
 //
 // The header line is padded to 40 columns and one empty line follows the last hydrograph. Only
 // hydrographs with at least two flows are written; a section with none is an empty file. When
@@ -12,9 +13,11 @@
 #include <iterator>
 #include <string>
 
+#include "sections/storms/SeriesLines.h"
 #include "toolkit/FieldCheck.h"
 #include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
+#include "toolkit/SeriesGrid.h"
 
 namespace syl {
 
@@ -27,6 +30,7 @@ enum : int {
   TimeIncrement = 5,
   DrainageArea = 6,
   BaseFlow = 7,
+  Flows = 8,  // the flows' grid
 };
 }
 
@@ -39,10 +43,13 @@ inline constexpr FieldLimits kHydIncrementLimits{
     .kind = CheckKind::Minimum, .hard = Same(0.01), .blankAccepted = false};
 inline constexpr FieldLimits kHydAreaLimits{
     .kind = CheckKind::Minimum, .hard = Same(0.00015), .blankAccepted = false};
+// A flow: at least 0, falling or rising.
+inline constexpr FieldLimits kHydFlowLimits = SeriesValueLimits(kNoSeriesMax);
 
 // Every field of a hydrograph: its entry in the input hydrograph window (the identifiers in
-// lists, the numbers in text boxes), its columns on the record line, its limits and its unit.
-// The identifier columns that the identifier lists read too are named in SectionColumns.h.
+// lists, the numbers in text boxes), its columns on the record line, its limits and its unit;
+// then its flows, the window's grid. The identifier columns that the identifier lists read too
+// are named in SectionColumns.h.
 inline constexpr FieldSpec kInpHydFieldTable[] = {
     // field, box, kind, line, columns, limits, unit, shown, fixed unit
     {HydField::Identifier, 1, FieldKind::Identifier, {}, InputHydrographCols::Identifier},
@@ -52,22 +59,26 @@ inline constexpr FieldSpec kInpHydFieldTable[] = {
     {HydField::TimeIncrement, 5, FieldKind::Real, {}, {51, 60}, &kHydIncrementLimits, nullptr, true, "hr"},
     {HydField::DrainageArea, 6, FieldKind::Real, {}, {61, 70}, &kHydAreaLimits, &UnitLabelSet::AreaUnit},
     {HydField::BaseFlow, 7, FieldKind::Real, {}, {71, 80}, &kHydNotBelowZeroLimits, &UnitLabelSet::FlowUnit},
+    {HydField::Flows, 8, FieldKind::Real, kSeriesLine, SeriesValueColumns(1), &kHydFlowLimits, &UnitLabelSet::FlowUnit},
 };
-static_assert(FieldsInOrder(kInpHydFieldTable), "the hydrograph's fields are 1, 2, ... and keep to their columns");
-static_assert(BoxesAreFields(kInpHydFieldTable), "a field's box has the field's number");
-constexpr int kHydFields = static_cast<int>(std::size(kInpHydFieldTable));
+static_assert(SeriesFieldsInOrder(kInpHydFieldTable),
+              "the hydrograph's fields are 1, 2, ... each once, each in its box, on the record line in their "
+              "columns' order and within the line's room, each number with its limits; the flows' row last");
+// The record line's fields, and the fields of a hydrograph in the record store.
+inline constexpr RecordFields kInpHydRecordFields = SeriesRecordRows(kInpHydFieldTable);
+constexpr int kHydFields = HighestField(kInpHydRecordFields);
 
 constexpr const char* kInpHydHeader = "INPUT HYDROGRAPH:";
 constexpr int kInpHydHeaderWidth = 40;
 
-// Reads the section into the store, reset to 7 fields and one column. The first line is the
-// header whatever it holds. A line with text in columns 11-20 starts a hydrograph (its seven
+// Reads the section into the store, reset to kHydFields fields and one column. The first line is
+// the header whatever it holds. A line with text in columns 11-20 starts a hydrograph (its
 // fields trimmed, blank where a short line ends); a value line adds its flows to the last
 // hydrograph; flows before the first hydrograph belong to none and are dropped; blank lines
 // are passed over. A missing or empty file gives no hydrograph.
 void ReadInpHydSection(const std::string& path, RecordStore& store);
 
-// The record line of hydrograph k (80 columns for fields of at most 10 characters).
+// The record line of hydrograph k.
 std::string InputHydrographRecordLine(const RecordStore& store, int k);
 
 // True when hydrograph k reaches the file: it has an identifier and at least two flows.
@@ -78,10 +89,10 @@ bool InputHydrographWritten(const RecordStore& store, int k);
 // written (it then keeps its content).
 bool WriteInpHydSection(const std::string& path, const RecordStore& store);
 
-// The limits of box 1-7 (its row of kInpHydFieldTable); no limits for the identifiers.
-const FieldLimits& HydrographLimits(int index);
-// The checks of the boxes 2 (reach) to 7 (base flow); `selected` says whether a hydrograph is
-// chosen.
-FieldCheck CheckHydrographField(int index, const std::string& text, bool selected);
+// The check of the entry of a record line's field other than the identifier; `selected` says
+// whether a hydrograph is chosen. The reach is required, the storm may be blank; a number is
+// held to its row's limits. Without a hydrograph chosen a typed entry is refused, and so is
+// every number, blank ones too.
+FieldCheck CheckHydrographField(int field, const std::string& text, bool selected);
 
 }  // namespace syl

@@ -16,7 +16,7 @@ namespace syl {
 namespace {
 
 // A line with text in these columns starts a table.
-constexpr Columns kTableNameCols = FindField(kRainTableFieldTable, RainField::Identifier)->cols;
+constexpr Columns kTableNameCols = FindField(kRainTableRecordFields, RainField::Identifier)->cols;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void ReadRainDistSection(const std::string& path, RecordStore& store) {
   std::array<std::string, kRainFields + 1> fields;
   ForEachRecordLine(path, [&](const std::string& line) {
     if (!IsBlankLine(ColumnText(line, kTableNameCols))) {
-      for (const FieldSpec& f : kRainTableFieldTable) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
+      for (const FieldSpec& f : kRainTableRecordFields) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
       store.AddRecord(fields);
     } else if (IsSeriesValueLine(line)) {
       AppendSeriesValues(line, store, store.RecCount());
@@ -35,7 +35,7 @@ void ReadRainDistSection(const std::string& path, RecordStore& store) {
 
 std::string RainTableRecordLine(const RecordStore& s, int k) {
   std::string line;
-  for (const FieldSpec& f : kRainTableFieldTable) PutField(line, f, s.Field(f.field, k));
+  for (const FieldSpec& f : kRainTableRecordFields) PutField(line, f, s.Field(f.field, k));
   return line;
 }
 
@@ -152,11 +152,9 @@ std::vector<std::string> NamedRainTables() {
   return names;
 }
 
-const FieldLimits& RainIncrementLimits() { return kRainIncrementLimits; }
-
-FieldCheck CheckRainIncrement(const std::string& text, bool tableChosen) {
+FieldCheck CheckRainTableField(int field, const std::string& text, bool tableChosen) {
   if (!tableChosen) return IsBlankText(text) ? FieldCheck{true, Colour::Cyan} : Refused();
-  return CheckField(RainIncrementLimits(), text);
+  return CheckField(LimitsOf(kRainTableRecordFields, field), text);
 }
 
 }  // namespace syl

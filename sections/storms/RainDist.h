@@ -1,8 +1,9 @@
 // The RAINFALL DISTRIBUTION section: the rain tables, each a RainTableRecord line followed by
 // its accumulated-rainfall ordinates as series value lines (sections/storms/SeriesLines.h).
 //
-//   RainTableRecord: the fields of kRainTableFieldTable, the time increment with its decimal
-//   point; the line ends at column 40.
+//   RainTableRecord: columns 1-10 blank, then the fields of kRainTableFieldTable in their
+//   columns, the time increment with its decimal point; the line ends with the last field's
+//   columns, blank ones too.
 //
 // The header line is padded to 50 columns; one empty line follows the last table. Only tables
 // with at least two values are written; a section with none is an empty file.
@@ -12,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "sections/storms/SeriesLines.h"
 #include "toolkit/FieldCheck.h"
 #include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
+#include "toolkit/SeriesGrid.h"
 
 namespace syl {
 
@@ -22,6 +25,7 @@ namespace RainField {
 enum : int {
   Identifier = 1,
   TimeIncrement = 2,
+  Points = 3,  // the mass rainfall points' grid
 };
 }
 
@@ -32,24 +36,30 @@ inline constexpr FieldLimits kRainIncrementLimits{.kind = CheckKind::Range,
                                                   .hasUsual = true,
                                                   .usual = Same(0.001, 2.0),
                                                   .blankAccepted = false};
+// A mass rainfall point: at least 0; the window keeps the points from falling.
+inline constexpr FieldLimits kRainPointLimits = SeriesValueLimits(kNoSeriesMax);
 
 // The fields of a rain table: its entry in the rainfall distribution window, its columns on the
-// record line, its limits and its unit.
+// record line, its limits and its unit; then its points, the window's grid.
 inline constexpr FieldSpec kRainTableFieldTable[] = {
     // field, box, kind, line, columns, limits, unit, shown, fixed unit
     {RainField::Identifier, 1, FieldKind::Identifier, {}, {11, 20}},
     {RainField::TimeIncrement, 2, FieldKind::Real, {}, {31, 40}, &kRainIncrementLimits, nullptr, true, "hr"},
+    {RainField::Points, 3, FieldKind::Real, kSeriesLine, SeriesValueColumns(1), &kRainPointLimits},
 };
-static_assert(FieldsInOrder(kRainTableFieldTable), "the rain table's fields are 1, 2 and keep to their columns");
-static_assert(BoxesAreFields(kRainTableFieldTable), "a field's box has the field's number");
-constexpr int kRainFields = static_cast<int>(std::size(kRainTableFieldTable));
+static_assert(SeriesFieldsInOrder(kRainTableFieldTable),
+              "the rain table's fields are 1, 2, ... each once, each in its box, on the record line in their "
+              "columns' order and within the line's room, each number with its limits; the points' row last");
+// The record line's fields, and the fields of a table in the record store.
+inline constexpr RecordFields kRainTableRecordFields = SeriesRecordRows(kRainTableFieldTable);
+constexpr int kRainFields = HighestField(kRainTableRecordFields);
 
 constexpr const char* kRainDistHeader = "RAINFALL DISTRIBUTION:";
 constexpr int kRainDistHeaderWidth = 50;
 
-// Reads the section into the store, reset to 2 fields and one column. The first line is the
-// header whatever it holds. A line with text in columns 11-20 starts a table (identifier and
-// time increment trimmed); a value line adds its values to the last table; value lines before
+// Reads the section into the store, reset to kRainFields fields and one column. The first line
+// is the header whatever it holds. A line with text in columns 11-20 starts a table (its fields
+// trimmed); a value line adds its values to the last table; value lines before
 // the first table belong to none and are dropped; blank lines are passed over. A missing or
 // empty file gives no table.
 void ReadRainDistSection(const std::string& path, RecordStore& store);
@@ -79,10 +89,8 @@ extern const std::array<RainTableName, 48> DesignRainTableNames;
 // stability/freeboard section. What SettleRainTables is given after either window's Accept.
 std::vector<std::string> NamedRainTables();
 
-// The limits of the time increment (kRainIncrementLimits).
-const FieldLimits& RainIncrementLimits();
-// The check of the time-increment box: without a chosen table any text is refused (a blank
-// one accepted, cyan); with one, its limits.
-FieldCheck CheckRainIncrement(const std::string& text, bool tableChosen);
+// The check of the entry of a record line's number (the time increment): without a chosen table
+// any text is refused (a blank one accepted, cyan); with one, its row's limits.
+FieldCheck CheckRainTableField(int field, const std::string& text, bool tableChosen);
 
 }  // namespace syl

@@ -9,15 +9,13 @@ namespace syl {
 
 namespace {
 
-constexpr Columns kValueCols{21, 70};
-constexpr int kFirstValueColumn = 21;
+constexpr Columns kValueCols{SeriesValueColumns(1).first, SeriesValueColumns(kSeriesLineValues).last};
 
 // Calls fn with each non-blank value of a value line's five fields, trimmed.
 template <typename Fn>
 void ForEachLineValue(std::string_view line, Fn fn) {
-  for (int k = 0; k < kSeriesLineValues; ++k) {
-    const int first = kFirstValueColumn + kSeriesValueWidth * k;
-    std::string_view v = ColumnValueView(line, Columns{first, first + kSeriesValueWidth - 1});
+  for (int k = 1; k <= kSeriesLineValues; ++k) {
+    std::string_view v = ColumnValueView(line, SeriesValueColumns(k));
     if (!v.empty()) fn(v);
   }
 }

@@ -5,18 +5,64 @@
 //   follows the last value, so a line of n values is 20 + 10 n characters long.
 //
 // Blank values are never written: a line of blanks would read as the end of a section.
+//
+// A series section's field table (kInpHydFieldTable, kRainTableFieldTable) holds the fields of
+// its record line, then one row for its values, the grid of its window: that row's number names
+// the grid's caption, unit label, help entry and limits as a field's names its box's.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
 
 namespace syl {
 
 constexpr int kSeriesLineValues = 5;
 constexpr int kSeriesValueWidth = 10;
+
+// The columns of value i (1-5) of a value line.
+constexpr Columns SeriesValueColumns(int i) { return {11 + kSeriesValueWidth * i, 20 + kSeriesValueWidth * i}; }
+
+// The `line` of a series table's row of the values. A value line has no keyword; this only tells
+// that row from the record line's, whose `line` is empty.
+constexpr std::string_view kSeriesLine = "series values";
+constexpr bool IsSeriesValues(const FieldSpec& f) { return f.line == kSeriesLine; }
+
+// Where a series record line may hold fields: columns 1-10 stay blank (text there is taken for a
+// section header when the file is opened), and the model program reads no column after 80.
+constexpr Columns kSeriesRecordRoom{11, 80};
+
+// Whether a series section's field table is as its reader, writer and window take it: fields 1,
+// 2, ... each once, each shown in the box of its number (its caption, unit label, help entry and
+// limits go by that number too); first the record line's fields, the identifier as field 1,
+// the others in their columns' order (the order of the window's entries) and within `room`, each
+// number with its limits; last the values' row on kSeriesLine, in the first value's columns. A new
+// field takes the number one above the highest, so that no box, label or help entry moves.
+template <size_t N>
+constexpr bool SeriesFieldsInOrder(const FieldSpec (&table)[N], Columns room = kSeriesRecordRoom) {
+  if (N < 2 || !FieldsInOrder(table, FieldNumbering::OnceEach)) return false;
+  if (table[0].field != 1 || table[0].kind != FieldKind::Identifier) return false;
+  for (size_t i = 0; i < N; ++i) {
+    const FieldSpec& f = table[i];
+    // A number without limits stops the build too: reading its limits is no constant expression.
+    if (f.box != f.field || (f.kind == FieldKind::Real && f.limits->kind == CheckKind::None)) return false;
+    if (i + 1 == N) {
+      const Columns first = SeriesValueColumns(1);
+      return IsSeriesValues(f) && f.cols.first == first.first && f.cols.last == first.last;
+    }
+    if (!f.line.empty() || f.cols.first < room.first || f.cols.last > room.last) return false;
+    if (i > 0 && f.cols.first <= table[i - 1].cols.last) return false;
+  }
+  return false;
+}
+
+// The record line's rows and the values' row of a table SeriesFieldsInOrder holds.
+constexpr RecordFields SeriesRecordRows(RecordFields table) { return table.first(table.size() - 1); }
+constexpr const FieldSpec& SeriesValuesRow(RecordFields table) { return table.back(); }
 
 // A value line: columns 11-20 blank after trimming and columns 21-70 not all blank.
 bool IsSeriesValueLine(std::string_view line);

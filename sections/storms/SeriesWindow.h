@@ -25,6 +25,7 @@
 #include "toolkit/SeriesGridView.h"
 
 class QAction;
+class QBoxLayout;
 class QGridLayout;
 class QLayout;
 class QMenu;
@@ -109,13 +110,14 @@ class SeriesWindow : public EntryWindow {
   const int plotType_;
 };
 
-// The section a record window edits: its reader into the record store and its writer, and the
-// record's fields the window shows in entries (a field table, in the order Enter and Tab go
-// through them; the grid comes after the last).
+// The section a record window edits: its reader into the record store and its writer, and its
+// field table (SeriesFieldsInOrder, sections/storms/SeriesLines.h): the record's fields the
+// window shows in entries, in the order Enter and Tab go through them, then the values' row,
+// whose number names the grid's caption, unit label and help entry.
 struct RecordSection {
   void (*read)(const std::string& path, RecordStore& store);
   bool (*write)(const std::string& path, const RecordStore& store);
-  RecordFields entries;
+  RecordFields table;
 };
 
 class RecordSeriesWindow : public SeriesWindow {
@@ -160,7 +162,7 @@ class RecordSeriesWindow : public SeriesWindow {
   // The entries, by their box number: the row of the field an entry shows (nullptr for none),
   // the entry itself (its list or its text box), its text (a list's accepted name), what it
   // shows (a list as its accepted name) and its colour.
-  const FieldSpec* entryField(int box) const { return FindBox(records_.entries, box); }
+  const FieldSpec* entryField(int box) const { return FindBox(entries_, box); }
   QWidget* entry(int box) const { return boxes_.widget(box); }
   std::string entryText(int box) const { return boxes_.text(box); }
   void setEntryText(int box, std::string_view text) { boxes_.setText(box, text); }
@@ -169,9 +171,11 @@ class RecordSeriesWindow : public SeriesWindow {
   // Building the frame: the rows of `fields`, for each entry in turn its caption (by field), its
   // list (cmbInp) or its text box of 10 characters (txtInp, centred, white), and beside a number
   // its unit label, at least as wide as `widestUnit` (none: no least width), showing the field's
-  // fixed unit. The unit labels of the session's units are filled by showUnits at the load.
+  // fixed unit. The unit labels of the session's units are filled at the load (loadRecords).
   void addEntryRows(QGridLayout* fields, std::span<const FieldCaption> captions, const char* widestUnit);
-  void showUnits();
+  // The grid's caption (the values' row's) and, when the row has a unit, its unit label, into
+  // `heading`.
+  void addValuesCaption(QBoxLayout* heading, std::span<const FieldCaption> captions, const char* widestUnit);
 
   // The identifier box left with `name`: the record the name chooses (ChooseRecord: the last of
   // that identifier in any letter case; a blank name chooses none) becomes `selected`, then
@@ -180,8 +184,8 @@ class RecordSeriesWindow : public SeriesWindow {
   void chooseRecord(const std::string& name, int& selected, const std::function<void(int)>& show,
                     const std::function<void()>& start, const std::function<void()>& none = nullptr);
   // Enter or Tab (other keys are typed): entry `index` is checked, the focus goes on to the
-  // entry after it (stays, when it was refused), and the key is consumed. After the last entry
-  // the grid's second cell is selected, then Display Data's rule.
+  // entry after it in the table's order (stays, when it was refused), and the key is consumed.
+  // After the last entry the grid's second cell is selected, then Display Data's rule.
   void advanceEntry(int index, int& keyAscii);
   // The note above the grid (Label4(0)), the grid of `rows` rows and the rest of the frame's
   // foot (SeriesWindow::addSeriesGrid).
@@ -190,8 +194,9 @@ class RecordSeriesWindow : public SeriesWindow {
   // The Tab order (the entries, then the grid); the buttons and boxes routed to their handlers,
   // with the grid's; the frame finished.
   void routeRecordControls();
-  // The load after resetSeries: no entry left and Accept not begun, the grid cleared, the
-  // section read with no record current and the grid's cell at row 0, column 0.
+  // The load after resetSeries: the unit labels filled from the session's units, no entry left
+  // and Accept not begun, the grid cleared, the section read with no record current and the
+  // grid's cell at row 0, column 0.
   void loadRecords();
   // Delete: the record shown is stored; when the identifier box is not blank and the user
   // answers Yes to `question` (titled with the window's caption), its entry leaves the list and
@@ -208,6 +213,7 @@ class RecordSeriesWindow : public SeriesWindow {
  private:
   const char* title_;  // the window's caption, the title of its questions
   const RecordSection records_;
+  const RecordFields entries_;  // the record line's rows
   const RecordBoxes boxes_{cmbInp, txtInp};
 };
 

@@ -15,6 +15,7 @@
 #include "platform/Text.h"
 #include "plots/PlotRequest.h"
 #include "plots/frmIO_Plots.h"
+#include "sections/storms/SeriesLines.h"
 #include "toolkit/GridControl_qt.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
@@ -119,7 +120,10 @@ void SeriesWindow::mnuDelInsItem_Click(int index) {
 RecordSeriesWindow::RecordSeriesWindow(const char* objectName, int section, const char* caption,
                                        const char* helpCode, int plotType, const RecordSection& records,
                                        QWidget* parent)
-    : SeriesWindow(objectName, section, caption, helpCode, plotType, parent), title_(caption), records_(records) {}
+    : SeriesWindow(objectName, section, caption, helpCode, plotType, parent),
+      title_(caption),
+      records_(records),
+      entries_(SeriesRecordRows(records.table)) {}
 
 void RecordSeriesWindow::cmbInp_GotFocus(int index) { cmbInp[index]->enter(); }
 
@@ -131,7 +135,7 @@ void RecordSeriesWindow::CmdPlot_Click() {
 void RecordSeriesWindow::addEntryRows(QGridLayout* fields, std::span<const FieldCaption> captions,
                                       const char* widestUnit) {
   int row = 0;
-  for (const FieldSpec& f : records_.entries) {
+  for (const FieldSpec& f : entries_) {
     fields->addWidget(addInputLabel(f.box, CaptionOf(captions, f.field)), row, 0);
     if (f.kind == FieldKind::Identifier) {
       auto* list = cmbInp.add(f.box, new IdentifierBox(this, QString("cmbInp_%1").arg(f.box), TypedLength(f)));
@@ -152,16 +156,30 @@ void RecordSeriesWindow::addEntryRows(QGridLayout* fields, std::span<const Field
   }
 }
 
-void RecordSeriesWindow::showUnits() { showFieldUnits(records_.entries); }
+void RecordSeriesWindow::addValuesCaption(QBoxLayout* heading, std::span<const FieldCaption> captions,
+                                          const char* widestUnit) {
+  const FieldSpec& f = SeriesValuesRow(records_.table);
+  heading->addWidget(addInputLabel(f.box, CaptionOf(captions, f.field)));
+  if (HasUnit(f)) {
+    QLabel* unit = addUnitLabel(f.box, widestUnit);
+    unit->setText(ToQ(f.fixedUnit));
+    heading->addWidget(unit);
+  }
+}
 
 void RecordSeriesWindow::advanceEntry(int index, int& keyAscii) {
   if (keyAscii != kKeyTab && keyAscii != kKeyEnter) return;
   keyAscii = 0;
-  checkEntry(index);
-  // A refused entry has lowered its index: the entry after that is itself.
-  for (const FieldSpec& f : records_.entries) {
-    if (f.box > index) {
-      entry(f.box)->setFocus(Qt::TabFocusReason);
+  int checked = index;
+  checkEntry(checked);
+  // A refused entry has lowered its index: it keeps the focus.
+  if (checked != index) {
+    entry(index)->setFocus(Qt::TabFocusReason);
+    return;
+  }
+  for (size_t i = 0; i + 1 < entries_.size(); ++i) {
+    if (entries_[i].box == index) {
+      entry(entries_[i + 1].box)->setFocus(Qt::TabFocusReason);
       return;
     }
   }
@@ -181,7 +199,7 @@ void RecordSeriesWindow::addRecordGrid(QVBoxLayout* outer, const char* note, int
 
 void RecordSeriesWindow::routeRecordControls() {
   std::vector<QWidget*> order;
-  for (const FieldSpec& f : records_.entries) order.push_back(entry(f.box));
+  for (const FieldSpec& f : entries_) order.push_back(entry(f.box));
   order.push_back(MSFlexGrid1);
   setTabChain(order);
   connect(cmdDelCur, &QPushButton::clicked, this, [this] { cmdDelCur_Click(); });
@@ -191,6 +209,7 @@ void RecordSeriesWindow::routeRecordControls() {
 }
 
 void RecordSeriesWindow::loadRecords() {
+  showFieldUnits(records_.table);
   LastInput = 0;
   Accepting = false;
   series_->clear();

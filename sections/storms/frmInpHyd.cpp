@@ -23,7 +23,6 @@ constexpr const char* kHelpCode = "IH";
 constexpr int kGridRows = 10;
 constexpr const char* kGridNote =
     " Click grid cell to edit previously entered data. RIGHT click to insert or delete  a value.";
-constexpr int kFlows = 8;  // the grid's caption and unit label
 constexpr int kNewHydrographCells = 2;  // the "0" and the open cell after it
 
 namespace F = HydField;
@@ -36,6 +35,7 @@ constexpr FieldCaption kCaptions[] = {
     {F::TimeIncrement, "Input Hydrograph Time Increment:"},
     {F::DrainageArea, "Input Hydrograph Drainage Area:"},
     {F::BaseFlow, "Input Hydrograph Base Flow:"},
+    {F::Flows, "Input Hydrograph Flows"},
 };
 static_assert(EveryShownFieldCaptioned(kInpHydFieldTable, kCaptions), "every field the window shows has its caption");
 
@@ -44,10 +44,10 @@ static_assert(BoxOf(F::Identifier) == RecordSeriesWindow::kIdentifierBox &&
                   F::Identifier == RecordSeriesWindow::kIdentifierField,
               "the identifier chooses the hydrograph");
 
-// A hydrograph's fields the window shows from its record and stores back: all but its
-// identifier, which chooses it.
-constexpr auto kHydrographBoxes =
-    FieldSubset(kInpHydFieldTable, [](const FieldSpec& f) { return f.field != F::Identifier; });
+// A hydrograph's fields the window shows from its record and stores back: all of its record
+// line but its identifier, which chooses it.
+constexpr auto kHydrographBoxes = FieldSubset(
+    kInpHydFieldTable, [](const FieldSpec& f) { return !IsSeriesValues(f) && f.field != F::Identifier; });
 
 // The identifier, reach and storm lists take at most 10 characters, after trimming.
 std::string ListEntry(const std::string& text) {
@@ -58,7 +58,7 @@ std::string ListEntry(const std::string& text) {
 
 frmInpHyd::frmInpHyd(QWidget* parent)
     : RecordSeriesWindow("frmInpHyd", kInpHyd, kCaption, kHelpCode, kPlotInputHydrograph,
-                         {.read = ReadInpHydSection, .write = WriteInpHydSection, .entries = kInpHydFieldTable}, parent) {
+                         {.read = ReadInpHydSection, .write = WriteInpHydSection, .table = kInpHydFieldTable}, parent) {
   buildControls();
 }
 
@@ -74,8 +74,7 @@ void frmInpHyd::buildControls() {
   cmdDelCur = addActionButtons(outer, fields, 170, {{"cmdDelCur", "   Delete    Hydrograph"}}).front();
 
   auto* heading = new QHBoxLayout;
-  heading->addWidget(addInputLabel(kFlows, "Input Hydrograph Flows"));
-  heading->addWidget(addUnitLabel(kFlows, "cu m/sec"));
+  addValuesCaption(heading, kCaptions, "cu m/sec");
   QLabel* every = Label2.add(1, new QLabel("@ Input Hydrograph Time Increment", this));
   every->setObjectName("Label2_1");
   heading->addWidget(every);
@@ -89,8 +88,6 @@ void frmInpHyd::buildControls() {
 
 void frmInpHyd::Form_Load() {
   loadFrame();
-  showUnits();
-  lblInUnit[kFlows]->setText(ToQ(session().UnitLabels.FlowUnit));
 
   resetSeries(false, kNoSeriesMax);
   SelectedHydrograph = 0;
@@ -146,7 +143,7 @@ void frmInpHyd::StoreInputHydrograph() {
 
 void frmInpHyd::ClearWindow() {
   series_->clear();
-  for (const FieldSpec& f : kInpHydFieldTable) {
+  for (const FieldSpec& f : kInpHydRecordFields) {
     setEntryText(f.box, " ");
     paintEntry(f.box, Colour::White);
   }
@@ -211,7 +208,7 @@ void frmInpHyd::cmdDelCur_Click() {
       store_.DeleteRecordRange(p);
       for (const FieldSpec& f : kHydrographBoxes) store_.SetField(f.field, p, "");
     }
-    for (const FieldSpec& f : kInpHydFieldTable) setEntryText(f.box, "");
+    for (const FieldSpec& f : kInpHydRecordFields) setEntryText(f.box, "");
     series_->clear();
     SelectedHydrograph = 0;
   });

@@ -17,11 +17,13 @@ class frmInpHyd : public RecordSeriesWindow {
   void Form_Load() override;
 
   void ShowInputHydrograph(int k);
-  // Starts the selected hydrograph anew: no flows, boxes 2-7 empty, "0" in the first cell.
+  // Starts the selected hydrograph anew: no flows, every box but the identifier empty, "0" in
+  // the first cell.
   void StartInputHydrograph();
   // Stores the boxes and the grid into the current hydrograph.
   void StoreInputHydrograph();
-  // Checks entry `index` (1-3 the lists, 4-7 the boxes); a refused entry lowers index by one.
+  // Checks entry `index` (a list or a box, by its field's number); a refused entry lowers index
+  // by one.
   void CheckHydrographEntry(int& index);
   // Enter or Tab in an entry: check, then on to the next entry; the key is consumed.
   void HydrographEntryKeyPress(int index, int& keyAscii) { advanceEntry(index, keyAscii); }
@@ -29,8 +31,9 @@ class frmInpHyd : public RecordSeriesWindow {
   int SelectedHydrograph = 0;  // the hydrograph chosen, 0 none
   const RecordStore& Hydrographs() const { return store_; }
 
-  // cmbInp: 1 identifier, 2 reach, 3 storm; txtInp: 4 start time, 5 time increment,
-  // 6 drainage area, 7 base flow.
+  // cmbInp and txtInp: the lists and boxes of the fields of kInpHydFieldTable by their numbers
+  // (1 identifier, 2 reach, 3 storm, 4 start time, 5 time increment, 6 drainage area, 7 base
+  // flow, ...); lblInput and lblInUnit of the flows' grid by the number of its row (8).
   ControlArray<QLabel> Label2;  // 1
 
   // Event handlers.

@@ -22,7 +22,6 @@ namespace {
 constexpr const char* kCaption = "Rainfall Distribution";
 constexpr const char* kHelpCode = "RD";
 constexpr int kGridRows = 12;
-constexpr int kPoints = 3;  // the grid's caption
 constexpr const char* kGridNote =
     " Click cell in grid to edit previously entered data. RIGHT click to insert or delete  a value.";
 
@@ -31,6 +30,7 @@ namespace F = RainField;
 constexpr FieldCaption kCaptions[] = {
     {F::Identifier, "Rain Table Identifier:"},
     {F::TimeIncrement, "Rain Table Time Increment:"},
+    {F::Points, "Mass Rainfall Points"},
 };
 static_assert(EveryShownFieldCaptioned(kRainTableFieldTable, kCaptions), "every field the window shows has its caption");
 
@@ -40,16 +40,16 @@ static_assert(BoxOf(F::Identifier) == RecordSeriesWindow::kIdentifierBox &&
               "the identifier chooses the table");
 constexpr int kIncrementBox = BoxOf(F::TimeIncrement);
 
-// A table's fields the window shows from its record and stores back: all but its identifier,
-// which chooses it.
-constexpr auto kTableBoxes =
-    FieldSubset(kRainTableFieldTable, [](const FieldSpec& f) { return f.field != F::Identifier; });
+// A table's fields the window shows from its record and stores back: all of its record line but
+// its identifier, which chooses it.
+constexpr auto kTableBoxes = FieldSubset(
+    kRainTableFieldTable, [](const FieldSpec& f) { return !IsSeriesValues(f) && f.field != F::Identifier; });
 
 }  // namespace
 
 frmRainDist::frmRainDist(QWidget* parent)
     : RecordSeriesWindow("frmRainDist", kRainDist, kCaption, kHelpCode, kPlotRainfallDistribution,
-                         {.read = ReadRainDistSection, .write = WriteRainDistSection, .entries = kRainTableFieldTable}, parent) {
+                         {.read = ReadRainDistSection, .write = WriteRainDistSection, .table = kRainTableFieldTable}, parent) {
   buildControls();
 }
 
@@ -65,7 +65,7 @@ void frmRainDist::buildControls() {
   cmdDelCur = addActionButtons(outer, fields, 170, {{"cmdDelCur", "Delete Distribution"}}).front();
 
   auto* heading = new QHBoxLayout;
-  heading->addWidget(addInputLabel(kPoints, "Mass Rainfall Points"));
+  addValuesCaption(heading, kCaptions, nullptr);
   Label3 = new QLabel("@ Rain Table Time Increment", this);
   Label3->setObjectName("Label3");
   heading->addWidget(Label3);
@@ -164,10 +164,10 @@ void frmRainDist::CheckRainEntry(int& index) {
         EntryOk = false;
       }
     }
-  } else if (f && f->field == F::TimeIncrement) {
+  } else if (f && f->kind == FieldKind::Real) {
     const std::string text = entryText(index);
     if (!Accepting || !IsBlankText(text)) {
-      FieldCheck check = CheckRainIncrement(text, SelectedTable > 0);
+      FieldCheck check = CheckRainTableField(f->field, text, SelectedTable > 0);
       EntryOk = check.accepted;
       paintEntry(index, check.colour);
     }
@@ -211,7 +211,7 @@ void frmRainDist::cmdDelCur_Click() {
       for (const FieldSpec& f : kTableBoxes) store_.SetField(f.field, k, "");
     }
     SelectedTable = 0;
-    for (const FieldSpec& f : kRainTableFieldTable) setEntryText(f.box, "");
+    for (const FieldSpec& f : kRainTableRecordFields) setEntryText(f.box, "");
     // No series: a blank first cell, the entry at the second.
     series_->start(" ", 0);
   });

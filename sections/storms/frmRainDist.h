@@ -25,7 +25,8 @@ class frmRainDist : public RecordSeriesWindow {
   // Stores the boxes and the grid into the table that is current.
   void StoreRainTable();
   void ShowRainTable(int k);
-  // Checks box `index` (1 identifier, 2 time increment); a refused entry lowers index by one.
+  // Checks entry `index` (the identifier's list or a box, by its field's number); a refused
+  // entry lowers index by one.
   void CheckRainEntry(int& index);
   // Enter or Tab in a box: check, then on to the next entry; the key is consumed.
   void RainEntryKeyPress(int index, int& keyAscii) { advanceEntry(index, keyAscii); }
@@ -33,7 +34,9 @@ class frmRainDist : public RecordSeriesWindow {
   int SelectedTable = 0;  // the table shown, 0 none
   const RecordStore& Tables() const { return store_; }
 
-  // cmbInp: 1 the identifier; txtInp: 2 the time increment.
+  // cmbInp and txtInp: the list and boxes of the fields of kRainTableFieldTable by their numbers
+  // (1 the identifier, 2 the time increment, ...); lblInput of the points' grid by the number of
+  // its row (3).
   QLabel* Label3 = nullptr;
 
   // Event handlers.

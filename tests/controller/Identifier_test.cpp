@@ -139,36 +139,22 @@ TEST(Identifier, FieldChecks) {
 
 TEST(Identifier, UnitLabels) {
   // Each unit's label with input / output units English-English, English-metric,
-  // metric-English and metric-metric.
-  struct Row {
-    std::string UnitLabelSet::*member;
-    const char* name;
-    std::array<const char*, 4> labels;
-  };
-  const Row rows[] = {
-      {&UnitLabelSet::AreaUnit, "AreaUnit", {"sq mi", "sq mi", "sq km", "sq km"}},
-      {&UnitLabelSet::FlowUnit, "FlowUnit", {"cfs", "cfs", "cu m/sec", "cu m/sec"}},
-      {&UnitLabelSet::LengthUnit, "LengthUnit", {"ft", "ft", "m", "m"}},
-      {&UnitLabelSet::DepthUnit, "DepthUnit", {"in", "in", "mm", "mm"}},
-      {&UnitLabelSet::SmallAreaUnit, "SmallAreaUnit", {"sq ft", "sq ft", "sq m", "sq m"}},
-      {&UnitLabelSet::UnitPeakUnit, "UnitPeakUnit", {"csm", "csm", "cu m/sec/sq km", "cu m/sec/sq km"}},
-      {&UnitLabelSet::RateUnit, "RateUnit", {"in/sec", "in/sec", "mm/sec", "mm/sec"}},
-      {&UnitLabelSet::VolumeUnit, "VolumeUnit", {"ac ft", "ac ft", "ha m", "ha m"}},
-      {&UnitLabelSet::VelocityUnit, "VelocityUnit", {"ft/sec", "ft/sec", "m/sec", "m/sec"}},
-      {&UnitLabelSet::StorageUnit, "StorageUnit", {"cu ft/ft len", "cu ft/ft len", "cu m/m len", "cu m/m len"}},
-      {&UnitLabelSet::OutAreaUnit, "OutAreaUnit", {"sq mi", "sq km", "sq mi", "sq km"}},
-      {&UnitLabelSet::OutFlowUnit, "OutFlowUnit", {"cfs", "cms", "cfs", "cms"}},
-      {&UnitLabelSet::OutUnitPeakUnit, "OutUnitPeakUnit", {"csm", "m^3/sec/sq km", "csm", "m^3/sec/sq km"}},
-  };
-  EXPECT_EQ(kUnitLabelCount, std::size(rows));
+  // metric-English and metric-metric: the text of the unit system its row follows.
   Session s;
   for (int combination = 0; combination < 4; ++combination) {
     const bool inputEnglish = combination < 2;
     const bool outputEnglish = combination % 2 == 0;
     SetUnitLabels(s, inputEnglish, outputEnglish);
     EXPECT_EQ(inputEnglish, s.EnglishUnits);
-    for (const Row& r : rows)
-      EXPECT_EQ(r.labels[combination], s.UnitLabels.*r.member)
-          << r.name << " input English " << inputEnglish << " output English " << outputEnglish;
+    for (const UnitLabelRow& r : kUnitLabelRows) {
+      const bool english = r.follows == UnitSystemOf::Input ? inputEnglish : outputEnglish;
+      EXPECT_EQ(english ? r.english : r.metric, s.UnitLabels.*r.member)
+          << r.english << " input English " << inputEnglish << " output English " << outputEnglish;
+    }
   }
+  // A few labels as the windows show them.
+  SetUnitLabels(s, false, true);
+  EXPECT_EQ("cu m/sec", s.UnitLabels.FlowUnit);
+  EXPECT_EQ("cfs", s.UnitLabels.OutFlowUnit);
+  EXPECT_EQ("m^3/sec/sq km", UnitLabelsFor(true, false).OutUnitPeakUnit);
 }

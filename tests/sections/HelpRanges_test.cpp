@@ -48,8 +48,9 @@ std::vector<double> Distinct(const std::vector<double>& all) {
   return out;
 }
 
-// The numbers a range text shows. Labels with figures ("1-Day", "24-Hr") are no bounds; a minus
-// sign right before a figure, at the start or after a blank, makes it negative ("-12.78 - 26.67").
+// The numbers a range text shows. Labels with figures ("1-Day", "24-Hr") are no bounds, nor are
+// figures within a unit ("m3/s", "m^3/sec"); a minus sign right before a figure, at the start or
+// after a blank, makes it negative ("-12.78 - 26.67").
 std::vector<double> ShownNumbers(const std::string& range) {
   const std::string text = std::regex_replace(range, std::regex(R"(\b\d+-(Day|Hr)\b)"), "");
   std::vector<double> numbers;
@@ -59,6 +60,10 @@ std::vector<double> ShownNumbers(const std::string& range) {
                         (s[i] == '.' && std::isdigit(static_cast<unsigned char>(s[i + 1])));
     if (!figure) {
       ++i;
+      continue;
+    }
+    if (i > 0 && (std::isalpha(static_cast<unsigned char>(s[i - 1])) || s[i - 1] == '^')) {
+      while (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '.') ++i;  // a unit's figures
       continue;
     }
     const bool negative = i > 0 && s[i - 1] == '-' && (i == 1 || s[i - 2] == ' ');
@@ -101,9 +106,6 @@ std::map<std::string, std::vector<FieldLimits>> CheckedEntries() {
       {"GO 2", {GlobalLimits(2)}},
       {"GO 3", {GlobalLimits(3)}},
       {"ID 3", {MinimumHydrographValueLimits()}},
-      {"RD 2", {RainIncrementLimits()}},
-      {"RD 3", {SeriesValueLimits(kNoSeriesMax)}},
-      {"IH 8", {SeriesValueLimits(kNoSeriesMax)}},
       {"DH 1", {SeriesValueLimits(kUnitHydrographRatioMax)}},
       {"AR 12", {TcLimits(A::SheetLength), TcLimits(A::Shallow1Length), TcLimits(A::Channel1Length)}},
       {"AR 13", {TcLimits(A::SheetSlope), TcLimits(A::Shallow1Slope), TcLimits(A::Channel1Slope)}},
@@ -125,8 +127,13 @@ std::map<std::string, std::vector<FieldLimits>> CheckedEntries() {
   auto boxes = [&](const std::string& code, std::initializer_list<int> indexes, auto limits) {
     for (int i : indexes) t[code + " " + std::to_string(i)] = {limits(i)};
   };
-  boxes("IH", {4, 5, 6, 7}, HydrographLimits);
   boxes("SA", {3, 4, 7}, StormLimits);
+  // The series windows' entries are their numbers and their grid's values, each under its
+  // field's number.
+  for (const FieldSpec& f : kInpHydFieldTable)
+    if (f.limits) t["IH " + std::to_string(f.field)] = {*f.limits};
+  for (const FieldSpec& f : kRainTableFieldTable)
+    if (f.limits) t["RD " + std::to_string(f.field)] = {*f.limits};
   // The reach's entries are its checked number boxes, each under its field's number.
   for (const FieldSpec& f : kReachEntryBoxes)
     if (f.limits) t["RC " + std::to_string(f.field)] = {*f.limits};
@@ -156,6 +163,16 @@ const std::set<std::string> kNotNumberChecks = {"ID 1", "ID 2", "SA 6"};
 bool IsTextLength(const HelpEntry& e) { return e.englishRange.find("characters") != std::string::npos; }
 
 }  // namespace
+
+TEST(HelpRanges, FiguresOfUnitsAndLabelsAreNoBounds) {
+  const std::pair<const char*, std::vector<double>> cases[] = {
+      {"0 - 5 m3/s", {0, 5}},
+      {"-12.78 - 26.67 m^3/sec/sq km", {-12.78, 26.67}},
+      {"0.5 cu m/sec or more", {0.5}},
+      {"1-Day 2 in", {2}},
+  };
+  for (const auto& [range, numbers] : cases) EXPECT_EQ(numbers, ShownNumbers(range)) << range;
+}
 
 TEST(HelpRanges, EveryRangeShownIsTheRangeChecked) {
   const std::map<std::string, std::vector<FieldLimits>> checked = CheckedEntries();

@@ -168,6 +168,28 @@ class SectionWindowFixture : public WindowFixture {
   }
   std::string Written() const { return written(Section); }
   bool AcceptCannotWrite(const QPointer<Form>& w) { return acceptCannotWrite(w, Section); }
+  // For each of `rows` in turn: the window opened on `fixture`, `type` run (the row's entry
+  // typed, and nothing else) and Accept pressed; then the window opened anew on what it wrote,
+  // `check` run, and the window closed by Cancel.
+  void TypeAloneAcceptAndReopen(const std::string& fixture, syl::RecordFields rows,
+                                const std::function<void(Form*, const syl::FieldSpec&)>& type,
+                                const std::function<void(Form*, const syl::FieldSpec&)>& check) {
+    QPointer<Form> w = Open();
+    ASSERT_NE(nullptr, w);
+    Click(w->cmdCancel);
+    for (const syl::FieldSpec& f : rows) {
+      syl::CopyFile(Fixture(fixture), temp(Section));
+      w = openSection<Form>(Section);
+      ASSERT_NE(nullptr, w);
+      type(w, f);
+      Accept(w);
+      ASSERT_TRUE(w.isNull()) << "field " << f.field;
+      w = openSection<Form>(Section);
+      ASSERT_NE(nullptr, w);
+      check(w, f);
+      Click(w->cmdCancel);
+    }
+  }
 };
 
 }  // namespace syltest

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sections/storms/SeriesLines.h"
+#include "SeriesFieldChecks.h"
 #include "support/Golden.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
@@ -55,7 +56,11 @@ TEST(InpHydSection, ReadsEveryHydrographAndWritesThoseWithTwoFlows) {
                                                        {"7."},
                                                        {}};
   for (int k = 1; k <= 7; ++k) {
-    for (int f = 1; f <= kHydFields; ++f) EXPECT_EQ(fields[k - 1][f - 1], s.Field(f, k)) << k << " " << f;
+    // The record line's fields in the table's order; a field after these reads blank.
+    for (size_t i = 0; i < kInpHydRecordFields.size(); ++i) {
+      const int f = kInpHydRecordFields[i].field;
+      EXPECT_EQ(i < fields[k - 1].size() ? fields[k - 1][i] : "", s.Field(f, k)) << k << " " << f;
+    }
     EXPECT_EQ(flows[k - 1], SeriesValues(s, k)) << k;
   }
   EXPECT_EQ(21, s.TableRowCount());
@@ -171,4 +176,10 @@ TEST(InpHydSection, EntryChecks) {
     EXPECT_EQ(c.accepted, r.accepted) << c.index << " '" << c.text << "' " << c.selected;
     EXPECT_EQ(c.accepted ? Colour::Cyan : Colour::Red, r.colour) << c.index << " '" << c.text << "'";
   }
+  // Every number of the record line is held to its row's limits, and refused without a
+  // hydrograph chosen.
+  syltest::ExpectNumbersHeldToTheirLimits(kInpHydRecordFields, [](int f, const char* text) {
+    EXPECT_FALSE(CheckHydrographField(f, text, false).accepted) << f << " '" << text << "'";
+    return CheckHydrographField(f, text, true);
+  });
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sections/storms/SeriesLines.h"
+#include "SeriesFieldChecks.h"
 #include "support/Golden.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
@@ -111,7 +112,11 @@ TEST(RainDistSection, TimeIncrementColours) {
       {"  ", true, Colour::Red},     {"0.1", false, Colour::Red},   {"", false, Colour::Cyan},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(c.colour, CheckRainIncrement(c.text, c.tableChosen).colour) << c.text << " " << c.tableChosen;
+    EXPECT_EQ(c.colour, CheckRainTableField(RainField::TimeIncrement, c.text, c.tableChosen).colour)
+        << c.text << " " << c.tableChosen;
+  // Every number of the record line is held to its row's limits.
+  syltest::ExpectNumbersHeldToTheirLimits(
+      kRainTableRecordFields, [](int f, const char* text) { return CheckRainTableField(f, text, true); });
 }
 
 // The tables every section names: the storms' in row order, then the stability and freeboard

@@ -16,6 +16,41 @@ std::vector<std::string> Lines(const std::vector<std::string>& values, std::stri
   return out;
 }
 
+// A series section's table as its reader, writer and window take it, and the mistakes in a new
+// field's row that stop the build rather than show another field's label or help, skip the
+// field's limits or write it where the model program reads nothing.
+constexpr FieldLimits kLimits{.kind = CheckKind::Minimum, .hard = Same(0)};
+constexpr FieldLimits kNoLimits{};
+constexpr FieldSpec kTable[] = {
+    {1, 1, FieldKind::Identifier, {}, {11, 20}},
+    {2, 2, FieldKind::Real, {}, {71, 80}, &kLimits},
+    {3, 3, FieldKind::Real, kSeriesLine, SeriesValueColumns(1), &kLimits},
+};
+static_assert(SeriesFieldsInOrder(kTable));
+constexpr FieldSpec kNewField[] = {kTable[0], {4, 4, FieldKind::Real, {}, {21, 30}, &kLimits}, kTable[1], kTable[2]};
+static_assert(SeriesFieldsInOrder(kNewField), "a new field: the number one above the highest, in its columns' place");
+constexpr FieldSpec kTakesTheValuesNumber[] = {kTable[0], {3, 3, FieldKind::Real, {}, {21, 30}, &kLimits}, kTable[1],
+                                               kTable[2]};
+static_assert(!SeriesFieldsInOrder(kTakesTheValuesNumber));
+constexpr FieldSpec kNumberSkipped[] = {kTable[0], {5, 5, FieldKind::Real, {}, {21, 30}, &kLimits}, kTable[1],
+                                        kTable[2]};
+static_assert(!SeriesFieldsInOrder(kNumberSkipped));
+constexpr FieldSpec kOtherBox[] = {kTable[0], {4, 2, FieldKind::Real, {}, {21, 30}, &kLimits}, kTable[1], kTable[2]};
+static_assert(!SeriesFieldsInOrder(kOtherBox));
+constexpr FieldSpec kWithoutLimits[] = {kTable[0], {4, 4, FieldKind::Real, {}, {21, 30}, &kNoLimits}, kTable[1],
+                                        kTable[2]};
+static_assert(!SeriesFieldsInOrder(kWithoutLimits));
+constexpr FieldSpec kPastColumn80[] = {kTable[0], kTable[1], {4, 4, FieldKind::Real, {}, {81, 90}, &kLimits}, kTable[2]};
+static_assert(!SeriesFieldsInOrder(kPastColumn80));
+static_assert(SeriesFieldsInOrder(kPastColumn80, {11, 90}), "a line agreed to be longer");
+constexpr FieldSpec kInColumns1To10[] = {kTable[0], kTable[1], {4, 4, FieldKind::Real, {}, {1, 10}, &kLimits}, kTable[2]};
+static_assert(!SeriesFieldsInOrder(kInColumns1To10));
+constexpr FieldSpec kOutOfColumnOrder[] = {kTable[0], kTable[1], {4, 4, FieldKind::Real, {}, {21, 30}, &kLimits},
+                                           kTable[2]};
+static_assert(!SeriesFieldsInOrder(kOutOfColumnOrder));
+constexpr FieldSpec kAfterTheValues[] = {kTable[0], kTable[1], kTable[2], {4, 4, FieldKind::Real, {}, {21, 30}, &kLimits}};
+static_assert(!SeriesFieldsInOrder(kAfterTheValues));
+
 }  // namespace
 
 TEST(SeriesValueLines, WriterCutsIntoFivesAndNeverWritesBlanks) {

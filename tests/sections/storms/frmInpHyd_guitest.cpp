@@ -45,10 +45,10 @@ TEST_F(InpHydWindow, AHydrographTypedAndAcceptedThenReopenedAndAcceptedUnchanged
   EXPECT_EQ("   Delete    Hydrograph", FromQ(w->cmdDelCur->text()));
   EXPECT_EQ("    No Changes   (Close)", FromQ(w->cmdCancel->text()));
   EXPECT_EQ("Accept Changes (Close)", FromQ(w->cmdFinished->text()));
-  EXPECT_EQ("hr", FromQ(w->lblInUnit[5]->text()));
-  EXPECT_EQ("sq km", FromQ(w->lblInUnit[6]->text()));
-  EXPECT_EQ("cu m/sec", FromQ(w->lblInUnit[7]->text()));
-  EXPECT_EQ("cu m/sec", FromQ(w->lblInUnit[8]->text()));
+  EXPECT_EQ("hr", FromQ(w->lblInUnit[HydField::TimeIncrement]->text()));
+  EXPECT_EQ("sq km", FromQ(w->lblInUnit[HydField::DrainageArea]->text()));
+  EXPECT_EQ("cu m/sec", FromQ(w->lblInUnit[HydField::BaseFlow]->text()));
+  EXPECT_EQ("cu m/sec", FromQ(w->lblInUnit[HydField::Flows]->text()));
   EXPECT_EQ(10, w->MSFlexGrid1->rowCount());
   EXPECT_FALSE(w->CmdPlot->isVisible());
 
@@ -84,9 +84,7 @@ TEST_F(InpHydWindow, AHydrographTypedAndAcceptedThenReopenedAndAcceptedUnchanged
   }
   Accept(w);
   ASSERT_TRUE(w.isNull());
-  std::string once = syltest::ExpectedBytes("hydro/one.expected.tmp");
-  once.replace(once.find("H1"), 2, "h1");
-  EXPECT_EQ(once, Written());
+  EXPECT_GOLDEN("hydro/one.expected.tmp", Written());
   EXPECT_TRUE(session().DataChanged);
 
   // Reopened: the lists offer the names of the file; accepted unchanged, the file stays.
@@ -103,7 +101,7 @@ TEST_F(InpHydWindow, AHydrographTypedAndAcceptedThenReopenedAndAcceptedUnchanged
   EXPECT_EQ(0, w->Records().UnpackedCount());
   Accept(w);
   ASSERT_TRUE(w.isNull());
-  EXPECT_EQ(once, Written());
+  EXPECT_GOLDEN("hydro/one.expected.tmp", Written());
 }
 
 TEST_F(InpHydWindow, EntryColoursAndARefusedDrainageAreaWrittenAsTyped) {
@@ -268,8 +266,31 @@ TEST_F(InpHydWindow, DisplayDataHandsThePlotItsOwnCopy) {
   EXPECT_EQ(w->MSFlexGrid1, w->focusWidget());
 }
 
+// Each field typed alone into a hydrograph read from the file, and nothing else, is written and
+// shown again when the window is opened anew.
+TEST_F(InpHydWindow, EachFieldTypedAloneComesBackFromTheFile) {
+  const auto typed = [](const FieldSpec& f) { return f.kind == FieldKind::Identifier ? "R9" : "12.5"; };
+  TypeAloneAcceptAndReopen(
+      "hydro/two.tmp", kInpHydRecordFields.subspan(1),
+      [&](frmInpHyd* w, const FieldSpec& f) {
+        List(w, 1, "H1");
+        if (f.kind == FieldKind::Identifier)
+          List(w, f.box, typed(f));
+        else
+          Box(w, f.box, typed(f));
+      },
+      [&](frmInpHyd* w, const FieldSpec& f) {
+        List(w, 1, "H1");
+        const std::string shown =
+            f.kind == FieldKind::Identifier ? w->cmbInp[f.box]->text() : FromQ(w->txtInp[f.box]->text());
+        EXPECT_EQ(typed(f), shown) << f.field;
+      });
+}
+
 TEST_F(InpHydWindow, HelpTopics) {
   QPointer<frmInpHyd> w = Open();
   ASSERT_NE(nullptr, w);
-  CheckHelpTopics(w, {1, 2, 3, 4, 5, 6, 7, 8});
+  std::vector<int> captions;
+  for (const FieldSpec& f : kInpHydFieldTable) captions.push_back(f.box);
+  CheckHelpTopics(w, captions);
 }

@@ -222,11 +222,22 @@ TEST_F(RainDistWindow, ADeletedTableTypedAgainStartsAtZero) {
   Cells(w, ".4\n1\n");
   Accept(w);
   EXPECT_TRUE(w.isNull());
-  const std::string mine = syltest::ExpectedBytes("raindist/mine.expected.tmp");
-  EXPECT_EQ(mine.substr(0, mine.size() - 2) +
-                "          Other               0.5       \r\n"
-                "                    0.        .4        1.        \r\n\r\n",
-            Written());
+  EXPECT_GOLDEN("raindist/other.expected.tmp", Written());
+}
+
+// Each field typed alone into a table read from the file, and nothing else, is written and shown
+// again when the window is opened anew.
+TEST_F(RainDistWindow, EachFieldTypedAloneComesBackFromTheFile) {
+  TypeAloneAcceptAndReopen(
+      "raindist/two.tmp", kRainTableRecordFields.subspan(1),
+      [](frmRainDist* w, const FieldSpec& f) {
+        Name(w, "Mine");
+        Enter(w->txtInp[f.box], "1.5");
+      },
+      [](frmRainDist* w, const FieldSpec& f) {
+        Name(w, "Mine");
+        EXPECT_EQ("1.5", FromQ(w->txtInp[f.box]->text())) << f.field;
+      });
 }
 
 TEST_F(RainDistWindow, BlankIdentifiersNeverTouchATable) {
@@ -322,5 +333,7 @@ TEST_F(RainDistWindow, TheStormWindowRemovesANameFromTheOpenList) {
 TEST_F(RainDistWindow, HelpTopics) {
   QPointer<frmRainDist> w = Open();
   ASSERT_NE(nullptr, w);
-  CheckHelpTopics(w, {1, 2, 3});
+  std::vector<int> captions;
+  for (const FieldSpec& f : kRainTableFieldTable) captions.push_back(f.box);
+  CheckHelpTopics(w, captions);
 }
