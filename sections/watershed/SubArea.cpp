@@ -49,7 +49,7 @@ std::string RecordLine(const SubArea& a) {
 // (the fields the short form lacks) are present; the short form when the velocity is; the long
 // form when any hydraulic value beyond the short form's columns is (n, end area, wetted
 // perimeter: the slope alone is not enough); otherwise the fields both forms hold (the length).
-std::string ChannelLine(const SubArea& a, const SubAreaLine& l) {
+std::string ChannelLineOf(const SubArea& a, const SubAreaLine& l) {
   auto inShort = [&l](const FieldSpec& f) { return FindField(l.shortForm, f.field) != nullptr; };
   auto inLong = [&l](const FieldSpec& f) { return FindField(l.fields, f.field) != nullptr; };
   const int shortEnd = l.shortForm.back().cols.last;
@@ -75,7 +75,7 @@ bool LagLineWritten(const SubArea& a, const SubAreaLine& l) {
   });
 }
 
-std::string LagLine(const SubArea& a, const SubAreaLine& l) {
+std::string LagLineOf(const SubArea& a, const SubAreaLine& l) {
   const bool slope = FieldPresent(a, F::LagSlope);
   return BuildLine(a, l.keyword, l.fields, [slope](const FieldSpec& f) {
     return !slope || (f.field != F::ContourLength && f.field != F::ContourInterval);
@@ -224,10 +224,10 @@ bool SubAreaTable::Write(const std::string& path) {
           if (AnyPresent(a, l.fields)) out.line(BuildLine(a, l.keyword, l.fields));
           break;
         case LineRule::Channel:
-          if (AnyPresent(a, l.fields) || AnyPresent(a, l.shortForm)) out.line(ChannelLine(a, l));
+          if (AnyPresent(a, l.fields) || AnyPresent(a, l.shortForm)) out.line(ChannelLineOf(a, l));
           break;
         case LineRule::LagTc:
-          if (LagLineWritten(a, l)) out.line(LagLine(a, l));
+          if (LagLineWritten(a, l)) out.line(LagLineOf(a, l));
           break;
         case LineRule::LandUseRows:
           if (a.firstLandUse > 0) {

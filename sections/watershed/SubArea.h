@@ -147,40 +147,45 @@ inline constexpr FieldSpec kSheetLine[] = {
     {SubAreaField::SheetN, 14, FieldKind::Real, kSheetKeyword, {51, 60}},
     {SubAreaField::SheetSurface, 15, FieldKind::Code, kSheetKeyword, {61, 70}},
 };
-inline constexpr FieldSpec kShallow1Line[] = {
-    {SubAreaField::Shallow1Length, 16, FieldKind::Real, kShallowKeyword, {31, 40}},
-    {SubAreaField::Shallow1Slope, 17, FieldKind::Real, kShallowKeyword, {41, 50}},
-    {SubAreaField::Shallow1Surface, 18, FieldKind::Code, kShallowKeyword, {61, 70}},
+// The two shallow segments' lines share one layout, and the two channel segments' lines theirs:
+// a channel line has two forms, the long one with the hydraulic values and the short one with
+// the length and a velocity in the slope's columns.
+struct ShallowFields {
+  int length, slope, surface;
 };
-inline constexpr FieldSpec kShallow2Line[] = {
-    {SubAreaField::Shallow2Length, 32, FieldKind::Real, kShallowKeyword, {31, 40}},
-    {SubAreaField::Shallow2Slope, 33, FieldKind::Real, kShallowKeyword, {41, 50}},
-    {SubAreaField::Shallow2Surface, 34, FieldKind::Code, kShallowKeyword, {61, 70}},
+constexpr std::array<FieldSpec, 3> ShallowLine(ShallowFields s) {
+  return {{{s.length, s.length, FieldKind::Real, kShallowKeyword, {31, 40}},
+           {s.slope, s.slope, FieldKind::Real, kShallowKeyword, {41, 50}},
+           {s.surface, s.surface, FieldKind::Code, kShallowKeyword, {61, 70}}}};
+}
+struct ChannelFields {
+  int length, slope, n, endArea, wettedPerimeter, velocity;
 };
-// A channel line has two forms: the long one with the hydraulic values, the short one with the
-// length and a velocity in the slope's columns.
-inline constexpr FieldSpec kChannel1Line[] = {
-    {SubAreaField::Channel1Length, 19, FieldKind::Real, kChannelKeyword, {31, 40}},
-    {SubAreaField::Channel1Slope, 20, FieldKind::Real, kChannelKeyword, {41, 50}},
-    {SubAreaField::Channel1N, 21, FieldKind::Real, kChannelKeyword, {51, 60}},
-    {SubAreaField::Channel1EndArea, 22, FieldKind::Real, kChannelKeyword, {61, 70}},
-    {SubAreaField::Channel1WettedPerimeter, 23, FieldKind::Real, kChannelKeyword, {71, 80}},
-};
-inline constexpr FieldSpec kChannel1Short[] = {
-    {SubAreaField::Channel1Length, 19, FieldKind::Real, kChannelKeyword, {31, 40}},
-    {SubAreaField::Channel1Velocity, 24, FieldKind::Real, kChannelKeyword, {41, 50}},
-};
-inline constexpr FieldSpec kChannel2Line[] = {
-    {SubAreaField::Channel2Length, 35, FieldKind::Real, kChannelKeyword, {31, 40}},
-    {SubAreaField::Channel2Slope, 36, FieldKind::Real, kChannelKeyword, {41, 50}},
-    {SubAreaField::Channel2N, 37, FieldKind::Real, kChannelKeyword, {51, 60}},
-    {SubAreaField::Channel2EndArea, 38, FieldKind::Real, kChannelKeyword, {61, 70}},
-    {SubAreaField::Channel2WettedPerimeter, 39, FieldKind::Real, kChannelKeyword, {71, 80}},
-};
-inline constexpr FieldSpec kChannel2Short[] = {
-    {SubAreaField::Channel2Length, 35, FieldKind::Real, kChannelKeyword, {31, 40}},
-    {SubAreaField::Channel2Velocity, 40, FieldKind::Real, kChannelKeyword, {41, 50}},
-};
+constexpr std::array<FieldSpec, 5> ChannelLine(ChannelFields c) {
+  return {{{c.length, c.length, FieldKind::Real, kChannelKeyword, {31, 40}},
+           {c.slope, c.slope, FieldKind::Real, kChannelKeyword, {41, 50}},
+           {c.n, c.n, FieldKind::Real, kChannelKeyword, {51, 60}},
+           {c.endArea, c.endArea, FieldKind::Real, kChannelKeyword, {61, 70}},
+           {c.wettedPerimeter, c.wettedPerimeter, FieldKind::Real, kChannelKeyword, {71, 80}}}};
+}
+constexpr std::array<FieldSpec, 2> ChannelShortForm(ChannelFields c) {
+  return {{{c.length, c.length, FieldKind::Real, kChannelKeyword, {31, 40}},
+           {c.velocity, c.velocity, FieldKind::Real, kChannelKeyword, {41, 50}}}};
+}
+inline constexpr auto kShallow1Line =
+    ShallowLine({SubAreaField::Shallow1Length, SubAreaField::Shallow1Slope, SubAreaField::Shallow1Surface});
+inline constexpr auto kShallow2Line =
+    ShallowLine({SubAreaField::Shallow2Length, SubAreaField::Shallow2Slope, SubAreaField::Shallow2Surface});
+inline constexpr ChannelFields kChannel1{SubAreaField::Channel1Length,  SubAreaField::Channel1Slope,
+                                         SubAreaField::Channel1N,       SubAreaField::Channel1EndArea,
+                                         SubAreaField::Channel1WettedPerimeter, SubAreaField::Channel1Velocity};
+inline constexpr ChannelFields kChannel2{SubAreaField::Channel2Length,  SubAreaField::Channel2Slope,
+                                         SubAreaField::Channel2N,       SubAreaField::Channel2EndArea,
+                                         SubAreaField::Channel2WettedPerimeter, SubAreaField::Channel2Velocity};
+inline constexpr auto kChannel1Line = ChannelLine(kChannel1);
+inline constexpr auto kChannel1Short = ChannelShortForm(kChannel1);
+inline constexpr auto kChannel2Line = ChannelLine(kChannel2);
+inline constexpr auto kChannel2Short = ChannelShortForm(kChannel2);
 // The lag method's line; its order is the lag window's, top to bottom and in Enter and Tab.
 inline constexpr FieldSpec kLagTcLine[] = {
     // field, box, kind, line, columns, limits, unit
