@@ -1,8 +1,11 @@
 #include "sections/watershed/LagTc.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <utility>
 
+#include "sections/watershed/SubArea.h"
 #include "toolkit/Numbers.h"
 
 namespace syl {
@@ -21,12 +24,9 @@ constexpr int kArc3[kArcRows] = {50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61,
 
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
-// The limits of boxes 44 to 47; the same slope limits in both unit systems.
-constexpr FieldLimits kLengthLimits = RangeLimits({{200, 26000}, {61, 7930}});
-constexpr FieldLimits kSlopeLimits = RangeLimits(Same(0.1, 64));
-constexpr FieldLimits kContourLengthLimits = RangeLimits({{100, 1000000}, {30.48, 304800}});
-constexpr FieldLimits kContourIntervalLimits = RangeLimits({{0.5, 100}, {0.1524, 30.48}});
-constexpr FieldLimits kNoLimits{};
+// The caption labels of the first entries, whose numbers the help entries keep.
+constexpr std::pair<int, int> kLagLabels[] = {
+    {LagBox::Length, 12}, {LagBox::Slope, 13}, {LagBox::ContourLength, 14}, {LagBox::ContourInterval, 15}};
 
 }  // namespace
 
@@ -60,22 +60,30 @@ double AdjustCurveNumber(const ArcTable& table, double cn, std::string_view redu
   return cn + (w - cn) * (g - 2);
 }
 
-const FieldLimits& LagLimits(int box) {
-  switch (box) {
-    case LagBox::Length: return kLengthLimits;
-    case LagBox::Slope: return kSlopeLimits;
-    case LagBox::ContourLength: return kContourLengthLimits;
-    case LagBox::ContourInterval: return kContourIntervalLimits;
-    default: return kNoLimits;
-  }
+const FieldLimits& LagLimits(int box) { return LimitsOf(kLagTcLine, box); }
+
+bool LagBoxEnabled(int box, bool contourOption) {
+  if (box == LagBox::Slope) return !contourOption;
+  if (box == LagBox::ContourLength || box == LagBox::ContourInterval) return contourOption;
+  return true;
 }
 
 int NextLagBox(int box, bool contourOption) {
-  int next = box + 1;
-  if (next == LagBox::Slope && contourOption) next = LagBox::ContourLength;
-  else if (next == LagBox::ContourLength && box == LagBox::Slope && !contourOption) next = LagBox::Length;
-  else if (next >= LagBox::Tc) next = LagBox::Length;
-  return next;
+  constexpr size_t n = std::size(kLagTcLine);
+  size_t at = 0;
+  while (at < n && kLagTcLine[at].box != box) ++at;
+  if (at == n) at = n - 1;  // not an entry: the first one that takes entries
+  for (size_t step = 1; step <= n; ++step) {
+    const int next = kLagTcLine[(at + step) % n].box;
+    if (LagBoxEnabled(next, contourOption)) return next;
+  }
+  return box;
+}
+
+int LagLabelOf(int box) {
+  for (const auto& [field, label] : kLagLabels)
+    if (field == box) return label;
+  return box;
 }
 
 double LagTime(double length, double slopePercent, double adjustedCN, bool englishUnits) {

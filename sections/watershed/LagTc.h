@@ -35,6 +35,8 @@ double AdjustCurveNumber(const ArcTable& table, double cn, std::string_view redu
 
 // ---- the lag window's boxes ------------------------------------------------------------------
 
+// The boxes are numbered by the sub-area fields they show: the entries are the rows of the
+// LAG TC line (kLagTcLine in SubArea.h), in its order, and the result is field 48.
 namespace LagBox {
 enum : int {
   Identifier = 1,
@@ -46,15 +48,21 @@ enum : int {
 };
 }  // namespace LagBox
 
-// The longest entry of boxes 44 to 47: each value fits its 10 columns of the LAG TC line.
-constexpr int kLagBoxLength = 10;
-
-// The hard limits of boxes 44 to 47 (no usual range).
+// The limits of an entry box (its row of kLagTcLine; no usual range).
 const FieldLimits& LagLimits(int box);
 
-// The box Enter or Tab leads to from box `box`: 44, 45, 44 with the entered slope and 44, 46,
-// 47, 44 with the slope from the contours.
+// Whether an entry box takes entries under the option chosen: the slope with the slope entered,
+// the contour length and interval with the slope from the contours, every other box always.
+bool LagBoxEnabled(int box, bool contourOption);
+
+// The box Enter or Tab leads to from box `box`: the next one the option leaves enabled, in the
+// line's order, the first after the last: 44, 45, 44 with the entered slope and 44, 46, 47, 44
+// with the slope from the contours.
 int NextLagBox(int box, bool contourOption);
+
+// The caption label of an entry box and its help entry's number ("ARTL n"): 12 to 15 for the
+// length, slope, contour length and interval, the field's own number for any other.
+int LagLabelOf(int box);
 
 // ---- the computation -------------------------------------------------------------------------
 

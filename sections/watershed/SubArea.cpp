@@ -1,7 +1,7 @@
 #include "sections/watershed/SubArea.h"
 
 #include <algorithm>
-#include <span>
+#include <iterator>
 
 #include "toolkit/Session.h"
 #include "toolkit/FileOps.h"
@@ -16,133 +16,94 @@ namespace {
 
 namespace F = SubAreaField;
 
-// The columns of the section's lines.
-constexpr Columns kData1{31, 40};
-constexpr Columns kData2{41, 50};
-constexpr Columns kData3{51, 60};
-constexpr Columns kData4{61, 70};
-constexpr Columns kData5{71, 80};
-constexpr Columns kLongChannelRest{51, 80};
-constexpr Columns kLandUseName{31, 65};
-constexpr Columns kSoilGroup{66, 70};
-constexpr Columns kLandUseArea{71, 80};
-
-constexpr const char* kSheet = "SHEET";
-constexpr const char* kShallow = "SHALLOW";
-constexpr const char* kChannel = "CHANNEL";
-constexpr const char* kLandArea = "LAND AREA";
-constexpr const char* kWeightCn = "WEIGHT CN";
-constexpr const char* kLagTc = "LAG TC";
-
-
-bool AnyPresent(const SubArea& a, int from, int to) {
-  for (int f = from; f <= to; ++f)
-    if (FieldPresent(a, f)) return true;
-  return false;
+// Field f's text as it is written: trimmed; a code (a surface) as its first character.
+std::string_view WrittenText(const SubArea& a, const FieldSpec& f) {
+  std::string_view text = TrimmedView(a.field.View(static_cast<size_t>(f.field)));
+  return f.kind == FieldKind::Code ? text.substr(0, std::min<size_t>(text.size(), 1)) : text;
 }
 
-// The fields of a channel segment: length, slope, n, end area, wetted perimeter, velocity.
-struct ChannelFields {
-  int length, slope, n, endArea, wettedPerimeter, velocity;
-};
-constexpr ChannelFields kChannel1{F::Channel1Length, F::Channel1Slope, F::Channel1N, F::Channel1EndArea,
-                                  F::Channel1WettedPerimeter, F::Channel1Velocity};
-constexpr ChannelFields kChannel2{F::Channel2Length, F::Channel2Slope, F::Channel2N, F::Channel2EndArea,
-                                  F::Channel2WettedPerimeter, F::Channel2Velocity};
+bool AnyPresent(const SubArea& a, RecordFields rows) {
+  return std::any_of(rows.begin(), rows.end(), [&a](const FieldSpec& f) { return FieldPresent(a, f.field); });
+}
 
-// A field of a line the table does not hold, in columns `cols` of its line: a number, or a text.
-constexpr FieldSpec LineField(Columns cols, FieldKind kind = FieldKind::Real) { return {0, 0, kind, {}, cols}; }
+// A line of `keyword` with the rows `rows` keeps, each field in its columns.
+template <typename Keep>
+std::string BuildLine(const SubArea& a, std::string_view keyword, RecordFields rows, Keep keep) {
+  std::string line;
+  PutField(line, {0, 0, FieldKind::Identifier, {}, kKeywordCols}, keyword);
+  for (const FieldSpec& f : rows)
+    if (keep(f)) PutField(line, f, WrittenText(a, f));
+  return line;
+}
+std::string BuildLine(const SubArea& a, std::string_view keyword, RecordFields rows) {
+  return BuildLine(a, keyword, rows, [](const FieldSpec&) { return true; });
+}
 
-// Builds the section's lines, each field in its columns (PutField).
-class LineBuilder {
- public:
-  explicit LineBuilder(const SubArea& a) : a_(a) {}
+std::string RecordLine(const SubArea& a) {
+  std::string line;
+  for (const FieldSpec& f : kSubAreaRecordFields) PutField(line, f, WrittenText(a, f));
+  return line;
+}
 
-  std::string Record() const {
-    std::string line;
-    for (const FieldSpec& f : kSubAreaRecordFields) PutField(line, f, Trim(Value(f.field)));
-    return line;
+// A channel line in the first form that applies: the long form when all its hydraulic values
+// (the fields the short form lacks) are present; the short form when the velocity is; the long
+// form when any hydraulic value beyond the short form's columns is (n, end area, wetted
+// perimeter: the slope alone is not enough); otherwise the fields both forms hold (the length).
+std::string ChannelLineOf(const SubArea& a, const SubAreaLine& l) {
+  auto inShort = [&l](const FieldSpec& f) { return FindField(l.shortForm, f.field) != nullptr; };
+  auto inLong = [&l](const FieldSpec& f) { return FindField(l.fields, f.field) != nullptr; };
+  const int shortEnd = l.shortForm.back().cols.last;
+  bool allHydraulic = true;
+  bool beyondShort = false;
+  for (const FieldSpec& f : l.fields) {
+    if (inShort(f)) continue;
+    allHydraulic = allHydraulic && FieldPresent(a, f.field);
+    beyondShort = beyondShort || (f.cols.first > shortEnd && FieldPresent(a, f.field));
   }
+  bool velocity = false;
+  for (const FieldSpec& f : l.shortForm) velocity = velocity || (!inLong(f) && FieldPresent(a, f.field));
+  if (allHydraulic || (!velocity && beyondShort)) return BuildLine(a, l.keyword, l.fields);
+  if (velocity) return BuildLine(a, l.keyword, l.shortForm);
+  return BuildLine(a, l.keyword, l.shortForm, inLong);
+}
 
-  std::string Sheet() const {
-    std::string line = Start(kSheet);
-    Real(line, F::SheetLength, kData1);
-    Real(line, F::SheetSlope, kData2);
-    Real(line, F::SheetN, kData3);
-    Letter(line, F::SheetSurface, kData4);
-    return line;
-  }
+bool LagLineWritten(const SubArea& a, const SubAreaLine& l) {
+  const bool lengthAndSlope = FieldPresent(a, F::LagLength) && FieldPresent(a, F::LagSlope);
+  return std::any_of(l.fields.begin(), l.fields.end(), [&](const FieldSpec& f) {
+    const bool together = f.field == F::LagLength || f.field == F::LagSlope;
+    return together ? lengthAndSlope : FieldPresent(a, f.field);
+  });
+}
 
-  std::string Shallow(int length, int slope, int surface) const {
-    std::string line = Start(kShallow);
-    Real(line, length, kData1);
-    Real(line, slope, kData2);
-    Letter(line, surface, kData4);
-    return line;
-  }
+std::string LagLineOf(const SubArea& a, const SubAreaLine& l) {
+  const bool slope = FieldPresent(a, F::LagSlope);
+  return BuildLine(a, l.keyword, l.fields, [slope](const FieldSpec& f) {
+    return !slope || (f.field != F::ContourLength && f.field != F::ContourInterval);
+  });
+}
 
-  // The first form that applies: all four hydraulic values for the long form; a velocity for
-  // the short form; any of n, end area, wetted perimeter for the long form with blanks;
-  // otherwise the length alone.
-  std::string Channel(const ChannelFields& c) const {
-    std::string line = Start(kChannel);
-    Real(line, c.length, kData1);
-    bool all = FieldPresent(a_, c.slope) && FieldPresent(a_, c.n) && FieldPresent(a_, c.endArea) && FieldPresent(a_, c.wettedPerimeter);
-    bool anyHydraulic = FieldPresent(a_, c.n) || FieldPresent(a_, c.endArea) || FieldPresent(a_, c.wettedPerimeter);
-    if (all || (!FieldPresent(a_, c.velocity) && anyHydraulic)) {
-      Real(line, c.slope, kData2);
-      Real(line, c.n, kData3);
-      Real(line, c.endArea, kData4);
-      Real(line, c.wettedPerimeter, kData5);
-    } else if (FieldPresent(a_, c.velocity)) {
-      Real(line, c.velocity, kData2);
-    }
-    return line;
+std::string LandAreaLine(const LandUseRow& row) {
+  std::string line;
+  PutField(line, {0, 0, FieldKind::Identifier, {}, kKeywordCols}, kLandAreaKeyword);
+  for (const LandUseColumn& c : kLandAreaLine) {
+    const std::string& text = row.*c.member;
+    PutField(line, c.spec, c.spec.kind == FieldKind::Real ? TrimmedView(text) : std::string_view(text));
   }
+  return line;
+}
 
-  static std::string LandArea(const LandUseRow& row) {
-    std::string line = Start(kLandArea);
-    PutField(line, LineField(kLandUseName, FieldKind::Identifier), row.name);
-    PutField(line, LineField(kSoilGroup, FieldKind::Identifier), row.soilGroup);
-    PutField(line, LineField(kLandUseArea), Trim(row.area));
-    return line;
-  }
+LandUseRow ReadLandAreaLine(const std::string& line) {
+  LandUseRow row;
+  for (const LandUseColumn& c : kLandAreaLine) row.*c.member = ColumnValue(line, c.spec.cols);
+  return row;
+}
 
-  std::string CnAdjust() const {
-    std::string line = Start(kCnAdjustKeyword);
-    for (const FieldSpec& f : kCnAdjustFields) PutField(line, f, Trim(Value(f.field)));
-    return line;
-  }
-
-  // With a slope the line ends after it; otherwise the contour length and interval follow a
-  // blank slope column.
-  std::string LagTc() const {
-    std::string line = Start(kLagTc);
-    Real(line, F::LagLength, kData1);
-    if (FieldPresent(a_, F::LagSlope)) {
-      Real(line, F::LagSlope, kData2);
-    } else {
-      Real(line, F::ContourLength, kData3);
-      Real(line, F::ContourInterval, kData4);
-    }
-    return line;
-  }
-
- private:
-  static std::string Start(const char* keyword) {
-    std::string line;
-    PutField(line, LineField(kKeywordCols, FieldKind::Identifier), keyword);
-    return line;
-  }
-  std::string_view Value(int f) const { return a_.field.View(static_cast<size_t>(f)); }
-  void Real(std::string& line, int f, Columns cols) const { PutField(line, LineField(cols), Trim(Value(f))); }
-  // The first character of the trimmed value (a blank for none).
-  void Letter(std::string& line, int f, Columns cols) const {
-    PutField(line, LineField(cols, FieldKind::Code), Trim(Value(f)).substr(0, 1));
-  }
-
-  const SubArea& a_;
-};
+// The lines of the velocity method: a time of concentration does not stand beside them.
+bool AnySegment(const SubArea& a) {
+  for (const SubAreaLine& l : kSubAreaLines)
+    if (l.owner == SubAreaDetail::Velocity && (AnyPresent(a, l.fields) || AnyPresent(a, l.shortForm))) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -208,54 +169,39 @@ void SubAreaTable::Read(const std::string& path) {
   auto finish = [&] {
     if (!areas_.empty()) areas_.back().field.Assign(fields);
   };
-  bool shallowFree = true;
-  bool channelFree = true;
+  // The lines of the current sub-area read so far, by their place in kSubAreaLines.
+  std::array<bool, std::size(kSubAreaLines)> lineRead{};
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
       finish();
       for (std::string& f : fields) f.clear();
       Append("");
       for (const FieldSpec& f : kSubAreaRecordFields) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
-      shallowFree = channelFree = true;
+      lineRead.fill(false);
       return;
     }
     if (areas_.empty()) return;  // a sub-record before the first sub-area
-    auto set = [&](int f, Columns c) { fields[static_cast<size_t>(f)] = ColumnValue(line, c); };
     std::string keyword = SubRecordKeyword(line);
-    if (keyword == kSheet) {
-      set(F::SheetLength, kData1);
-      set(F::SheetSlope, kData2);
-      set(F::SheetN, kData3);
-      set(F::SheetSurface, kData4);
-    } else if (keyword == kShallow) {
-      bool first = shallowFree;
-      shallowFree = false;
-      set(first ? F::Shallow1Length : F::Shallow2Length, kData1);
-      set(first ? F::Shallow1Slope : F::Shallow2Slope, kData2);
-      set(first ? F::Shallow1Surface : F::Shallow2Surface, kData4);
-    } else if (keyword == kChannel) {
-      const ChannelFields& c = channelFree ? kChannel1 : kChannel2;
-      channelFree = false;
-      set(c.length, kData1);
-      if (!ColumnValue(line, kLongChannelRest).empty()) {
-        set(c.slope, kData2);
-        set(c.n, kData3);
-        set(c.endArea, kData4);
-        set(c.wettedPerimeter, kData5);
-      } else {
-        set(c.velocity, kData2);
+    if (keyword == kWeightCnKeyword) keyword = kLandAreaKeyword;
+    // The first line of its keyword not read yet, else the last: a later line replaces it.
+    const SubAreaLine* into = nullptr;
+    for (size_t i = 0; i < std::size(kSubAreaLines); ++i) {
+      if (kSubAreaLines[i].keyword != keyword) continue;
+      into = &kSubAreaLines[i];
+      if (!lineRead[i]) {
+        lineRead[i] = true;
+        break;
       }
-    } else if (keyword == kLandArea || keyword == kWeightCn) {
-      AppendLandUseRow(Count(), LandUseRow{ColumnValue(line, kLandUseName), ColumnValue(line, kSoilGroup),
-                                           ColumnValue(line, kLandUseArea)});
-    } else if (keyword == kCnAdjustKeyword) {
-      for (const FieldSpec& f : kCnAdjustFields) set(f.field, f.cols);
-    } else if (keyword == kLagTc) {
-      set(F::LagLength, kData1);
-      set(F::LagSlope, kData2);
-      set(F::ContourLength, kData3);
-      set(F::ContourInterval, kData4);
     }
+    if (!into) return;  // a keyword the section does not know
+    if (into->rule == LineRule::LandUseRows) {
+      AppendLandUseRow(Count(), ReadLandAreaLine(line));
+      return;
+    }
+    RecordFields rows = into->fields;
+    if (!into->shortForm.empty() && ColumnValue(line, {into->shortForm.back().cols.last + 1, 80}).empty())
+      rows = into->shortForm;
+    for (const FieldSpec& f : rows) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
   });
   finish();
 }
@@ -270,28 +216,28 @@ bool SubAreaTable::Write(const std::string& path) {
   }
   for (SubArea& a : areas_) {
     // A time of concentration does not stand beside velocity-method segments.
-    if (!a.field.View(F::Tc).empty() &&
-        (AnyPresent(a, F::SheetLength, F::Channel1Velocity) || AnyPresent(a, F::Shallow2Length, F::Channel2Velocity)))
-      a.field.Set(F::Tc, "");
-    LineBuilder b(a);
-    out.line(b.Record());
-    if (AnyPresent(a, F::SheetLength, F::SheetSurface)) out.line(b.Sheet());
-    // A second segment is written without a first as well: read back, it fills the first slot.
-    if (AnyPresent(a, F::Shallow1Length, F::Shallow1Surface))
-      out.line(b.Shallow(F::Shallow1Length, F::Shallow1Slope, F::Shallow1Surface));
-    if (AnyPresent(a, F::Shallow2Length, F::Shallow2Surface))
-      out.line(b.Shallow(F::Shallow2Length, F::Shallow2Slope, F::Shallow2Surface));
-    if (AnyPresent(a, F::Channel1Length, F::Channel1Velocity)) out.line(b.Channel(kChannel1));
-    if (AnyPresent(a, F::Channel2Length, F::Channel2Velocity)) out.line(b.Channel(kChannel2));
-    if (a.firstLandUse > 0) {
-      int last = std::min(a.lastLandUse, LandUseRowCount());
-      for (int r = a.firstLandUse; r <= last; ++r)
-        if (LeadingNumber(Row(r).area) > 0) out.line(LineBuilder::LandArea(Row(r)));
+    if (!a.field.View(F::Tc).empty() && AnySegment(a)) a.field.Set(F::Tc, "");
+    out.line(RecordLine(a));
+    for (const SubAreaLine& l : kSubAreaLines) {
+      switch (l.rule) {
+        case LineRule::AnyField:
+          if (AnyPresent(a, l.fields)) out.line(BuildLine(a, l.keyword, l.fields));
+          break;
+        case LineRule::Channel:
+          if (AnyPresent(a, l.fields) || AnyPresent(a, l.shortForm)) out.line(ChannelLineOf(a, l));
+          break;
+        case LineRule::LagTc:
+          if (LagLineWritten(a, l)) out.line(LagLineOf(a, l));
+          break;
+        case LineRule::LandUseRows:
+          if (a.firstLandUse > 0) {
+            const int last = std::min(a.lastLandUse, LandUseRowCount());
+            for (int r = a.firstLandUse; r <= last; ++r)
+              if (LeadingNumber(Row(r).area) > 0) out.line(LandAreaLine(Row(r)));
+          }
+          break;
+      }
     }
-    if (FieldPresent(a, F::CnAdjustArc) || FieldPresent(a, F::CnReduction)) out.line(b.CnAdjust());
-    if ((FieldPresent(a, F::LagLength) && FieldPresent(a, F::LagSlope)) || FieldPresent(a, F::ContourLength) ||
-        FieldPresent(a, F::ContourInterval))
-      out.line(b.LagTc());
   }
   if (!areas_.empty()) out.line("");
   return out.commit();
@@ -337,11 +283,14 @@ bool MergeSubAreaDetails(const std::string& path, const SubAreaTable& held, cons
       CopyLandUseRows(held, i, file, k);
       continue;
     }
-    const std::span<const SubAreaFieldRange> fields = which == SubAreaDetail::Velocity
-                                                   ? std::span<const SubAreaFieldRange>(kVelocityFields)
-                                                   : std::span<const SubAreaFieldRange>(kLagFields);
-    for (const SubAreaFieldRange& r : fields)
-      for (int f = r.from; f <= r.to; ++f) file.SetField(f, k, a.field.View(static_cast<size_t>(f)));
+    auto copy = [&](RecordFields rows) {
+      for (const FieldSpec& f : rows) file.SetField(f.field, k, a.field.View(static_cast<size_t>(f.field)));
+    };
+    for (const SubAreaLine& l : kSubAreaLines)
+      if (l.owner == which) {
+        copy(l.fields);
+        copy(l.shortForm);
+      }
   }
   return file.Write(path);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,8 +19,8 @@
 namespace syl {
 
 // The fields of a sub-area, by number. The numbers are also the indexes of the boxes that show
-// the same values in the sub-area, velocity-method and lag-method windows. A new field of the
-// sub-area window (kSubAreaFieldTable) takes the number one above the highest.
+// the same values in the sub-area, velocity-method and lag-method windows. A new field, of the
+// sub-area window's table or of a line's table below, takes the number one above the highest.
 namespace SubAreaField {
 enum : int {
   Identifier = 1,
@@ -69,7 +70,20 @@ enum : int {
   CnReduction = 51,
 };
 }  // namespace SubAreaField
+
+// The fields the detail windows compute and show but never write: they stand on no line.
+inline constexpr int kComputedSubAreaFields[] = {
+    SubAreaField::Shallow1Velocity, SubAreaField::SheetTime, SubAreaField::Shallow1Time,
+    SubAreaField::Channel1Time,     SubAreaField::VelocityTc, SubAreaField::LagTc};
+
+// The keywords of the sub-record lines, in columns 21-30.
+constexpr const char* kSheetKeyword = "SHEET";
+constexpr const char* kShallowKeyword = "SHALLOW";
+constexpr const char* kChannelKeyword = "CHANNEL";
+constexpr const char* kLandAreaKeyword = "LAND AREA";
+constexpr const char* kWeightCnKeyword = "WEIGHT CN";  // read as "LAND AREA", never written
 constexpr const char* kCnAdjustKeyword = "CN ADJUST";
+constexpr const char* kLagTcKeyword = "LAG TC";
 
 // The limits of the sub-area's numbers, the same in English and metric units but for the usual
 // drainage area: up to 25 sq mi, that is 64.75 sq km.
@@ -79,6 +93,11 @@ inline constexpr FieldLimits kCurveNumberLimits = RangeLimits(Same(30, 100));
 inline constexpr FieldLimits kSubAreaTcLimits = RangeLimits(Same(0.01, 50), Same(0.01, 24));
 inline constexpr FieldLimits kCnAdjustArcLimits = RangeLimits(Same(1, 3));
 inline constexpr FieldLimits kCnReductionLimits = RangeLimits(Same(1, 14));
+// The lag method's: lengths in ft or m, the slope in percent (no usual ranges).
+inline constexpr FieldLimits kLagLengthLimits = RangeLimits({{200, 26000}, {61, 7930}});
+inline constexpr FieldLimits kLagSlopeLimits = RangeLimits(Same(0.1, 64));
+inline constexpr FieldLimits kContourLengthLimits = RangeLimits({{100, 1000000}, {30.48, 304800}});
+inline constexpr FieldLimits kContourIntervalLimits = RangeLimits({{0.5, 100}, {0.1524, 30.48}});
 
 // The fields of the sub-area record the sub-area window shows: its box there (code field g + 6
 // is code group g), how it is entered, its line and columns, its limits and its unit. A field a
@@ -89,7 +108,7 @@ inline constexpr FieldLimits kCnReductionLimits = RangeLimits(Same(1, 14));
 // The record line holds the identifiers, the area, curve number and time of concentration and
 // five one-column output codes (groups 3 and 4 unseen); the CN ADJUST line the curve-number
 // adjustment. The identifier columns that the identifier lists read too are named in
-// SectionColumns.h. The velocity-method and lag-method fields belong to their own windows.
+// SectionColumns.h. The detail windows' lines have tables of their own, below.
 inline constexpr FieldSpec kSubAreaFieldTable[] = {
     // field, box, kind, line, columns, limits, unit, shown, fixed unit
     {SubAreaField::Identifier, 1, FieldKind::Identifier, {}, SubAreaCols::Identifier},
@@ -108,45 +127,158 @@ inline constexpr FieldSpec kSubAreaFieldTable[] = {
 };
 static_assert(BoxesAreFields(kSubAreaFieldTable), "a sub-area field's box has the field's number");
 
-// The fields the detail windows own, as ranges: the velocity method's (fields 12-29 and 32-40)
-// and the lag method's (fields 44-48).
-struct SubAreaFieldRange {
-  int from, to;
-};
-inline constexpr SubAreaFieldRange kVelocityFields[] = {{SubAreaField::SheetLength, SubAreaField::VelocityTc},
-                                                        {SubAreaField::Shallow2Length, SubAreaField::Channel2Velocity}};
-inline constexpr SubAreaFieldRange kLagFields[] = {{SubAreaField::LagLength, SubAreaField::LagTc}};
-
-constexpr int HighestFieldOf(std::span<const SubAreaFieldRange> ranges) {
-  int highest = 0;
-  for (const SubAreaFieldRange& r : ranges) highest = std::max(highest, r.to);
-  return highest;
-}
-constexpr bool FieldWithin(std::span<const SubAreaFieldRange> ranges, int field) {
-  for (const SubAreaFieldRange& r : ranges)
-    if (field >= r.from && field <= r.to) return true;
-  return false;
-}
-
-// The number of fields a sub-area holds: the highest of the table's and the detail windows'.
-constexpr int kSubAreaFields =
-    std::max({HighestField(kSubAreaFieldTable), HighestFieldOf(kVelocityFields), HighestFieldOf(kLagFields)});
-// Whether the table leaves the detail windows' fields to them.
-constexpr bool NoDetailFieldInTable() {
-  for (const FieldSpec& f : kSubAreaFieldTable)
-    if (FieldWithin(kVelocityFields, f.field) || FieldWithin(kLagFields, f.field)) return false;
-  return true;
-}
-static_assert(FieldsInOrder(kSubAreaFieldTable, FieldNumbering::OnceEach, kSubAreaFields),
-              "the sub-area's fields are numbered each once and keep to their columns");
-static_assert(NoDetailFieldInTable(), "a field of the table is numbered apart from the detail windows' fields");
-
 // The record line's fields.
 inline constexpr auto kSubAreaRecordFields =
     FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.line.empty(); });
 // The CN ADJUST line's fields.
 inline constexpr auto kCnAdjustFields =
     FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.line == kCnAdjustKeyword; });
+
+// The detail windows' lines, a table each: a row is a field in its columns, as in the sub-area
+// window's table (its box is the field's number in the detail window). A sub-record line holds
+// its keyword in columns 21-30 and its fields from column 31 up to column 80; a Real is written
+// with its decimal point, a Code (a surface) as its first character in its ten columns. A
+// line's rows stand in their columns' order. The velocity-method window's boxes and checks are
+// laid out in frmTc and TcVelocity.cpp; the lag window takes its boxes, captions, units, limits
+// and Enter order from kLagTcLine.
+inline constexpr FieldSpec kSheetLine[] = {
+    {SubAreaField::SheetLength, 12, FieldKind::Real, kSheetKeyword, {31, 40}},
+    {SubAreaField::SheetSlope, 13, FieldKind::Real, kSheetKeyword, {41, 50}},
+    {SubAreaField::SheetN, 14, FieldKind::Real, kSheetKeyword, {51, 60}},
+    {SubAreaField::SheetSurface, 15, FieldKind::Code, kSheetKeyword, {61, 70}},
+};
+// The two shallow segments' lines share one layout, and the two channel segments' lines theirs:
+// a channel line has two forms, the long one with the hydraulic values and the short one with
+// the length and a velocity in the slope's columns.
+struct ShallowFields {
+  int length, slope, surface;
+};
+constexpr std::array<FieldSpec, 3> ShallowLine(ShallowFields s) {
+  return {{{s.length, s.length, FieldKind::Real, kShallowKeyword, {31, 40}},
+           {s.slope, s.slope, FieldKind::Real, kShallowKeyword, {41, 50}},
+           {s.surface, s.surface, FieldKind::Code, kShallowKeyword, {61, 70}}}};
+}
+struct ChannelFields {
+  int length, slope, n, endArea, wettedPerimeter, velocity;
+};
+constexpr std::array<FieldSpec, 5> ChannelLine(ChannelFields c) {
+  return {{{c.length, c.length, FieldKind::Real, kChannelKeyword, {31, 40}},
+           {c.slope, c.slope, FieldKind::Real, kChannelKeyword, {41, 50}},
+           {c.n, c.n, FieldKind::Real, kChannelKeyword, {51, 60}},
+           {c.endArea, c.endArea, FieldKind::Real, kChannelKeyword, {61, 70}},
+           {c.wettedPerimeter, c.wettedPerimeter, FieldKind::Real, kChannelKeyword, {71, 80}}}};
+}
+constexpr std::array<FieldSpec, 2> ChannelShortForm(ChannelFields c) {
+  return {{{c.length, c.length, FieldKind::Real, kChannelKeyword, {31, 40}},
+           {c.velocity, c.velocity, FieldKind::Real, kChannelKeyword, {41, 50}}}};
+}
+inline constexpr auto kShallow1Line =
+    ShallowLine({SubAreaField::Shallow1Length, SubAreaField::Shallow1Slope, SubAreaField::Shallow1Surface});
+inline constexpr auto kShallow2Line =
+    ShallowLine({SubAreaField::Shallow2Length, SubAreaField::Shallow2Slope, SubAreaField::Shallow2Surface});
+inline constexpr ChannelFields kChannel1{SubAreaField::Channel1Length,  SubAreaField::Channel1Slope,
+                                         SubAreaField::Channel1N,       SubAreaField::Channel1EndArea,
+                                         SubAreaField::Channel1WettedPerimeter, SubAreaField::Channel1Velocity};
+inline constexpr ChannelFields kChannel2{SubAreaField::Channel2Length,  SubAreaField::Channel2Slope,
+                                         SubAreaField::Channel2N,       SubAreaField::Channel2EndArea,
+                                         SubAreaField::Channel2WettedPerimeter, SubAreaField::Channel2Velocity};
+inline constexpr auto kChannel1Line = ChannelLine(kChannel1);
+inline constexpr auto kChannel1Short = ChannelShortForm(kChannel1);
+inline constexpr auto kChannel2Line = ChannelLine(kChannel2);
+inline constexpr auto kChannel2Short = ChannelShortForm(kChannel2);
+// The lag method's line; its order is the lag window's, top to bottom and in Enter and Tab.
+inline constexpr FieldSpec kLagTcLine[] = {
+    // field, box, kind, line, columns, limits, unit
+    {SubAreaField::LagLength, 44, FieldKind::Real, kLagTcKeyword, {31, 40}, &kLagLengthLimits, &UnitLabelSet::LengthUnit},
+    {SubAreaField::LagSlope, 45, FieldKind::Real, kLagTcKeyword, {41, 50}, &kLagSlopeLimits},
+    {SubAreaField::ContourLength, 46, FieldKind::Real, kLagTcKeyword, {51, 60}, &kContourLengthLimits, &UnitLabelSet::LengthUnit},
+    {SubAreaField::ContourInterval, 47, FieldKind::Real, kLagTcKeyword, {61, 70}, &kContourIntervalLimits, &UnitLabelSet::LengthUnit},
+};
+
+// How a sub-record line is written (SubArea.cpp).
+enum class LineRule {
+  AnyField,     // when any of its fields holds a value, with every field
+  Channel,      // the first form that applies: the long one with all four hydraulic values, the
+                // short one with a velocity, the long one with any of n, end area and wetted
+                // perimeter, else the length alone
+  LagTc,        // when any field holds a value, but the length and the slope only together;
+                // with a slope the contour length and interval are left out
+  LandUseRows,  // one line for each of the sub-area's land-use rows with an area above 0
+};
+
+// The detail windows of the sub-area window, each with the lines it owns (kSubAreaLines): the
+// land uses (the sub-area's land-use rows), the velocity method (its segments) and the lag method.
+enum class SubAreaDetail { LandUse = 0, Velocity = 1, Lag = 2 };
+
+// A sub-record line: its keyword, its fields, how it is written and the detail window that owns
+// it (none: the sub-area window's).
+// Of two lines with one keyword, a sub-area's first line of that keyword fills the first and
+// every later one the second.
+struct SubAreaLine {
+  std::string_view keyword;
+  RecordFields fields;         // in their columns; the long form of a channel
+  LineRule rule = LineRule::AnyField;
+  std::optional<SubAreaDetail> owner = std::nullopt;
+  RecordFields shortForm = {};  // a channel's short form: read when the columns after it are blank
+};
+
+// The sub-record lines in the order a sub-area's lines are written.
+inline constexpr SubAreaLine kSubAreaLines[] = {
+    {kSheetKeyword, kSheetLine, LineRule::AnyField, SubAreaDetail::Velocity},
+    {kShallowKeyword, kShallow1Line, LineRule::AnyField, SubAreaDetail::Velocity},
+    {kShallowKeyword, kShallow2Line, LineRule::AnyField, SubAreaDetail::Velocity},
+    {kChannelKeyword, kChannel1Line, LineRule::Channel, SubAreaDetail::Velocity, kChannel1Short},
+    {kChannelKeyword, kChannel2Line, LineRule::Channel, SubAreaDetail::Velocity, kChannel2Short},
+    {kLandAreaKeyword, {}, LineRule::LandUseRows, SubAreaDetail::LandUse},
+    {kCnAdjustKeyword, kCnAdjustFields.rows()},
+    {kLagTcKeyword, kLagTcLine, LineRule::LagTc, SubAreaDetail::Lag},
+};
+
+// The number of fields a sub-area holds: the highest of the tables' and the computed fields'.
+constexpr int HighestSubAreaField() {
+  int highest = HighestField(kSubAreaFieldTable);
+  for (const SubAreaLine& l : kSubAreaLines) highest = std::max({highest, HighestField(l.fields), HighestField(l.shortForm)});
+  for (int f : kComputedSubAreaFields) highest = std::max(highest, f);
+  return highest;
+}
+constexpr int kSubAreaFields = HighestSubAreaField();
+
+// Whether the tables number every field once: no field on two lines, nor in two places of one,
+// nor a computed one; a channel's two forms share their length.
+constexpr bool SubAreaFieldsNumberedOnce() {
+  std::array<int, kSubAreaFields + 1> uses{};
+  for (int f : kComputedSubAreaFields) ++uses[static_cast<size_t>(f)];
+  for (const FieldSpec& f : kSubAreaRecordFields) ++uses[static_cast<size_t>(f.field)];
+  for (const SubAreaLine& l : kSubAreaLines) {
+    for (const FieldSpec& f : l.fields) ++uses[static_cast<size_t>(f.field)];
+    for (const FieldSpec& f : l.shortForm)
+      if (std::none_of(l.fields.begin(), l.fields.end(), [&f](const FieldSpec& g) { return g.field == f.field; }))
+        ++uses[static_cast<size_t>(f.field)];
+  }
+  for (size_t f = 1; f < uses.size(); ++f)
+    if (uses[f] > 1) return false;
+  return uses[0] == 0;
+}
+// Whether a line's rows stand on it, in their columns' order, after its keyword and within
+// column 80, none over another.
+constexpr bool FitsItsLine(std::string_view keyword, RecordFields rows) {
+  int last = 30;
+  for (const FieldSpec& f : rows) {
+    if (f.line != keyword || f.cols.first <= last || f.cols.last < f.cols.first || f.cols.last > 80) return false;
+    last = f.cols.last;
+  }
+  return true;
+}
+constexpr bool LinesKeepToTheirColumns() {
+  for (const SubAreaLine& l : kSubAreaLines)
+    if (!FitsItsLine(l.keyword, l.fields) || !FitsItsLine(l.keyword, l.shortForm)) return false;
+  return true;
+}
+static_assert(FieldsInOrder(kSubAreaFieldTable, FieldNumbering::OnceEach, kSubAreaFields),
+              "the sub-area's fields are numbered each once and keep to their columns");
+static_assert(SubAreaFieldsNumberedOnce(), "a sub-area field stands in one place of one line, apart from the computed ones");
+static_assert(LinesKeepToTheirColumns(),
+              "a sub-record line's fields stand on it in their columns' order, from column 31 to column 80");
 
 constexpr const char* kSubAreaHeader = "SUB-AREA:";
 
@@ -173,10 +305,17 @@ struct LandUseRow {
   std::string area;
 };
 
-// The detail windows of the sub-area window, each with the fields it owns: the land uses (the
-// sub-area's land-use rows), the velocity method (fields 12-29 and 32-40) and the lag method
-// (fields 44-48).
-enum class SubAreaDetail { LandUse = 0, Velocity = 1, Lag = 2 };
+// A land-use line's columns, each a member of the row: the name and soil group are written as
+// they stand, the area trimmed, as a number; all three are read trimmed.
+struct LandUseColumn {
+  std::string LandUseRow::*member;
+  FieldSpec spec;  // its kind and columns on the line
+};
+inline constexpr LandUseColumn kLandAreaLine[] = {
+    {&LandUseRow::name, {0, 0, FieldKind::Identifier, kLandAreaKeyword, {31, 65}}},
+    {&LandUseRow::soilGroup, {0, 0, FieldKind::Identifier, kLandAreaKeyword, {66, 70}}},
+    {&LandUseRow::area, {0, 0, FieldKind::Real, kLandAreaKeyword, {71, 80}}},
+};
 
 // The sub-area the sub-area window hands to a detail window: its place in the table when it
 // was handed over and its handle, by which the detail window finds it again.

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <iterator>
+#include <vector>
 
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
@@ -19,6 +21,7 @@
 #include "toolkit/HelpList.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/RecordFields.h"
 #include "toolkit/Session.h"
 
 namespace syl {
@@ -32,18 +35,40 @@ constexpr const char* kHelpCode = "ARTL";
 constexpr const char* kHeaderHelpCode = "ART";
 constexpr const char* kTitle = "Time of Concentration";
 
-// The captions with help topics, by label index.
+// The captions of the LAG TC line's boxes; each stands in the label LagLabelOf names, whose
+// number is its help entry's too.
+constexpr FieldCaption kCaptions[] = {
+    {F::LagLength, "Watershed Length"},
+    {F::LagSlope, "Watershed Slope (%)"},
+    {F::ContourLength, "Contour Length"},
+    {F::ContourInterval, "Contour Interval"},
+};
+static_assert(EveryShownFieldCaptioned(kLagTcLine, kCaptions), "every box of the lag line has its caption");
+
+// The captions with help topics besides the entries', by label index.
 constexpr int kIdentifierLabel = 1;
 constexpr int kSlopeLabel = 16;
-constexpr int kHelpLabels[] = {kIdentifierLabel, 12, 13, 14, 15, kSlopeLabel, 29};
+constexpr int kResultLabel = 29;
 
 constexpr int kLockedColour = 0xC0C0C0;  // light grey
 
-constexpr int kEntryBoxes[] = {B::Length, B::Slope, B::ContourLength, B::ContourInterval};
+// The boxes the frames hold, the length's row above them; every other entry of the line stands
+// in a row of its own below them, in the line's order.
+bool PlacedByHand(int box) {
+  return box == B::Length || box == B::Slope || box == B::ContourLength || box == B::ContourInterval;
+}
 
 // The sub-area window's boxes the computation reads.
 constexpr int kAreaBox = F::DrainageArea;
 constexpr int kCurveNumberBox = F::CurveNumber;
+
+// The sub-area fields the window shows: the entries of the LAG TC line and the result.
+std::vector<int> OwnFields() {
+  std::vector<int> fields;
+  for (const FieldSpec& f : kLagTcLine) fields.push_back(f.field);
+  fields.push_back(F::LagTc);
+  return fields;
+}
 
 QPointer<frmTcLag>& OpenForm() {
   static QPointer<frmTcLag> form;
@@ -67,7 +92,7 @@ frmTcLag::frmTcLag(frmSubArea* owner, QWidget* parent)
   outer->addSpacing(6);
 
   auto addBox = [&](int index) {
-    QLineEdit* box = addEntryBox(txtInp, index, kLagBoxLength);
+    QLineEdit* box = addEntryBox(txtInp, index, TypedLength(*FindField(kLagTcLine, index)));
     box->setFixedWidth(DigitsWidth(box, 10));
     SetBackColor(box, Colour::White);
     return box;
@@ -79,20 +104,25 @@ frmTcLag::frmTcLag(frmSubArea* owner, QWidget* parent)
     l->setFixedWidth(l->fontMetrics().horizontalAdvance(widestCaption) + 12);
     return l;
   };
+  auto addFieldCaption = [&](int box) { return addCaption(LagLabelOf(box), CaptionOf(kCaptions, box)); };
   auto addUnit = [&](int index) { return addUnitLabel(index, "ft"); };
 
   // The rows outside the frames start where the frames' contents do.
   constexpr int kInset = 8;
   constexpr int kSpacing = 6;
   const int outside = kInset + 1;
-  auto* length = new QHBoxLayout;
-  length->setSpacing(kSpacing);
-  length->setContentsMargins(outside, 0, 0, 0);
-  length->addWidget(addCaption(12, "Watershed Length"));
-  length->addWidget(addBox(B::Length));
-  length->addWidget(addUnit(B::Length));
-  length->addStretch();
-  outer->addLayout(length);
+  // A box's row outside the frames: its caption, box and unit label.
+  auto addFieldRow = [&](const FieldSpec& f) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(kSpacing);
+    row->setContentsMargins(outside, 0, 0, 0);
+    row->addWidget(addFieldCaption(f.box));
+    row->addWidget(addBox(f.box));
+    if (HasUnit(f)) row->addWidget(addUnit(f.box));
+    row->addStretch();
+    outer->addLayout(row);
+  };
+  addFieldRow(*FindField(kLagTcLine, B::Length));
 
   auto makeFrame = [&](int index) {
     auto* frame = Frame.add(index, new QFrame(this));
@@ -115,7 +145,7 @@ frmTcLag::frmTcLag(frmSubArea* owner, QWidget* parent)
   enteredGrid->setContentsMargins(kInset + 1 - entered->frameWidth(), 6, kInset, 6);
   enteredGrid->setHorizontalSpacing(kSpacing);
   enteredGrid->addWidget(makeOption(1, entered, "Enter the watershed slope"), 0, 0, 1, 3, Qt::AlignLeft);
-  enteredGrid->addWidget(addCaption(13, "Watershed Slope (%)"), 1, 0);
+  enteredGrid->addWidget(addFieldCaption(B::Slope), 1, 0);
   enteredGrid->addWidget(addBox(B::Slope), 1, 1);
   enteredGrid->setColumnStretch(2, 1);
   outer->addWidget(entered);
@@ -126,10 +156,10 @@ frmTcLag::frmTcLag(frmSubArea* owner, QWidget* parent)
   contourGrid->setHorizontalSpacing(kSpacing);
   contourGrid->addWidget(makeOption(2, contours, "Compute the slope from the contour lines"), 0, 0, 1, 3,
                          Qt::AlignLeft);
-  contourGrid->addWidget(addCaption(14, "Contour Length"), 1, 0);
+  contourGrid->addWidget(addFieldCaption(B::ContourLength), 1, 0);
   contourGrid->addWidget(addBox(B::ContourLength), 1, 1);
   contourGrid->addWidget(addUnit(B::ContourLength), 1, 2);
-  contourGrid->addWidget(addCaption(15, "Contour Interval"), 2, 0);
+  contourGrid->addWidget(addFieldCaption(B::ContourInterval), 2, 0);
   contourGrid->addWidget(addBox(B::ContourInterval), 2, 1);
   contourGrid->addWidget(addUnit(B::ContourInterval), 2, 2);
   QLabel* slope = addInputLabel(kSlopeLabel, "Watershed Slope (%)");
@@ -137,6 +167,8 @@ frmTcLag::frmTcLag(frmSubArea* owner, QWidget* parent)
   contourGrid->addWidget(slope, 3, 0, 1, 3);
   contourGrid->setColumnStretch(3, 1);
   outer->addWidget(contours);
+  for (const FieldSpec& f : kLagTcLine)
+    if (!PlacedByHand(f.box)) addFieldRow(f);
 
   // The result: locked, borderless and grey; it never takes the focus.
   options->addButton(Opt[1]);
@@ -145,7 +177,7 @@ frmTcLag::frmTcLag(frmSubArea* owner, QWidget* parent)
   auto* result = new QHBoxLayout;
   result->setSpacing(kSpacing);
   result->setContentsMargins(outside, 0, 0, 0);
-  result->addWidget(addCaption(29, "Time of Concentration (hr)"));
+  result->addWidget(addCaption(kResultLabel, "Time of Concentration (hr)"));
   QLineEdit* tc = addEntryBox(txtInp, B::Tc);
   tc->setFixedWidth(DigitsWidth(tc, 10));
   tc->setReadOnly(true);
@@ -167,9 +199,8 @@ frmTcLag::frmTcLag(frmSubArea* owner, QWidget* parent)
   Opt[1]->setChecked(true);
   txtInp[B::ContourLength]->setEnabled(false);
   txtInp[B::ContourInterval]->setEnabled(false);
-  setTabOrder(txtInp[B::Length], txtInp[B::Slope]);
-  setTabOrder(txtInp[B::Slope], txtInp[B::ContourLength]);
-  setTabOrder(txtInp[B::ContourLength], txtInp[B::ContourInterval]);
+  for (size_t i = 1; i < std::size(kLagTcLine); ++i)
+    setTabOrder(txtInp[kLagTcLine[i - 1].box], txtInp[kLagTcLine[i].box]);
 
   connect(cmdDelCur, &QPushButton::clicked, this, &frmTcLag::cmdDelCur_Click);
   router().route(txtInp, {.KeyPress = [this](int i, int& key) { LagEntryKeyPress(i, key); },
@@ -181,15 +212,14 @@ frmTcLag::frmTcLag(frmSubArea* owner, QWidget* parent)
 
 void frmTcLag::Form_Load() {
   loadFrame();
-  const std::string& unit = session().UnitLabels.LengthUnit;
-  for (int i : {B::Length, B::ContourLength, B::ContourInterval}) lblInUnit[i]->setText(ToQ(unit));
+  showFieldUnits(kLagTcLine);
 
   SubAreaTable& t = SubAreaData();
   handle_ = t.CurrentSubArea.handle;
   const int current = CurrentSubArea();
   lagData_ = {};
   if (current > 0)
-    for (int f = F::LagLength; f <= F::LagTc; ++f) lagData_[static_cast<size_t>(f - F::LagLength)] = t.Field(f, current);
+    for (int f : OwnFields()) lagData_[static_cast<size_t>(f)] = t.Field(f, current);
 
   LoadArcTable(arc_);
   if (current > 0) {
@@ -210,9 +240,9 @@ void frmTcLag::Paint(int box, int colour) { SetBackColor(txtInp[box], colour); }
 
 void frmTcLag::ShowLagData() {
   if (CurrentSubArea() <= 0) return;
-  for (int box = B::Length; box <= B::Tc; ++box) {
-    txtInp[box]->setText(ToQ(lagData_[static_cast<size_t>(box - B::Length)]));
-    if (box < B::Tc) CheckLagEntry(box);
+  for (int box : OwnFields()) {
+    txtInp[box]->setText(ToQ(lagData_[static_cast<size_t>(box)]));
+    if (box != B::Tc) CheckLagEntry(box);
   }
   const bool contour = !Trim(Box(B::ContourLength)).empty() || !Trim(Box(B::ContourInterval)).empty();
   Opt[contour ? 2 : 1]->setChecked(true);
@@ -243,8 +273,8 @@ void frmTcLag::SetOption(bool contour) {
 // ---- checks and the computation ------------------------------------------------------------
 
 void frmTcLag::CheckLagEntry(int index) {
-  for (int box : kEntryBoxes)
-    if (Trim(Box(box)).empty()) Paint(box, Colour::White);
+  for (const FieldSpec& f : kLagTcLine)
+    if (Trim(Box(f.box)).empty()) Paint(f.box, Colour::White);
   txtInp[B::Tc]->clear();
   if (index == B::Tc || Trim(Box(index)).empty()) return;
   const FieldCheck r = CheckField(LagLimits(index), Box(index), session().EnglishUnits);
@@ -276,7 +306,7 @@ void frmTcLag::ComputeLagTc() {
 }
 
 void frmTcLag::StoreLagData() {
-  for (int box = B::Length; box <= B::Tc; ++box) lagData_[static_cast<size_t>(box - B::Length)] = Box(box);
+  for (int box : OwnFields()) lagData_[static_cast<size_t>(box)] = Box(box);
 }
 
 // ---- keys, focus, options ------------------------------------------------------------------
@@ -308,7 +338,7 @@ void frmTcLag::cmdDelCur_Click() {
     return;
   // The colours, the option and the slope label stay as they are.
   lagData_ = {};
-  for (int box = B::Length; box <= B::Tc; ++box) txtInp[box]->clear();
+  for (int box : OwnFields()) txtInp[box]->clear();
 }
 
 // Accept: the lag fields go into the sub-area the window was opened for, found by its handle
@@ -318,16 +348,16 @@ bool frmTcLag::writeSection(const std::string& file) {
   StoreLagData();
   SubAreaTable& t = SubAreaData();
   const int current = CurrentSubArea();
-  std::array<std::string, 5> before{};
+  std::array<std::string, kSubAreaFields + 1> before{};
   if (current > 0)
-    for (int f = F::LagLength; f <= F::LagTc; ++f) {
-      before[static_cast<size_t>(f - F::LagLength)] = t.Field(f, current);
-      t.SetField(f, current, lagData_[static_cast<size_t>(f - F::LagLength)]);
+    for (int f : OwnFields()) {
+      before[static_cast<size_t>(f)] = t.Field(f, current);
+      t.SetField(f, current, lagData_[static_cast<size_t>(f)]);
     }
   // Into the file as it stands, without the sub-area window's other edits.
   if (MergeSubAreaDetails(file, t, {current}, SubAreaDetail::Lag)) return true;
   if (current > 0)
-    for (int f = F::LagLength; f <= F::LagTc; ++f) t.SetField(f, current, before[static_cast<size_t>(f - F::LagLength)]);
+    for (int f : OwnFields()) t.SetField(f, current, before[static_cast<size_t>(f)]);
   return false;
 }
 
@@ -336,8 +366,9 @@ bool frmTcLag::writeSection(const std::string& file) {
 void frmTcLag::lblHeader_MouseDown() { ToggleEntryHelp(kHeaderHelpCode, 0, txtHelp); }
 
 void frmTcLag::lblInput_MouseDown(int index) {
-  for (int label : kHelpLabels)
-    if (label == index) ToggleEntryHelp(kHelpCode, index, txtHelp);
+  bool help = index == kIdentifierLabel || index == kSlopeLabel || index == kResultLabel;
+  for (const FieldSpec& f : kLagTcLine) help = help || LagLabelOf(f.box) == index;
+  if (help) ToggleEntryHelp(kHelpCode, index, txtHelp);
 }
 
 // ---- registration --------------------------------------------------------------------------

@@ -1,7 +1,8 @@
 // The lag-method window: a sub-area's time of concentration from its watershed length, its
 // average watershed slope (entered, or computed from the contour lines and the drainage area)
-// and its curve number as adjusted in the sub-area window. It edits the sub-area's lag fields
-// 44 to 48; Accept stores them in the sub-area table and writes the SUB-AREA section.
+// and its curve number as adjusted in the sub-area window. It edits the sub-area's fields of the
+// LAG TC line (kLagTcLine: 44 to 47 and any added there) and shows the result, field 48; Accept
+// stores them in the sub-area table and writes the SUB-AREA section.
 #pragma once
 #include <QPointer>
 #include <array>
@@ -43,7 +44,7 @@ class frmTcLag : public EntryWindow {
   int CurrentSubArea() const;
   bool ContourOption() const;
 
-  ControlArray<QLineEdit> txtInp;   // 44-48
+  ControlArray<QLineEdit> txtInp;   // by field: the LAG TC line's and 48
   ControlArray<QRadioButton> Opt;   // 1 slope entered, 2 slope from the contours
   ControlArray<QFrame> Frame;       // 0 holds box 45, 1 boxes 46 and 47 and the slope label
   QPushButton* cmdDelCur = nullptr;
@@ -59,8 +60,8 @@ class frmTcLag : public EntryWindow {
   QPointer<frmSubArea> owner_;
   SubAreaHandle handle_ = 0;
   std::string identifier_;
-  // The window's working copy of the sub-area's fields 44 to 48.
-  std::array<std::string, 5> lagData_{};
+  // The window's working copy of the sub-area's fields it shows, by field number.
+  std::array<std::string, kSubAreaFields + 1> lagData_{};
   ArcTable arc_{};
   bool contourOption_ = false;  // the option settled last
   bool leaving_ = false;  // Enter or Tab moves on from a box it has checked

@@ -146,7 +146,9 @@ std::map<std::string, std::vector<FieldLimits>> CheckedEntries() {
   // The sub-area's entries are its checked boxes too, each under its field's number.
   for (const FieldSpec& f : kSubAreaFieldTable)
     if (f.shown && f.limits) t["AR " + std::to_string(f.field)] = {*f.limits};
-  boxes("ARTL", {12, 13, 14, 15}, [](int i) { return LagLimits(i + LagBox::Length - 12); });
+  // The lag window's entries are the LAG TC line's boxes, each under its caption label's number.
+  for (const FieldSpec& f : kLagTcLine)
+    if (f.limits) t["ARTL " + std::to_string(LagLabelOf(f.box))] = {LagLimits(f.box)};
   boxes("LL", {2, 3, 4, 5}, [](int) { return LocalCurveNumberLimits(); });
   // The principal spillway's labels 2-7 show fields 1-6, label 8 fields 7 and 8, labels 9-11
   // fields 9-11.

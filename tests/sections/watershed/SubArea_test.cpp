@@ -1,7 +1,12 @@
 #include "sections/watershed/SubArea.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <vector>
 
 #include "toolkit/Session.h"
 #include "support/Golden.h"
@@ -125,6 +130,54 @@ TEST(SubAreaSection, EachSegmentFormIsChosenByWhatIsPresent) {
     // ... unless they hold segment data
     std::string tc = t.Field(F::Tc, i).empty() ? Pad("", 10) : Pad("1.", 10);
     EXPECT_EQ(Pad("SUB-AREA:", 40) + "\r\n" + record + tc + "     \r\n" + c.lines + "\r\n", bytes) << c.what;
+  }
+}
+
+// Every field of the record line and of every sub-record line, typed alone into a sub-area,
+// comes back from the written file, and a detail window's Accept (its merge) carries each of its
+// own: a field added to a line's table is written and read with the line. Only a field that its
+// line's form leaves out when alone is typed with the one that keeps it, and a field of a second
+// line of one keyword comes back in the first line's place.
+TEST(SubAreaSection, EveryFieldOfEveryLineComesBackTypedAlone) {
+  const std::map<int, int> keptBy = {{F::LagLength, F::LagSlope},
+                                     {F::LagSlope, F::LagLength},
+                                     {F::Channel1Slope, F::Channel1N},
+                                     {F::Channel2Slope, F::Channel2N}};
+  struct Row {
+    FieldSpec spec;
+    int readInto;
+    std::optional<SubAreaDetail> owner;
+  };
+  std::vector<Row> rows;
+  for (const FieldSpec& f : kSubAreaRecordFields) rows.push_back({f, f.field, std::nullopt});
+  for (const SubAreaLine& l : kSubAreaLines) {
+    const SubAreaLine& first =
+        *std::find_if(std::begin(kSubAreaLines), std::end(kSubAreaLines), [&l](const SubAreaLine& m) { return m.keyword == l.keyword; });
+    for (auto [form, firstForm] : {std::pair{l.fields, first.fields}, std::pair{l.shortForm, first.shortForm}})
+      for (size_t j = 0; j < form.size(); ++j) rows.push_back({form[j], firstForm[j].field, l.owner});
+  }
+  for (const Row& r : rows) {
+    SCOPED_TRACE("field " + std::to_string(r.spec.field));
+    const std::string value = r.spec.kind == FieldKind::Real ? "1.5" : r.spec.kind == FieldKind::Code ? "Y" : "R1";
+    SubAreaTable held;
+    const int i = held.Append("A");
+    held.SetField(r.spec.field, i, value);
+    if (keptBy.count(r.spec.field)) held.SetField(keptBy.at(r.spec.field), i, "2.5");
+    TempFolder dir;
+    const std::string path = dir / "~SubArea.tmp";
+    ASSERT_TRUE(held.Write(path));
+    SubAreaTable back;
+    back.Read(path);
+    ASSERT_EQ(1, back.Count());
+    EXPECT_EQ(value, back.Field(r.readInto, 1));
+    if (!r.owner) continue;
+    // Into a file that holds the sub-area without it.
+    SubAreaTable file;
+    file.Append("A");
+    ASSERT_TRUE(file.Write(path));
+    ASSERT_TRUE(MergeSubAreaDetails(path, held, {i}, *r.owner));
+    back.Read(path);
+    EXPECT_EQ(value, back.Field(r.readInto, 1)) << "merged";
   }
 }
 

@@ -11,6 +11,8 @@
 #include <QTextEdit>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "app/frmMain.h"
 #include "platform/Forms.h"
@@ -291,6 +293,44 @@ TEST_F(TcLagWindow, ASubAreaDeletedMeanwhileGetsNothingAndAFailedWriteKeepsTheWi
   syltest::Click(w->cmdFinished);
   ProcessEvents();
   EXPECT_GOLDEN("lag/sa1_gone.expected.tmp", Written());
+}
+
+// Each box of the LAG TC line, typed alone (the length and the slope, which write the line only
+// together, each with the other), comes back from the file: Accept, then the sub-area window
+// opened again from the section list shows it in the lag window.
+TEST_F(TcLagWindow, EveryBoxOfTheLineComesBackFromTheFileTypedAlone) {
+  const std::map<int, int> keptBy = {{B::Length, B::Slope}, {B::Slope, B::Length}};
+  frmSubArea* s = OpenSubArea("SA1");
+  for (const FieldSpec& f : kLagTcLine) {
+    SCOPED_TRACE("box " + std::to_string(f.box));
+    ASSERT_NE(nullptr, s);
+    frmTcLag* w = OpenLag(s);
+    ASSERT_NE(nullptr, w);
+    if (!LagBoxEnabled(f.box, false)) {
+      syltest::HandClick(w->Opt[2]);
+      ProcessEvents();
+    }
+    Enter(w->txtInp[f.box], "50");
+    if (keptBy.count(f.box)) Enter(w->txtInp[keptBy.at(f.box)], "5");
+    syltest::Click(w->cmdFinished);
+    ProcessEvents();
+    syltest::ShowAndExpose(s);
+    syltest::Click(s->cmdCancel);
+
+    s = openSection<frmSubArea>(kSubArea);
+    ASSERT_NE(nullptr, s);
+    Choose(s, "SA1");
+    w = OpenLag(s);
+    ASSERT_NE(nullptr, w);
+    EXPECT_EQ("50.", Text(w->txtInp[f.box]));
+    // Emptied again for the next box.
+    prompter->expect("Delete Current Sub-Area Tc Lag Data ?", MsgResult::Yes, "Time of Concentration",
+                     MsgIcon::Question);
+    syltest::Click(w->cmdDelCur);
+    ProcessEvents();
+    syltest::Click(w->cmdFinished);
+    ProcessEvents();
+  }
 }
 
 TEST_F(TcLagWindow, StaysWithItsSubAreaAndClosesWithTheSubAreaWindow) {
