@@ -503,8 +503,13 @@ void frmMain::OpenInputFile() {
 
 bool frmMain::SaveInputFile() {
   Session& s = session();
-  if (!syl::SaveInputFile(s)) {
-    MsgBox("Unable to save file: " + s.InputFileName, MsgButtons::OK, MsgIcon::Warning, "Sylvanor System");
+  bool refused = false;  // a value that cannot be written was named: that message says it all
+  if (!syl::SaveInputFile(s, [&refused](const std::string& text, const std::string& title) {
+        refused = true;
+        MsgBox(text, MsgButtons::OK, MsgIcon::Warning, title);
+      })) {
+    if (!refused)
+      MsgBox("Unable to save file: " + s.InputFileName, MsgButtons::OK, MsgIcon::Warning, "Sylvanor System");
     return false;
   }
   MsgBox("Data Saved in file: " + s.InputFileName, MsgButtons::OK, MsgIcon::None, "Sylvanor System");

@@ -246,14 +246,16 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
   return outcome;
 }
 
-bool SaveInputFile(Session& s) {
-  ReplacingWriter out(s.InputFileName);
-  if (!out.isOpen()) return false;
+namespace {
+
+// The save's join into `out`, committed: false when a section could not be read whole, LOCAL
+// LAND USE could not be written (a refused value in `refusal`) or the file could not be.
+bool JoinSections(const Session& s, ReplacingWriter& out, std::string& refusal) {
   // LOCAL LAND USE is rebuilt from the land uses the sub-areas name, gathered while SUB-AREA is
   // copied (it comes first in the join).
   LocalLandUseSectionBuilder landUses(s);
   for (int section : kSaveOrder) {
-    if (section == kCurveNum && !landUses.write()) return false;
+    if (section == kCurveNum && !landUses.write(&refusal)) return false;
     if (section == kIdentifier && FileLength(s.TempFile[section]) <= 0) {
       // Without its identifier record the file would not open again as an input file: a session
       // that holds none gets the bare record, as the converters write it.
@@ -281,7 +283,24 @@ bool SaveInputFile(Session& s) {
     if (in.failed()) return false;  // never save a section cut short
     out.line("");
   }
-  if (!out.commit()) return false;
+  return out.commit();
+}
+
+}  // namespace
+
+bool SaveInputFile(Session& s, const WarningFn& refused) {
+  std::string refusal;
+  bool joined = false;
+  {
+    ReplacingWriter out(s.InputFileName);
+    if (!out.isOpen()) return false;
+    joined = JoinSections(s, out, refusal);
+  }
+  if (!joined) {
+    // The old file stands as it was; a refused value is named.
+    if (!refusal.empty() && refused) refused(refusal, "Sylvanor System");
+    return false;
+  }
   WriteFileNameTemp(s);
   s.DataChanged = false;
   const std::string base = FileBase(s.InputFileName);

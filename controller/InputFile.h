@@ -65,8 +65,10 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn);
 // "~filename.tmp", clears DataChanged and deletes the model's old output files (the smoothing
 // report stays). False when the LOCAL LAND USE section or the input file could not be
 // written: the old file, "~filename.tmp", DataChanged and the output files are then left as
-// they were.
-bool SaveInputFile(Session& s);
+// they were. A local land use whose curve number cannot be written as the same number stops
+// the save before "~CurveNum.tmp" or the input file is written, and `refused` is given the
+// message that names it (title "Sylvanor System").
+bool SaveInputFile(Session& s, const WarningFn& refused = {});
 
 // Writes "~filename.tmp" with the one line name; failures are ignored.
 void WriteFileNameTemp(const Session& s);

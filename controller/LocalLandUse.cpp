@@ -149,32 +149,45 @@ void LocalLandUseSectionBuilder::see(std::string_view line) {
   any_ = true;
 }
 
-bool LocalLandUseSectionBuilder::write() const {
-  ReplacingWriter out(s_.TempFile[kCurveNum]);
-  if (!out.isOpen()) return false;
-  if (!any_) {
-    out.line(" ");
-    out.line("");
-    return out.commit();
-  }
-  out.line("LOCAL LAND USE:");
+bool LocalLandUseSectionBuilder::write(std::string* refusal) const {
+  // The lines are made before the file is touched, so that a refused value leaves it as it was.
+  std::vector<std::string> lines;
+  if (any_) lines.push_back("LOCAL LAND USE:");
   for (size_t i = 0; i < names_.size(); ++i) {
     if (!marked_[i]) continue;
-    std::string record(10, ' ');
-    AddField(record, item(i, 0), 40, false);
-    for (int k = 1; k <= 4; ++k) AddField(record, item(i, k), 5, true);
-    out.line(record);
+    // The name as it was matched: trimmed, and so no wider than the LAND AREA columns it was
+    // found in, which its 40 columns hold.
+    std::string record(kLandUseNameCols.first - 1, ' ');
+    AddField(record, names_[i], kLandUseNameCols.width(), false);
+    for (int g = 0; g < 4; ++g) {
+      const std::string_view cn = item(i, g + 1);
+      const std::optional<std::string> fitted = FitNumberField(TrimmedView(cn), CurveNumberCols(g).width(), true);
+      if (!fitted) {
+        if (refusal)
+          *refusal = "The curve number " + std::string(TrimmedView(cn)) + " of local land use \"" +
+                     std::string(names_[i]) + "\" (soil group " + static_cast<char>('A' + g) + ") in file " +
+                     s_.LocalLandUseFile + " cannot be written in its 5 columns of the LOCAL LAND USE section." +
+                     " Nothing was saved.";
+        return false;
+      }
+      AddField(record, *fitted, CurveNumberCols(g).width(), true);
+    }
+    lines.push_back(std::move(record));
   }
+  ReplacingWriter out(s_.TempFile[kCurveNum]);
+  if (!out.isOpen()) return false;
+  if (!any_) out.line(" ");
+  for (const std::string& line : lines) out.line(line);
   out.line("");
   return out.commit();
 }
 
-bool BuildLocalLandUseSection(const Session& s) {
+bool BuildLocalLandUseSection(const Session& s, std::string* refusal) {
   LocalLandUseSectionBuilder builder(s);
   LineReader sub(s.TempFile[kSubArea]);
   std::string line;
   while (sub.next(line)) builder.see(line);
-  return builder.write();
+  return builder.write(refusal);
 }
 
 void MergeLocalLandUse(const Session& s) {

@@ -59,8 +59,11 @@ class LocalLandUseSectionBuilder {
   LocalLandUseSectionBuilder& operator=(const LocalLandUseSectionBuilder&) = delete;
   // One line of the SUB-AREA section.
   void see(std::string_view subAreaLine);
-  // Writes the LOCAL LAND USE temporary file; false (the file left as it was) when it could not.
-  bool write() const;
+  // Writes the LOCAL LAND USE temporary file; false (the file left as it was) when it could not,
+  // or when a curve number of a land use it names cannot stand in its 5 columns as the same
+  // number (FitNumberField): `refusal`, when given, then names the local land-use file, the
+  // land use, its soil group and the value, and nothing is written.
+  bool write(std::string* refusal = nullptr) const;
 
  private:
   // The first entry whose trimmed name is `name`; the number of entries when there is none.
@@ -83,9 +86,9 @@ class LocalLandUseSectionBuilder {
 };
 
 // Rewrites the LOCAL LAND USE temporary file from the local land uses that the SUB-AREA
-// temporary file names. False when the temporary file could not be written; it is then left
-// as it was.
-bool BuildLocalLandUseSection(const Session& s);
+// temporary file names. False when the temporary file could not be written, or a curve number
+// could not be written as the same number (`refusal` says which); it is then left as it was.
+bool BuildLocalLandUseSection(const Session& s, std::string* refusal = nullptr);
 
 // Adds to the local land-use file the land uses of the LOCAL LAND USE temporary file that are
 // neither local nor standard land uses (names compared trimmed, without regard to case, in the

@@ -1,10 +1,12 @@
 #include "controller/RainfallData.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "toolkit/Session.h"
 #include "controller/StandardLists.h"
 #include "toolkit/FileOps.h"
+#include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
 
 namespace syl {
@@ -38,11 +40,34 @@ std::string WithoutQuotes(const std::string& field) {
   return Trim(out);
 }
 
-// A text in a 10-column field: blank-padded and cut to 10.
-std::string Field10(const std::string& text) {
-  std::string f = text.substr(0, 10);
-  f.append(10 - f.size(), ' ');
-  return f;
+constexpr int kStormFieldWidth = 10;
+constexpr const char* kStormIds[7] = {"1-yr", "2-yr", "5-yr", "10-yr", "25-yr", "50-yr", "100-yr"};
+constexpr const char* kReturnPeriods[7] = {"1-year", "2-year", "5-year", "10-year", "25-year", "50-year", "100-year"};
+
+// The station of a state's county list; nullptr when the indexes name none.
+const RainfallStation* CountyStation(const RainfallTable& table, int stateIndex, int countyIndex) {
+  if (stateIndex < 0 || stateIndex >= kStateCount) return nullptr;
+  const StateGroup* group = table.groupOf(kStateNames[stateIndex]);
+  if (!group || countyIndex < 0 || countyIndex >= group->count) return nullptr;
+  return &table.stations[group->first + countyIndex];
+}
+
+// The county's depths as its storms write them, each fitted to its 10 columns; nothing when
+// one cannot be, `refusal` then saying which.
+std::optional<std::array<std::string, 7>> StormDepths(const RainfallTable& table, int stateIndex,
+                                                      const RainfallStation& station, std::string& refusal) {
+  std::array<std::string, 7> depths;
+  for (int slot = 0; slot < 7; ++slot) {
+    const std::optional<std::string> fitted = FitNumberField(station.depth[slot], kStormFieldWidth, false);
+    if (!fitted) {
+      refusal = "The " + std::string(kReturnPeriods[slot]) + " 24-hour depth " + Trim(station.depth[slot]) + " of " +
+                station.county + ", " + kStateNames[stateIndex] + " in file " + table.file +
+                " cannot be written in its 10 columns of the STORM ANALYSIS section. Nothing was written.";
+      return std::nullopt;
+    }
+    depths[slot] = *fitted;
+  }
+  return depths;
 }
 
 }  // namespace
@@ -102,6 +127,7 @@ std::vector<std::string> SplitCsvLine(const std::string& line) {
 
 bool ReadRainfallData(const std::string& path, RainfallTable& table) {
   table.clear();
+  table.file = path;
   LineReader in(path);
   if (!in.isOpen()) return false;
   table.stations.reserve(6000);
@@ -131,11 +157,20 @@ bool ReadRainfallData(const std::string& path, RainfallTable& table) {
   return true;
 }
 
+std::string CountyStormsRefusal(const RainfallTable& table, int stateIndex, int countyIndex) {
+  std::string refusal;
+  if (const RainfallStation* station = CountyStation(table, stateIndex, countyIndex))
+    StormDepths(table, stateIndex, *station, refusal);
+  return refusal;
+}
+
 bool WriteCountyStorms(const RainfallTable& table, int stateIndex, int countyIndex) {
-  if (stateIndex < 0 || stateIndex >= kStateCount) return false;
-  const StateGroup* group = table.groupOf(kStateNames[stateIndex]);
-  if (!group || countyIndex < 0 || countyIndex >= group->count) return false;
-  const RainfallStation& station = table.stations[group->first + countyIndex];
+  const RainfallStation* county = CountyStation(table, stateIndex, countyIndex);
+  if (!county) return false;
+  const RainfallStation& station = *county;
+  std::string refusal;
+  const std::optional<std::array<std::string, 7>> depths = StormDepths(table, stateIndex, station, refusal);
+  if (!depths) return false;
   const Session& s = session();
 
   ReplacingWriter storms(s.TempFile[kStorm]);
@@ -151,7 +186,7 @@ bool WriteCountyStorms(const RainfallTable& table, int stateIndex, int countyInd
     ReplacingWriter rain(s.TempFile[kRainDist]);
     rain.line("RAINFALL DISTRIBUTION:");
     if (tableFile.size() >= 4 && tableFile.compare(tableFile.size() - 4, 4, ".tbl") == 0) {
-      tableId = RainTypeNameOfFile(tableFile);
+      tableId = TableIdentifier(RainTypeNameOfFile(tableFile));
       LineReader in(RainTableFolder() + tableFile);
       std::string line;
       bool recordSeen = false;
@@ -172,11 +207,13 @@ bool WriteCountyStorms(const RainfallTable& table, int stateIndex, int countyInd
     rainWritten = rain.commit();
   }
 
-  static const char* const kStormIds[7] = {"1-yr", "2-yr", "5-yr", "10-yr", "25-yr", "50-yr", "100-yr"};
   for (int slot = 0; slot < 7; ++slot) {
     if (station.depth[slot].empty()) continue;
-    storms.line(std::string(10, ' ') + Field10(kStormIds[slot]) + std::string(20, ' ') +
-                Field10(station.depth[slot]) + Field10(tableId) + Field10("2") + Field10(station.depth[1]));
+    std::string line;
+    for (const std::string& field : {std::string(), std::string(kStormIds[slot]), std::string(), std::string(),
+                                     (*depths)[slot], tableId, std::string("2"), (*depths)[1]})
+      AddField(line, field, kStormFieldWidth, false);
+    storms.line(line);
   }
   return storms.commit() && rainWritten;
 }

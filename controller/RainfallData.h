@@ -30,6 +30,7 @@ struct StateGroup {
 };
 
 struct RainfallTable {
+  std::string file;  // the file it was read from
   std::vector<RainfallStation> stations;
   std::vector<StateGroup> groups;
 
@@ -56,11 +57,18 @@ std::vector<std::string> SplitCsvLine(const std::string& line);
 // be opened.
 bool ReadRainfallData(const std::string& path, RainfallTable& table);
 
+// Why the county's storms cannot be written: the message that names the table's file, the
+// state and county, the return period and a depth that cannot stand in its 10 columns as the
+// same number (FitNumberField); empty when they can, or when the indexes name no county.
+std::string CountyStormsRefusal(const RainfallTable& table, int stateIndex, int countyIndex);
+
 // Rewrites the STORM ANALYSIS and RAINFALL DISTRIBUTION temporary files for a county: one
 // storm a return period with a depth, and the county's standard rain table. stateIndex is the
-// position in kStateNames, countyIndex the position in that state's county list. False (and
-// nothing written) when they name no county of the table, or when either section file could
-// not be written (each is replaced whole or left as it was).
+// position in kStateNames, countyIndex the position in that state's county list. A depth
+// wider than its 10 columns is written as the same number in fewer characters. False (and
+// nothing written) when they name no county of the table or a depth cannot be written so
+// (CountyStormsRefusal), or when either section file could not be written (each is replaced
+// whole or left as it was).
 bool WriteCountyStorms(const RainfallTable& table, int stateIndex, int countyIndex);
 
 }  // namespace syl

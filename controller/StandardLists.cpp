@@ -165,10 +165,13 @@ std::string RainTypeNameOfFile(const std::string& file) {
 }
 
 std::string StandardTableRecord(const std::string& identifier, const std::string& tableRecord) {
-  std::string id = identifier.substr(0, 10);
-  PadRight(10, id);
-  return std::string(10, ' ') + id + std::string(10, ' ') + Mid(tableRecord, 31, 10);
+  std::string line(10, ' ');
+  AddField(line, identifier, 10, false);
+  AddField(line, "", 10, false);
+  return line + Mid(tableRecord, 31, 10);
 }
+
+std::string TableIdentifier(const std::string& name) { return Trim(name.substr(0, 10)); }
 
 namespace {
 
@@ -191,16 +194,13 @@ void AppendStandardTable(std::vector<std::string>& lines, const std::string& ide
     if (!recordSeen && line.size() > 30) {
       recordSeen = true;
       std::string id = Mid(line, 11, 10);
-      if (Trim(id) != identifier) id = Trim(identifier);
+      if (Trim(id) != identifier) id = TableIdentifier(identifier);
       lines.push_back(StandardTableRecord(id, line));
       continue;
     }
     lines.push_back(line);
   }
 }
-
-// The identifier a standard table has in the section: its name cut to the field's 10 columns.
-std::string TableIdentifier(const std::string& name) { return Trim(name.substr(0, 10)); }
 
 // Appends to the section the standard table of every listed distribution among `names` that it
 // lacks; with `prune`, first drops every standard table that none of the names names, keeping

@@ -45,9 +45,14 @@ std::string RainTableFileOf(const std::string& name);
 std::string RainTypeNameOfFile(const std::string& file);
 
 // The record line a standard table brings into the RAINFALL DISTRIBUTION section: 10 blanks,
-// the identifier in columns 11-20, 10 blanks and the time increment of the table file's record
-// line (its columns 31-40). Whatever that line holds after column 40 stays behind.
+// the identifier in columns 11-20 (a table's identifier, no wider: TableIdentifier or the
+// columns of a record line), 10 blanks and the time increment of the table file's record line
+// (its columns 31-40). Whatever that line holds after column 40 stays behind.
 std::string StandardTableRecord(const std::string& identifier, const std::string& tableRecord);
+
+// The identifier a standard table has in the section and in the storms that name it: its name
+// cut to the field's 10 columns, trimmed.
+std::string TableIdentifier(const std::string& name);
 
 // Appends the standard table of the distribution `name` ("II" stands for "Type II") to the
 // RAINFALL DISTRIBUTION temporary file, unless the file already holds a table of that name.

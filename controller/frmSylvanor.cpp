@@ -348,6 +348,11 @@ void frmSylvanor::County_LostFocus() {
     if (int i = FindExact(County, FromQ(County->currentText())); i >= 0) selectCounty(i);
 }
 
+std::string frmSylvanor::acceptRefusal() {
+  if (stateIndex_ < 0 || countyIndex_ < 0) return {};
+  return CountyStormsRefusal(rainfallTable(), stateIndex_, countyIndex_);
+}
+
 bool frmSylvanor::writeSection(const std::string& file) {
   Session& s = session();
   if (stateIndex_ >= 0 && countyIndex_ >= 0) {

@@ -47,6 +47,9 @@ class frmSylvanor : public EntryWindow {
 
  protected:
   bool writeSection(const std::string& file) override;
+  // A county chosen whose depths cannot be written as the same numbers: the message naming
+  // the depth; Accept then writes nothing.
+  std::string acceptRefusal() override;
 
  private:
   void buildControls();

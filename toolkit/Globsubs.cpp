@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "toolkit/Numbers.h"
+#include "toolkit/ProgramCheck.h"
 
 namespace syl {
 
@@ -18,11 +19,45 @@ void PadRight(int width, std::string& text) {
   if (static_cast<int>(text.size()) < width) text.append(width - text.size(), ' ');
 }
 
-void AddField(std::string& line, std::string_view value, int width, bool isReal) {
+std::string FieldText(std::string_view value, int width, bool isReal) {
   std::string text(value);
   if (isReal) AddDecimalPoint(text, width);
-  PadRight(width, text);
+  return text;
+}
+
+void AddField(std::string& line, std::string_view value, int width, bool isReal) {
+  std::string text = FieldText(value, width, isReal);
+  SYL_CHECK(text.size() <= static_cast<size_t>(width), "a field's text is never wider than its columns");
+  text.resize(static_cast<size_t>(width), ' ');
   line += text;
+}
+
+std::optional<std::string> FitNumberField(std::string_view value, int width, bool isReal) {
+  if (FieldText(value, width, isReal).size() <= static_cast<size_t>(width)) return std::string(value);
+  const std::optional<double> x = ParseNumber(value);
+  if (!x || !(std::fabs(*x) <= std::numeric_limits<float>::max())) return std::nullopt;
+  const auto fits = [&](const std::string& text) {
+    return FieldText(text, width, isReal).size() <= static_cast<size_t>(width);
+  };
+  const auto same = [&](const std::string& text) {
+    return static_cast<float>(ParseNumber(text).value_or(0)) == static_cast<float>(*x);
+  };
+  // In each form the text of the most digits that fits: fewer digits only round further off.
+  // The plain decimal form first, then the general one (with an exponent for very small or
+  // large magnitudes).
+  for (int decimals = width; decimals >= 0; --decimals) {
+    if (std::string text = FormatRounded(*x, decimals); fits(text)) {
+      if (same(text)) return text;
+      break;
+    }
+  }
+  for (int digits = width; digits >= 1; --digits) {
+    if (std::string text = FormatGeneral(*x, digits); fits(text)) {
+      if (same(text)) return text;
+      break;
+    }
+  }
+  return std::nullopt;
 }
 
 void AddField(std::string& line, double value, int width, bool isReal) {

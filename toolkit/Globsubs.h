@@ -1,5 +1,6 @@
 // The record field writer, the entry checks and the field colours every entry window shares.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -16,11 +17,28 @@ constexpr int White = 16777215;
 constexpr int Green = 65280;
 }  // namespace Colour
 
-// Appends value as a field of `width` columns: left-justified, blank-padded, never cut.
-// A real-number field gets a trailing "." when its trimmed text has none and is shorter
-// than the width.
+// The text a field of `width` columns holds for `value`: a real number's trimmed, with a
+// trailing "." when it has none and is shorter than the width (AddDecimalPoint); any other
+// value as it stands, leading blanks and all.
+std::string FieldText(std::string_view value, int width, bool isReal);
+
+// Appends value as a field of `width` columns: its FieldText, left-justified, blank-padded.
+// The one field step of every fixed-column writer of the program, which neither cuts a value
+// nor moves the fields after it: no writer hands it a value wider than its columns (a value
+// from outside the program is fitted first, FitNumberField, or refused with a message), and
+// one that did stops the program wherever checks are on (SYL_CHECK). A plain Release build
+// keeps such a value to its columns, so that no field after it moves.
 void AddField(std::string& line, std::string_view value, int width, bool isReal);
 void AddField(std::string& line, double value, int width, bool isReal);
+
+// The value to hand AddField for a number read from a user's data file, so that it stands in
+// its `width` columns as the same number: the value itself when its FieldText fits; else the
+// number in fewer characters, in plain decimal form rounded to as many decimals as fit, where
+// that is the same single-precision number the model reads it as ("77.500" gives "77.5",
+// "80.000" "80", "3.4512345678" in 10 columns "3.45123457"). Nothing when no such text fits:
+// a text that is no number, or one whose digits that count would be lost ("77.555" in 5
+// columns, "123456789012" in 10).
+std::optional<std::string> FitNumberField(std::string_view value, int width, bool isReal);
 
 void AddDecimalPoint(std::string& text, int width);
 void PadRight(int width, std::string& text);

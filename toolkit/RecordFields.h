@@ -6,7 +6,6 @@
 // (FieldSubset), so a field is added by adding its row.
 #pragma once
 #include <array>
-#include <cassert>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -73,15 +72,13 @@ inline const FieldLimits& LimitsOf(RecordFields table, int field) {
 
 // Field f of a record line, put in its columns whatever the line holds already: the line is
 // filled with blanks up to them, then `text` padded to their width; a number that is not blank
-// gains its decimal point (AddField). A writer never writes a value other than the one it holds:
-// a text wider than the columns cannot reach it (a box takes TypedLength characters, a reader
-// the columns), and should one ever, debug builds stop here rather than write it cut, another
-// number. A release build keeps it in its columns, so that no field moves the ones after it.
+// gains its decimal point. The field goes through AddField, the one field step: a writer never
+// writes a value other than the one it holds, and a text wider than the columns cannot reach
+// it (a box takes TypedLength characters, a reader the columns); should one ever, the step
+// stops the program wherever checks are on rather than write it cut, another number.
 inline void PutField(std::string& line, const FieldSpec& f, std::string_view text) {
   std::string value;
   AddField(value, text, f.cols.width(), f.kind == FieldKind::Real && !IsBlankText(text));
-  assert(value.size() <= static_cast<size_t>(f.cols.width()) && "a field's text is wider than its columns");
-  value.resize(static_cast<size_t>(f.cols.width()), ' ');
   PadRight(f.cols.last, line);
   line.replace(static_cast<size_t>(f.cols.first - 1), value.size(), value);
 }

@@ -9,11 +9,6 @@ namespace syl {
 
 void AddRealField(std::string& line, const std::string& text) { AddField(line, Trim(text), kDamFieldWidth, true); }
 
-std::string FixedWidth(std::string text, size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
 std::vector<std::string> ReadSectionLines(const std::string& path, int count) {
   std::vector<std::string> lines;
   LineReader in(path);
@@ -52,8 +47,10 @@ void PutColumns(std::vector<std::string>& lines, int lineNo, Columns c, const st
   const size_t before = static_cast<size_t>(c.first - 1);
   const size_t after = static_cast<size_t>(c.last);
   std::string rest = keepAfter && target.size() > after ? target.substr(after) : std::string();
-  target = FixedWidth(target.substr(0, std::min(before, target.size())), before) +
-           FixedWidth(value, static_cast<size_t>(c.width())) + rest;
+  std::string line = target.substr(0, std::min(before, target.size()));
+  PadRight(static_cast<int>(before), line);
+  AddField(line, value, c.width(), false);
+  target = line + rest;
 }
 
 }  // namespace

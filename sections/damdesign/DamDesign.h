@@ -22,8 +22,6 @@ constexpr FieldLimits DamLimits(UnitBounds hard, UnitBounds usual) {
 
 // Appends the trimmed text as a real-number field of ten columns ("2" becomes "2.").
 void AddRealField(std::string& line, const std::string& text);
-// The text blank-padded or cut to `width` characters.
-std::string FixedWidth(std::string text, size_t width);
 
 // The first `count` lines of a section file as it stands (fewer when it is shorter); empty when
 // it is missing, empty or cannot be read. Lines are positional: a blank line is kept.
@@ -33,7 +31,7 @@ std::vector<std::string> ReadSectionLines(const std::string& path, int count = 4
 // has fewer lines, the line ends before column c.first + 1 or the columns are blank.
 std::optional<std::string> LineColumnsValue(const std::string& path, int lineNo, Columns c);
 
-// Puts `value`, as typed, blank-padded or cut to the width of columns `c`, into those columns
+// Puts `value`, as typed (a box of the columns' width), blank-padded, into those columns
 // of line `lineNo` of a section file, the columns before them kept (blank-padded when the line
 // is shorter); the columns after them are kept when `keepAfter`, else the line ends with them.
 // Every other line stays as it is. A file with fewer lines (or none to read) is left alone.

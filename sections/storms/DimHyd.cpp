@@ -51,8 +51,9 @@ bool ReadUnitHydrograph(const std::string& path, UnitHydrographCurve& curve) {
 }
 
 std::string UnitHydrographHeader(const std::string& name) {
-  std::string line;
-  AddField(line, std::string(kDimHydHeader) + std::string(kHeaderGap, ' ') + name, kDimHydHeaderWidth, false);
+  // The name ends the line and stands in no field of its own: a longer one is written whole.
+  std::string line = std::string(kDimHydHeader) + std::string(kHeaderGap, ' ') + name;
+  PadRight(kDimHydHeaderWidth, line);
   return line;
 }
 

@@ -364,6 +364,39 @@ TEST_F(FileCommands, FailedOrCancelledSaveInConfirmCloseCurrentKeepsTheSession) 
   EXPECT_EQ(next, session().InputFileName);
 }
 
+// A curve number of a local land use a sub-area names, wider than its 5 columns: written as the
+// same number in fewer characters, or named before anything is written, and then no success is
+// reported.
+TEST_F(FileCommands, SaveWritesALocalCurveNumberAsTheSameNumberOrNamesIt) {
+  start();
+  const std::string path = inputFile("basin.inp", "Old");
+  openFile(path);
+  const std::string opened = ReadFileBytes(path);
+  WriteFileBytes(session().LocalLandUseFile, "\"My use\",77.555,80,85,90\r\n\"Lawn\",77.500,80,85,90\r\n");
+  const auto landArea = [this](const std::string& name) {
+    WriteFileBytes(temp(kSubArea), "SUB-AREA:\r\n" + std::string(20, ' ') + "LAND AREA " + name + "\r\n");
+  };
+  landArea("My use");
+  session().DataChanged = true;
+  prompter->expect("The curve number 77.555 of local land use \"My use\" (soil group A) in file " +
+                       session().LocalLandUseFile +
+                       " cannot be written in its 5 columns of the LOCAL LAND USE section. Nothing was saved.",
+                   MsgResult::OK, "Sylvanor System", MsgIcon::Warning);
+  file(14);
+  prompter->verifyDone();
+  EXPECT_EQ(opened, ReadFileBytes(path));
+  EXPECT_TRUE(session().DataChanged);
+
+  landArea("Lawn");
+  prompter->expect("Data Saved in file: " + path, MsgResult::OK, "Sylvanor System");
+  file(14);
+  EXPECT_EQ("Sylvanor: Version 3.30\r\n\r\nSUB-AREA:\r\n" + std::string(20, ' ') + "LAND AREA Lawn\r\n\r\n" +
+                "Stream Reach:\r\n          Old\r\n\r\n\r\nLOCAL LAND USE:\r\n          Lawn" + std::string(36, ' ') +
+                "77.5 80.  85.  90.  \r\n\r\n\r\n",
+            ReadFileBytes(path));
+  EXPECT_FALSE(session().DataChanged);
+}
+
 TEST_F(FileCommands, Exit) {
   start();
   std::string old = inputFile("old.inp", "Old");

@@ -5,6 +5,7 @@
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
+#include "toolkit/ProgramCheck.h"
 
 using namespace syl;
 
@@ -27,11 +28,11 @@ TEST(GlobalOutput, RecordIsBuiltFieldByField) {
   ASSERT_EQ(56u, r.size());
   EXPECT_EQ(std::string(10, ' ') + "2         0.5       1.        YYY Y     YN  N ", r);
 
-  // A value wider than its field is written whole, pushing the rest to the right.
+  // A value wider than its field is never written, cut or pushing the rest to the right: its
+  // boxes and the reader take no more than the columns, and the field step stops on one.
   GlobalOutput wide;
   wide.minimumFlow = "0.000123456789";
-  EXPECT_EQ(std::string(20, ' ') + "0.000123456789" + std::string(10, ' ') + "NN  N     NN  N ",
-            GlobalOutputRecord(wide));
+  if (kProgramChecks) EXPECT_DEATH(GlobalOutputRecord(wide), "wider than its columns");
 }
 
 TEST(GlobalOutput, WritesTheSectionOrEmptiesIt) {

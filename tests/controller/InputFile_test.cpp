@@ -340,9 +340,25 @@ TEST_F(InputFileTest, FailedSaveLeavesTheOldFileAndTheSessionAsTheyWere) {
   EXPECT_FALSE(SaveInputFile(s));
   EXPECT_EQ(old, ReadFileBytes(s.InputFileName));
   EXPECT_FALSE(FileExists(s.InputFileName + "~new"));
+  DeleteFile(s.TempFile[kReach]);
+
+  // A local land use a sub-area names whose curve number cannot be written as the same number:
+  // named once, and neither LOCAL LAND USE nor the input file written.
+  WriteFileBytes(s.LocalLandUseFile, Crlf({R"("My use",77.555,80,85,90)"}));
+  WriteFileBytes(s.TempFile[kSubArea], Crlf({"SUB-AREA:", std::string(20, ' ') + "LAND AREA My use"}));
+  WriteFileBytes(s.TempFile[kCurveNum], Crlf({"LOCAL LAND USE:"}));
+  std::vector<Warning> refused;
+  EXPECT_FALSE(SaveInputFile(s, [&](const std::string& text, const std::string& title) {
+    refused.emplace_back(text, title);
+  }));
+  ASSERT_EQ(1u, refused.size());
+  EXPECT_EQ(0u, refused[0].first.find("The curve number 77.555 of local land use \"My use\""));
+  EXPECT_EQ("Sylvanor System", refused[0].second);
+  EXPECT_EQ(old, ReadFileBytes(s.InputFileName));
+  EXPECT_FALSE(FileExists(s.InputFileName + "~new"));
+  EXPECT_EQ(Crlf({"LOCAL LAND USE:"}), ReadFileBytes(s.TempFile[kCurveNum]));
 
   // A folder that does not exist.
-  DeleteFile(s.TempFile[kReach]);
   s.InputFileName = dir / "nowhere/basin.inp";
   EXPECT_FALSE(SaveInputFile(s));
 

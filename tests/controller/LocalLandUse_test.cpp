@@ -113,12 +113,44 @@ TEST_F(LocalLandUseSection, BuildWritesTheLocalLandUsesThatSubAreasName) {
                        LandAreaLine("Creek bottom pasture, light grazing"),
                        std::string(21, ' ') + "LAND AREA Pond"}));  // wrong columns
   BuildLocalLandUseSection(s);
-  // Written once each, in the order of the local file (the first of two equal names); a long
-  // name pushes the numbers right.
+  // Written once each, in the order of the local file (the first of two equal names); a name
+  // as it was matched, trimmed, so that blanks before it move no curve number.
   EXPECT_EQ(Crlf({"LOCAL LAND USE:", SectionLine("Lawn", {"61.", "71.5", "", "80."}),
-                  SectionLine("Orchard", {"43.", "65.", "76.", "82."}), "          " + wide + "39.  61.  74.  80.  ",
-                  ""}),
+                  SectionLine("Orchard", {"43.", "65.", "76.", "82."}),
+                  SectionLine("Creek bottom pasture, light grazing", {"39.", "61.", "74.", "80."}), ""}),
             section());
+}
+
+// A curve number wider than its 5 columns is written as the same number in fewer characters,
+// or the section is not written at all and the refusal names the file, land use and value.
+TEST_F(LocalLandUseSection, BuildWritesACurveNumberAsTheSameNumberOrNotAtAll) {
+  const std::string before = "LOCAL LAND USE:\r\n          old\r\n";
+  const struct {
+    const char* line;  // of the local file, naming "My use"
+    std::string written;  // the section's line; empty: refused
+    const char* refusal;
+  } cases[] = {
+      {R"("My use",77.500,80.000,+85.00,90)", SectionLine("My use", {"77.5", "80.", "85.", "90."}), ""},
+      {R"("My use",77.555,80,85,90)", "", "The curve number 77.555 of local land use \"My use\" (soil group A)"},
+      {R"("My use",70,1234567,80,85)", "", "The curve number 1234567 of local land use \"My use\" (soil group B)"},
+  };
+  WriteFileBytes(s.TempFile[kSubArea], Crlf({"SUB-AREA:", LandAreaLine("My use")}));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    WriteFileBytes(s.LocalLandUseFile, Crlf({c.line}));
+    WriteFileBytes(s.TempFile[kCurveNum], before);
+    std::string refusal;
+    EXPECT_EQ(c.written.empty(), !BuildLocalLandUseSection(s, &refusal));
+    if (c.written.empty()) {
+      EXPECT_EQ(std::string(c.refusal) + " in file " + s.LocalLandUseFile +
+                    " cannot be written in its 5 columns of the LOCAL LAND USE section. Nothing was saved.",
+                refusal);
+      EXPECT_EQ(before, section());
+    } else {
+      EXPECT_EQ("", refusal);
+      EXPECT_EQ(Crlf({"LOCAL LAND USE:", c.written, ""}), section());
+    }
+  }
 }
 
 TEST_F(LocalLandUseSection, BuildFindsEachOfManyLookAlikeNames) {

@@ -121,6 +121,27 @@ TEST(RainfallData, CountyStormsWithoutAStandardTable) {
   EXPECT_EQ("RAINFALL DISTRIBUTION:\r\n", ReadFileBytes(s.temp(kRainDist)));
 }
 
+// A depth wider than its 10 columns is written as the same number in fewer characters (the
+// 100-year depth of SMITH, EAST is rounded: see smith_storm), or named, and nothing written.
+TEST(RainfallData, ADepthThatCannotBeWrittenAsTheSameNumberIsNamedAndNothingWritten) {
+  CountySession s;
+  EXPECT_EQ("", CountyStormsRefusal(s.table, kKansas, 1));
+  const std::string csv = s.dir / "Rainfall_Data.csv";
+  WriteFileBytes(csv, "1,KS,ALLEN,II,3.20,4.10,4.90,6.10,7.10,8.20,2.50\r\n2,KS,BOURBON,II,3.20,4.10,4.90,6.10,7.10,"
+                      "123456789012,2.50\r\n");
+  RainfallTable table;
+  ASSERT_TRUE(ReadRainfallData(csv, table));
+  EXPECT_EQ("", CountyStormsRefusal(table, kKansas, 0));
+  EXPECT_EQ("The 100-year 24-hour depth 123456789012 of BOURBON, Kansas in file " + csv +
+                " cannot be written in its 10 columns of the STORM ANALYSIS section. Nothing was written.",
+            CountyStormsRefusal(table, kKansas, 1));
+  WriteFileBytes(s.temp(kStorm), "STORM ANALYSIS:\r\n");
+  EXPECT_FALSE(WriteCountyStorms(table, kKansas, 1));
+  EXPECT_EQ("STORM ANALYSIS:\r\n", ReadFileBytes(s.temp(kStorm)));
+  EXPECT_FALSE(FileExists(s.temp(kRainDist)));
+  EXPECT_EQ("", CountyStormsRefusal(table, kKansas, 2));  // no such county
+}
+
 TEST(RainfallData, NoCountyWritesNothing) {
   CountySession s;
   WriteFileBytes(s.temp(kStorm), "STORM ANALYSIS:\r\n");

@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "toolkit/Session.h"
+#include "controller/RainfallData.h"
 #include "controller/StandardListControls.h"
 #include "app/frmMain.h"
 #include "platform/Forms.h"
@@ -291,6 +292,36 @@ TEST_F(IdentifierWindow, ChoosingACountyWritesItsStormsAndDropsTheDamDesignData)
   EXPECT_EQ(0, f->CountyListIndex());
   accept(f);
   EXPECT_GOLDEN("identifier/douglas_storm.expected.tmp", ReadFileBytes(temp(kStorm)));
+}
+
+// A depth that cannot be written in its 10 columns as the same number is named on Accept, and
+// nothing is written: neither the storms nor the identifier, nor are the dam-design data dropped.
+TEST_F(IdentifierWindow, ACountyDepthThatCannotBeWrittenIsNamedAndNothingIsWritten) {
+  useFixtureData();
+  const std::string table = common + "/Ostrel/Shared Engineering Data/Rainfall_Data.csv";
+  WriteFileBytes(table, "1,KS,ALLEN,II,123456789012,4.10,4.90,6.10,7.10,8.20,2.50\r\n");
+  const std::string identifier = "Sylvanor: Version 3.30\r\nOld description\r\n";
+  frmSylvanor* f = openSection(identifier);
+  ASSERT_TRUE(f);
+  prepareDamDesignAndStorms();
+  syltest::TypeInto(f->State, "Kansas");
+  syltest::PressEnter(f->State);
+  syltest::TypeInto(f->County, "ALLEN");
+  syltest::PressTab(f->County);
+  ASSERT_EQ(0, f->CountyListIndex());
+
+  prompter->expect("The 2-year 24-hour depth 123456789012 of ALLEN, Kansas in file " + RainfallDataFile() +
+                       " cannot be written in its 10 columns of the STORM ANALYSIS section. Nothing was written.",
+                   MsgResult::OK, "Sylvanor Identifier", MsgIcon::Warning);
+  syltest::Click(f->cmdFinished);
+  syltest::ProcessEvents();
+  prompter->verifyDone();
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(identifier, ReadFileBytes(temp(kIdentifier)));
+  EXPECT_EQ("STORM ANALYSIS:\r\n          mine\r\n", ReadFileBytes(temp(kStorm)));
+  EXPECT_EQ("RAINFALL DISTRIBUTION:\r\n          mine\r\n", ReadFileBytes(temp(kRainDist)));
+  EXPECT_TRUE(FileExists(temp(kPSH)));
+  EXPECT_TRUE(FileExists(temp(kSDH)));
 }
 
 TEST_F(IdentifierWindow, StateKeysAndChoosingFromTheList) {

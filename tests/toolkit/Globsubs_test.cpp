@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "toolkit/ProgramCheck.h"
+
 using namespace syl;
 
 TEST(AddField, WritesLeftJustifiedFieldsWithPointsForReals) {
@@ -13,7 +17,6 @@ TEST(AddField, WritesLeftJustifiedFieldsWithPointsForReals) {
   } cases[] = {
       {"12", 10, true, "12.       "},
       {"1234567890", 10, true, "1234567890"},
-      {"123456789012", 10, false, "123456789012"},  // never cut
       {" 5", 10, false, " 5        "},                // leading blank kept
       {" 5", 10, true, "5.        "},
       {"", 10, true, "          "},
@@ -26,6 +29,64 @@ TEST(AddField, WritesLeftJustifiedFieldsWithPointsForReals) {
     std::string line = "head";
     AddField(line, c.value, c.width, c.isReal);
     EXPECT_EQ("head" + c.expected, line) << "value [" << c.value << "]";
+  }
+}
+
+// A value wider than its columns is never written, cut or whole: wherever checks are on (the
+// test and fuzz builds) the program stops on it; a plain Release build keeps the columns.
+TEST(AddField, AWiderValueNeverLeavesItsColumns) {
+  std::string line = "head";
+  if (kProgramChecks) {
+    EXPECT_DEATH(AddField(line, "123456789012", 10, false), "wider than its columns");
+    EXPECT_DEATH(AddField(line, "80.5", 3, true), "wider than its columns");
+  } else {
+    AddField(line, "123456789012", 10, false);
+    EXPECT_EQ("head1234567890", line);
+  }
+}
+
+// A number from a user's file reaches its field as the same number or not at all: as it stands
+// when it fits, shorter when the shorter text is the same number (rounded only where the digits
+// lost are below the single precision the model reads), refused otherwise.
+TEST(FitNumberField, WritesTheSameNumberOrNone) {
+  const struct {
+    const char* value;
+    int width;
+    bool isReal;
+    std::optional<std::string> fitted;
+  } cases[] = {
+      // as it stands
+      {"80", 5, true, "80"},
+      {"77.55", 5, true, "77.55"},
+      {"1234567890", 10, false, "1234567890"},
+      {"", 5, true, ""},
+      {"abc", 5, true, "abc"},  // no number, but it fits: not this step's to judge
+      // shorter, the same decimal number
+      {"77.500", 5, true, "77.5"},
+      {"80.000", 5, true, "80"},
+      {"+077.50", 5, true, "77.5"},
+      {" 3.45123456", 10, false, "3.45123456"},
+      // rounded below single precision
+      {"3.4512345678", 10, false, "3.45123457"},
+      {"12345.0000001", 10, false, "12345"},
+      {"0.000000012345", 10, false, "1.2345E-08"},
+      // refused
+      {"77.555", 5, true, std::nullopt},
+      {"1234567", 5, true, std::nullopt},
+      {"9999.5", 5, true, std::nullopt},  // 10000 is another number
+      {"123456789012", 10, false, std::nullopt},
+      {"3.4512345678", 8, false, std::nullopt},  // 3.451235 is another single-precision number
+      {"1E+40", 4, false, std::nullopt},
+      {"abcdef", 5, true, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.value) + " in " + std::to_string(c.width));
+    EXPECT_EQ(c.fitted, FitNumberField(c.value, c.width, c.isReal));
+    if (c.fitted) {
+      std::string line;
+      AddField(line, *c.fitted, c.width, c.isReal);
+      EXPECT_EQ(static_cast<size_t>(c.width), line.size());
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 #include "toolkit/RecordFields.h"
+#include "toolkit/ProgramCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,10 @@ TEST(RecordFields, AFieldNeverLeavesItsColumns) {
   PutField(name, kLine[0], "NAME-OF-10");
   EXPECT_EQ(std::string(10, ' ') + "NAME-OF-10", name);
   std::string line;
-  EXPECT_DEBUG_DEATH(PutField(line, kLine[2], "3.257"), "wider than its columns");
-  EXPECT_DEBUG_DEATH(PutField(line, kLine[0], "NAME-OF-ELEVEN"), "wider than its columns");
+  if (kProgramChecks) {
+    EXPECT_DEATH(PutField(line, kLine[2], "3.257"), "wider than its columns");
+    EXPECT_DEATH(PutField(line, kLine[0], "NAME-OF-ELEVEN"), "wider than its columns");
+  }
   EXPECT_EQ(4, TypedLength(kLine[2]));
   EXPECT_EQ(10, TypedLength(kLine[0]));
 }

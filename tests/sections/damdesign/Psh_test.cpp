@@ -10,6 +10,7 @@
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
+#include "toolkit/ProgramCheck.h"
 
 using namespace syl;
 using syltest::CrLfBytes;
@@ -433,9 +434,10 @@ TEST(StabilityRainfall, LineFourColumns71To80AreKeptInStep) {
   std::string expected = ReadFileBytes(Fixture("psh/sdh.tmp"));
   expected.replace(expected.rfind("3.5"), 3, "4.1");
   EXPECT_EQ(expected, ReadFileBytes(sdh));
-  // Untrimmed, cut to ten columns.
-  ASSERT_EQ(KeptInStep::Rewritten, WriteRainfallAt(sdh, kSdhRainfallPlace, " 12345678901"));
+  // Untrimmed, as its box of ten columns holds it; a wider one never reaches the file.
+  ASSERT_EQ(KeptInStep::Rewritten, WriteRainfallAt(sdh, kSdhRainfallPlace, " 123456789"));
   EXPECT_EQ(" 123456789\r\n", ReadFileBytes(sdh).substr(ReadFileBytes(sdh).size() - 12));
+  if (kProgramChecks) EXPECT_DEATH(WriteRainfallAt(sdh, kSdhRainfallPlace, " 12345678901"), "wider than its columns");
 
   // A line 4 that ends early is padded to column 70; lines after it stay.
   CopyFile(Fixture("psh/sdh_short4.tmp"), sdh);

@@ -9,6 +9,7 @@
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
+#include "toolkit/ProgramCheck.h"
 
 using namespace syl;
 using syltest::CrLfBytes;
@@ -290,10 +291,12 @@ TEST(SpillwayRainfall, LineFourColumns61To70AreKeptInStep) {
   EXPECT_EQ("2.0", LineColumnsValue(psh, 4, cols).value_or("-"));
   ASSERT_EQ(KeptInStep::Rewritten, RewriteLineColumns(psh, 4, cols, "3", true));
   EXPECT_GOLDEN("sdh/psh_rain3.expected.tmp", ReadFileBytes(psh));
-  // As typed, cut to ten columns; a line that ends early is padded to column 60.
+  // As typed in a box of ten columns; a line that ends early is padded to column 60. A wider
+  // value never reaches the file.
   WriteFileBytes(psh, "a\r\nb\r\nc\r\n          1.\r\ne\r\n");
-  ASSERT_EQ(KeptInStep::Rewritten, RewriteLineColumns(psh, 4, cols, " 123456789012", true));
+  ASSERT_EQ(KeptInStep::Rewritten, RewriteLineColumns(psh, 4, cols, " 123456789", true));
   EXPECT_EQ("a\r\nb\r\nc\r\n          1." + std::string(48, ' ') + " 123456789\r\ne\r\n", ReadFileBytes(psh));
+  if (kProgramChecks) EXPECT_DEATH(RewriteLineColumns(psh, 4, cols, " 123456789012", true), "wider than its columns");
   EXPECT_FALSE(LineColumnsValue(dir / "psh.tmp", 5, cols));
 
   // Three lines: neither read nor rewritten.
