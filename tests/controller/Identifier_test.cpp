@@ -133,8 +133,9 @@ TEST(Identifier, FieldChecks) {
   IdentifierFieldCheck d = CheckIdentifierField(5, " Basin ");
   EXPECT_TRUE(d.replaceText);
   EXPECT_EQ("Basin", d.text);
-  d = CheckIdentifierField(6, std::string(90, 'x'));
-  EXPECT_EQ(std::string(80, 'x'), d.text);
+  d = CheckIdentifierField(6, std::string(90, 'x') + " ");  // only a line read is longer: kept whole
+  EXPECT_TRUE(d.accepted);
+  EXPECT_EQ(std::string(90, 'x'), d.text);
 }
 
 TEST(Identifier, UnitLabels) {
