@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -280,6 +281,49 @@ TEST_F(SdhWindow, TypingLimitsMetricChecksAndHelp) {
   EXPECT_FALSE(w->txtHelp->isVisible());
   syltest::HandClick(w->lblHeader);
   EXPECT_NE(-1, w->txtHelp->toPlainText().indexOf("Stability/Freeboard Hydrograph"));
+}
+
+// The rain-table lists take as typed or pasted what their ten columns hold, and Accept writes a
+// typed name as it stands. A name of the list typed on past the columns is no row of the table
+// and cannot be written: Accept names it and writes nothing.
+TEST_F(SdhWindow, RainTablesTakeTheirColumnsAndALongerNameIsRefused) {
+  QPointer<frmSDH> w = Open("sdh/sig.tmp", "", "sdh/raindist.tmp");
+  ASSERT_NE(nullptr, w);
+  const std::string sig = ReadFileBytes(temp(kSDH));
+  const std::string rainDist = ReadFileBytes(temp(kRainDist));
+  TypeInCombo(w->cmbInp[2], "MyVeryLongTable");
+  EXPECT_EQ("MyVeryLong", Text(w->cmbInp[2]));
+  syltest::PressEnter(w->cmbInp[2]);
+  ProcessEvents();
+  EXPECT_EQ(Colour::Cyan, BackColor(w->cmbInp[2]));
+  QApplication::clipboard()->setText("AnotherLongName");
+  w->cmbInp[3]->setFocus();
+  w->cmbInp[3]->lineEdit()->selectAll();
+  QTest::keyClick(w->cmbInp[3], Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ("Historical", Text(w->cmbInp[3]));
+
+  Pick(w->cmbInp[3], "Historical Storm");  // longer than the columns, written by its row
+  EXPECT_EQ("Historical Storm", Text(w->cmbInp[3]));
+  QTest::keyClick(w->cmbInp[3], Qt::Key_End);
+  QTest::keyClicks(w->cmbInp[3], " 2");
+  ASSERT_EQ("Historical Storm 2", Text(w->cmbInp[3]));
+  EXPECT_EQ(Colour::Cyan, BackColor(w->cmbInp[3]));
+  ASSERT_TRUE(acceptRefused(w,
+                            "The Freeboard Design rain table \"Historical Storm 2\" is longer than the 10 columns that "
+                            "line 3 of the Stability Freeboard Data section holds for it: choose a name of the list or "
+                            "type one of 10 characters at most.",
+                            "Stability/Freeboard Hydrograph Data"));
+  EXPECT_EQ(sig, ReadFileBytes(temp(kSDH)));
+  EXPECT_EQ(rainDist, ReadFileBytes(temp(kRainDist)));
+
+  Pick(w->cmbInp[3], "Historical Storm");
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  std::string expected = sig;
+  const size_t table = expected.find("North_Pac ");
+  ASSERT_NE(std::string::npos, table);
+  expected.replace(table, 10, "MyVeryLong");
+  EXPECT_EQ(expected, ReadFileBytes(temp(kSDH)));
 }
 
 // A principal spillway section of blank lines (from a file made elsewhere) would take a 2-year
