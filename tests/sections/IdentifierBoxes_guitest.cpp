@@ -6,13 +6,9 @@
 #include <QPointer>
 #include <QTest>
 #include <functional>
-#include <string>
 #include <vector>
 
-#include "app/frmMain.h"
 #include "controller/Identifier.h"
-#include "platform/Forms.h"
-#include "platform/Text.h"
 #include "sections/network/frmReaches.h"
 #include "sections/network/frmStruct.h"
 #include "sections/network/frmXsect.h"
