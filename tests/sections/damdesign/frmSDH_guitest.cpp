@@ -289,8 +289,6 @@ TEST_F(SdhWindow, TypingLimitsMetricChecksAndHelp) {
 TEST_F(SdhWindow, RainTablesTakeTheirColumnsAndALongerNameIsRefused) {
   QPointer<frmSDH> w = Open("sdh/sig.tmp", "", "sdh/raindist.tmp");
   ASSERT_NE(nullptr, w);
-  const std::string sig = ReadFileBytes(temp(kSDH));
-  const std::string rainDist = ReadFileBytes(temp(kRainDist));
   TypeInCombo(w->cmbInp[2], "MyVeryLongTable");
   EXPECT_EQ("MyVeryLong", Text(w->cmbInp[2]));
   syltest::PressEnter(w->cmbInp[2]);
@@ -312,14 +310,12 @@ TEST_F(SdhWindow, RainTablesTakeTheirColumnsAndALongerNameIsRefused) {
                             "The Freeboard Design rain table \"Historical Storm 2\" is longer than the 10 columns that "
                             "line 3 of the Stability Freeboard Data section holds for it: choose a name of the list or "
                             "type one of 10 characters at most.",
-                            "Stability/Freeboard Hydrograph Data"));
-  EXPECT_EQ(sig, ReadFileBytes(temp(kSDH)));
-  EXPECT_EQ(rainDist, ReadFileBytes(temp(kRainDist)));
+                            "Stability/Freeboard Hydrograph Data", {kSDH, kRainDist}));
 
   Pick(w->cmbInp[3], "Historical Storm");
   Accept(w);
   EXPECT_TRUE(w.isNull());
-  std::string expected = sig;
+  std::string expected = ReadFileBytes(Fixture("sdh/sig.tmp"));
   const size_t table = expected.find("North_Pac ");
   ASSERT_NE(std::string::npos, table);
   expected.replace(table, 10, "MyVeryLong");
@@ -340,17 +336,15 @@ TEST_F(SdhWindow, ARainfallThePrincipalSpillwaySectionWouldLoseIsRefused) {
   });
   ASSERT_NE(nullptr, w);
   const std::string sig = ReadFileBytes(Fixture("sdh/sig.tmp"));
-  const std::string rainDist = ReadFileBytes(temp(kRainDist));
   Enter(w->txtInp[11], "2.5");
   ASSERT_TRUE(acceptRefused(
       w,
       "Fill in the Description or the Areal Correction Factors of the Principal Spillway Data section, or leave the "
       "2-Yr 24-Hr Rainfall blank: that section takes it after two blank lines, where it would be lost when the file "
       "is opened again.",
-      "Stability/Freeboard Hydrograph Data"));
+      "Stability/Freeboard Hydrograph Data", {kSDH, kPSH, kRainDist}));
   EXPECT_EQ(sig, ReadFileBytes(temp(kSDH)));
   EXPECT_EQ(blankPsh, ReadFileBytes(temp(kPSH)));
-  EXPECT_EQ(rainDist, ReadFileBytes(temp(kRainDist)));
   EXPECT_EQ("2.5", Text(w->txtInp[11]));
 
   // Blank, the rainfall leaves the principal spillway section as it was; this section is
