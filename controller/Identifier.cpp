@@ -53,12 +53,15 @@ IdentifierSection ReadIdentifierSection(const std::string& path) {
   sec.minimumValue = ColumnValue(record, kMinimumValueCols);
   sec.noScreenOutput = ColumnValue(record, kScreenCodeCols) == "1";
   sec.place = ParseStateCounty(record);
-  std::string line;
-  for (auto& d : sec.descriptions) {
-    if (!in.next(line)) break;
-    d = Trim(line);
+  for (size_t i = 0; i < sec.descriptions.size(); ++i) {
+    if (!in.next(sec.descriptionLines[i])) break;
+    sec.descriptions[i] = Trim(sec.descriptionLines[i]);
   }
   return sec;
+}
+
+std::string DescriptionToWrite(const IdentifierSection& loaded, size_t i, const std::string& shown) {
+  return shown == loaded.descriptions.at(i) ? loaded.descriptionLines.at(i) : shown;
 }
 
 bool IsConvertedPrecipitation(const std::string& description1) {
@@ -119,18 +122,16 @@ IdentifierFieldCheck CheckIdentifierField(int index, const std::string& text) {
   }
   if (index == 5 || index == 6) {
     if (index == 6 && blank) return r;
-    bool ok = false;
-    std::string result;
-    CheckTextLength(1, 80, text, ok, result);
     r.recolour = true;
-    if (!ok) {
+    if (blank) {
       r.accepted = false;
       r.colour = Colour::Red;
       return r;
     }
+    // Trimmed, and whole: a line longer than the box's 80 characters comes only from the file.
     r.colour = Colour::Cyan;
     r.replaceText = true;
-    r.text = result;
+    r.text = Trim(text);
   }
   return r;
 }

@@ -26,8 +26,13 @@ struct IdentifierSection {
   std::string minimumValue;  // trimmed columns 61-70
   bool noScreenOutput = false;
   StateCounty place;
-  std::array<std::string, 2> descriptions;  // trimmed, "" when absent
+  std::array<std::string, 2> descriptions;      // trimmed, "" when absent: what the boxes show
+  std::array<std::string, 2> descriptionLines;  // the same lines as read, whatever their length
 };
+
+// A description box holds 80 characters as typed. A longer line read from the file is shown whole
+// and kept whole: neither the check nor Accept cuts it.
+constexpr int kDescriptionLength = 80;
 
 // Reads the identifier record's state and county (see IdentifierSection).
 StateCounty ParseStateCounty(const std::string& record);
@@ -43,6 +48,11 @@ bool IsConvertedPrecipitation(const std::string& description1);
 // the minimum value as a real-number field, the screen code, then state "," county.
 std::string BuildIdentifierRecord(bool inputMetric, bool outputMetric, const std::string& minimumValue,
                                   bool noScreenOutput, const std::string& state, const std::string& county);
+
+// The line Accept writes for description box i (0 or 1) when it shows `shown`: the line as read
+// while the box still shows what the load put there, so that a line the user did not touch comes
+// back byte for byte; else `shown` as it stands.
+std::string DescriptionToWrite(const IdentifierSection& loaded, size_t i, const std::string& shown);
 
 // Rewrites the section: the record, then each description whose trimmed text is not empty,
 // unchanged. False when the file could not be written.

@@ -22,6 +22,7 @@
 #include "toolkit/EntryWindow.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/KeyCodes.h"
+#include "toolkit/TypingLimit.h"
 
 namespace syl {
 
@@ -139,8 +140,10 @@ void frmSylvanor::buildControls() {
   // The watershed description.
   outer->addWidget(addLabel(6, "Watershed Description:"));
   for (int i : {5, 6}) {
-    QLineEdit* d = addBox(i, 80);
-    d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QString(80, 'n')) + 16);
+    // The box takes 80 characters as typed, and shows a longer line read from the file whole.
+    QLineEdit* d = addBox(i, 0);
+    LimitTyping(d, kDescriptionLength);
+    d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QString(kDescriptionLength, 'n')) + 16);
     outer->addWidget(d);
   }
 
@@ -176,7 +179,8 @@ void frmSylvanor::Form_Load() {
   setStateText("");
   stateIndex_ = countyIndex_ = loadedState_ = loadedCounty_ = -1;
 
-  IdentifierSection sec = ReadIdentifierSection(s.TempFile[kIdentifier]);
+  loaded_ = ReadIdentifierSection(s.TempFile[kIdentifier]);
+  const IdentifierSection& sec = loaded_;
   opt1[sec.inputMetric ? 1 : 0]->setChecked(true);
   opt2[sec.outputMetric ? 1 : 0]->setChecked(true);
   txtInp[3]->setText(ToQ(sec.minimumValue));
@@ -367,7 +371,8 @@ bool frmSylvanor::writeSection(const std::string& file) {
   const std::string record =
       BuildIdentifierRecord(opt1[1]->isChecked(), opt2[1]->isChecked(), FromQ(txtInp[3]->text()),
                             opt4[1]->isChecked(), FromQ(State->currentText()), FromQ(County->currentText()));
-  return WriteIdentifierSection(file, record, FromQ(txtInp[5]->text()), FromQ(txtInp[6]->text()));
+  return WriteIdentifierSection(file, record, DescriptionToWrite(loaded_, 0, FromQ(txtInp[5]->text())),
+                                DescriptionToWrite(loaded_, 1, FromQ(txtInp[6]->text())));
 }
 
 }  // namespace syl

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "controller/Identifier.h"
 #include "toolkit/EntryWindow.h"
 
 class QRadioButton;
@@ -70,6 +71,7 @@ class frmSylvanor : public EntryWindow {
   int countyIndex_ = -1;
   int loadedState_ = -1;    // the positions loading found and selected
   int loadedCounty_ = -1;
+  IdentifierSection loaded_;  // the section as the load read it
 };
 
 }  // namespace syl

@@ -1,10 +1,12 @@
 // The identifier box of the record windows: an editable, sorted drop-down list of identifiers
 // (reaches, cross sections, structures...) that also takes a typed name.
 //
-// The box remembers the name it held when it was last left (its accepted name) with the check
-// colour of that name, and answers the steps the windows share:
-// - leave(): the typed text is cut to the box's length (10 characters) and becomes the
-//   accepted name;
+// The box takes as many characters as typed or pasted as its field's columns hold (its length,
+// 10 unless given). It remembers the name it held when it was last left (its accepted name)
+// with the check colour of that name, and answers the steps the windows share:
+// - leave(): the shown text becomes the accepted name; a longer one, which only the list can
+//   have put there, cannot be written in the field's columns: a message names it and the box
+//   keeps its accepted name;
 // - restore(): the box shows its accepted name again; enter(): that, selected (when the box
 //   gets the focus); unselect(): no list entry chosen, the accepted name shown again;
 // - addToList(): a new name joins the sorted list, the typed text staying as it is;
@@ -29,12 +31,15 @@ class IdentifierBox : public QComboBox {
  public:
   static constexpr int kIdentifierLength = 10;
 
-  // An empty white box named `name` (the window's control name, such as "cmbInp_3").
-  IdentifierBox(QWidget* parent, const QString& name, int length = kIdentifierLength);
+  // An empty white box named `name` (the window's control name, such as "cmbInp_3"), taking
+  // `length` characters as typed or pasted and none of the characters of `refused`.
+  IdentifierBox(QWidget* parent, const QString& name, int length = kIdentifierLength,
+                const std::string& refused = {});
 
   // The text shown, as typed.
   std::string text() const;
-  // Cuts the shown text to the box's length and makes it the accepted name; returns it.
+  // Makes the shown text the accepted name and returns it; a text longer than the box's length
+  // is refused with a message naming it, and the accepted name stays (and shows).
   std::string leave();
   // The accepted name, and setting it (the box shows it too).
   const std::string& accepted() const { return accepted_; }

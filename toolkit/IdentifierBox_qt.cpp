@@ -7,10 +7,12 @@
 #include <algorithm>
 
 #include "platform/Forms.h"
+#include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/IdentifierLists.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/TypingLimit.h"
 
 namespace syl {
 
@@ -73,7 +75,7 @@ bool ListBefore(const std::string& a, const std::string& b) { return ToUpper(a) 
 
 }  // namespace
 
-IdentifierBox::IdentifierBox(QWidget* parent, const QString& name, int length)
+IdentifierBox::IdentifierBox(QWidget* parent, const QString& name, int length, const std::string& refused)
     : QComboBox(parent), length_(length), names_(new NameListModel(this)) {
   setObjectName(name);
   setEditable(true);
@@ -89,13 +91,21 @@ IdentifierBox::IdentifierBox(QWidget* parent, const QString& name, int length)
   // Enter and leaving the box are answered by the window, not by the combo.
   QObject::disconnect(lineEdit(), SIGNAL(returnPressed()), this, nullptr);
   QObject::disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);
+  LimitTyping(lineEdit(), length, refused);
   SetBackColor(this, Colour::White);
 }
 
 std::string IdentifierBox::text() const { return FromQ(currentText()); }
 
 std::string IdentifierBox::leave() {
-  std::string name = text().substr(0, static_cast<size_t>(length_));
+  const std::string name = text();
+  if (name.size() > static_cast<size_t>(length_)) {
+    MsgBox("\"" + name + "\" is longer than the " + std::to_string(length_) +
+               " characters its field holds: type a shorter name or choose another.",
+           MsgButtons::OK, MsgIcon::Warning);
+    restore();
+    return accepted_;
+  }
   setAccepted(name);
   return name;
 }

@@ -113,8 +113,9 @@ class RecordWindow : public EntryWindow {
   // Enter in a list box: the box is left (cmbInp_LostFocus's steps), then the focus moves on
   // unless the entry was refused.
   void cmbInp_KeyPress(int index, int& keyAscii);
-  // A list box left: its text cut to its length and accepted; the identifier's box chooses the
-  // record, another list box's name joins its list; then the box is checked.
+  // A list box left: its text accepted (a longer name of its list refused, IdentifierBox::leave);
+  // the identifier's box chooses the record, another list box's name joins its list; then the
+  // box is checked.
   void cmbInp_LostFocus(int index);
   // Enter (and Tab, where the window says so) in a text box: checked, then on to the next box.
   void txtInp_KeyPress(int index, int& keyAscii);

@@ -13,7 +13,7 @@ std::string ShownRainTableName(const std::string& text) {
 std::string WrittenRainTableName(const std::string& text) {
   for (const RainTableName& r : DesignRainTableNames)
     if (text == r.shown || text == r.alternative) return r.written;
-  return Trim(text).substr(0, kDamFieldWidth);
+  return Trim(text);
 }
 
 namespace {
@@ -210,6 +210,21 @@ std::vector<std::string> SdhForm::SectionLines() const {
 }
 
 std::string SdhForm::AcceptRefusal() const {
+  if (!AnythingEntered()) return {};
+  struct Table {
+    int combo;
+    Columns cols;
+    const char* caption;
+  };
+  for (const Table& t : {Table{SdhCombo::StabilityTable, SdhTableCols::Stability, "Stability Design"},
+                         Table{SdhCombo::FreeboardTable, SdhTableCols::Freeboard, "Freeboard Design"}}) {
+    const std::string name = WrittenRainTableName(combo_[t.combo]);
+    const std::string width = std::to_string(t.cols.width());
+    if (name.size() > static_cast<size_t>(t.cols.width()))
+      return std::string("The ") + t.caption + " rain table \"" + name + "\" is longer than the " + width +
+             " columns that line 3 of the " + kSdhRainfallPlace.title + " section holds for it: choose a name of " +
+             "the list or type one of " + width + " characters at most.";
+  }
   // With no design class, line 4 holds nothing but the 2-year rainfall.
   return LostAtOpenRefusal(SectionLines(), kSdhLineThreeFill, "the 2-Yr 24-Hr Rainfall");
 }

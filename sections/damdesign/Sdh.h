@@ -52,7 +52,8 @@ inline constexpr std::array<const char*, 6> kDesignClasses{"Low1", "Low2", "Low3
 // alternative name is exactly `text`, else `text` unchanged.
 std::string ShownRainTableName(const std::string& text);
 // The name written for a combo's text: the written name of the first row whose shown or
-// alternative name is exactly `text`, else the trimmed text cut to 10 characters.
+// alternative name is exactly `text`, else the trimmed text as it stands (the combos take no
+// more than the columns hold as typed; Accept refuses a longer name, see AcceptRefusal).
 std::string WrittenRainTableName(const std::string& text);
 
 // The limits of fields 1-11 (field 0 has none). Depth limits are in inches and divided by
@@ -107,8 +108,10 @@ class SdhForm {
   void ShowAlternativeNames();
   // The section's four lines; none when nothing is entered.
   std::vector<std::string> SectionLines() const;
-  // What Accept says instead of writing a line 4 that the open would lose (lines 2 and 3 blank):
-  // the description or the design class to fill. Empty when the lines can be written.
+  // What Accept says instead of writing: a rain table whose written name is wider than its
+  // columns (a name of the list typed on), named with its value; or a line 4 that the open would
+  // lose (lines 2 and 3 blank), naming the description or the design class to fill. Empty when
+  // the lines can be written.
   std::string AcceptRefusal() const;
 
   const std::string& text(int field) const { return text_[field]; }

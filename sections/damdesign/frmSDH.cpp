@@ -18,6 +18,7 @@
 #include "toolkit/FileOps.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Session.h"
+#include "toolkit/TypingLimit.h"
 
 namespace syl {
 
@@ -70,10 +71,17 @@ void frmSDH::buildControls() {
   fraRainTable->setObjectName("fraRainTable");
   {
     auto* g = new QGridLayout(fraRainTable);
+    // A rain table takes what its columns hold as typed; a longer name of the list ("Historical
+    // Storm") shows whole and is written by its table row.
+    auto addTableCombo = [&](int index, Columns cols) {
+      QComboBox* c = addCombo(index);
+      LimitTyping(c->lineEdit(), cols.width());
+      return c;
+    };
     g->addWidget(addInputLabel(3, "Stability Design:"), 0, 0);
-    g->addWidget(addCombo(2), 0, 1);
+    g->addWidget(addTableCombo(SdhCombo::StabilityTable, SdhTableCols::Stability), 0, 1);
     g->addWidget(addInputLabel(4, "Freeboard Design:"), 1, 0);
-    g->addWidget(addCombo(3), 1, 1);
+    g->addWidget(addTableCombo(SdhCombo::FreeboardTable, SdhTableCols::Freeboard), 1, 1);
     g->setColumnStretch(2, 1);
   }
   left->addWidget(fraRainTable);

@@ -10,8 +10,6 @@ namespace syl {
 
 namespace {
 
-constexpr Columns FieldColumns(int index) { return {10 * index + 1, 10 * index + 10}; }
-
 bool IsRealField(int index) {
   return index == StormField::StartTime || index == StormField::Rainfall || index == StormField::Rain2yr;
 }
@@ -35,7 +33,7 @@ bool StormRecord::blank() const {
 void ForEachStormLine(const std::string& path, const std::function<void(const StormFields&)>& each) {
   StormFields fields;
   ForEachRecordLine(path, [&](const std::string& line) {
-    for (int i = 1; i <= kStormFields; ++i) fields[static_cast<size_t>(i - 1)] = ColumnValueView(line, FieldColumns(i));
+    for (int i = 1; i <= kStormFields; ++i) fields[static_cast<size_t>(i - 1)] = ColumnValueView(line, StormFieldColumns(i));
     each(fields);
   });
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/FieldCheck.h"
+#include "toolkit/SectionColumns.h"
 
 namespace syl {
 
@@ -26,6 +27,8 @@ enum : int {
 };
 }
 constexpr int kStormFields = 7;
+// The columns of field i.
+constexpr Columns StormFieldColumns(int index) { return {10 * index + 1, 10 * index + 10}; }
 
 constexpr const char* kStormHeader = "STORM ANALYSIS:";
 

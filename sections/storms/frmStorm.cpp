@@ -81,7 +81,7 @@ void frmStorm::buildControls() {
   for (int i = 1; i <= kStormFields; ++i) {
     fields->addWidget(addInputLabel(i, captions[i - 1]), i - 1, 0);
     if (IsIdentifierBox(i)) {
-      auto* box = cmbInp.add(i, new IdentifierBox(this, QString("cmbInp_%1").arg(i)));
+      auto* box = cmbInp.add(i, new IdentifierBox(this, QString("cmbInp_%1").arg(i), StormFieldColumns(i).width()));
       box->setFixedWidth(DigitsWidth(box, 10) + 24);
       fields->addWidget(box, i - 1, 1, Qt::AlignLeft);
     } else if (i == StormField::Antecedent) {

@@ -7,7 +7,6 @@
 
 #include "platform/MsgBox.h"
 #include "toolkit/KeyCodes.h"
-#include "toolkit/TypingLimit.h"
 
 namespace syl {
 
@@ -23,9 +22,8 @@ void LocalEntryWindow::addNameRow(QVBoxLayout* outer, QLabel* caption, int maxNa
   auto* nameRow = new QHBoxLayout;
   nameRow->setSpacing(8);
   nameRow->addWidget(caption);
-  IdentifierBox* name = cmbInp.add(1, new IdentifierBox(this, "cmbInp_1", maxName));
+  IdentifierBox* name = cmbInp.add(1, new IdentifierBox(this, "cmbInp_1", maxName, "\""));
   name->setFixedWidth(DigitsWidth(name, maxName, 40));
-  LimitTyping(name->lineEdit(), maxName, "\"");
   nameRow->addWidget(name);
   nameRow->addStretch();
   outer->addLayout(nameRow);

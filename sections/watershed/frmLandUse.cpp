@@ -85,7 +85,7 @@ frmLandUse::frmLandUse(QWidget* parent) : EntryWindow("frmLandUse", kSubArea, kC
   auto* top = new QHBoxLayout;
   top->setSpacing(8);
   top->addWidget(addInputLabel(1, "Sub-Area Identifier:"));
-  IdentifierBox* box = cmbInp.add(1, new IdentifierBox(this, "cmbInp_1"));
+  IdentifierBox* box = cmbInp.add(1, new IdentifierBox(this, "cmbInp_1", SubAreaCols::Identifier.width()));
   box->setFixedWidth(DigitsWidth(box, 10) + 24);
   top->addWidget(box);
   top->addStretch();

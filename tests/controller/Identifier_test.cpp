@@ -106,6 +106,24 @@ TEST(Identifier, WritesOnlyDescriptionsWithText) {
   EXPECT_FALSE(WriteIdentifierSection(dir / "no/such/folder/x.tmp", "REC", "", ""));
 }
 
+// A description the box still shows as loaded goes back as it was read, blanks and length
+// included; a changed one as the box holds it.
+TEST(Identifier, DescriptionsLeftAloneGoBackAsRead) {
+  syltest::TempFolder dir;
+  const std::string path = dir / "~Sylvanorid.tmp";
+  const std::string bytes = "REC\r\n  " + std::string(90, 'd') + "  \r\n second \r\n";
+  WriteFileBytes(path, bytes);
+  const IdentifierSection sec = ReadIdentifierSection(path);
+  EXPECT_EQ(std::string(90, 'd'), sec.descriptions[0]);
+  EXPECT_EQ("second", sec.descriptions[1]);
+  ASSERT_TRUE(WriteIdentifierSection(path, "REC", DescriptionToWrite(sec, 0, sec.descriptions[0]),
+                                     DescriptionToWrite(sec, 1, sec.descriptions[1])));
+  EXPECT_EQ(bytes, ReadFileBytes(path));
+  ASSERT_TRUE(WriteIdentifierSection(path, "REC", DescriptionToWrite(sec, 0, std::string(89, 'd')),
+                                     DescriptionToWrite(sec, 1, "")));
+  EXPECT_EQ("REC\r\n" + std::string(89, 'd') + "\r\n", ReadFileBytes(path));
+}
+
 TEST(Identifier, FieldChecks) {
   struct Case {
     int index;
@@ -133,8 +151,9 @@ TEST(Identifier, FieldChecks) {
   IdentifierFieldCheck d = CheckIdentifierField(5, " Basin ");
   EXPECT_TRUE(d.replaceText);
   EXPECT_EQ("Basin", d.text);
-  d = CheckIdentifierField(6, std::string(90, 'x'));
-  EXPECT_EQ(std::string(80, 'x'), d.text);
+  d = CheckIdentifierField(6, std::string(90, 'x') + " ");  // only a line read is longer: kept whole
+  EXPECT_TRUE(d.accepted);
+  EXPECT_EQ(std::string(90, 'x'), d.text);
 }
 
 TEST(Identifier, UnitLabels) {

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include "support/EditorFixture.h"
 #include "support/Golden.h"
 #include "support/HandInput.h"
+#include "support/SectionText.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/HelpList.h"
@@ -252,6 +254,60 @@ TEST_F(IdentifierWindow, ChecksColourTheBoxesOnEnterAndTab) {
                   ",\r\nUpper basin\r\nsecond\r\n",
               ReadFileBytes(temp(kIdentifier)));
   }
+}
+
+// A description box takes 80 characters as typed or pasted. A longer line read from the file
+// is shown, checked and kept whole; a line the user did not touch comes back byte for byte, its
+// blanks included, and one the user edited is written as the box holds it.
+TEST_F(IdentifierWindow, DescriptionLinesLongerThanTheBoxAreKeptWhole) {
+  const std::string record = kVersion40 + Pad10("0") + Pad10("0") + Pad10("") + Pad10("0") + ",";
+  const std::string line1 = "  " + std::string(85, 'a') + "z  ";
+  const std::string line2 = " Upper basin of the river, surveyed again in the spring of the year, with its dams and weirs  ";
+  const std::string section = syltest::CrLfBytes({record, line1, line2});
+
+  frmSylvanor* f = openSection(section);
+  ASSERT_TRUE(f);
+  QLineEdit* d1 = f->txtInp[5];
+  QLineEdit* d2 = f->txtInp[6];
+  EXPECT_EQ(std::string(85, 'a') + "z", Text(d1));
+  EXPECT_EQ(Trim(line2), Text(d2));
+  // Enter through both boxes: accepted whole.
+  d1->setFocus();
+  syltest::PressEnter(d1);
+  syltest::PressEnter(d2);
+  EXPECT_EQ(std::string(85, 'a') + "z", Text(d1));
+  EXPECT_EQ(Colour::Cyan, BackColor(d1));
+  EXPECT_EQ(Trim(line2), Text(d2));
+  EXPECT_EQ(Colour::Cyan, BackColor(d2));
+  accept(f);
+  EXPECT_EQ(section, ReadFileBytes(temp(kIdentifier)));
+
+  // Edited, line 2 is written whole as it stands; line 1, untouched, as read.
+  f = openSection(section);
+  ASSERT_TRUE(f);
+  d2 = f->txtInp[6];
+  d2->setFocus();
+  d2->end(false);
+  for (int k = 0; k < 5; ++k) QTest::keyClick(d2, Qt::Key_Backspace);
+  QTest::keyClicks(d2, "dikes");
+  syltest::PressEnter(d2);
+  const std::string edited = Trim(line2).substr(0, Trim(line2).size() - 5) + "dikes";
+  EXPECT_EQ(edited, Text(d2));
+  EXPECT_EQ(Colour::Cyan, BackColor(d2));
+  accept(f);
+  EXPECT_EQ(syltest::CrLfBytes({record, line1, edited}), ReadFileBytes(temp(kIdentifier)));
+
+  // Typing and pasting stop at 80 characters.
+  f = openSection(section);
+  ASSERT_TRUE(f);
+  d2 = f->txtInp[6];
+  syltest::TypeInto(d2, QString(81, 'b'));
+  EXPECT_EQ(std::string(80, 'b'), Text(d2));
+  QApplication::clipboard()->setText("more");
+  QTest::keyClick(d2, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(std::string(80, 'b'), Text(d2));
+  accept(f);
+  EXPECT_EQ(syltest::CrLfBytes({record, line1, std::string(80, 'b')}), ReadFileBytes(temp(kIdentifier)));
 }
 
 TEST_F(IdentifierWindow, ChoosingACountyWritesItsStormsAndDropsTheDamDesignData) {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,17 @@ class WindowFixture : public EditorFixture {
     Accept(w);
     prompter->verifyDone();
     return stayedUnchanged(w);
+  }
+  // The same, and the temporary files of `sections` hold afterwards the bytes they held before.
+  template <typename Form>
+  bool acceptRefused(const QPointer<Form>& w, const std::string& message, const std::string& caption,
+                     std::initializer_list<int> sections) {
+    std::vector<std::string> before;
+    for (int s : sections) before.push_back(written(s));
+    const bool shown = acceptRefused(w, message, caption);
+    size_t i = 0;
+    for (int s : sections) EXPECT_EQ(before[i++], written(s)) << temp(s);
+    return shown;
   }
   // Whether the window is still shown after an Accept that wrote nothing, the data not marked
   // changed.

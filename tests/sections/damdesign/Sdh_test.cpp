@@ -52,8 +52,8 @@ TEST(DesignRainTableNames, EveryRowResolvesToItsWrittenName) {
       {"Historical Storm", "Historical Storm", "Historical"},
       {"type ii", "type ii", "type ii"},  // comparisons are exact
       {" Type II", " Type II", "Type II"},  // unmatched: trimmed
-      {"My Own Table", "My Own Table", "My Own Tab"},
-      {"  Twelve chars ", "  Twelve chars ", "Twelve cha"},
+      {"My Own Table", "My Own Table", "My Own Table"},  // never cut: Accept refuses it
+      {"  Twelve chars ", "  Twelve chars ", "Twelve chars"},
       {"", "", ""},
   };
   for (const Case& c : cases) {
@@ -248,11 +248,12 @@ TEST(SdhForm, AcceptWritesNothingWhenOnlyDefaultsAreEntered) {
 }
 
 // Two blank lines end the section when the file is opened: Accept names what to fill rather than
-// write a line 4 after them, and writes a section whose blank lines are its last.
-TEST(SdhForm, AcceptRefusesOnlyALineFourAfterTwoBlankLines) {
+// write a line 4 after them, and writes a section whose blank lines are its last. A rain table
+// written wider than its ten columns is named first.
+TEST(SdhForm, AcceptRefusesALineFourAfterTwoBlankLinesAndARainTableWiderThanItsColumns) {
   const struct {
     const char* name;
-    std::vector<std::pair<int, const char*>> typed;  // after the defaults; -1 the design class
+    std::vector<std::pair<int, const char*>> typed;  // after the defaults; -c the list box c
     std::string refusal;
   } cases[] = {
       {"no description, factors emptied",
@@ -268,6 +269,18 @@ TEST(SdhForm, AcceptRefusesOnlyALineFourAfterTwoBlankLines) {
       {"class Other without a 2-year rainfall",
        {{F::Description, "Dam"}, {-1, "Other"}, {F::StabilityRainfall, "12"}},
        ""},
+      {"a stability table of eleven characters",
+       {{F::StabilityArealCorrection, ""}, {F::FreeboardArealCorrection, ""}, {-C::StabilityTable, " Type II_480 "}},
+       "The Stability Design rain table \"Type II_480\" is longer than the 10 columns that line 3 of the Stability "
+       "Freeboard Data section holds for it: choose a name of the list or type one of 10 characters at most."},
+      {"a freeboard table of eleven characters, line 4 lost too",
+       {{F::StabilityArealCorrection, ""}, {F::FreeboardArealCorrection, ""}, {F::Rain2yr24hr, "3.5"},
+        {-C::FreeboardTable, "Historical1"}},
+       "The Freeboard Design rain table \"Historical1\" is longer than the 10 columns that line 3 of the Stability "
+       "Freeboard Data section holds for it: choose a name of the list or type one of 10 characters at most."},
+      {"tables of ten characters, and one written by its row",
+       {{-1, "Sig"}, {-C::StabilityTable, "Type II_48"}, {-C::FreeboardTable, "Historical Storm"}},
+       ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -275,7 +288,7 @@ TEST(SdhForm, AcceptRefusesOnlyALineFourAfterTwoBlankLines) {
     f.Load({});
     for (const auto& [field, text] : c.typed) {
       if (field < 0)
-        f.SetComboText(C::DesignClass, text);
+        f.SetComboText(-field, text);
       else
         f.SetText(field, text);
     }

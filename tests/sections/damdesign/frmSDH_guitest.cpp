@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -282,6 +283,45 @@ TEST_F(SdhWindow, TypingLimitsMetricChecksAndHelp) {
   EXPECT_NE(-1, w->txtHelp->toPlainText().indexOf("Stability/Freeboard Hydrograph"));
 }
 
+// The rain-table lists take as typed or pasted what their ten columns hold, and Accept writes a
+// typed name as it stands. A name of the list typed on past the columns is no row of the table
+// and cannot be written: Accept names it and writes nothing.
+TEST_F(SdhWindow, RainTablesTakeTheirColumnsAndALongerNameIsRefused) {
+  QPointer<frmSDH> w = Open("sdh/sig.tmp", "", "sdh/raindist.tmp");
+  ASSERT_NE(nullptr, w);
+  TypeInCombo(w->cmbInp[2], "MyVeryLongTable");
+  EXPECT_EQ("MyVeryLong", Text(w->cmbInp[2]));
+  syltest::PressEnter(w->cmbInp[2]);
+  ProcessEvents();
+  EXPECT_EQ(Colour::Cyan, BackColor(w->cmbInp[2]));
+  QApplication::clipboard()->setText("AnotherLongName");
+  w->cmbInp[3]->setFocus();
+  w->cmbInp[3]->lineEdit()->selectAll();
+  QTest::keyClick(w->cmbInp[3], Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ("Historical", Text(w->cmbInp[3]));
+
+  Pick(w->cmbInp[3], "Historical Storm");  // longer than the columns, written by its row
+  EXPECT_EQ("Historical Storm", Text(w->cmbInp[3]));
+  QTest::keyClick(w->cmbInp[3], Qt::Key_End);
+  QTest::keyClicks(w->cmbInp[3], " 2");
+  ASSERT_EQ("Historical Storm 2", Text(w->cmbInp[3]));
+  EXPECT_EQ(Colour::Cyan, BackColor(w->cmbInp[3]));
+  ASSERT_TRUE(acceptRefused(w,
+                            "The Freeboard Design rain table \"Historical Storm 2\" is longer than the 10 columns that "
+                            "line 3 of the Stability Freeboard Data section holds for it: choose a name of the list or "
+                            "type one of 10 characters at most.",
+                            "Stability/Freeboard Hydrograph Data", {kSDH, kRainDist}));
+
+  Pick(w->cmbInp[3], "Historical Storm");
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  std::string expected = ReadFileBytes(Fixture("sdh/sig.tmp"));
+  const size_t table = expected.find("North_Pac ");
+  ASSERT_NE(std::string::npos, table);
+  expected.replace(table, 10, "MyVeryLong");
+  EXPECT_EQ(expected, ReadFileBytes(temp(kSDH)));
+}
+
 // A principal spillway section of blank lines (from a file made elsewhere) would take a 2-year
 // rainfall after two of them, where the open loses it: Accept says what to do instead of
 // writing either section, and writes this one once the rainfall is blank again.
@@ -296,17 +336,15 @@ TEST_F(SdhWindow, ARainfallThePrincipalSpillwaySectionWouldLoseIsRefused) {
   });
   ASSERT_NE(nullptr, w);
   const std::string sig = ReadFileBytes(Fixture("sdh/sig.tmp"));
-  const std::string rainDist = ReadFileBytes(temp(kRainDist));
   Enter(w->txtInp[11], "2.5");
   ASSERT_TRUE(acceptRefused(
       w,
       "Fill in the Description or the Areal Correction Factors of the Principal Spillway Data section, or leave the "
       "2-Yr 24-Hr Rainfall blank: that section takes it after two blank lines, where it would be lost when the file "
       "is opened again.",
-      "Stability/Freeboard Hydrograph Data"));
+      "Stability/Freeboard Hydrograph Data", {kSDH, kPSH, kRainDist}));
   EXPECT_EQ(sig, ReadFileBytes(temp(kSDH)));
   EXPECT_EQ(blankPsh, ReadFileBytes(temp(kPSH)));
-  EXPECT_EQ(rainDist, ReadFileBytes(temp(kRainDist)));
   EXPECT_EQ("2.5", Text(w->txtInp[11]));
 
   // Blank, the rainfall leaves the principal spillway section as it was; this section is

@@ -1,5 +1,6 @@
 #include "sections/storms/frmStorm.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "support/Golden.h"
 #include "support/WindowFixture.h"
 #include "support/HandInput.h"
+#include "support/SectionText.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
@@ -202,6 +204,49 @@ TEST_F(StormWindow, FieldColoursAndTheFocusOnEnter) {
   Enter(w, 2, "");
   EXPECT_EQ(Colour::White, w->cmbInp[2]->colour());
   EXPECT_EQ("S1||-1|5|Type II|2|3", Row(w, 1));
+}
+
+// A rain table the list offers under a name longer than its field's ten columns cannot be
+// written there: leaving the box names it, and the box and the row keep the table they had.
+TEST_F(StormWindow, AListedRainTableLongerThanItsColumnsIsRefused) {
+  QPointer<frmStorm> w = openOnFixture<frmStorm>(kStorm, "", [] {
+    session().SharedDataDir = Fixture("sdh/shared/");  // its rain tables list "Historical Storm"
+    SetUnitLabels(session(), true, true);
+  });
+  ASSERT_NE(nullptr, w);
+  Enter(w, 1, "S1");
+  Enter(w, 2, "G1");
+  Enter(w, 3, "0");
+  Enter(w, 4, "5");
+  Enter(w, 5, "Type II");
+  EXPECT_EQ("S1|G1|0|5|Type II|2|", Row(w, 1));
+
+  IdentifierBox* table = w->cmbInp[5];
+  table->setFocus();
+  ProcessEvents();
+  table->showPopup();
+  ProcessEvents();
+  QAbstractItemView* list = table->view();
+  const int row = table->findText("Historical Storm", Qt::MatchExactly);
+  ASSERT_GE(row, 0);
+  syltest::HandClick(list->viewport(), list->visualRect(list->model()->index(row, 0)).center());
+  ProcessEvents();
+  EXPECT_EQ("Historical Storm", table->text());
+  prompter->expect("\"Historical Storm\" is longer than the 10 characters its field holds: type a shorter name or "
+                   "choose another.",
+                   MsgResult::OK, std::nullopt, MsgIcon::Warning);
+  syltest::PressEnter(table);
+  ProcessEvents();
+  prompter->verifyDone();
+  EXPECT_EQ("Type II", table->text());
+  EXPECT_EQ(Colour::Cyan, table->colour());
+  EXPECT_EQ("S1|G1|0|5|Type II|2|", Row(w, 1));
+
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(syltest::CrLfBytes({"STORM ANALYSIS:                         ",
+                                 "          S1        G1        0.        5.        Type II   2                   "}),
+            Storms());
 }
 
 // In millimetres the depth boxes take the depths of a real storm, within the metric bounds the
