@@ -126,8 +126,8 @@ LineSpanReader::LineSpanReader(const std::string& path, size_t blockSize) {
   struct stat st;
   if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode))
     blockSize = std::min<size_t>(blockSize, static_cast<size_t>(st.st_size) + 1);
-  buf_ = FileBlock(std::max<size_t>(blockSize, 1) + kWindow);
-  capacity_ = buf_.size() - kWindow;
+  capacity_ = std::max<size_t>(blockSize, 1);
+  buf_ = FileBlock(capacity_ + kWindow);
 }
 
 LineSpanReader::~LineSpanReader() {
@@ -150,10 +150,10 @@ bool LineSpanReader::fill() {
     base_ += static_cast<std::int64_t>(wanted);
   }
   if (size_ == capacity_) {  // a line longer than the block
-    FileBlock grown(capacity_ * 2 + kWindow);
+    capacity_ *= 2;
+    FileBlock grown(capacity_ + kWindow);
     std::memcpy(grown.data(), buf_.data(), size_);
     buf_ = std::move(grown);
-    capacity_ = buf_.size() - kWindow;
   }
   window_ = size_;  // no LF between pos_ and here
   lfs_ = 0;
@@ -252,10 +252,11 @@ LineWriter::LineWriter(const std::string& path, bool append) {
   f_ = std::fopen(path.c_str(), append ? "ab" : "wb");
   // Lines are gathered in a large buffer of our own and written a block at a time: input files
   // run to millions of short lines, and a stdio call for each piece of each line costs more than
-  // the bytes themselves.
+  // the bytes themselves. The buffer is a spare block where one is kept: a save writes a file for
+  // every section, most of them small.
   if (f_) {
     std::setvbuf(f_, nullptr, _IONBF, 0);
-    buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    buffer_ = FileBlock(kBufferSize);
   }
 }
 
@@ -267,12 +268,12 @@ void LineWriter::put(const char* data, size_t size) {
     if (std::fwrite(data, 1, size, f_) != size) error_ = true;
     return;
   }
-  std::memcpy(buffer_.get() + used_, data, size);
+  std::memcpy(buffer_.data() + used_, data, size);
   used_ += size;
 }
 
 void LineWriter::flush() {
-  if (used_ && std::fwrite(buffer_.get(), 1, used_, f_) != used_) error_ = true;
+  if (used_ && std::fwrite(buffer_.data(), 1, used_, f_) != used_) error_ = true;
   used_ = 0;
 }
 

@@ -26,11 +26,12 @@ std::int64_t FileLength(const std::string& path);  // -1 when it cannot be read
 // Opens the file for appending and closes it again, creating an empty one when missing.
 bool TouchFile(const std::string& path);
 
-// A block of bytes for a file reader, at least as large as asked for. Files are read one after
-// another a large block at a time; the last blocks given up are kept for the next reader, since
-// a block that goes back to the system costs a page fault for each of its pages when it is
-// taken again. Only blocks up to a reader's usual size (kSpareBlockLimit) are kept: a block grown
-// for one very long line goes back to the system when it is given up.
+// A block of bytes for a file reader or writer, at least as large as asked for. Files are read
+// and written one after another a large block at a time; the last blocks given up are kept for
+// the next reader or writer, since a block that goes back to the system costs a page fault for
+// each of its pages when it is taken again (and, in a build with AddressSanitizer, a fresh mapping
+// of the whole block). Only blocks up to a reader's usual size (kSpareBlockLimit) are kept: a block
+// grown for one very long line goes back to the system when it is given up.
 class FileBlock {
  public:
   FileBlock() = default;
@@ -42,7 +43,7 @@ class FileBlock {
   char* data() const { return bytes_.get(); }
   size_t size() const { return size_; }
 
-  // The largest block kept for the next reader, and the bytes this thread keeps now.
+  // The largest block kept for the next reader or writer, and the bytes this thread keeps now.
   static const size_t kSpareBlockLimit;
   static size_t SpareBytes();
 
@@ -78,6 +79,10 @@ class LineSpanReader {
   LineSpanReader& operator=(const LineSpanReader&) = delete;
 
   bool isOpen() const { return fd_ >= 0; }
+  // The bytes read into the block at a time: the block size asked for, or the file's length plus
+  // one when that is less, doubled for each line that was longer. A spare block larger than that
+  // is used only that far, so a file is read the same way whatever blocks are spare.
+  size_t blockSize() const { return capacity_; }
   // True when reading stopped because of a read error rather than the end of the file.
   bool failed() const { return error_; }
   // True when no line is left.
@@ -154,7 +159,7 @@ class LineSpanReader {
   bool error_ = false;
   bool eof_ = false;
   FileBlock buf_;  // the block, and a window's bytes beyond it so that a window can always be read
-  size_t capacity_ = 0;
+  size_t capacity_ = 0;        // the bytes of the block read into (blockSize())
   size_t size_ = 0;            // bytes of the block read
   size_t pos_ = 0;             // where the next line starts
   size_t window_ = 0;          // the window being searched: no LF between pos_ and it
@@ -257,7 +262,7 @@ class LineWriter {
   void flush();
   static constexpr size_t kBufferSize = 256 * 1024;
   std::FILE* f_ = nullptr;
-  std::unique_ptr<char[]> buffer_;
+  FileBlock buffer_;  // kBufferSize of it are used
   size_t used_ = 0;
   bool error_ = false;
 };

@@ -44,7 +44,9 @@ std::string Crlf(const std::vector<std::string>& lines, size_t from, size_t to) 
 }  // namespace
 
 // Lines and their copies come out the same whatever the block size, so blocks that end inside a
-// line, between CR and LF or inside a run being copied change nothing.
+// line, between CR and LF or inside a run being copied change nothing. Each reader reads with the
+// block size it asks for (the file's length plus one, when that is less), whatever larger blocks
+// earlier readers left spare.
 TEST(LineSpanReader, LinesAndCopiesDoNotDependOnTheBlockSize) {
   syltest::TempFolder dir;
   const std::string path = dir / "lines.txt";
@@ -53,6 +55,7 @@ TEST(LineSpanReader, LinesAndCopiesDoNotDependOnTheBlockSize) {
     const size_t n = c.lines.size();
     for (size_t block : {1, 2, 3, 5, 8, 13, 64, 128 * 1024}) {
       const std::string where = std::string(c.name) + ", block " + std::to_string(block);
+      const size_t used = std::min(block, c.bytes.size() + 1);
       {
         LineReader in(path);  // the string reader has the same lines
         std::vector<std::string> lines;
@@ -65,6 +68,7 @@ TEST(LineSpanReader, LinesAndCopiesDoNotDependOnTheBlockSize) {
         for (size_t lag : {0, 1, 2}) {
           if (first > n) continue;
           LineSpanReader in(path, block);
+          ASSERT_EQ(used, in.blockSize()) << where;
           std::string_view line;
           for (size_t i = 0; i < first; ++i) ASSERT_TRUE(in.next(line)) << where;
           std::string copied;
@@ -86,6 +90,7 @@ TEST(LineSpanReader, LinesAndCopiesDoNotDependOnTheBlockSize) {
         }
         if (first > n) continue;
         LineSpanReader in(path, block);  // the rest kept at once
+        ASSERT_EQ(used, in.blockSize()) << where;
         std::string_view line;
         for (size_t i = 0; i < first; ++i) ASSERT_TRUE(in.next(line)) << where;
         std::string copied;
@@ -147,4 +152,24 @@ TEST(LineSpanReader, ABlockGrownForOneLongLineGoesBackToTheSystem) {
     }
   }
   EXPECT_GE(FileBlock::SpareBytes(), LineSpanReader::kBlockSize);
+}
+
+// Writing files one after another takes no new buffer for each: a writer writes through a spare
+// block where one is kept, and gives it back when it closes.
+TEST(LineWriter, WritesThroughASpareBlockAndGivesItBack) {
+  syltest::TempFolder dir;
+  { LineWriter first(dir / "first.txt"); }  // leaves its block spare, when none was
+  const size_t spare = FileBlock::SpareBytes();
+  ASSERT_GT(spare, 0u);
+  for (int i = 0; i < 3; ++i) {
+    const std::string path = dir / ("file" + std::to_string(i) + ".txt");
+    {
+      LineWriter out(path);
+      EXPECT_LT(FileBlock::SpareBytes(), spare) << path;
+      out.line("a line");
+      EXPECT_TRUE(out.close());
+    }
+    EXPECT_EQ(spare, FileBlock::SpareBytes()) << path;
+    EXPECT_EQ("a line\r\n", ReadFileBytes(path));
+  }
 }
