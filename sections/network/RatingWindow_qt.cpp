@@ -382,7 +382,8 @@ void RatingWindow::AdvanceRatingEntry(int& index, int& keyAscii) {
     q.EnsureRow(g_.GridRow);
     SelectRatingRow();
   }
-  boxes_.widget(index)->setFocus(Qt::OtherFocusReason);
+  // As Tab's focus does, the box's text is selected, so that what is typed next replaces it.
+  boxes_.widget(index)->setFocus(Qt::TabFocusReason);
 }
 
 void RatingWindow::RatingBox_MouseUp(int index) {

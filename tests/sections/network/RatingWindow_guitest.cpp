@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -62,6 +63,9 @@ struct RatingCase<frmXsect> {
   static Rows PlotRows() {
     return {{"100.", "0.", "0.", "0."}, {"101.", "10.", "20.", "30."}, {"102.", "25.", "45.", "40."}, {"103", "30", "", ""}};
   }
+  // Typed over the second and third values of the first record's row 2 ("10.", "20.").
+  static constexpr const char* kOverSecond = "11";
+  static constexpr const char* kOverThird = "21";
 };
 
 template <>
@@ -83,6 +87,9 @@ struct RatingCase<frmStruct> {
   static constexpr const char* kPlotValue = "9";
   static constexpr int kPlotType = kPlotStructureRating;
   static Rows PlotRows() { return {{"50.", "0.", "0."}, {"51.", "5.", "1."}, {"52", "9", ""}}; }
+  // Typed over the second and third values of the first record's row 2 ("12.", "3.").
+  static constexpr const char* kOverSecond = "13";
+  static constexpr const char* kOverThird = "4";
 };
 
 template <typename Form>
@@ -216,5 +223,25 @@ TYPED_TEST(RatingWindowTest, DisplayDataHandsThePlotACopyOfTheRows) {
   const int k = Case::kPlottedRecord;
   EXPECT_EQ(static_cast<int>(Case::PlotRows().size()), s.RecLastRow(k) - s.RecFirstRow(k) + 1);
   EXPECT_EQ(0, s.UnpackedCount());  // its fields, shown and stored unchanged, stay packed
+  syltest::Click(w->cmdCancel);
+}
+
+TYPED_TEST(RatingWindowTest, EnterAndTabSelectTheTextOfTheBoxTheyMoveTo) {
+  using Case = RatingCase<TypeParam>;
+  TypeParam* w = this->Open();
+  ASSERT_NE(nullptr, w);
+  this->Choose(w->cmbInp[1], Case::kFirst);
+  // A click on row 2 puts its values into the boxes and the focus into the key box; from there
+  // the keys go as a hand types them, with nothing selected beforehand.
+  this->ClickRow(w->MSFlexGrid1, 2);
+  ASSERT_EQ(w->txtInp[this->KeyBox()], this->Focus());
+  QTest::keyClick(this->Focus(), Qt::Key_Return);
+  QTest::keyClicks(this->Focus(), Case::kOverSecond);
+  QTest::keyClick(this->Focus(), Qt::Key_Tab);
+  QTest::keyClicks(this->Focus(), Case::kOverThird);
+  QTest::keyClick(this->Focus(), Qt::Key_Return);
+  ProcessEvents();
+  EXPECT_EQ(Case::kOverSecond, this->Cell(w->MSFlexGrid1, 2, 1));
+  EXPECT_EQ(Case::kOverThird, this->Cell(w->MSFlexGrid1, 2, 2));
   syltest::Click(w->cmdCancel);
 }
