@@ -1,6 +1,7 @@
 // What the rating window base gives both rating windows (stream cross sections, structure
 // ratings), run for each on its own fixture: deleting a record, Accept's writing and its
-// failure, the Enter past the last box without a current row, and "Display Data".
+// failure, the Enter past the last box without a current row, Enter and Tab typed by hand, and
+// "Display Data"; and a rating window of the tests' own with the settings neither has.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -244,4 +245,80 @@ TYPED_TEST(RatingWindowTest, EnterAndTabSelectTheTextOfTheBoxTheyMoveTo) {
   EXPECT_EQ(Case::kOverSecond, this->Cell(w->MSFlexGrid1, 2, 1));
   EXPECT_EQ(Case::kOverThird, this->Cell(w->MSFlexGrid1, 2, 2));
   syltest::Click(w->cmdCancel);
+}
+
+namespace {
+
+// A rating window over the structure's section whose identifier list names another section's
+// records, and without "Display Data".
+namespace SF = StructureField;
+constexpr FieldCaption kProbeCaptions[] = {{SF::Identifier, "Name:"},   {SF::StartElevation, "Start:"},
+                                           {SF::Elevation, "Elev:"},    {SF::Discharge, "Flow:"},
+                                           {SF::Storage, "Storage:"}};
+constexpr FieldCaption kProbeHeadings[] = {{SF::Elevation, "E"}, {SF::Discharge, "Q"}, {SF::Storage, "S"}};
+constexpr auto kProbeEmpties =
+    FieldSubset(kStructureFieldTable, [](const FieldSpec& f) { return f.kind != FieldKind::Identifier; });
+constexpr RatingWindowSetup kProbeSetup{
+    .boxes = kStructureBoxes.rows(),
+    .captions = kProbeCaptions,
+    .headings = kProbeHeadings,
+    .layout = StructureLayout,
+    .loadList = [](NameList& list) { list = {"R1", "R2"}; },
+    .listOwnRecords = false,
+    .newRecordEmpties = kProbeEmpties.rows(),
+    .newRecordGridRow = 1,
+    .identifierColour = IdentifierColour::ByEnter,
+    .heading = "Probe:",
+    .deleteCaption = "Delete",
+    .deletePadding = 32,
+    .deleteRecordMessage = "Delete Current Probe ?",
+    .deleteRowMessage = "Delete Probe Row ?",
+    .ratingNote = "Rows:",
+    .gridNote = "Grid:",
+    .cancelCaption = "Cancel",
+    .acceptCaption = "Accept",
+    .closing = ClosingButtons::AtTheFoot,
+};
+static_assert(RatingCaptionsComplete(kProbeSetup));
+
+class Probe : public RatingWindow {
+ public:
+  Probe() : RatingWindow("frmProbe", kStruct, "Probe", "PR", kProbeSetup) {}
+
+ protected:
+  std::optional<FieldCheck> checkBox(int box, const std::string& text, bool chosen) override {
+    return CheckStructureBox(box, text, {.chosen = chosen});
+  }
+};
+
+class RatingWindowBase : public syltest::WindowFixture {};
+
+}  // namespace
+
+// Without a plot the window has no "Display Data", whatever the grid holds; Delete leaves a list
+// of another section's names whole, and the record deleted is not written.
+TEST_F(RatingWindowBase, NoPlotAndADeleteThatKeepsAnotherSectionsNames) {
+  ASSERT_TRUE(startEditor());
+  CopyFile(Fixture("struct/start.tmp"), temp(kStruct));
+  QPointer<Probe> w = new Probe;
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->Form_Load();
+  syltest::ShowAndExpose(w);
+  EXPECT_EQ(nullptr, w->CmdPlot);
+  EXPECT_EQ(nullptr, w->findChild<QPushButton*>("CmdPlot"));
+  Choose(w->cmbInp[1], "DAM1");
+  EXPECT_EQ(3, w->Grid().GridRowCount);
+  Choose(w->cmbInp[1], "R1");
+  Enter(w->txtInp[SF::StartElevation], "7");
+  TypeRatingRow(w, kStructureBoxes.rows(), {"1", "2", "3"});
+  TypeRatingRow(w, kStructureBoxes.rows(), {"2", "3", "4"});
+  EXPECT_EQ(2, w->Grid().GridRowCount);
+  prompter->expect("Delete Current Probe ?", MsgResult::Yes, "Probe", MsgIcon::Question);
+  syltest::Click(w->cmdDelCur);
+  ProcessEvents();
+  EXPECT_EQ(w->cmbInp[1], this->Focus());
+  EXPECT_EQ((std::vector<std::string>{"R1", "R2"}), w->cmbInp[1]->list());
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(ReadFileBytes(Fixture("struct/start.tmp")), ReadFileBytes(temp(kStruct)));
 }
