@@ -86,10 +86,11 @@ struct RatingWindowSetup {
   std::span<const FieldCaption> captions;
   std::span<const FieldCaption> headings;
   // The section's layout (its reader and writer, and the record's fields), and what fills the
-  // identifier list. Whether that list names the window's own records: Delete then takes the
-  // deleted record's name out of it; a list of another section's names keeps every name.
+  // identifier list (nullptr: the identifiers of the section's records). Whether that list names
+  // the window's own records: Delete then takes the deleted record's name out of it; a list of
+  // another section's names keeps every name.
   const RatingLayout& (*layout)();
-  void (*loadList)(NameList& list);
+  void (*loadList)(NameList& list) = nullptr;
   bool listOwnRecords = true;
   // The boxes a new record empties, and the grid row it makes current.
   RecordFields newRecordEmpties;

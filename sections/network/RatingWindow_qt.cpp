@@ -204,7 +204,12 @@ void RatingWindow::Form_Load() {
   store_.RecSelected = 0;
   resetGrid();
   NameList names;
-  spec_.loadList(names);
+  if (spec_.loadList) {
+    spec_.loadList(names);
+  } else {
+    UniqueNames unique(names);
+    for (int k = 1; k <= store_.RecCount(); ++k) unique.add(store_.Field(1, k));
+  }
   cmbInp[1]->setList(names);
   identifier_.clear();
   unshown_.clear();

@@ -249,8 +249,8 @@ TYPED_TEST(RatingWindowTest, EnterAndTabSelectTheTextOfTheBoxTheyMoveTo) {
 
 namespace {
 
-// A rating window over the structure's section whose identifier list names another section's
-// records, and without "Display Data".
+// A rating window over the structure's section without "Display Data", whose identifier list
+// names another section's records or, without a loader, its own.
 namespace SF = StructureField;
 constexpr FieldCaption kProbeCaptions[] = {{SF::Identifier, "Name:"},   {SF::StartElevation, "Start:"},
                                            {SF::Elevation, "Elev:"},    {SF::Discharge, "Flow:"},
@@ -258,13 +258,15 @@ constexpr FieldCaption kProbeCaptions[] = {{SF::Identifier, "Name:"},   {SF::Sta
 constexpr FieldCaption kProbeHeadings[] = {{SF::Elevation, "E"}, {SF::Discharge, "Q"}, {SF::Storage, "S"}};
 constexpr auto kProbeEmpties =
     FieldSubset(kStructureFieldTable, [](const FieldSpec& f) { return f.kind != FieldKind::Identifier; });
-constexpr RatingWindowSetup kProbeSetup{
+void OtherNames(NameList& list) { list = {"R1", "R2"}; }
+constexpr RatingWindowSetup ProbeSetup(void (*loadList)(NameList&)) {
+  return {
     .boxes = kStructureBoxes.rows(),
     .captions = kProbeCaptions,
     .headings = kProbeHeadings,
     .layout = StructureLayout,
-    .loadList = [](NameList& list) { list = {"R1", "R2"}; },
-    .listOwnRecords = false,
+    .loadList = loadList,
+    .listOwnRecords = loadList == nullptr,
     .newRecordEmpties = kProbeEmpties.rows(),
     .newRecordGridRow = 1,
     .identifierColour = IdentifierColour::ByEnter,
@@ -278,12 +280,13 @@ constexpr RatingWindowSetup kProbeSetup{
     .cancelCaption = "Cancel",
     .acceptCaption = "Accept",
     .closing = ClosingButtons::AtTheFoot,
-};
-static_assert(RatingCaptionsComplete(kProbeSetup));
+  };
+}
+static_assert(RatingCaptionsComplete(ProbeSetup(nullptr)));
 
 class Probe : public RatingWindow {
  public:
-  Probe() : RatingWindow("frmProbe", kStruct, "Probe", "PR", kProbeSetup) {}
+  explicit Probe(void (*loadList)(NameList&)) : RatingWindow("frmProbe", kStruct, "Probe", "PR", ProbeSetup(loadList)) {}
 
  protected:
   std::optional<FieldCheck> checkBox(int box, const std::string& text, bool chosen) override {
@@ -291,19 +294,27 @@ class Probe : public RatingWindow {
   }
 };
 
-class RatingWindowBase : public syltest::WindowFixture {};
+class RatingWindowBase : public syltest::WindowFixture {
+ protected:
+  // The window on the structure rating fixture.
+  QPointer<Probe> Open(void (*loadList)(NameList&)) {
+    if (!startEditor()) return nullptr;
+    CopyFile(Fixture("struct/start.tmp"), temp(kStruct));
+    QPointer<Probe> w = new Probe(loadList);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->Form_Load();
+    syltest::ShowAndExpose(w);
+    return w;
+  }
+};
 
 }  // namespace
 
 // Without a plot the window has no "Display Data", whatever the grid holds; Delete leaves a list
 // of another section's names whole, and the record deleted is not written.
 TEST_F(RatingWindowBase, NoPlotAndADeleteThatKeepsAnotherSectionsNames) {
-  ASSERT_TRUE(startEditor());
-  CopyFile(Fixture("struct/start.tmp"), temp(kStruct));
-  QPointer<Probe> w = new Probe;
-  w->setAttribute(Qt::WA_DeleteOnClose);
-  w->Form_Load();
-  syltest::ShowAndExpose(w);
+  QPointer<Probe> w = Open(OtherNames);
+  ASSERT_FALSE(w.isNull());
   EXPECT_EQ(nullptr, w->CmdPlot);
   EXPECT_EQ(nullptr, w->findChild<QPushButton*>("CmdPlot"));
   Choose(w->cmbInp[1], "DAM1");
@@ -321,4 +332,17 @@ TEST_F(RatingWindowBase, NoPlotAndADeleteThatKeepsAnotherSectionsNames) {
   Accept(w);
   EXPECT_TRUE(w.isNull());
   EXPECT_EQ(ReadFileBytes(Fixture("struct/start.tmp")), ReadFileBytes(temp(kStruct)));
+}
+
+// Without a loader the identifier list is the section's own records; Delete takes the name out.
+TEST_F(RatingWindowBase, WithoutALoaderTheListIsTheSectionsRecords) {
+  QPointer<Probe> w = Open(nullptr);
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ((std::vector<std::string>{"DAM1", "POND2"}), w->cmbInp[1]->list());
+  Choose(w->cmbInp[1], "POND2");
+  prompter->expect("Delete Current Probe ?", MsgResult::Yes, "Probe", MsgIcon::Question);
+  syltest::Click(w->cmdDelCur);
+  ProcessEvents();
+  EXPECT_EQ((std::vector<std::string>{"DAM1"}), w->cmbInp[1]->list());
+  syltest::Click(w->cmdCancel);
 }
