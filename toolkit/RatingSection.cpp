@@ -82,6 +82,12 @@ bool WriteRatingSection(const std::string& path, const RatingLayout& layout, con
   return out.commit();
 }
 
+bool RatingValueRises(const std::string& value, const std::string* previous, const std::string* next) {
+  const double v = LeadingNumber(value);
+  if (previous && !(v > LeadingNumber(*previous))) return false;
+  return next == nullptr || v < LeadingNumber(*next);
+}
+
 namespace {
 
 // The first rating value of a layout: the key its grid is sorted on.

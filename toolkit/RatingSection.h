@@ -111,6 +111,11 @@ std::string RatingRowLine(const RatingLayout& layout, const RecordStore& store, 
 // is written. False when the file could not be written, the old one then being kept.
 bool WriteRatingSection(const std::string& path, const RatingLayout& layout, const RecordStore& store);
 
+// The order of a rating column whose values rise strictly with the key: above the previous
+// row's value when there is a previous row, below the next row's when there is a next data row.
+// Values are read as leading numbers, a blank as 0.
+bool RatingValueRises(const std::string& value, const std::string* previous, const std::string* next);
+
 // A rating row that a grid kept sorted on its key cannot show: its key (the first rating value)
 // is blank while another value is not, as a hand-edited file may have it. The reader keeps it
 // and the writer writes it, but a record stored from its grid leaves it out. `record` is its

@@ -90,7 +90,7 @@ std::optional<FieldCheck> frmStruct::checkBox(int box, const std::string& text, 
 }
 
 bool frmStruct::valueInOrder(int, const std::string& text, const std::string* previous, const std::string* next) const {
-  return StructureValueInOrder(text, previous, next);
+  return RatingValueRises(text, previous, next);
 }
 
 void frmStruct::cmbInp_KeyPress(int index, int& keyAscii) {

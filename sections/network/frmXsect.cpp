@@ -73,7 +73,7 @@ std::optional<FieldCheck> frmXsect::checkBox(int box, const std::string& text, b
 bool frmXsect::valueInOrder(int box, const std::string& text, const std::string* previous,
                             const std::string* next) const {
   if (box == XF::Slope || !previous) return true;
-  return RatingValueInOrder(text, *previous, next);
+  return RatingValueRises(text, previous, next);
 }
 
 int frmXsect::acceptedColour(int box, const FieldCheck& check, bool& hold) const {

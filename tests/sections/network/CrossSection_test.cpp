@@ -188,11 +188,11 @@ TEST(CrossSectionChecks, AFieldIsHeldToTheLimitsOfTheUnitSystem) {
 }
 
 TEST(CrossSectionChecks, RatingValuesRiseStrictly) {
-  const std::string next = "30";
-  EXPECT_TRUE(RatingValueInOrder("20", "10", &next));
-  EXPECT_FALSE(RatingValueInOrder("10", "10.0", &next));  // equal to the previous row
-  EXPECT_FALSE(RatingValueInOrder("30", "10", &next));    // equal to the next row
-  EXPECT_TRUE(RatingValueInOrder("31", "10", nullptr));
+  const std::string previous = "10", equal = "10.0", next = "30";
+  EXPECT_TRUE(RatingValueRises("20", &previous, &next));
+  EXPECT_FALSE(RatingValueRises("10", &equal, &next));     // equal to the previous row
+  EXPECT_FALSE(RatingValueRises("30", &previous, &next));  // equal to the next row
+  EXPECT_TRUE(RatingValueRises("31", &previous, nullptr));
 }
 
 // Rows without an elevation, which the window's grid cannot show: each is named by its record
