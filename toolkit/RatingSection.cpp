@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "toolkit/CutNameList.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
@@ -79,6 +80,56 @@ bool WriteRatingSection(const std::string& path, const RatingLayout& layout, con
   }
   if (any) out.line("");
   return out.commit();
+}
+
+bool RatingValueRises(const std::string& value, const std::string* previous, const std::string* next) {
+  const double v = LeadingNumber(value);
+  if (previous && !(v > LeadingNumber(*previous))) return false;
+  return next == nullptr || v < LeadingNumber(*next);
+}
+
+namespace {
+
+// The first rating value of a layout: the key its grid is sorted on.
+const FieldSpec& KeyOf(const RatingLayout& layout) {
+  for (const FieldSpec& f : layout.table)
+    if (IsRatingValue(f)) return f;
+  return layout.table.front();  // unreached: RatingFieldsInOrder wants a rating value
+}
+
+}  // namespace
+
+std::vector<UnshownRatingRow> KeylessRatingRows(const RatingLayout& layout, const RecordStore& store, int k,
+                                                std::span<const FieldCaption> headings) {
+  std::vector<UnshownRatingRow> rows;
+  const int key = layout.columnOf(KeyOf(layout));
+  for (int i = store.RecFirstRow(k); i > 0 && i <= store.RecLastRow(k); ++i) {
+    if (!IsBlankText(store.EntryAt(key, i))) continue;
+    std::string values;
+    for (const FieldSpec& f : layout.table) {
+      if (!IsRatingValue(f) || IsBlankText(store.EntryAt(layout.columnOf(f), i))) continue;
+      if (!values.empty()) values += "; ";
+      if (const char* heading = CaptionOf(headings, f.field)) values += std::string(heading) + " ";
+      values += Trim(store.EntryAt(layout.columnOf(f), i));
+    }
+    if (!values.empty()) rows.push_back({k, std::move(values)});
+  }
+  return rows;
+}
+
+std::string KeylessRowsQuestion(const RatingLayout& layout, const RecordStore& store,
+                                std::span<const UnshownRatingRow> rows, std::span<const FieldCaption> headings) {
+  CutNameList named;
+  for (const UnshownRatingRow& row : rows) {
+    const std::string_view identifier = store.Field(1, row.record);
+    if (!IsBlankText(identifier)) named.add(Trim(identifier) + " (" + row.values + ")");
+  }
+  if (named.count() == 0) return {};
+  const char* key = CaptionOf(headings, KeyOf(layout).field);
+  const bool one = named.count() == 1;
+  return std::string(one ? "A rating row with a blank " : "Rating rows with a blank ") + (key ? key : "") +
+         (one ? " is not shown in the grid and will not be written: " : " are not shown in the grid and will not be written: ") +
+         named.text() + ".\rAccept without " + (one ? "it?" : "them?");
 }
 
 }  // namespace syl

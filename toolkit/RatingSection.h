@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
@@ -109,5 +110,28 @@ std::string RatingRowLine(const RatingLayout& layout, const RecordStore& store, 
 // (rows whose values are all blank left out), and one empty line; an empty file when no record
 // is written. False when the file could not be written, the old one then being kept.
 bool WriteRatingSection(const std::string& path, const RatingLayout& layout, const RecordStore& store);
+
+// The order of a rating column whose values rise strictly with the key: above the previous
+// row's value when there is a previous row, below the next row's when there is a next data row.
+// Values are read as leading numbers, a blank as 0.
+bool RatingValueRises(const std::string& value, const std::string* previous, const std::string* next);
+
+// A rating row that a grid kept sorted on its key cannot show: its key (the first rating value)
+// is blank while another value is not, as a hand-edited file may have it. The reader keeps it
+// and the writer writes it, but a record stored from its grid leaves it out. `record` is its
+// record, `values` its values that are not blank, each after its heading ("Discharge 10.; End
+// Area 20.").
+struct UnshownRatingRow {
+  int record;
+  std::string values;
+};
+// The rows of record k without a key, in their order.
+std::vector<UnshownRatingRow> KeylessRatingRows(const RatingLayout& layout, const RecordStore& store, int k,
+                                                std::span<const FieldCaption> headings);
+// The question Accept asks before a write that leaves out `rows`, naming those of the records it
+// writes (a record whose identifier is blank is not written) as "XS1 (Discharge 10.; ...)";
+// empty when there are none.
+std::string KeylessRowsQuestion(const RatingLayout& layout, const RecordStore& store,
+                                std::span<const UnshownRatingRow> rows, std::span<const FieldCaption> headings);
 
 }  // namespace syl

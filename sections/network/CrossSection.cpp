@@ -57,10 +57,4 @@ const FieldLimits& CrossSectionLimits(int field, int gridRow, RecordFields table
   return LimitsOf(table, field);
 }
 
-bool RatingValueInOrder(const std::string& value, const std::string& previous, const std::string* next) {
-  const double v = LeadingNumber(value);
-  if (!(v > LeadingNumber(previous))) return false;
-  return next == nullptr || v < LeadingNumber(*next);
-}
-
 }  // namespace syl

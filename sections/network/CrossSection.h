@@ -124,8 +124,4 @@ std::optional<FieldCheck> CheckCrossSectionBox(int box, const std::string& text,
 // not checked.
 const FieldLimits& CrossSectionLimits(int field, int gridRow, RecordFields table = kCrossSectionFieldTable);
 
-// The order of a rating column: a value must rise strictly above the previous row's value and
-// stay below the next row's, when there is a next row. Values are read as leading numbers.
-bool RatingValueInOrder(const std::string& value, const std::string& previous, const std::string* next);
-
 }  // namespace syl

@@ -1,26 +1,32 @@
 // The base of the rating windows (cross sections, structure ratings): a record chosen in an
 // identifier box, its own fields in text boxes, and its rating rows in a table grid kept sorted
 // on its first column and edited through a row of text boxes. The base holds what these windows
-// share, so that a rating window supplies only its controls, its checks and its texts:
-// - the record store, the grid state and the grid "MSFlexGrid1" (heading row, 10 data rows);
+// share, so that a rating window is its captions, its setup (RatingWindowSetup) and the rules of
+// its fields (checkBox, and where it has them valueInOrder and acceptedColour):
+// - the frame, built from the setup: the heading, the identifier and the record's boxes with
+//   "cmdDelCur" beside the identifier, a separator, the rating row's boxes under their note with
+//   the help box below, the grid "MSFlexGrid1" (heading row, 10 data rows) under its note with
+//   "Display Data" below it, the closing buttons; the Tab order and the controls' routing;
+// - the record store and the grid state;
 // - the load: the section read, the unit labels, the grid at its load values, the identifier
 //   list filled and no record chosen;
 // - choosing a record by leaving the identifier box (a new identifier adds a record), showing a
 //   record and storing the screen back into it, deleting it with "cmdDelCur", and Accept's
 //   writing of the section;
-// - the Enter / Tab frame (AdvanceRatingEntry): the next box, the record's hidden boxes passed
-//   over, the rating row's boxes held on its key box while that is blank, and after the last box
-//   the next grid row;
+// - the check of a box (CheckEntry): the window's check of the box, the key box finding or
+//   inserting its row, a value accepted going into its cell and held to the order of its column,
+//   the box painted and a refused entry keeping the focus;
+// - the Enter / Tab frame (AdvanceRatingEntry): the next box, its text selected, the record's
+//   hidden boxes passed over, the rating row's boxes held on its key box while that is blank,
+//   and after the last box the next grid row;
 // - a click in a rating box while the key box is blank, which moves the focus to the key box;
 // - the grid's mouse: a press picks a row, a right-button release offers to delete the current
 //   data row (from the heading row too) and trims the grid's surplus empty row, any other
 //   button's release puts the focus into the key box;
-// - "Display Data" (CmdPlot): shown when the grid holds more than one row, and its plot request;
-// - a key or value typed into the grid;
-// - the pieces of the frame the windows lay out alike (the identifier and box rows, the
-//   separator, the rating boxes beside the grid, the delete and plot buttons) and the routing of
-//   the controls to the window's handlers, with Enter or Tab in a box checking it (CheckEntry)
-//   before moving on.
+// - "Display Data" (CmdPlot), for a window that has a plot: shown when the grid holds more than
+//   one row, and its plot request;
+// - Accept's question when the write would leave out rating rows the grid could not show (rows
+//   of a hand-edited file without a key, in a record the window showed).
 //
 // The window's boxes are the shown rows of the section's field table (RatingLayout's): the
 // record's identifier in cmbInp(1), whose accepted text the window keeps as its box 1, then the
@@ -31,9 +37,12 @@
 #include <QString>
 #include <span>
 #include <string>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/EntryWindow.h"
+#include "toolkit/FieldCheck.h"
 #include "toolkit/GridControl_qt.h"
 #include "toolkit/IdentifierBox.h"
 #include "toolkit/IdentifierLists.h"
@@ -51,39 +60,87 @@ class QVBoxLayout;
 
 namespace syl {
 
-struct RatingWindowSpec {
+// "Display Data"'s plot type for a window without the button.
+constexpr int kNoRatingPlot = 0;
+
+// What paints the identifier box.
+enum class IdentifierColour {
+  // Leaving it checks it as box 1's entry (the window's checkBox) and paints it.
+  Checked,
+  // Enter or Tab in it paints it cyan when it holds a name, else white.
+  ByEnter,
+};
+
+// Where the closing buttons stand: one above the other under the grid, or side by side at the
+// window's foot.
+enum class ClosingButtons { UnderTheGrid, AtTheFoot };
+
+struct RatingWindowSetup {
   // The window's boxes, the identifier first, in the order Enter and Tab go through them: a named
   // subset of the section's field table. Those of the record line are the record's boxes; those of
   // the rating line the rating row's, the first of them its key box, whose column keeps the rows
   // sorted.
   RecordFields boxes;
-  // The boxes' captions (every shown field's) and the grid's column headings (every rating
-  // value's), by field.
+  // The boxes' captions (every box's) and the grid's column headings (every rating value's), by
+  // field (RatingCaptionsComplete checks them).
   std::span<const FieldCaption> captions;
   std::span<const FieldCaption> headings;
-  int plotType;                   // "Display Data"'s plot type
-  int plotColumns;                // rating columns handed to the plot
-  const char* title;              // the title of the window's messages
-  const char* deleteRowMessage;   // the question before a rating row is deleted
-  const char* deleteRecordMessage;  // the question before the record is deleted
   // The section's layout (its reader and writer, and the record's fields), and what fills the
-  // identifier list.
+  // identifier list (nullptr: the identifiers of the section's records). Whether that list names
+  // the window's own records: Delete then takes the deleted record's name out of it; a list of
+  // another section's names keeps every name.
   const RatingLayout& (*layout)();
-  void (*loadList)(NameList& list);
-  RecordFields newRecordEmpties;  // the boxes a new record empties
-  int newRecordGridRow;           // and the grid row it makes current
+  void (*loadList)(NameList& list) = nullptr;
+  bool listOwnRecords = true;
+  // The boxes a new record empties, and the grid row it makes current.
+  RecordFields newRecordEmpties;
+  int newRecordGridRow;
+  IdentifierColour identifierColour;
+  // "Display Data"'s plot type (kNoRatingPlot: the window has no such button) and the rating
+  // columns it hands the plot, from the first (0: all).
+  int plotType = kNoRatingPlot;
+  int plotColumns = 0;
+  // The texts: the heading, Delete's caption (as wide as the caption and deletePadding pixels
+  // more) and its question, the question before a rating row is deleted, the notes above the
+  // rating boxes and above the grid, and the closing buttons' captions. Messages are titled with
+  // the window's caption.
+  const char* heading;
+  const char* deleteCaption;
+  int deletePadding;
+  const char* deleteRecordMessage;
+  const char* deleteRowMessage;
+  const char* ratingNote;
+  const char* gridNote;
+  const char* cancelCaption;
+  const char* acceptCaption;
+  ClosingButtons closing;
+  // The least width in pixels of the record rows' unit labels (0: as their units), and whether
+  // the boxes show their text centred.
+  int recordUnitWidth = 0;
+  bool centredBoxes = false;
 };
+
+// Whether every box of a setup has its caption and every rating value among them its grid
+// heading: a check for a static_assert beside the window's setup.
+constexpr bool RatingCaptionsComplete(const RatingWindowSetup& s) {
+  for (const FieldSpec& f : s.boxes) {
+    if (!CaptionOf(s.captions, f.field)) return false;
+    if (IsRatingValue(f) && !CaptionOf(s.headings, f.field)) return false;
+  }
+  return true;
+}
 
 class RatingWindow : public EntryWindow {
   Q_OBJECT
  public:
-  RatingWindow(const char* name, int section, const char* caption, const char* helpCode, const RatingWindowSpec& setup,
-               QWidget* parent = nullptr);
+  // Builds the frame from the setup (see the top of this file).
+  RatingWindow(const char* name, int section, const char* caption, const char* helpCode,
+               const RatingWindowSetup& setup, QWidget* parent = nullptr);
 
   ControlArray<IdentifierBox> cmbInp;  // 1
   ControlArray<QLineEdit> txtInp;      // the window's boxes
   QTableWidget* MSFlexGrid1 = nullptr;
-  QPushButton* CmdPlot = nullptr;      // "Display Data"
+  QPushButton* CmdPlot = nullptr;      // "Display Data"; none without a plot
   QPushButton* cmdDelCur = nullptr;
   QLabel* lblComment1 = nullptr;
   QLabel* lblComment2 = nullptr;
@@ -92,9 +149,9 @@ class RatingWindow : public EntryWindow {
   // identifier list; no record is chosen.
   void Form_Load() override;
 
-  // The controls' handlers, routed by routeRatingControls.
+  // The controls' handlers.
   void cmbInp_GotFocus(int index);
-  virtual void cmbInp_KeyPress(int index, int& keyAscii) { AdvanceEntry(index, keyAscii); }
+  virtual void cmbInp_KeyPress(int index, int& keyAscii) { AdvanceRatingEntry(index, keyAscii); }
   // The identifier box left: the record shown is stored, and the last record whose identifier is
   // the box's text (in any letter case) is chosen and shown. A text no record has hides "Display
   // Data" and, when not empty, joins the list as a new record with empty boxes and a clear grid.
@@ -104,8 +161,8 @@ class RatingWindow : public EntryWindow {
   virtual void txtInp_KeyPress(int index, int& keyAscii);
   void txtInp_LostFocus(int index);
   // After the question (only with an identifier in the box), the chosen record's rows and fields
-  // go, the identifier leaves the list and the boxes and grid are emptied; "Display Data" hides
-  // and the focus goes to the identifier box.
+  // go, the identifier leaves the list (a list of the window's own records) and the boxes and
+  // grid are emptied; "Display Data" hides and the focus goes to the identifier box.
   void cmdDelCur_Click();
   // The chosen record stored and plotted; "None Selected" without one.
   void CmdPlot_Click();
@@ -126,34 +183,32 @@ class RatingWindow : public EntryWindow {
   const GridState& Grid() const { return g_; }
 
  protected:
-  // Checks box `index` and paints it; a refused (or held) entry sets index to the box before it
-  // in the entry order (BoxBefore), so that the move to the next box keeps the focus.
-  virtual void CheckEntry(int& index) = 0;
+  // The window's rules:
+  // the check of box `box` holding `text` on its own, with a record chosen or not; nothing for a
+  // box the check leaves alone (it keeps its colour);
+  virtual std::optional<FieldCheck> checkBox(int box, const std::string& text, bool chosen) = 0;
+  // whether the accepted value `text` of rating box `box`, just put into its cell, stands in
+  // order in its grid column: against the previous row's value and the next data row's (nullptr
+  // where there is none); any order by default;
+  virtual bool valueInOrder(int /*box*/, const std::string& /*text*/, const std::string* /*previous*/,
+                            const std::string* /*next*/) const {
+    return true;
+  }
+  // the colour of an accepted entry of box `box`, whose check gave `check`, and whether it keeps
+  // the focus all the same (hold); cyan, moving on, by default.
+  virtual int acceptedColour(int /*box*/, const FieldCheck& /*check*/, bool& /*hold*/) const { return Colour::Cyan; }
+
+  // Checks box `index` (the window's checkBox) and paints it: an accepted key finds or inserts
+  // its row and makes it current, an accepted value goes into the current row's cell and is held
+  // to its column's order (valueInOrder); a refused (or held) entry sets index to the box before
+  // it in the entry order, so that the move to the next box keeps the focus. "Display Data" is
+  // shown when the grid holds more than one row.
+  void CheckEntry(int& index);
   // Stores the screen and writes the section file.
   bool writeSection(const std::string& file) override;
-  // Enter or Tab moving on from box `index` (AdvanceRatingEntry unless the window adds to it).
-  virtual void AdvanceEntry(int& index, int& keyAscii) { AdvanceRatingEntry(index, keyAscii); }
+  // Names the rating rows the write would leave out (see the top of this file).
+  std::string acceptQuestion() override;
 
-  // Building the frame, from the top, each box with its caption:
-  // the record's rows: its identifier's caption and box on the first (row 0), then a row for each
-  // of the record's boxes;
-  QGridLayout* makeRecordRows();
-  // the record's rows ended with "cmdDelCur" beside the identifier (its caption and `padding`
-  // pixels more wide), put into the frame, and a separator under them;
-  void endRecordRows(QVBoxLayout* outer, QGridLayout* rows, const char* deleteCaption, int padding);
-  // under the separator, side by side: the rating row's boxes under their note with the help box
-  // below, and the grid with its headings under its note with "Display Data" below it. Returns
-  // the grid's column;
-  QVBoxLayout* addRatingColumns(QVBoxLayout* outer, const char* ratingNote, const char* gridNote);
-  // and last, the controls routed to their handlers, the buttons connected, and the tab order:
-  // the identifier, the boxes, delete, plot, Cancel, Accept.
-  void routeRatingControls();
-
-  // An entry of rating box `box` that the window's check gave `accepted`, with a record chosen
-  // or not: the key box finds or inserts its row and makes it current (a refused key, or no
-  // record, leaves no current row); another box's accepted text goes into the current row's
-  // cell. Returns the column of the cell written, 0 when none was.
-  int EnterRatingValue(int box, const std::string& text, bool accepted, bool chosen);
   QtGrid grid() const { return QtGrid(MSFlexGrid1, 1); }
 
   // Shows record k: its fields in their boxes (white), its rows (those with a key) in the grid
@@ -165,17 +220,10 @@ class RatingWindow : public EntryWindow {
   void StoreRecord();
   // Record k's identifier and fields from the screen.
   void storeRecordFields(int k);
-  // Makes GridRow the highlighted row, copies it into the rating boxes (white) and scrolls so
-  // that a row below the ninth shows near the bottom.
-  void SelectRatingRow();
-  void ScrollToRatingRow();
   // Where the windows differ, the steps a window adds:
   // after a rating row was deleted with the right button (the grid already closed up): a window
   // that stores its record at once does so here;
   virtual void RatingRowDeleted() {}
-  // once the identifier box was left and its record chosen (a window that checks the identifier
-  // as box 1's entry does so here);
-  virtual void IdentifierLeft() {}
   // "cmdDelCur" pressed with the identifier box blank: nothing is deleted ("Display Data" stays
   // as it is unless the window hides it here);
   virtual void NothingToDelete() {}
@@ -184,41 +232,61 @@ class RatingWindow : public EntryWindow {
   virtual void RightReleaseOffData() {}
   // The rating row's key box takes the focus, as after a click in the grid.
   void FocusKeyBox();
-  // The rating row's first box (its key box) and last box.
-  int keyBox() const;
-  int lastBox() const;
-  // Whether box `index` is one of the rating row's after its key box.
-  bool afterKeyBox(int index) const;
 
   RecordStore store_;
   GridState g_;
-  const RatingWindowSpec spec_;
+  const RatingWindowSetup spec_;
   // Box 1: the identifier of the record shown, as it is stored.
   std::string identifier_;
   // The boxes by number (cmbInp(1), then txtInp).
   const RecordBoxes boxes_{cmbInp, txtInp};
 
  private:
-  // Building the frame: a row of caption, box `f` and, when it has a unit, its unit label; box
-  // `index` (10 characters, 10 digits wide, white); "lblComment_<n>", a wrapped comment;
-  // "linSeparator", a sunken line with a little room above and below; "cmdDelCur" with its
-  // caption, as wide as the caption and `padding` more; "CmdPlot", "Display Data"; the grid with
-  // its centred headings (10 data rows, columns of colWidth pixels, a heading row of
-  // headingHeight pixels).
+  // The frame (see the top of this file), in the order its controls are made:
+  void buildFrame();
+  // the record's rows: its identifier's caption and box on the first (row 0), then a row for
+  // each of the record's boxes;
+  QGridLayout* makeRecordRows();
+  // the record's rows ended with "cmdDelCur" beside the identifier, put into the frame, and a
+  // separator under them;
+  void endRecordRows(QVBoxLayout* outer, QGridLayout* rows);
+  // under the separator, side by side: the rating row's boxes under their note with the help box
+  // below, and the grid with its headings under its note with "Display Data" below it. Returns
+  // the grid's column;
+  QVBoxLayout* addRatingColumns(QVBoxLayout* outer);
+  // the closing buttons where the setup puts them;
+  void addClosingButtons(QVBoxLayout* outer, QVBoxLayout* gridColumn);
+  // and last, the controls routed to their handlers, the buttons connected, and the tab order:
+  // the identifier, the boxes, delete, plot, Cancel, Accept.
+  void routeRatingControls();
+  // A row of caption, box `f` and, when it has a unit, its unit label; box `index` (10
+  // characters, 10 digits wide, white); "lblComment_<n>", a wrapped comment; "linSeparator", a
+  // sunken line with a little room above and below; "CmdPlot", "Display Data"; the grid with its
+  // centred headings (10 data rows, columns of colWidth pixels, a heading row of headingHeight
+  // pixels).
   void addBoxRow(QGridLayout* rows, int row, const FieldSpec& f);
   // A box row (addBoxRow) from grid row `row` on for each box `pick` keeps, in order.
   void addBoxRows(QGridLayout* rows, int row, bool (*pick)(const FieldSpec&));
   QLineEdit* addRatingBox(const FieldSpec& f);
   QLabel* makeComment(int n, const char* text);
   void addSeparator(QVBoxLayout* layout);
-  QPushButton* makeDeleteButton(const char* caption, int padding);
   QPushButton* makePlotButton();
   QTableWidget* makeGrid(int colWidth, int headingHeight);
   // At load: the grid state at its load values, the first data row current and "Display Data"
   // hidden.
   void resetGrid();
-  // Record k's rows in the grid (see ShowRecord).
+  // Record k's rows in the grid (see ShowRecord); the rows it cannot show are noted for Accept's
+  // question.
   void ShowRatingRows(int k);
+  // An entry of rating box `box` that the window's check gave `accepted`, with a record chosen
+  // or not: the key box finds or inserts its row and makes it current (a refused key, or no
+  // record, leaves no current row); another box's accepted text goes into the current row's
+  // cell. Returns the column of the cell written, 0 when none was.
+  int EnterRatingValue(int box, const std::string& text, bool accepted, bool chosen);
+  // Makes GridRow the highlighted row, copies it into the rating boxes (white) and scrolls so
+  // that a row below the ninth shows near the bottom.
+  void SelectRatingRow();
+  void ScrollToRatingRow();
   // Box `index` shows text, white.
   void setBox(int index, std::string_view text);
   // A new record chosen: the boxes newRecordEmpties names emptied (white), the grid cleared and
@@ -226,10 +294,17 @@ class RatingWindow : public EntryWindow {
   void EmptyForNewRecord();
   // "Display Data" for record k (0: "None Selected"): the plot of a copy of its identifier and rows.
   void DisplayRatingPlot(int k);
+  // The rating row's first box (its key box) and last box.
+  int keyBox() const;
+  int lastBox() const;
+  // Whether box `index` is one of the rating row's after its key box.
+  bool afterKeyBox(int index) const;
   bool keyBoxBlank() const;
 
   // The box whose Enter or Tab was just checked.
   int leavingByKey_ = 0;
+  // The rows without a key of the records shown, which a store of the grid leaves out.
+  std::vector<UnshownRatingRow> unshown_;
 };
 
 }  // namespace syl

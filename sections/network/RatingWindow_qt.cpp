@@ -57,9 +57,37 @@ QGridLayout* MakeBoxRows() {
 }  // namespace
 
 RatingWindow::RatingWindow(const char* name, int section, const char* caption, const char* helpCode,
-                           const RatingWindowSpec& setup, QWidget* parent)
+                           const RatingWindowSetup& setup, QWidget* parent)
     : EntryWindow(name, section, caption, helpCode, parent), spec_(setup) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  buildFrame();
+}
+
+void RatingWindow::buildFrame() {
+  QVBoxLayout* outer = beginFrame(spec_.heading);
+  QGridLayout* top = makeRecordRows();
+  if (spec_.recordUnitWidth > 0) top->setColumnMinimumWidth(2, spec_.recordUnitWidth);
+  endRecordRows(outer, top);
+  QVBoxLayout* gridColumn = addRatingColumns(outer);
+  addClosingButtons(outer, gridColumn);
+  if (spec_.centredBoxes)
+    for (const auto& [index, box] : txtInp) box->setAlignment(Qt::AlignCenter);
+  routeRatingControls();
+  finishFrame();
+}
+
+void RatingWindow::addClosingButtons(QVBoxLayout* outer, QVBoxLayout* gridColumn) {
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  if (spec_.closing == ClosingButtons::UnderTheGrid) {
+    auto* closing = new QVBoxLayout;
+    addCloseButtons(closing, spec_.cancelCaption, spec_.acceptCaption);
+    buttons->addLayout(closing);
+    gridColumn->addLayout(buttons);
+  } else {
+    addCloseButtons(buttons, spec_.cancelCaption, spec_.acceptCaption);
+    outer->addLayout(buttons);
+  }
 }
 
 QLineEdit* RatingWindow::addRatingBox(const FieldSpec& f) {
@@ -84,11 +112,6 @@ void RatingWindow::addSeparator(QVBoxLayout* layout) {
   layout->addSpacing(4);
   layout->addWidget(line);
   layout->addSpacing(4);
-}
-
-QPushButton* RatingWindow::makeDeleteButton(const char* caption, int padding) {
-  cmdDelCur = MakeButton(this, "cmdDelCur", caption, {.captionPadding = padding, .height = 32});
-  return cmdDelCur;
 }
 
 QPushButton* RatingWindow::makePlotButton() {
@@ -118,18 +141,19 @@ void RatingWindow::addBoxRows(QGridLayout* rows, int row, bool (*pick)(const Fie
     if (pick(f)) addBoxRow(rows, row++, f);
 }
 
-void RatingWindow::endRecordRows(QVBoxLayout* outer, QGridLayout* rows, const char* deleteCaption, int padding) {
-  rows->addWidget(makeDeleteButton(deleteCaption, padding), 0, 3, Qt::AlignLeft);
+void RatingWindow::endRecordRows(QVBoxLayout* outer, QGridLayout* rows) {
+  cmdDelCur = MakeButton(this, "cmdDelCur", spec_.deleteCaption, {.captionPadding = spec_.deletePadding, .height = 32});
+  rows->addWidget(cmdDelCur, 0, 3, Qt::AlignLeft);
   rows->setColumnStretch(4, 1);
   outer->addLayout(rows);
   addSeparator(outer);
 }
 
-QVBoxLayout* RatingWindow::addRatingColumns(QVBoxLayout* outer, const char* ratingNote, const char* gridNote) {
+QVBoxLayout* RatingWindow::addRatingColumns(QVBoxLayout* outer) {
   auto* body = new QHBoxLayout;
   body->setSpacing(18);
   auto* left = new QVBoxLayout;
-  lblComment1 = makeComment(1, ratingNote);
+  lblComment1 = makeComment(1, spec_.ratingNote);
   left->addWidget(lblComment1);
   QGridLayout* rating = MakeBoxRows();
   addBoxRows(rating, 0, IsRatingValue);
@@ -139,12 +163,12 @@ QVBoxLayout* RatingWindow::addRatingColumns(QVBoxLayout* outer, const char* rati
   body->addLayout(left, 1);
 
   auto* right = new QVBoxLayout;
-  lblComment2 = makeComment(2, gridNote);
+  lblComment2 = makeComment(2, spec_.gridNote);
   right->addWidget(lblComment2);
   QTableWidget* table = makeGrid(kGridColumnWidth, kHeadingHeight);
   lblComment2->setFixedWidth(table->width());
   right->addWidget(table);
-  right->addWidget(makePlotButton(), 0, Qt::AlignHCenter);
+  if (spec_.plotType != kNoRatingPlot) right->addWidget(makePlotButton(), 0, Qt::AlignHCenter);
   right->addStretch();
   body->addLayout(right);
   outer->addLayout(body);
@@ -157,11 +181,11 @@ void RatingWindow::routeRatingControls() {
     if (f.kind != FieldKind::Identifier) order.push_back(txtInp[f.box]);
   for (QWidget* w : {static_cast<QWidget*>(cmdDelCur), static_cast<QWidget*>(CmdPlot),
                      static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(cmdFinished)})
-    order.push_back(w);
+    if (w) order.push_back(w);
   setTabChain(order);
 
   connect(cmdDelCur, &QPushButton::clicked, this, [this] { cmdDelCur_Click(); });
-  connect(CmdPlot, &QPushButton::clicked, this, [this] { CmdPlot_Click(); });
+  if (CmdPlot) connect(CmdPlot, &QPushButton::clicked, this, [this] { CmdPlot_Click(); });
   ControlRouter& r = router();
   r.route(cmbInp, {.KeyPress = [this](int i, int& key) { cmbInp_KeyPress(i, key); },
                    .GotFocus = [this](int i) { cmbInp_GotFocus(i); },
@@ -180,9 +204,15 @@ void RatingWindow::Form_Load() {
   store_.RecSelected = 0;
   resetGrid();
   NameList names;
-  spec_.loadList(names);
+  if (spec_.loadList) {
+    spec_.loadList(names);
+  } else {
+    UniqueNames unique(names);
+    for (int k = 1; k <= store_.RecCount(); ++k) unique.add(store_.Field(1, k));
+  }
   cmbInp[1]->setList(names);
   identifier_.clear();
+  unshown_.clear();
 }
 
 void RatingWindow::cmbInp_LostFocus(int) {
@@ -205,7 +235,10 @@ void RatingWindow::cmbInp_LostFocus(int) {
                              },
                          .none = [this] { HidePlot(); }});
   identifier_ = text;
-  IdentifierLeft();
+  if (spec_.identifierColour == IdentifierColour::Checked) {
+    int identifier = 1;
+    CheckEntry(identifier);
+  }
   store_.RecCurrent = chosen;
 }
 
@@ -218,8 +251,8 @@ void RatingWindow::EmptyForNewRecord() {
 
 void RatingWindow::cmdDelCur_Click() {
   const bool named = !IsBlankText(cmbInp[1]->text());
-  if (named && MsgBox(spec_.deleteRecordMessage, MsgButtons::YesNo, MsgIcon::Question, spec_.title) == MsgResult::Yes) {
-    cmbInp[1]->removeShownFromList();
+  if (named && MsgBox(spec_.deleteRecordMessage, MsgButtons::YesNo, MsgIcon::Question, caption()) == MsgResult::Yes) {
+    if (spec_.listOwnRecords) cmbInp[1]->removeShownFromList();
     if (const int k = store_.RecSelected; k > 0) {
       store_.RemoveRecordEntries(k);
       for (const FieldSpec& f : spec_.layout().table)
@@ -250,6 +283,11 @@ bool RatingWindow::writeSection(const std::string& file) {
   return WriteRatingSection(file, spec_.layout(), store_);
 }
 
+std::string RatingWindow::acceptQuestion() {
+  StoreRecord();
+  return KeylessRowsQuestion(spec_.layout(), store_, unshown_, spec_.headings);
+}
+
 void RatingWindow::ShowRecord(int k) {
   for (const FieldSpec& f : spec_.boxes)
     if (IsRecordBox(f)) setBox(f.box, store_.Field(f.field, k));
@@ -277,13 +315,35 @@ void RatingWindow::txtInp_KeyPress(int index, int& keyAscii) {
   if (keyAscii != kKeyEnter && keyAscii != kKeyTab) return;
   CheckEntry(index);
   leavingByKey_ = index;
-  AdvanceEntry(index, keyAscii);
+  AdvanceRatingEntry(index, keyAscii);
   leavingByKey_ = 0;
 }
 
 void RatingWindow::txtInp_LostFocus(int index) {
   if (index == leavingByKey_) return;
   CheckEntry(index);
+}
+
+void RatingWindow::CheckEntry(int& index) {
+  const int box = index;
+  const std::string text = box == 1 ? identifier_ : FromQ(txtInp[box]->text());
+  const bool chosen = store_.RecSelected > 0;
+  if (const auto check = checkBox(box, text, chosen)) {
+    bool accepted = check->accepted;
+    if (const int col = EnterRatingValue(box, text, accepted, chosen)) {
+      QtGrid q = grid();
+      const std::string previous = q.Text(g_.GridRow - 1, col);
+      const std::string next = q.Text(g_.GridRow + 1, col);
+      // The cell keeps the text even when it is out of order.
+      accepted = valueInOrder(box, text, g_.GridRow > 1 ? &previous : nullptr,
+                              g_.GridRow < g_.GridRowCount ? &next : nullptr);
+    }
+    bool hold = !accepted;
+    const int colour = accepted ? acceptedColour(box, *check, hold) : Colour::Red;
+    if (hold) index = BoxBefore(spec_.boxes, box);
+    boxes_.paint(box, colour);
+  }
+  ShowPlotWhenRows();
 }
 
 void RatingWindow::setBox(int index, std::string_view text) {
@@ -370,6 +430,8 @@ bool RatingWindow::keyBoxBlank() const { return Trim(FromQ(txtInp[keyBox()]->tex
 void RatingWindow::AdvanceRatingEntry(int& index, int& keyAscii) {
   if (keyAscii != kKeyEnter && keyAscii != kKeyTab) return;
   keyAscii = 0;
+  if (index == 1 && spec_.identifierColour == IdentifierColour::ByEnter)
+    cmbInp[1]->setColour(IsBlankText(cmbInp[1]->text()) ? Colour::White : Colour::Cyan);
   // The next box in order; the rating row's boxes after its key box only while that holds a value.
   // Past the last box, the key box of the next grid row; with no current row (after a refused
   // key) there is no next row to pick, and with the key box blank none is left: back to the key box.
@@ -382,7 +444,8 @@ void RatingWindow::AdvanceRatingEntry(int& index, int& keyAscii) {
     q.EnsureRow(g_.GridRow);
     SelectRatingRow();
   }
-  boxes_.widget(index)->setFocus(Qt::OtherFocusReason);
+  // As Tab's focus does, the box's text is selected, so that what is typed next replaces it.
+  boxes_.widget(index)->setFocus(Qt::TabFocusReason);
 }
 
 void RatingWindow::RatingBox_MouseUp(int index) {
@@ -405,7 +468,7 @@ void RatingWindow::MSFlexGrid1_MouseUp(Qt::MouseButton button, int) {
     RightReleaseOffData();
     return;
   }
-  if (MsgBox(spec_.deleteRowMessage, MsgButtons::YesNo, MsgIcon::Question, spec_.title) != MsgResult::Yes) return;
+  if (MsgBox(spec_.deleteRowMessage, MsgButtons::YesNo, MsgIcon::Question, caption()) != MsgResult::Yes) return;
   QtGrid q = grid();
   DeleteTableRow(q, g_, EntryBoxes(txtInp));
   RatingRowDeleted();
@@ -416,16 +479,21 @@ void RatingWindow::MSFlexGrid1_MouseUp(Qt::MouseButton button, int) {
 void RatingWindow::FocusKeyBox() { txtInp[keyBox()]->setFocus(Qt::MouseFocusReason); }
 
 void RatingWindow::ShowPlotWhenRows() {
-  if (g_.GridRowCount > 1) CmdPlot->setVisible(true);
+  if (CmdPlot && g_.GridRowCount > 1) CmdPlot->setVisible(true);
 }
 
-void RatingWindow::HidePlot() { CmdPlot->setVisible(false); }
+void RatingWindow::HidePlot() {
+  if (CmdPlot) CmdPlot->setVisible(false);
+}
 
 void RatingWindow::ShowRatingRows(int k) {
   QtGrid q = grid();
   ClearTableGrid(q, g_);
   g_.GridRowCount = 0;
   if (k >= 1 && k <= store_.RecCount() && store_.RecFirstRow(k) > 0) {
+    // The rows without a key stay out of the grid, and so out of the record once it is stored.
+    for (UnshownRatingRow& row : KeylessRatingRows(spec_.layout(), store_, k, spec_.headings))
+      unshown_.push_back(std::move(row));
     for (int i = store_.RecFirstRow(k); i <= store_.RecLastRow(k); ++i) {
       if (Trim(store_.EntryAt(g_.GridKeyCol + 1, i)).empty()) continue;
       ++g_.GridRowCount;
@@ -458,8 +526,9 @@ void RatingWindow::DisplayRatingPlot(int k) {
     return;
   }
   PlotRequest r = RecordPlotRequest(spec_.plotType, store_, k, session());
-  for (auto& row : r.Entries)
-    if (static_cast<int>(row.size()) > spec_.plotColumns) row.resize(static_cast<size_t>(spec_.plotColumns));
+  if (spec_.plotColumns > 0)
+    for (auto& row : r.Entries)
+      if (static_cast<int>(row.size()) > spec_.plotColumns) row.resize(static_cast<size_t>(spec_.plotColumns));
   frmIO_Plots::Display(r, this);
 }
 

@@ -31,10 +31,4 @@ std::optional<FieldCheck> CheckStructureBox(int box, const std::string& text, co
 
 const FieldLimits& StructureLimits(int field) { return LimitsOf(kStructureFieldTable, field); }
 
-bool StructureValueInOrder(const std::string& value, const std::string* previous, const std::string* next) {
-  const double v = LeadingNumber(value);
-  if (previous && !(v > LeadingNumber(*previous))) return false;
-  return next == nullptr || v < LeadingNumber(*next);
-}
-
 }  // namespace syl

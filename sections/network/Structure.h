@@ -97,9 +97,4 @@ std::optional<FieldCheck> CheckStructureBox(int box, const std::string& text, co
 // The limits of field `field` (its row of kStructureFieldTable; none for the identifier).
 const FieldLimits& StructureLimits(int field);
 
-// The order of a discharge or storage: above the previous row's value when there is a previous
-// row, below the next row's when there is a next data row. Values are read as leading numbers, a
-// blank as 0.
-bool StructureValueInOrder(const std::string& value, const std::string* previous, const std::string* next);
-
 }  // namespace syl

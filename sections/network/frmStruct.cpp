@@ -1,10 +1,7 @@
 #include "sections/network/frmStruct.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "platform/Clipboard.h"
 #include "platform/Forms.h"
@@ -39,93 +36,61 @@ constexpr FieldCaption kCaptions[] = {
     {SF::Discharge, "Structure Discharge:"},
     {SF::Storage, "Structure Storage:"},
 };
-static_assert(EveryShownFieldCaptioned(kStructureFieldTable, kCaptions), "a box the window shows has its caption");
 constexpr FieldCaption kHeadings[] = {
     {SF::Elevation, "Elevation"},
     {SF::Discharge, "Discharge"},
     {SF::Storage, "Storage"},
 };
-static_assert(EveryRatingValueHeaded(kStructureFieldTable, kHeadings), "a rating value has its grid heading");
 
 // A new structure empties every box.
 constexpr auto kNewRecordEmpties =
     FieldSubset(kStructureFieldTable, [](const FieldSpec& f) { return f.kind != FieldKind::Identifier; });
 
-constexpr RatingWindowSpec kSpec{.boxes = kStructureBoxes.rows(),
-                                 .captions = kCaptions,
-                                 .headings = kHeadings,
-                                 .plotType = kPlotStructureRating,
-                                 .plotColumns = kStructureColumns,
-                                 .title = kCaption,
-                                 .deleteRowMessage = "Delete Structure Rating Row ?",
-                                 .deleteRecordMessage = "Delete Current Structure Data ?",
-                                 .layout = StructureLayout,
-                                 .loadList = loadStructureList,
-                                 .newRecordEmpties = kNewRecordEmpties.rows(),
-                                 // The grid is cleared and its first row current.
-                                 .newRecordGridRow = 1};
+constexpr RatingWindowSetup kSetup{
+    .boxes = kStructureBoxes.rows(),
+    .captions = kCaptions,
+    .headings = kHeadings,
+    .layout = StructureLayout,
+    .loadList = loadStructureList,
+    .newRecordEmpties = kNewRecordEmpties.rows(),
+    // The grid is cleared and its first row current.
+    .newRecordGridRow = 1,
+    .identifierColour = IdentifierColour::ByEnter,
+    .plotType = kPlotStructureRating,
+    .heading = "Structure Rating:",
+    .deleteCaption = "Delete Structure",
+    .deletePadding = 32,
+    .deleteRecordMessage = "Delete Current Structure Data ?",
+    .deleteRowMessage = "Delete Structure Rating Row ?",
+    .ratingNote = "Repeat the following for each structure rating point for the Structure Identifier",
+    .gridNote = "Click row in grid to edit previously entered data.  RIGHT click to delete row.",
+    .cancelCaption = "    No Changes     (Close)",
+    .acceptCaption = "Accept Changes  (Close)",
+    .closing = ClosingButtons::AtTheFoot,
+    .recordUnitWidth = 40,
+    .centredBoxes = true,
+};
+static_assert(RatingCaptionsComplete(kSetup), "a box has its caption, a rating value its grid heading");
 
 }  // namespace
 
-frmStruct::frmStruct(QWidget* parent) : RatingWindow("frmStruct", kStruct, kCaption, kHelpCode, kSpec, parent) {
-  buildControls();
+frmStruct::frmStruct(QWidget* parent) : RatingWindow("frmStruct", kStruct, kCaption, kHelpCode, kSetup, parent) {
   setHelpOnActivation();
   // The window sees Ctrl+C and Ctrl+V before its boxes, wherever the focus is.
   keys_ = new KeyPreview(this, {{Qt::Key_C, Qt::ControlModifier, [this] { copyGrid(); }},
                                 {Qt::Key_V, Qt::ControlModifier, [this] { pasteIntoGrid(); }}});
 }
 
-void frmStruct::buildControls() {
-  QVBoxLayout* outer = beginFrame("Structure Rating:");
-  // The structure: identifier with the delete button beside it, and its starting elevation.
-  QGridLayout* top = makeRecordRows();
-  top->setColumnMinimumWidth(2, 40);
-  endRecordRows(outer, top, "Delete Structure", 32);
-
-  // Below the line, the rating boxes beside the grid; the closing buttons at the bottom.
-  addRatingColumns(outer, "Repeat the following for each structure rating point for the Structure Identifier",
-                   "Click row in grid to edit previously entered data.  RIGHT click to delete row.");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  addCloseButtons(buttons, "    No Changes     (Close)", "Accept Changes  (Close)");
-  outer->addLayout(buttons);
-
-  // The boxes show their text centred.
-  for (const auto& [index, box] : txtInp) box->setAlignment(Qt::AlignCenter);
-
-  routeRatingControls();
-  finishFrame();
-}
-
 void frmStruct::RemoveStructureRows(int k) {
   if (k > 0) store_.RemoveRecordEntries(k);
 }
 
-void frmStruct::CheckStructureEntry(int& index) {
-  const int box = index;
-  const std::string text = FromQ(txtInp[box]->text());
-  const bool chosen = store_.RecSelected > 0;
-  if (const auto check = CheckStructureBox(box, text, {.englishUnits = session().EnglishUnits, .chosen = chosen})) {
-    bool accepted = check->accepted;
-    if (const int col = EnterRatingValue(box, text, accepted, chosen)) {
-      QtGrid q = grid();
-      // Discharge and storage rise strictly with the elevation, from the first row on; the cell
-      // keeps the text even when it is out of order.
-      const std::string previous = q.Text(g_.GridRow - 1, col);
-      const std::string next = q.Text(g_.GridRow + 1, col);
-      accepted = StructureValueInOrder(text, g_.GridRow > 1 ? &previous : nullptr,
-                                       g_.GridRow < g_.GridRowCount ? &next : nullptr);
-    }
-    if (!accepted) index = kStructureBoxes.boxBefore(box);
-    SetBackColor(txtInp[box], accepted ? Colour::Cyan : Colour::Red);
-  }
-  ShowPlotWhenRows();
+std::optional<FieldCheck> frmStruct::checkBox(int box, const std::string& text, bool chosen) {
+  return CheckStructureBox(box, text, {.englishUnits = session().EnglishUnits, .chosen = chosen});
 }
 
-void frmStruct::AdvanceStructureEntry(int& index, int& keyAscii) {
-  if (keyAscii != kKeyEnter && keyAscii != kKeyTab) return;
-  if (index == 1) cmbInp[1]->setColour(IsBlankText(cmbInp[1]->text()) ? Colour::White : Colour::Cyan);
-  AdvanceRatingEntry(index, keyAscii);
+bool frmStruct::valueInOrder(int, const std::string& text, const std::string* previous, const std::string* next) const {
+  return RatingValueRises(text, previous, next);
 }
 
 void frmStruct::cmbInp_KeyPress(int index, int& keyAscii) {
@@ -133,7 +98,7 @@ void frmStruct::cmbInp_KeyPress(int index, int& keyAscii) {
     keyAscii = 0;
     return;
   }
-  AdvanceStructureEntry(index, keyAscii);
+  RatingWindow::cmbInp_KeyPress(index, keyAscii);
 }
 
 void frmStruct::txtInp_KeyPress(int index, int& keyAscii) {
@@ -166,7 +131,7 @@ void frmStruct::EditPaste(QtGrid& grid) {
   RemoveStructureRows(k);
   store_.StoreRows(k, pasted.rows);
   store_.RecCurrent = k;
-  ShowStructure(k);
+  ShowRecord(k);
   const int first = store_.RecFirstRow(k);
   for (const FieldSpec& f : kStructureBoxes)
     if (IsRatingValue(f)) txtInp[f.box]->setText(ToQ(Trim(store_.EntryAt(StructureLayout().columnOf(f), first))));

@@ -3,6 +3,12 @@
 // by elevation. Ctrl+C anywhere in the window copies the grid to the clipboard as tabbed text;
 // Ctrl+V pastes rows from the clipboard as the chosen structure's whole rating. The window reads
 // "~Struct.tmp" when it loads and rewrites it on Accept.
+//
+// Its procedures are the rating-window base's steps over the structure's field table:
+// ShowStructure is ShowRecord, StoreStructure StoreRecord, CheckStructureEntry CheckEntry with the
+// structure's rules (checkBox, valueInOrder), AdvanceStructureEntry AdvanceRatingEntry (the
+// identifier painted by Enter, IdentifierColour::ByEnter); the event handlers keep their names
+// there.
 #pragma once
 #include "toolkit/GridClipboard.h"
 #include "sections/network/RatingWindow.h"
@@ -16,13 +22,6 @@ class frmStruct : public RatingWindow {
  public:
   explicit frmStruct(QWidget* parent = nullptr);
 
-  void ShowStructure(int k) { ShowRecord(k); }
-  void StoreStructure() { StoreRecord(); }
-  // Checks box `index` and paints it; a refused entry sets index to the box before it in the
-  // entry order.
-  void CheckStructureEntry(int& index);
-  // Enter or Tab: the identifier's colour when leaving it, then on to the next box.
-  void AdvanceStructureEntry(int& index, int& keyAscii);
   // Takes record k's rating rows out of the store.
   void RemoveStructureRows(int k);
 
@@ -37,9 +36,12 @@ class frmStruct : public RatingWindow {
   void txtInp_KeyPress(int index, int& keyAscii) override;
 
  protected:
-  void CheckEntry(int& index) override { CheckStructureEntry(index); }
-  void AdvanceEntry(int& index, int& keyAscii) override { AdvanceStructureEntry(index, keyAscii); }
-  void RatingRowDeleted() override { StoreStructure(); }
+  // CheckStructureBox in the window's unit system.
+  std::optional<FieldCheck> checkBox(int box, const std::string& text, bool chosen) override;
+  // Discharge and storage rise strictly with the elevation, from the first row on.
+  bool valueInOrder(int box, const std::string& text, const std::string* previous,
+                    const std::string* next) const override;
+  void RatingRowDeleted() override { StoreRecord(); }
   // Delete with a blank identifier hides "Display Data" too.
   void NothingToDelete() override { HidePlot(); }
   // A right-button release that offers no row puts the focus into the key box, as any other
@@ -47,7 +49,6 @@ class frmStruct : public RatingWindow {
   void RightReleaseOffData() override { FocusKeyBox(); }
 
  private:
-  void buildControls();
   // Form_KeyUp's two keys.
   void copyGrid();
   void pasteIntoGrid();

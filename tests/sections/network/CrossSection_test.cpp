@@ -188,9 +188,35 @@ TEST(CrossSectionChecks, AFieldIsHeldToTheLimitsOfTheUnitSystem) {
 }
 
 TEST(CrossSectionChecks, RatingValuesRiseStrictly) {
-  const std::string next = "30";
-  EXPECT_TRUE(RatingValueInOrder("20", "10", &next));
-  EXPECT_FALSE(RatingValueInOrder("10", "10.0", &next));  // equal to the previous row
-  EXPECT_FALSE(RatingValueInOrder("30", "10", &next));    // equal to the next row
-  EXPECT_TRUE(RatingValueInOrder("31", "10", nullptr));
+  const std::string previous = "10", equal = "10.0", next = "30";
+  EXPECT_TRUE(RatingValueRises("20", &previous, &next));
+  EXPECT_FALSE(RatingValueRises("10", &equal, &next));     // equal to the previous row
+  EXPECT_FALSE(RatingValueRises("30", &previous, &next));  // equal to the next row
+  EXPECT_TRUE(RatingValueRises("31", &previous, nullptr));
+}
+
+// Rows without an elevation, which the window's grid cannot show: each is named by its record
+// and its values, those of a record that is not written (a blank identifier) are not, and the
+// question speaks of one row or of several.
+TEST(CrossSectionSection, RowsWithoutAnElevationAreNamedByRecordAndValues) {
+  RecordStore s;
+  ReadCrossSectionSection(Fixture("xsect/keyless.tmp"), s);
+  constexpr FieldCaption kHeadings[] = {{XF::Elevation, "Elev"}, {XF::Discharge, "Q"}, {XF::Slope, "S"}};
+  const RatingLayout& layout = CrossSectionLayout();
+  std::vector<UnshownRatingRow> rows = KeylessRatingRows(layout, s, 1, kHeadings);
+  ASSERT_EQ(1u, rows.size());
+  EXPECT_EQ(1, rows[0].record);
+  EXPECT_EQ("Q 10.; 20.; 30.; S 0.002", rows[0].values);  // a value without a heading stands alone
+  const std::vector<UnshownRatingRow> second = KeylessRatingRows(layout, s, 2, kHeadings);
+  rows.insert(rows.end(), second.begin(), second.end());
+  EXPECT_EQ("Rating rows with a blank Elev are not shown in the grid and will not be written: "
+            "XS1 (Q 10.; 20.; 30.; S 0.002), XS2 (Q 5.).\rAccept without them?",
+            KeylessRowsQuestion(layout, s, rows, kHeadings));
+  s.SetField(XF::Identifier, 1, " ");
+  EXPECT_EQ("A rating row with a blank Elev is not shown in the grid and will not be written: XS2 (Q 5.).\r"
+            "Accept without it?",
+            KeylessRowsQuestion(layout, s, rows, kHeadings));
+  s.SetField(XF::Identifier, 2, "");
+  EXPECT_EQ("", KeylessRowsQuestion(layout, s, rows, kHeadings));
+  EXPECT_TRUE(KeylessRatingRows(layout, s, 3, kHeadings).empty());  // no such record
 }

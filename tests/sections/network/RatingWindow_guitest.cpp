@@ -1,11 +1,13 @@
 // What the rating window base gives both rating windows (stream cross sections, structure
 // ratings), run for each on its own fixture: deleting a record, Accept's writing and its
-// failure, the Enter past the last box without a current row, and "Display Data".
+// failure, the Enter past the last box without a current row, Enter and Tab typed by hand, and
+// "Display Data"; and a rating window of the tests' own with the settings neither has.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -62,6 +64,9 @@ struct RatingCase<frmXsect> {
   static Rows PlotRows() {
     return {{"100.", "0.", "0.", "0."}, {"101.", "10.", "20.", "30."}, {"102.", "25.", "45.", "40."}, {"103", "30", "", ""}};
   }
+  // Typed over the second and third values of the first record's row 2 ("10.", "20.").
+  static constexpr const char* kOverSecond = "11";
+  static constexpr const char* kOverThird = "21";
 };
 
 template <>
@@ -83,6 +88,9 @@ struct RatingCase<frmStruct> {
   static constexpr const char* kPlotValue = "9";
   static constexpr int kPlotType = kPlotStructureRating;
   static Rows PlotRows() { return {{"50.", "0.", "0."}, {"51.", "5.", "1."}, {"52", "9", ""}}; }
+  // Typed over the second and third values of the first record's row 2 ("12.", "3.").
+  static constexpr const char* kOverSecond = "13";
+  static constexpr const char* kOverThird = "4";
 };
 
 template <typename Form>
@@ -216,5 +224,125 @@ TYPED_TEST(RatingWindowTest, DisplayDataHandsThePlotACopyOfTheRows) {
   const int k = Case::kPlottedRecord;
   EXPECT_EQ(static_cast<int>(Case::PlotRows().size()), s.RecLastRow(k) - s.RecFirstRow(k) + 1);
   EXPECT_EQ(0, s.UnpackedCount());  // its fields, shown and stored unchanged, stay packed
+  syltest::Click(w->cmdCancel);
+}
+
+TYPED_TEST(RatingWindowTest, EnterAndTabSelectTheTextOfTheBoxTheyMoveTo) {
+  using Case = RatingCase<TypeParam>;
+  TypeParam* w = this->Open();
+  ASSERT_NE(nullptr, w);
+  this->Choose(w->cmbInp[1], Case::kFirst);
+  // A click on row 2 puts its values into the boxes and the focus into the key box; from there
+  // the keys go as a hand types them, with nothing selected beforehand.
+  this->ClickRow(w->MSFlexGrid1, 2);
+  ASSERT_EQ(w->txtInp[this->KeyBox()], this->Focus());
+  QTest::keyClick(this->Focus(), Qt::Key_Return);
+  QTest::keyClicks(this->Focus(), Case::kOverSecond);
+  QTest::keyClick(this->Focus(), Qt::Key_Tab);
+  QTest::keyClicks(this->Focus(), Case::kOverThird);
+  QTest::keyClick(this->Focus(), Qt::Key_Return);
+  ProcessEvents();
+  EXPECT_EQ(Case::kOverSecond, this->Cell(w->MSFlexGrid1, 2, 1));
+  EXPECT_EQ(Case::kOverThird, this->Cell(w->MSFlexGrid1, 2, 2));
+  syltest::Click(w->cmdCancel);
+}
+
+namespace {
+
+// A rating window over the structure's section without "Display Data", whose identifier list
+// names another section's records or, without a loader, its own.
+namespace SF = StructureField;
+constexpr FieldCaption kProbeCaptions[] = {{SF::Identifier, "Name:"},   {SF::StartElevation, "Start:"},
+                                           {SF::Elevation, "Elev:"},    {SF::Discharge, "Flow:"},
+                                           {SF::Storage, "Storage:"}};
+constexpr FieldCaption kProbeHeadings[] = {{SF::Elevation, "E"}, {SF::Discharge, "Q"}, {SF::Storage, "S"}};
+constexpr auto kProbeEmpties =
+    FieldSubset(kStructureFieldTable, [](const FieldSpec& f) { return f.kind != FieldKind::Identifier; });
+void OtherNames(NameList& list) { list = {"R1", "R2"}; }
+constexpr RatingWindowSetup ProbeSetup(void (*loadList)(NameList&)) {
+  return {
+    .boxes = kStructureBoxes.rows(),
+    .captions = kProbeCaptions,
+    .headings = kProbeHeadings,
+    .layout = StructureLayout,
+    .loadList = loadList,
+    .listOwnRecords = loadList == nullptr,
+    .newRecordEmpties = kProbeEmpties.rows(),
+    .newRecordGridRow = 1,
+    .identifierColour = IdentifierColour::ByEnter,
+    .heading = "Probe:",
+    .deleteCaption = "Delete",
+    .deletePadding = 32,
+    .deleteRecordMessage = "Delete Current Probe ?",
+    .deleteRowMessage = "Delete Probe Row ?",
+    .ratingNote = "Rows:",
+    .gridNote = "Grid:",
+    .cancelCaption = "Cancel",
+    .acceptCaption = "Accept",
+    .closing = ClosingButtons::AtTheFoot,
+  };
+}
+static_assert(RatingCaptionsComplete(ProbeSetup(nullptr)));
+
+class Probe : public RatingWindow {
+ public:
+  explicit Probe(void (*loadList)(NameList&)) : RatingWindow("frmProbe", kStruct, "Probe", "PR", ProbeSetup(loadList)) {}
+
+ protected:
+  std::optional<FieldCheck> checkBox(int box, const std::string& text, bool chosen) override {
+    return CheckStructureBox(box, text, {.chosen = chosen});
+  }
+};
+
+class RatingWindowBase : public syltest::WindowFixture {
+ protected:
+  // The window on the structure rating fixture.
+  QPointer<Probe> Open(void (*loadList)(NameList&)) {
+    if (!startEditor()) return nullptr;
+    CopyFile(Fixture("struct/start.tmp"), temp(kStruct));
+    QPointer<Probe> w = new Probe(loadList);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->Form_Load();
+    syltest::ShowAndExpose(w);
+    return w;
+  }
+};
+
+}  // namespace
+
+// Without a plot the window has no "Display Data", whatever the grid holds; Delete leaves a list
+// of another section's names whole, and the record deleted is not written.
+TEST_F(RatingWindowBase, NoPlotAndADeleteThatKeepsAnotherSectionsNames) {
+  QPointer<Probe> w = Open(OtherNames);
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(nullptr, w->CmdPlot);
+  EXPECT_EQ(nullptr, w->findChild<QPushButton*>("CmdPlot"));
+  Choose(w->cmbInp[1], "DAM1");
+  EXPECT_EQ(3, w->Grid().GridRowCount);
+  Choose(w->cmbInp[1], "R1");
+  Enter(w->txtInp[SF::StartElevation], "7");
+  TypeRatingRow(w, kStructureBoxes.rows(), {"1", "2", "3"});
+  TypeRatingRow(w, kStructureBoxes.rows(), {"2", "3", "4"});
+  EXPECT_EQ(2, w->Grid().GridRowCount);
+  prompter->expect("Delete Current Probe ?", MsgResult::Yes, "Probe", MsgIcon::Question);
+  syltest::Click(w->cmdDelCur);
+  ProcessEvents();
+  EXPECT_EQ(w->cmbInp[1], this->Focus());
+  EXPECT_EQ((std::vector<std::string>{"R1", "R2"}), w->cmbInp[1]->list());
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(ReadFileBytes(Fixture("struct/start.tmp")), ReadFileBytes(temp(kStruct)));
+}
+
+// Without a loader the identifier list is the section's own records; Delete takes the name out.
+TEST_F(RatingWindowBase, WithoutALoaderTheListIsTheSectionsRecords) {
+  QPointer<Probe> w = Open(nullptr);
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ((std::vector<std::string>{"DAM1", "POND2"}), w->cmbInp[1]->list());
+  Choose(w->cmbInp[1], "POND2");
+  prompter->expect("Delete Current Probe ?", MsgResult::Yes, "Probe", MsgIcon::Question);
+  syltest::Click(w->cmdDelCur);
+  ProcessEvents();
+  EXPECT_EQ((std::vector<std::string>{"DAM1"}), w->cmbInp[1]->list());
   syltest::Click(w->cmdCancel);
 }

@@ -91,12 +91,12 @@ TEST(StructureChecks, BoxesAndRatingOrder) {
   }
 
   const std::string ten = "10", twenty = "20", blank;
-  EXPECT_TRUE(StructureValueInOrder("15", &ten, &twenty));
-  EXPECT_FALSE(StructureValueInOrder("10", &ten, &twenty));  // equal to the previous row
-  EXPECT_FALSE(StructureValueInOrder("20", &ten, &twenty));
-  EXPECT_TRUE(StructureValueInOrder("5", nullptr, &ten));    // the first row against the next
-  EXPECT_FALSE(StructureValueInOrder("5", nullptr, &blank));  // a blank next value reads as 0
-  EXPECT_TRUE(StructureValueInOrder("5", &blank, nullptr));
+  EXPECT_TRUE(RatingValueRises("15", &ten, &twenty));
+  EXPECT_FALSE(RatingValueRises("10", &ten, &twenty));  // equal to the previous row
+  EXPECT_FALSE(RatingValueRises("20", &ten, &twenty));
+  EXPECT_TRUE(RatingValueRises("5", nullptr, &ten));    // the first row against the next
+  EXPECT_FALSE(RatingValueRises("5", nullptr, &blank));  // a blank next value reads as 0
+  EXPECT_TRUE(RatingValueRises("5", &blank, nullptr));
 }
 
 TEST(StructureChecks, AFieldIsHeldToTheLimitsOfTheUnitSystem) {

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -248,4 +249,26 @@ TEST_F(XsectWindow, TheRightButtonDeletesARatingRow) {
   Choose(w->cmbInp[1], "XS2");
   TypeRow(w, {"202", "7", "8", "9", "0.01"});
   AcceptAndCompare(w, "xsect/rowsdeleted.expected.tmp");
+}
+
+// A rating row without an elevation (a hand-edited file) has no place in the grid, which is kept
+// sorted by elevation: Accept names it, for a cross section shown, before it writes without it,
+// and writes nothing on No. A cross section never shown keeps its row as read.
+TEST_F(XsectWindow, ARowWithoutAnElevationIsNamedBeforeAcceptLeavesItOut) {
+  QPointer<frmXsect> w = Open("xsect/keyless.tmp");
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "XS1");
+  EXPECT_EQ(1, w->Grid().GridRowCount);
+  const std::string question =
+      "A rating row with a blank Elevation is not shown in the grid and will not be written: "
+      "XS1 (Discharge 10.; End Area 20.; Top Width 30.; E.G. Slope 0.002).\rAccept without it?";
+  session().DataChanged = false;
+  prompter->expect(question, MsgResult::No, "Stream Cross Section", MsgIcon::Question);
+  Accept(w);
+  prompter->verifyDone();
+  ASSERT_TRUE(stayedUnchanged(w));
+  EXPECT_EQ(ReadFileBytes(Fixture("xsect/keyless.tmp")), ReadFileBytes(temp(kXsect)));
+
+  prompter->expect(question, MsgResult::Yes, "Stream Cross Section", MsgIcon::Question);
+  AcceptAndCompare(w, "xsect/keyless.expected.tmp");
 }
