@@ -8,7 +8,8 @@
 //   at Blank, then the window's section and lists (loadSection);
 // - choosing a record by leaving the identifier box: the record shown is stored, the name chooses
 //   a record to show, starts a new one (its boxes emptied) or chooses none, by the window's
-//   ChoiceRules; a name that names a record joins the identifier list;
+//   ChoiceRules; a new record's name joins the identifier's list, and a found one's where the
+//   window says so;
 // - showing a record (its fields in their boxes, white; its codes chosen, none for a letter no
 //   option stands for) and storing the boxes back into it;
 // - a name typed into another list box joining its list;
@@ -80,6 +81,9 @@ struct RecordWindowSetup {
   // record's name out of it. A list of another section's names (stream reaches a record is
   // chosen from) keeps every name.
   bool listOwnRecords;
+  // Whether a name that finds a record joins the identifier's list too (a new record's name
+  // always does).
+  bool foundNameJoinsList;
   // The list box a chosen code option hands the focus to; 0 (a window without code groups may
   // leave it out): the identifier's.
   int optionHandsFocusTo = 0;

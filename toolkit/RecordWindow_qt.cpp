@@ -87,7 +87,8 @@ void RecordWindow::chooseRecord(const std::string& name) {
   storeRecord();
   IdentifierBox* box = cmbInp[setup_.identifier];
   const auto find = [this](std::string_view typed) { return findRecord(typed); };
-  current_ = FollowChoice(ChooseRecord(name, find, setup_.choice),
+  const RecordChoice choice = ChooseRecord(name, find, setup_.choice);
+  current_ = FollowChoice(choice,
                           {.show =
                                [this](int k) {
                                  current_ = k;
@@ -99,7 +100,7 @@ void RecordWindow::chooseRecord(const std::string& name) {
                                  emptyBoxes(setup_.newRecordEmpties);
                                  return current_;
                                }});
-  if (current_ > 0 && !IsBlankText(name)) box->addToList(name);
+  if (current_ > 0 && !IsBlankText(name) && (choice.kind == RecordChoice::Kind::New || setup_.foundNameJoinsList)) box->addToList(name);
   recordChosen();
 }
 

@@ -84,6 +84,8 @@ constexpr RecordWindowSetup kReachWindow{
     .widestUnit = "cu m/sec/sq km",
     .deleteQuestion = "Delete Current Reach ?",
     .listOwnRecords = true,
+    // A name found joins the list only when it is a new reach's.
+    .foundNameJoinsList = false,
     // The choices pass the focus to the split-flow reach box.
     .optionHandsFocusTo = RF::SplitReach,
     .enter = EnterStyle::MoveThenCheck,

@@ -96,6 +96,8 @@ constexpr RecordWindowSetup kSubAreaWindow{
     .widestUnit = "sq km",
     .deleteQuestion = "Delete Current Sub-Area ?",
     .listOwnRecords = true,
+    // Every name typed joins the list, a found sub-area's too.
+    .foundNameJoinsList = true,
     .enter = EnterStyle::CheckThenMove,
     .emptiedBoxesTurnWhite = true,
 };

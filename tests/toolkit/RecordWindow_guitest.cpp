@@ -47,6 +47,7 @@ constexpr RecordWindowSetup ProbeSetup(bool listOwnRecords) {
           .widestUnit = nullptr,
           .deleteQuestion = "Delete Current Probe ?",
           .listOwnRecords = listOwnRecords,
+          .foundNameJoinsList = true,
           .enter = EnterStyle::CheckThenMove,
           .emptiedBoxesTurnWhite = true};
 }
