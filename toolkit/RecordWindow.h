@@ -20,9 +20,8 @@
 //
 // The window's fields are rows of its section's field table (RecordFields.h): a box's number is
 // its field's, and the window names subsets of the table for each of the base's loops
-// (RecordWindowSetup). The records live in the window's own RecordStore, or in a table the window
-// shares with other windows (it then overrides the record steps: recordField, setRecordField,
-// recordCount, findRecord, startRecord, removeRecord).
+// (RecordWindowSetup). The records live in the record table the window hands to the base
+// (RecordTable): its own RecordStore, or a table it shares with other windows.
 #pragma once
 #include <span>
 #include <string>
@@ -130,8 +129,9 @@ class RecordWindow : public EntryWindow {
   void cmdDelCur_Click();
 
  protected:
+  // `records` may be a member of the window yet to be made: the base uses it from the load on.
   RecordWindow(const char* name, int section, const char* caption, const char* helpCode, const RecordWindowSetup& setup,
-               QWidget* parent = nullptr);
+               RecordTable& records, QWidget* parent = nullptr);
 
   // What the window tells the base:
   // its section read and its lists filled, at the load;
@@ -151,16 +151,6 @@ class RecordWindow : public EntryWindow {
   virtual void recordShown(int /*k*/) {}
   virtual void recordChosen() {}
   virtual void recordDeleted() {}
-
-  // The records, in the window's own store by default:
-  virtual std::string_view recordField(int field, int k) const { return store_.Field(field, k); }
-  virtual void setRecordField(int field, int k, std::string_view text) { store_.SetField(field, k, text); }
-  virtual int recordCount() const { return store_.RecCount(); }
-  // the last record named `name` (trimmed, any letter case), 0 for none;
-  virtual int findRecord(std::string_view name) const;
-  // a new record named `name`, appended; its number;
-  virtual int startRecord(const std::string& name);
-  virtual void removeRecord(int k) { store_.RemoveRecord(k); }
 
   // Steps a window calls:
   // shows record k (see the top of this file), and stores the boxes into the record shown;
@@ -199,7 +189,7 @@ class RecordWindow : public EntryWindow {
   void finishRecordFrame(const std::vector<QWidget*>& after);
 
   const RecordWindowSetup setup_;
-  RecordStore store_;
+  RecordTable& records_;
   int current_ = kNotChosen;
 
  private:

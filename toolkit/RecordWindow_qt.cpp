@@ -24,8 +24,8 @@ RecordFields RowOf(const FieldSpec* f) { return f ? RecordFields(f, 1) : RecordF
 }  // namespace
 
 RecordWindow::RecordWindow(const char* name, int section, const char* caption, const char* helpCode,
-                           const RecordWindowSetup& setup, QWidget* parent)
-    : EntryWindow(name, section, caption, helpCode, parent), setup_(setup) {}
+                           const RecordWindowSetup& setup, RecordTable& records, QWidget* parent)
+    : EntryWindow(name, section, caption, helpCode, parent), setup_(setup), records_(records) {}
 
 // ---- the load ------------------------------------------------------------------------------
 
@@ -40,17 +40,9 @@ void RecordWindow::Form_Load() {
 
 // ---- the records ---------------------------------------------------------------------------
 
-int RecordWindow::findRecord(std::string_view name) const { return store_.FindIdentifier(setup_.identifier, name); }
-
-int RecordWindow::startRecord(const std::string& name) {
-  const int k = store_.AddRecord();
-  store_.SetField(setup_.identifier, k, name);
-  return k;
-}
-
 void RecordWindow::showRecord(int k) {
   for (const FieldSpec& f : setup_.shown) {
-    const std::string_view text = recordField(f.field, k);
+    const std::string_view text = records_.Field(f.field, k);
     if (f.kind == FieldKind::Code) {
       ChooseGroupCode(Opt1, f.box, text);
     } else {
@@ -62,14 +54,8 @@ void RecordWindow::showRecord(int k) {
 }
 
 void RecordWindow::storeRecord() {
-  if (current_ <= 0 || current_ > recordCount()) return;
-  // The records as StoreRecordFields reaches a store.
-  struct Records {
-    RecordWindow& w;
-    std::string_view Field(int f, int k) const { return w.recordField(f, k); }
-    void SetField(int f, int k, std::string_view text) { w.setRecordField(f, k, text); }
-  } records{*this};
-  StoreRecordFields(setup_.stored, boxes_, Opt1, records, current_);
+  if (current_ <= 0 || current_ > records_.RecCount()) return;
+  StoreRecordFields(setup_.stored, boxes_, Opt1, records_, current_);
 }
 
 void RecordWindow::emptyBoxes(RecordFields rows) {
@@ -86,7 +72,7 @@ void RecordWindow::emptyBoxes(RecordFields rows) {
 void RecordWindow::chooseRecord(const std::string& name) {
   storeRecord();
   IdentifierBox* box = cmbInp[setup_.identifier];
-  const auto find = [this](std::string_view typed) { return findRecord(typed); };
+  const auto find = [this](std::string_view typed) { return records_.FindIdentifier(setup_.identifier, typed); };
   const RecordChoice choice = ChooseRecord(name, find, setup_.choice);
   current_ = FollowChoice(choice,
                           {.show =
@@ -96,7 +82,7 @@ void RecordWindow::chooseRecord(const std::string& name) {
                                },
                            .startNew =
                                [&] {
-                                 current_ = startRecord(name);
+                                 current_ = records_.AddIdentified(setup_.identifier, name);
                                  emptyBoxes(setup_.newRecordEmpties);
                                  return current_;
                                }});
@@ -167,7 +153,7 @@ void RecordWindow::cmdDelCur_Click() {
   if (!IsBlankText(box->text()) &&
       MsgBox(setup_.deleteQuestion, MsgButtons::YesNo, MsgIcon::Question, caption()) == MsgResult::Yes) {
     if (setup_.listOwnRecords) box->removeShownFromList();
-    if (current_ > 0) removeRecord(current_);
+    if (current_ > 0) records_.RemoveRecord(current_);
     current_ = kNoRecord;
     recordDeleted();
     emptyBoxes(RowOf(FindField(setup_.entries, setup_.identifier)));

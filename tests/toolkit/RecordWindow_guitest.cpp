@@ -1,5 +1,5 @@
 // The record-window base on a window of its own: records of a name chosen from another
-// section's list and one number, no code groups, kept in the base's store.
+// section's list and one number, no code groups, kept in the window's own store.
 #include "toolkit/RecordWindow.h"
 
 #include <QApplication>
@@ -55,7 +55,8 @@ constexpr RecordWindowSetup ProbeSetup(bool listOwnRecords) {
 // The window writes "<name><length>" lines into the stream reach's temporary file.
 class Probe : public RecordWindow {
  public:
-  explicit Probe(bool listOwnRecords) : RecordWindow("frmProbe", kReach, "Probe", "PR", ProbeSetup(listOwnRecords)) {
+  explicit Probe(bool listOwnRecords)
+      : RecordWindow("frmProbe", kReach, "Probe", "PR", ProbeSetup(listOwnRecords), store_) {
     QVBoxLayout* outer = beginFrame("Probe:");
     QGridLayout* grid = makeFieldGrid(8);
     for (int row = 0; const FieldSpec& f : kProbeBoxes) addFieldRow(grid, row++, f);
@@ -84,6 +85,9 @@ class Probe : public RecordWindow {
     }
     return WriteLines(file, lines);
   }
+
+ private:
+  RecordStore store_;
 };
 
 class RecordWindowBase : public syltest::WindowFixture {
