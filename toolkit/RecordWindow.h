@@ -18,9 +18,10 @@
 // - Delete with its question, and Accept's storing of the record shown before the section is
 //   written.
 //
-// The window's fields are rows of its section's field table (RecordFields.h): a box's number is
-// its field's, and the window names subsets of the table for each of the base's loops
-// (RecordWindowSetup). The records live in the record table the window hands to the base
+// The window's fields are rows of its section's field table (RecordFields.h), and the window
+// names subsets of the table for each of the base's loops (RecordWindowSetup). The setup names
+// fields; the base reaches a field's box, caption and unit label by the box number of its row
+// (a code group's caption by its field number). The records live in the record table the window hands to the base
 // (RecordTable): its own RecordStore, or a table it shares with other windows.
 #pragma once
 #include <span>
@@ -83,8 +84,8 @@ struct RecordWindowSetup {
   // Whether a name that finds a record joins the identifier's list too (a new record's name
   // always does).
   bool foundNameJoinsList;
-  // The list box a chosen code option hands the focus to; 0 (a window without code groups may
-  // leave it out): the identifier's.
+  // The field whose list box a chosen code option hands the focus to; 0 (a window without code
+  // groups may leave it out): the identifier's.
   int optionHandsFocusTo = 0;
   // How Enter moves on, and what a record's emptied boxes look like (see EnterStyle).
   EnterStyle enter;
@@ -201,7 +202,11 @@ class RecordWindow : public EntryWindow {
   void moveOn(int box, bool accepted, int& keyAscii);
   bool writeSection(const std::string& file) final;
 
+  // The box of field `field` among the entries.
+  int entryBoxOf(int field) const;
+
   const RecordBoxes boxes_{cmbInp, txtInp};
+  const int identifierBox_ = entryBoxOf(setup_.identifier);
   // Set while Enter moves the focus on from a box it has checked (EnterStyle::CheckThenMove):
   // that box's focus loss is not handled a second time.
   bool leaving_ = false;

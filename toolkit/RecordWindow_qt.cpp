@@ -71,7 +71,7 @@ void RecordWindow::emptyBoxes(RecordFields rows) {
 
 void RecordWindow::chooseRecord(const std::string& name) {
   storeRecord();
-  IdentifierBox* box = cmbInp[setup_.identifier];
+  IdentifierBox* box = cmbInp[identifierBox_];
   const auto find = [this](std::string_view typed) { return records_.FindIdentifier(setup_.identifier, typed); };
   const RecordChoice choice = ChooseRecord(name, find, setup_.choice);
   current_ = FollowChoice(choice,
@@ -108,7 +108,7 @@ void RecordWindow::cmbInp_LostFocus(int index) {
 
 bool RecordWindow::leaveListBox(int index) {
   const std::string text = cmbInp[index]->leave();
-  if (index == setup_.identifier)
+  if (index == identifierBox_)
     chooseRecord(text);
   else if (!IsBlankText(text))
     nameEntered(index, text);
@@ -131,6 +131,12 @@ void RecordWindow::txtInp_LostFocus(int index) {
 
 int RecordWindow::nextBox(int box) const { return BoxAfter(setup_.entries, box); }
 
+int RecordWindow::entryBoxOf(int field) const {
+  const FieldSpec* f = FindField(setup_.entries, field);
+  Q_ASSERT(f);
+  return f ? f->box : 0;
+}
+
 void RecordWindow::moveOn(int box, bool accepted, int& keyAscii) {
   keyAscii = 0;
   if (!accepted) return;
@@ -141,7 +147,7 @@ void RecordWindow::moveOn(int box, bool accepted, int& keyAscii) {
 }
 
 void RecordWindow::opt1_GotFocus(int) {
-  router().handOffFocus(cmbInp[setup_.optionHandsFocusTo ? setup_.optionHandsFocusTo : setup_.identifier]);
+  router().handOffFocus(cmbInp[setup_.optionHandsFocusTo ? entryBoxOf(setup_.optionHandsFocusTo) : identifierBox_]);
 }
 
 void RecordWindow::opt1_MouseDown(int index) { Opt1[index]->setChecked(true); }
@@ -149,7 +155,7 @@ void RecordWindow::opt1_MouseDown(int index) { Opt1[index]->setChecked(true); }
 void RecordWindow::cmdDelCur_Click() {
   // What the boxes show is kept first: after a No, the record is shown as it stands.
   storeRecord();
-  IdentifierBox* box = cmbInp[setup_.identifier];
+  IdentifierBox* box = cmbInp[identifierBox_];
   if (!IsBlankText(box->text()) &&
       MsgBox(setup_.deleteQuestion, MsgButtons::YesNo, MsgIcon::Question, caption()) == MsgResult::Yes) {
     if (setup_.listOwnRecords) box->removeShownFromList();
@@ -191,12 +197,12 @@ QWidget* RecordWindow::addFieldBox(const FieldSpec& f) {
 }
 
 RecordWindow::FieldRow RecordWindow::addFieldRow(QGridLayout* grid, int row, const FieldSpec& f) {
-  FieldRow r{addInputLabel(f.field, CaptionOf(setup_.captions, f.field)), nullptr, nullptr};
+  FieldRow r{addInputLabel(f.box, CaptionOf(setup_.captions, f.field)), nullptr, nullptr};
   grid->addWidget(r.caption, row, 0);
   r.box = addFieldBox(f);
   grid->addWidget(r.box, row, 1, Qt::AlignLeft);
   if (HasUnit(f)) {
-    r.unit = addUnitLabel(f.field, setup_.widestUnit);
+    r.unit = addUnitLabel(f.box, setup_.widestUnit);
     grid->addWidget(r.unit, row, 2);
   }
   return r;
