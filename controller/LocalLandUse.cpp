@@ -157,7 +157,7 @@ bool LocalLandUseSectionBuilder::write() const {
     out.line("");
     return out.commit();
   }
-  out.line("LOCAL LAND USE:");
+  out.line(SectionHeader(kCurveNum));
   for (size_t i = 0; i < names_.size(); ++i) {
     if (!marked_[i]) continue;
     std::string record(10, ' ');

@@ -15,6 +15,7 @@
 #include "toolkit/FieldCheck.h"
 #include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
+#include "toolkit/Sections.h"
 
 namespace syl {
 
@@ -57,7 +58,7 @@ static_assert(FieldsInOrder(kInpHydFieldTable), "the hydrograph's fields are 1, 
 static_assert(BoxesAreFields(kInpHydFieldTable), "a field's box has the field's number");
 constexpr int kHydFields = static_cast<int>(std::size(kInpHydFieldTable));
 
-constexpr const char* kInpHydHeader = "INPUT HYDROGRAPH:";
+constexpr const char* kInpHydHeader = SectionHeader(kInpHyd);
 constexpr int kInpHydHeaderWidth = 40;
 
 // Reads the section into the store, reset to 7 fields and one column. The first line is the

@@ -15,6 +15,7 @@
 #include "toolkit/FieldCheck.h"
 #include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
+#include "toolkit/Sections.h"
 
 namespace syl {
 
@@ -44,7 +45,7 @@ static_assert(FieldsInOrder(kRainTableFieldTable), "the rain table's fields are 
 static_assert(BoxesAreFields(kRainTableFieldTable), "a field's box has the field's number");
 constexpr int kRainFields = static_cast<int>(std::size(kRainTableFieldTable));
 
-constexpr const char* kRainDistHeader = "RAINFALL DISTRIBUTION:";
+constexpr const char* kRainDistHeader = SectionHeader(kRainDist);
 constexpr int kRainDistHeaderWidth = 50;
 
 // Reads the section into the store, reset to 2 fields and one column. The first line is the

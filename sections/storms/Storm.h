@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/FieldCheck.h"
+#include "toolkit/Sections.h"
 
 namespace syl {
 
@@ -27,7 +28,7 @@ enum : int {
 }
 constexpr int kStormFields = 7;
 
-constexpr const char* kStormHeader = "STORM ANALYSIS:";
+constexpr const char* kStormHeader = SectionHeader(kStorm);
 
 // One storm line: the seven fields as texts, cells[i - 1] holding field i.
 struct StormRecord {

@@ -15,6 +15,7 @@
 #include "toolkit/PackedFields.h"
 #include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
+#include "toolkit/Sections.h"
 
 namespace syl {
 
@@ -149,7 +150,7 @@ inline constexpr auto kSubAreaRecordFields =
 inline constexpr auto kCnAdjustFields =
     FieldSubset(kSubAreaFieldTable, [](const FieldSpec& f) { return f.line == kCnAdjustKeyword; });
 
-constexpr const char* kSubAreaHeader = "SUB-AREA:";
+constexpr const char* kSubAreaHeader = SectionHeader(kSubArea);
 
 // A serial number given to a sub-area when it is read or created and never given again, so a
 // detail window finds its sub-area after others were added or deleted. 0 names none.

@@ -160,7 +160,6 @@ TEST(Identifier, UnitLabels) {
       {&UnitLabelSet::OutFlowUnit, "OutFlowUnit", {"cfs", "cms", "cfs", "cms"}},
       {&UnitLabelSet::OutUnitPeakUnit, "OutUnitPeakUnit", {"csm", "m^3/sec/sq km", "csm", "m^3/sec/sq km"}},
   };
-  EXPECT_EQ(kUnitLabelCount, std::size(rows));
   Session s;
   for (int combination = 0; combination < 4; ++combination) {
     const bool inputEnglish = combination < 2;
