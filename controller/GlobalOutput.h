@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "toolkit/FieldCheck.h"
+#include "toolkit/Sections.h"
 
 namespace syl {
 
-constexpr const char* kGlobalOutputHeader = "GLOBAL OUTPUT:";
+constexpr const char* kGlobalOutputHeader = SectionHeader(kGlobal);
 
 // The four Yes/No output codes, for sub-areas and for reaches alike. The peak summary code
 // has no visible control; a Yes read from the file is written back as "Y", a No as a blank.

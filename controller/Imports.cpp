@@ -4,6 +4,7 @@
 
 #include "toolkit/FileOps.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/Sections.h"
 
 namespace syl {
 
@@ -17,7 +18,7 @@ const ImportSpec kNoaa = {"Import NOAA Data?", "Data Files (*.csv)|*.csv|All fil
                           "Open NOAA Data file", ""};
 
 constexpr std::string_view kWarningMark = "***** Warning";
-constexpr std::string_view kRainHeader = "RAINFALL DISTRIBUTION:";
+constexpr std::string_view kRainHeader = SectionHeader(kRainDist);
 
 }  // namespace
 

@@ -209,7 +209,7 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
         continue;
       }
       // An empty head adds nothing to the report while the report is still empty.
-      if (!unknown.empty() || !head.empty()) unknown.add(Printable(head));
+      if (unknown.hasText() || !head.empty()) unknown.add(Printable(head));
       // Skip the section up to its first blank line. A recognised header ends the skip as
       // well, so that its section is not lost.
       while (!in.atEnd()) {
@@ -230,8 +230,8 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
     warn("Unable to read file: " + s.InputFileName, "");
     s.InputFileName = kUntitled;
   }
-  if (!unknown.empty()) warn("Section Header(s): " + unknown.text() + " not found! ", "");
-  s.UnknownSections = !unknown.empty();
+  if (unknown.hasText()) warn("Section Header(s): " + unknown.text() + " not found! ", "");
+  s.UnknownSections = unknown.hasText();
   if (!recognised && s.isNamed()) {
     // Nothing in the file is an input file's: a later Save must not write the session over it.
     s.InputFileName = kUntitled;

@@ -152,7 +152,7 @@ void LocalLandUseSectionBuilder::see(std::string_view line) {
 bool LocalLandUseSectionBuilder::write(std::string* refusal) const {
   // The lines are made before the file is touched, so that a refused value leaves it as it was.
   std::vector<std::string> lines;
-  if (any_) lines.push_back("LOCAL LAND USE:");
+  if (any_) lines.push_back(SectionHeader(kCurveNum));
   for (size_t i = 0; i < names_.size(); ++i) {
     if (!marked_[i]) continue;
     // The name as it was matched: trimmed, and so no wider than the LAND AREA columns it was

@@ -174,7 +174,7 @@ bool WriteCountyStorms(const RainfallTable& table, int stateIndex, int countyInd
   const Session& s = session();
 
   ReplacingWriter storms(s.TempFile[kStorm]);
-  storms.line("STORM ANALYSIS:");
+  storms.line(SectionHeader(kStorm));
 
   std::string type = station.rainType;
   if (type == "IA" || type == "I" || type == "II" || type == "III") type = "Type " + type;
@@ -184,7 +184,7 @@ bool WriteCountyStorms(const RainfallTable& table, int stateIndex, int countyInd
   bool rainWritten = false;
   {
     ReplacingWriter rain(s.TempFile[kRainDist]);
-    rain.line("RAINFALL DISTRIBUTION:");
+    rain.line(SectionHeader(kRainDist));
     if (tableFile.size() >= 4 && tableFile.compare(tableFile.size() - 4, 4, ".tbl") == 0) {
       tableId = TableIdentifier(RainTypeNameOfFile(tableFile));
       LineReader in(RainTableFolder() + tableFile);

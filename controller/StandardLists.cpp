@@ -254,7 +254,7 @@ bool UpdateRainTables(const std::vector<std::string>& names, bool prune) {
   if (prune && !anyTable) lines.clear();
   for (const auto& [name, file] : listed) {
     if (!present.insert(TableIdentifier(name)).second) continue;
-    if (lines.empty()) lines.emplace_back("RAINFALL DISTRIBUTION:");
+    if (lines.empty()) lines.emplace_back(SectionHeader(kRainDist));
     AppendStandardTable(lines, name, file);
   }
   if (lines.empty() && !FileExists(temp)) return true;  // no section, and none to make

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/Sections.h"
+
 namespace syl {
 
-constexpr const char* kVerificationHeader = "VERIFICATION:";
+constexpr const char* kVerificationHeader = SectionHeader(kVerif);
 constexpr int kVerificationFlagCount = 41;
 constexpr int kDataPrepFlags = 30;  // flags 1-30 on the data preparation line, the rest processing
 

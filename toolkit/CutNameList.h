@@ -18,7 +18,8 @@ class CutNameList {
   void add(std::string_view name);
 
   const std::string& text() const { return text_; }
-  bool empty() const { return text_.empty(); }
+  // Whether the text holds anything yet: an empty name added first adds nothing to it.
+  bool hasText() const { return !text_.empty(); }
   // The names added, those past the cut included.
   std::size_t count() const { return count_; }
 

@@ -33,6 +33,12 @@ int RecordStore::AddRecord(std::span<const std::string> fields) {
   return k;
 }
 
+int RecordStore::AddIdentified(int f, std::string_view name) {
+  const int k = AddRecord();
+  SetField(f, k, name);
+  return k;
+}
+
 void RecordStore::RemoveRecord(int k) {
   if (k < 1 || k > recCount_) return;
   data_.erase(data_.begin() + k);

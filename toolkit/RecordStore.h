@@ -16,7 +16,28 @@ constexpr int kNoRow = -999;
 // A series without an upper bound: its values are at least 0.
 constexpr double kNoSeriesMax = -999;
 
-class RecordStore {
+// The records of a record window as the window reads and changes them: records 1..RecCount(),
+// each holding text fields by field number, one of which names it. A window's own RecordStore
+// gives it, and so does a table that several windows share (the sub-areas).
+class RecordTable {
+ public:
+  virtual int RecCount() const = 0;
+  // Field f of record k, and field f of record k becoming `text`.
+  virtual const std::string_view Field(int f, int k) const = 0;
+  virtual void SetField(int f, int k, std::string_view text) = 0;
+  // The last record whose field f names `name`, both trimmed (letter case as the table compares
+  // it); 0 when none does.
+  virtual int FindIdentifier(int f, std::string_view name) const = 0;
+  // Appends a record whose field f holds `name` and every other field nothing; its number.
+  virtual int AddIdentified(int f, std::string_view name) = 0;
+  // Removes record k; the records after it move down one place.
+  virtual void RemoveRecord(int k) = 0;
+
+ protected:
+  ~RecordTable() = default;
+};
+
+class RecordStore final : public RecordTable {
  public:
   // Empties the store: no records, no entries. Records get `fields` header fields; table
   // entries have `columns` columns (1 for a series).
@@ -30,17 +51,19 @@ class RecordStore {
   // Appends a record holding `fields` (field 0 first, as Field numbers them), kept packed; a
   // reader gathers a record's fields and hands them over here once.
   int AddRecord(std::span<const std::string> fields);
+  // A new record (AddRecord) whose field f becomes `name`.
+  int AddIdentified(int f, std::string_view name) override;
   // Removes record k from the records; the records after it move down one place. Its entries
   // are left as they are (see DeleteRecordRange).
-  void RemoveRecord(int k);
+  void RemoveRecord(int k) override;
 
   // Header field f (1..Fields) of record k (1..RecCount); empty past the record's fields. A read
   // never unpacks the record. The view lasts as PackedFields.h says: RemoveRecord(k) and Reset
   // destroy record k; adding or removing other records only moves it.
-  const std::string_view Field(int f, int k) const;
+  const std::string_view Field(int f, int k) const override;
   // Header field f of record k becomes `text`. A new text unpacks the record; its present text
   // leaves the record as it is.
-  void SetField(int f, int k, std::string_view text);
+  void SetField(int f, int k, std::string_view text) override;
   // The number of records whose fields are held unpacked: those given a new text since read.
   int UnpackedCount() const;
 
@@ -76,7 +99,7 @@ class RecordStore {
 
   // The number of records (1..RecCount) and of entries in use (1..TableRowCount). They change
   // only through the store's own functions.
-  int RecCount() const { return recCount_; }
+  int RecCount() const override { return recCount_; }
   int TableRowCount() const { return tableRowCount_; }
   // Record k's first and last entry index; 0 = none (also for a k that is not a record).
   int RecFirstRow(int k) const;
@@ -88,7 +111,7 @@ class RecordStore {
   int FindRecordNoCase(int f, std::string_view key) const;
   // The last record whose field f names identifier key, both trimmed and in any letter case;
   // 0 when none does. A window shows this record when its identifier box names it.
-  int FindIdentifier(int f, std::string_view key) const;
+  int FindIdentifier(int f, std::string_view key) const override;
 
   // The window's choice: the record shown (RecCurrent) and the one picked in its list
   // (RecSelected), 0 = none. RemoveRecord keeps them pointing at the same records.

@@ -8,7 +8,8 @@
 //   at Blank, then the window's section and lists (loadSection);
 // - choosing a record by leaving the identifier box: the record shown is stored, the name chooses
 //   a record to show, starts a new one (its boxes emptied) or chooses none, by the window's
-//   ChoiceRules; a name that names a record joins the identifier list;
+//   ChoiceRules; a new record's name joins the identifier's list, and a found one's where the
+//   window says so;
 // - showing a record (its fields in their boxes, white; its codes chosen, none for a letter no
 //   option stands for) and storing the boxes back into it;
 // - a name typed into another list box joining its list;
@@ -17,11 +18,11 @@
 // - Delete with its question, and Accept's storing of the record shown before the section is
 //   written.
 //
-// The window's fields are rows of its section's field table (RecordFields.h): a box's number is
-// its field's, and the window names subsets of the table for each of the base's loops
-// (RecordWindowSetup). The records live in the window's own RecordStore, or in a table the window
-// shares with other windows (it then overrides the record steps: recordField, setRecordField,
-// recordCount, findRecord, startRecord, removeRecord).
+// The window's fields are rows of its section's field table (RecordFields.h), and the window
+// names subsets of the table for each of the base's loops (RecordWindowSetup). The setup names
+// fields; the base reaches a field's box, caption and unit label by the box number of its row
+// (a code group's caption by its field number). The records live in the record table the window hands to the base
+// (RecordTable): its own RecordStore, or a table it shares with other windows.
 #pragma once
 #include <span>
 #include <string>
@@ -80,8 +81,11 @@ struct RecordWindowSetup {
   // record's name out of it. A list of another section's names (stream reaches a record is
   // chosen from) keeps every name.
   bool listOwnRecords;
-  // The list box a chosen code option hands the focus to; 0 (a window without code groups may
-  // leave it out): the identifier's.
+  // Whether a name that finds a record joins the identifier's list too (a new record's name
+  // always does).
+  bool foundNameJoinsList;
+  // The field whose list box a chosen code option hands the focus to; 0 (a window without code
+  // groups may leave it out): the identifier's.
   int optionHandsFocusTo = 0;
   // How Enter moves on, and what a record's emptied boxes look like (see EnterStyle).
   EnterStyle enter;
@@ -127,8 +131,9 @@ class RecordWindow : public EntryWindow {
   void cmdDelCur_Click();
 
  protected:
+  // `records` may be a member of the window yet to be made: the base uses it from the load on.
   RecordWindow(const char* name, int section, const char* caption, const char* helpCode, const RecordWindowSetup& setup,
-               QWidget* parent = nullptr);
+               RecordTable& records, QWidget* parent = nullptr);
 
   // What the window tells the base:
   // its section read and its lists filled, at the load;
@@ -148,16 +153,6 @@ class RecordWindow : public EntryWindow {
   virtual void recordShown(int /*k*/) {}
   virtual void recordChosen() {}
   virtual void recordDeleted() {}
-
-  // The records, in the window's own store by default:
-  virtual std::string_view recordField(int field, int k) const { return store_.Field(field, k); }
-  virtual void setRecordField(int field, int k, std::string_view text) { store_.SetField(field, k, text); }
-  virtual int recordCount() const { return store_.RecCount(); }
-  // the last record named `name` (trimmed, any letter case), 0 for none;
-  virtual int findRecord(std::string_view name) const;
-  // a new record named `name`, appended; its number;
-  virtual int startRecord(const std::string& name);
-  virtual void removeRecord(int k) { store_.RemoveRecord(k); }
 
   // Steps a window calls:
   // shows record k (see the top of this file), and stores the boxes into the record shown;
@@ -196,7 +191,7 @@ class RecordWindow : public EntryWindow {
   void finishRecordFrame(const std::vector<QWidget*>& after);
 
   const RecordWindowSetup setup_;
-  RecordStore store_;
+  RecordTable& records_;
   int current_ = kNotChosen;
 
  private:
@@ -208,7 +203,11 @@ class RecordWindow : public EntryWindow {
   void moveOn(int box, bool accepted, int& keyAscii);
   bool writeSection(const std::string& file) final;
 
+  // The box of field `field` among the entries.
+  int entryBoxOf(int field) const;
+
   const RecordBoxes boxes_{cmbInp, txtInp};
+  const int identifierBox_ = entryBoxOf(setup_.identifier);
   // Set while Enter moves the focus on from a box it has checked (EnterStyle::CheckThenMove):
   // that box's focus loss is not handled a second time.
   bool leaving_ = false;

@@ -24,8 +24,8 @@ RecordFields RowOf(const FieldSpec* f) { return f ? RecordFields(f, 1) : RecordF
 }  // namespace
 
 RecordWindow::RecordWindow(const char* name, int section, const char* caption, const char* helpCode,
-                           const RecordWindowSetup& setup, QWidget* parent)
-    : EntryWindow(name, section, caption, helpCode, parent), setup_(setup) {}
+                           const RecordWindowSetup& setup, RecordTable& records, QWidget* parent)
+    : EntryWindow(name, section, caption, helpCode, parent), setup_(setup), records_(records) {}
 
 // ---- the load ------------------------------------------------------------------------------
 
@@ -40,17 +40,9 @@ void RecordWindow::Form_Load() {
 
 // ---- the records ---------------------------------------------------------------------------
 
-int RecordWindow::findRecord(std::string_view name) const { return store_.FindIdentifier(setup_.identifier, name); }
-
-int RecordWindow::startRecord(const std::string& name) {
-  const int k = store_.AddRecord();
-  store_.SetField(setup_.identifier, k, name);
-  return k;
-}
-
 void RecordWindow::showRecord(int k) {
   for (const FieldSpec& f : setup_.shown) {
-    const std::string_view text = recordField(f.field, k);
+    const std::string_view text = records_.Field(f.field, k);
     if (f.kind == FieldKind::Code) {
       ChooseGroupCode(Opt1, f.box, text);
     } else {
@@ -62,14 +54,8 @@ void RecordWindow::showRecord(int k) {
 }
 
 void RecordWindow::storeRecord() {
-  if (current_ <= 0 || current_ > recordCount()) return;
-  // The records as StoreRecordFields reaches a store.
-  struct Records {
-    RecordWindow& w;
-    std::string_view Field(int f, int k) const { return w.recordField(f, k); }
-    void SetField(int f, int k, std::string_view text) { w.setRecordField(f, k, text); }
-  } records{*this};
-  StoreRecordFields(setup_.stored, boxes_, Opt1, records, current_);
+  if (current_ <= 0 || current_ > records_.RecCount()) return;
+  StoreRecordFields(setup_.stored, boxes_, Opt1, records_, current_);
 }
 
 void RecordWindow::emptyBoxes(RecordFields rows) {
@@ -85,9 +71,10 @@ void RecordWindow::emptyBoxes(RecordFields rows) {
 
 void RecordWindow::chooseRecord(const std::string& name) {
   storeRecord();
-  IdentifierBox* box = cmbInp[setup_.identifier];
-  const auto find = [this](std::string_view typed) { return findRecord(typed); };
-  current_ = FollowChoice(ChooseRecord(name, find, setup_.choice),
+  IdentifierBox* box = cmbInp[identifierBox_];
+  const auto find = [this](std::string_view typed) { return records_.FindIdentifier(setup_.identifier, typed); };
+  const RecordChoice choice = ChooseRecord(name, find, setup_.choice);
+  current_ = FollowChoice(choice,
                           {.show =
                                [this](int k) {
                                  current_ = k;
@@ -95,11 +82,11 @@ void RecordWindow::chooseRecord(const std::string& name) {
                                },
                            .startNew =
                                [&] {
-                                 current_ = startRecord(name);
+                                 current_ = records_.AddIdentified(setup_.identifier, name);
                                  emptyBoxes(setup_.newRecordEmpties);
                                  return current_;
                                }});
-  if (current_ > 0 && !IsBlankText(name)) box->addToList(name);
+  if (current_ > 0 && !IsBlankText(name) && (choice.kind == RecordChoice::Kind::New || setup_.foundNameJoinsList)) box->addToList(name);
   recordChosen();
 }
 
@@ -121,7 +108,7 @@ void RecordWindow::cmbInp_LostFocus(int index) {
 
 bool RecordWindow::leaveListBox(int index) {
   const std::string text = cmbInp[index]->leave();
-  if (index == setup_.identifier)
+  if (index == identifierBox_)
     chooseRecord(text);
   else if (!IsBlankText(text))
     nameEntered(index, text);
@@ -144,6 +131,12 @@ void RecordWindow::txtInp_LostFocus(int index) {
 
 int RecordWindow::nextBox(int box) const { return BoxAfter(setup_.entries, box); }
 
+int RecordWindow::entryBoxOf(int field) const {
+  const FieldSpec* f = FindField(setup_.entries, field);
+  Q_ASSERT(f);
+  return f ? f->box : 0;
+}
+
 void RecordWindow::moveOn(int box, bool accepted, int& keyAscii) {
   keyAscii = 0;
   if (!accepted) return;
@@ -154,7 +147,7 @@ void RecordWindow::moveOn(int box, bool accepted, int& keyAscii) {
 }
 
 void RecordWindow::opt1_GotFocus(int) {
-  router().handOffFocus(cmbInp[setup_.optionHandsFocusTo ? setup_.optionHandsFocusTo : setup_.identifier]);
+  router().handOffFocus(cmbInp[setup_.optionHandsFocusTo ? entryBoxOf(setup_.optionHandsFocusTo) : identifierBox_]);
 }
 
 void RecordWindow::opt1_MouseDown(int index) { Opt1[index]->setChecked(true); }
@@ -162,11 +155,11 @@ void RecordWindow::opt1_MouseDown(int index) { Opt1[index]->setChecked(true); }
 void RecordWindow::cmdDelCur_Click() {
   // What the boxes show is kept first: after a No, the record is shown as it stands.
   storeRecord();
-  IdentifierBox* box = cmbInp[setup_.identifier];
+  IdentifierBox* box = cmbInp[identifierBox_];
   if (!IsBlankText(box->text()) &&
       MsgBox(setup_.deleteQuestion, MsgButtons::YesNo, MsgIcon::Question, caption()) == MsgResult::Yes) {
     if (setup_.listOwnRecords) box->removeShownFromList();
-    if (current_ > 0) removeRecord(current_);
+    if (current_ > 0) records_.RemoveRecord(current_);
     current_ = kNoRecord;
     recordDeleted();
     emptyBoxes(RowOf(FindField(setup_.entries, setup_.identifier)));
@@ -204,12 +197,12 @@ QWidget* RecordWindow::addFieldBox(const FieldSpec& f) {
 }
 
 RecordWindow::FieldRow RecordWindow::addFieldRow(QGridLayout* grid, int row, const FieldSpec& f) {
-  FieldRow r{addInputLabel(f.field, CaptionOf(setup_.captions, f.field)), nullptr, nullptr};
+  FieldRow r{addInputLabel(f.box, CaptionOf(setup_.captions, f.field)), nullptr, nullptr};
   grid->addWidget(r.caption, row, 0);
   r.box = addFieldBox(f);
   grid->addWidget(r.box, row, 1, Qt::AlignLeft);
   if (HasUnit(f)) {
-    r.unit = addUnitLabel(f.field, setup_.widestUnit);
+    r.unit = addUnitLabel(f.box, setup_.widestUnit);
     grid->addWidget(r.unit, row, 2);
   }
   return r;

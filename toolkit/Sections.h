@@ -1,8 +1,9 @@
 // The sections of the input file, one row each in kSections: its number, its title, its
 // temporary file, its place in the saved file, how its writers end it and how the section list
-// shows it. Everything else that goes by section (the temporary file and title by number, the
-// list's rows, the save order, the closing line of a section) is made from that table at
-// compile time, and the table is checked here when it is compiled.
+// shows it. Everything else that goes by section (the temporary file, title and header by
+// number, the list's rows, the save order, the closing line of a section) is made from that table
+// at compile time. The build checks that every section number has one row and that titles and
+// files are distinct; tests/toolkit/Sections_test.cpp checks the rest of each row.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -109,6 +110,44 @@ inline constexpr SectionRow kSections[] = {
 
 inline constexpr size_t kSectionCount = std::size(kSections);
 
+// The checks of the table that the build makes: the rest are tests/toolkit/Sections_test.cpp's.
+namespace section_table {
+
+constexpr char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+constexpr bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (Upper(a[i]) != Upper(b[i])) return false;
+  return true;
+}
+
+constexpr bool EverySectionNumberHasOneRow() {
+  for (int n = 1; n < kSectionEnd; ++n) {
+    int rows = 0;
+    for (const SectionRow& r : kSections) rows += r.section == n;
+    if (rows != 1) return false;
+  }
+  return kSectionCount == kSectionEnd - 1;
+}
+
+// The open matches a title in any letter case; a new session deletes the temporary files.
+constexpr bool TitlesAndTempFilesDistinct() {
+  for (const SectionRow& a : kSections) {
+    if (std::string_view(a.tempFile) == kFileNameTempFile) return false;
+    for (const SectionRow& b : kSections)
+      if (&a != &b && (SameIgnoringCase(a.title, b.title) || std::string_view(a.tempFile) == b.tempFile)) return false;
+  }
+  return true;
+}
+
+}  // namespace section_table
+
+static_assert(section_table::EverySectionNumberHasOneRow(),
+              "kSections: every section number from 1 to kSectionEnd - 1 needs exactly one row");
+static_assert(section_table::TitlesAndTempFilesDistinct(),
+              "kSections: two sections have the same title (letter case aside) or temporary file, or one takes kFileName's");
+
 // The row of a section number, or nullptr.
 constexpr const SectionRow* FindSection(int section) {
   for (const SectionRow& r : kSections)
@@ -150,8 +189,7 @@ constexpr const char* ListTextOf(const SectionRow& r) { return r.list.text ? r.l
 // The sections in the order the input file holds them.
 inline constexpr std::array<Section, kSectionCount> kSaveOrder = [] {
   std::array<Section, kSectionCount> order{};
-  for (const SectionRow& r : kSections)
-    if (r.savePlace >= 0 && static_cast<size_t>(r.savePlace) < kSectionCount) order[r.savePlace] = r.section;
+  for (const SectionRow& r : kSections) order[static_cast<size_t>(r.savePlace)] = r.section;
   return order;
 }();
 
@@ -165,8 +203,7 @@ constexpr ClosingLine ClosingLineOf(int section) {
 inline constexpr std::array<const char*, kFileName + 1> kTempFileNames = [] {
   std::array<const char*, kFileName + 1> names{};
   names.fill("");
-  for (const SectionRow& r : kSections)
-    if (r.section > 0 && r.section < kSectionEnd) names[r.section] = r.tempFile;
+  for (const SectionRow& r : kSections) names[r.section] = r.tempFile;
   names[kFileName] = kFileNameTempFile;
   return names;
 }();
@@ -175,104 +212,20 @@ inline constexpr std::array<const char*, kFileName + 1> kTempFileNames = [] {
 inline constexpr std::array<const char*, kSectionEnd> kSectionTitles = [] {
   std::array<const char*, kSectionEnd> titles{};
   titles.fill("");
-  for (const SectionRow& r : kSections)
-    if (r.section > 0 && r.section < kSectionEnd) titles[r.section] = r.title;
+  for (const SectionRow& r : kSections) titles[r.section] = r.title;
   return titles;
 }();
 
-// The checks of the table.
-namespace section_table {
-
-constexpr bool Filled(const char* text) { return text && *text; }
-
-constexpr char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-constexpr bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Upper(a[i]) != Upper(b[i])) return false;
-  return true;
-}
-
-constexpr bool EverySectionNumberHasOneRow() {
+// The header line most sections' writers write, by section number: the title in capital letters
+// ("STREAM REACH:"). A section's codec takes its header from here (or its title as it stands,
+// kSectionTitles), so that the open always knows the header its writers write.
+constexpr size_t kTitleWidth = 40;  // the open matches columns 1-40
+inline constexpr auto kSectionHeaders = [] {
+  std::array<std::array<char, kTitleWidth + 1>, kSectionEnd> headers{};
   for (const SectionRow& r : kSections)
-    if (r.section <= 0 || r.section >= kSectionEnd) return false;
-  for (int n = 1; n < kSectionEnd; ++n) {
-    int rows = 0;
-    for (const SectionRow& r : kSections) rows += r.section == n;
-    if (rows != 1) return false;
-  }
-  return true;
-}
-
-// A head is columns 1-40 of a line, trimmed: a title that is longer or starts or ends with a
-// blank is never matched.
-constexpr bool EveryTitleMatchable() {
-  for (const SectionRow& r : kSections) {
-    if (!Filled(r.title)) return false;
-    const std::string_view t = r.title;
-    if (t.size() > 40 || t.front() == ' ' || t.back() == ' ') return false;
-  }
-  return true;
-}
-
-constexpr bool TitlesDistinct() {
-  for (const SectionRow& a : kSections)
-    for (const SectionRow& b : kSections)
-      if (&a != &b && Filled(a.title) && Filled(b.title) && SameIgnoringCase(a.title, b.title)) return false;
-  return true;
-}
-
-// A new session deletes the temporary files by their ending ".tmp".
-constexpr bool EveryTempFileNamed() {
-  for (const SectionRow& r : kSections) {
-    if (!Filled(r.tempFile)) return false;
-    const std::string_view f = r.tempFile;
-    if (f.size() <= 4 || !f.ends_with(".tmp")) return false;
-  }
-  return true;
-}
-
-constexpr bool TempFilesDistinct() {
-  for (const SectionRow& a : kSections) {
-    if (!Filled(a.tempFile)) continue;
-    if (std::string_view(a.tempFile) == kFileNameTempFile) return false;
-    for (const SectionRow& b : kSections)
-      if (&a != &b && Filled(b.tempFile) && std::string_view(a.tempFile) == b.tempFile) return false;
-  }
-  return true;
-}
-
-constexpr bool SavePlacesOnceEach() {
-  for (size_t place = 0; place < kSectionCount; ++place) {
-    int rows = 0;
-    for (const SectionRow& r : kSections) rows += r.savePlace == static_cast<int>(place);
-    if (rows != 1) return false;
-  }
-  return true;
-}
-
-constexpr bool ListTextsFilled() {
-  for (const SectionRow& r : kSections) {
-    if (r.list.shown && !Filled(ListTextOf(r))) return false;
-    if (!r.list.shown && (r.list.text || r.list.group != ListGroup::None)) return false;
-  }
-  return true;
-}
-
-}  // namespace section_table
-
-static_assert(section_table::EverySectionNumberHasOneRow(),
-              "kSections: every section number from 1 to kSectionEnd - 1 needs exactly one row");
-static_assert(section_table::EveryTitleMatchable(),
-              "kSections: every section needs a title of at most 40 characters, without blanks around it");
-static_assert(section_table::TitlesDistinct(), "kSections: two sections have the same title (letter case aside)");
-static_assert(section_table::EveryTempFileNamed(), "kSections: every section needs a temporary file name ending in .tmp");
-static_assert(section_table::TempFilesDistinct(),
-              "kSections: two sections share a temporary file, or one takes kFileName's");
-static_assert(section_table::SavePlacesOnceEach(),
-              "kSections: every section needs a save place, and the places are 0 to the count of sections - 1, each once");
-static_assert(section_table::ListTextsFilled(),
-              "kSections: a listed section needs a row text; an unlisted one takes no text or group");
+    for (size_t i = 0; r.title[i]; ++i) headers[r.section][i] = section_table::Upper(r.title[i]);
+  return headers;
+}();
+constexpr const char* SectionHeader(Section section) { return kSectionHeaders[section].data(); }
 
 }  // namespace syl

@@ -1,12 +1,12 @@
 // The session's unit labels ("sq mi" / "sq km"): for each unit its English and metric text and
 // the unit system it follows. A unit is added in this file alone: its member of UnitLabelSet and
-// its row in kUnitLabelRows; a field row then names it with &UnitLabelSet::Member.
+// its row in kUnitLabelRows (a member without a row keeps an empty label); a field row then
+// names it with &UnitLabelSet::Member.
 #pragma once
 #include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 namespace syl {
 
@@ -41,14 +41,6 @@ inline constexpr std::array kUnitLabelRows = {
     UnitLabelRow{&UnitLabelSet::OutFlowUnit, "cfs", "cms", UnitSystemOf::Output},
     UnitLabelRow{&UnitLabelSet::OutUnitPeakUnit, "csm", "m^3/sec/sq km", UnitSystemOf::Output},
 };
-
-// The number of units: UnitLabelSet holds std::string members and nothing else.
-static_assert(std::is_standard_layout_v<UnitLabelSet> && sizeof(UnitLabelSet) % sizeof(std::string) == 0,
-              "UnitLabelSet must hold std::string members only, so that its members can be counted");
-inline constexpr std::size_t kUnitLabelCount = sizeof(UnitLabelSet) / sizeof(std::string);
-
-static_assert(kUnitLabelRows.size() == kUnitLabelCount,
-              "every member of UnitLabelSet needs exactly one row in kUnitLabelRows (toolkit/UnitLabels.h)");
 
 constexpr bool EveryUnitLabelRowNamesAnotherMember() {
   for (std::size_t i = 0; i < kUnitLabelRows.size(); ++i) {

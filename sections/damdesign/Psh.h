@@ -12,6 +12,7 @@
 
 #include "sections/damdesign/DamDesign.h"
 #include "toolkit/FieldCheck.h"
+#include "toolkit/Sections.h"
 
 namespace syl {
 
@@ -39,7 +40,8 @@ constexpr int kPshFields = 14;
 constexpr int kPshEntryLength = kDamFieldWidth;
 constexpr int kPshDescriptionLength = kDamDescriptionLength;
 
-constexpr const char* kPshHeader = "Principal Spillway Data:";
+// Its writers write the header as the title stands, in capitals and small letters.
+constexpr const char* kPshHeader = kSectionTitles[kPSH];
 constexpr const char* kIndexCaption = "Climatic Index (Ci):";
 constexpr const char* kComputedIndexCaption = "Climatic Index (Ci):        (calculated)";
 constexpr const char* kQrfCaption = "Quick Return Flow (QRF):";

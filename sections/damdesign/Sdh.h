@@ -11,6 +11,7 @@
 
 #include "sections/damdesign/DamDesign.h"
 #include "sections/storms/RainDist.h"
+#include "toolkit/Sections.h"
 
 namespace syl {
 
@@ -42,7 +43,8 @@ constexpr int kSdhCombos = 4;  // 1-3 used
 constexpr int kSdhEntryLength = kDamFieldWidth;
 constexpr int kSdhDescriptionLength = kDamDescriptionLength;
 
-constexpr const char* kSdhHeader = "Stability Freeboard Data:";
+// Its writers write the header as the title stands, in capitals and small letters.
+constexpr const char* kSdhHeader = kSectionTitles[kSDH];
 constexpr const char* kOtherDesignClass = "Other";
 constexpr const char* kSdhDefaultArealCorrection = "1.0";
 // The design classes the design-class list offers.

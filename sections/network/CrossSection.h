@@ -10,6 +10,7 @@
 #include "toolkit/RatingSection.h"
 #include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
+#include "toolkit/Sections.h"
 
 namespace syl {
 
@@ -90,7 +91,7 @@ constexpr int kCrossSectionColumns = RatingValues(kCrossSectionFieldTable);
 inline constexpr auto kCrossSectionBoxes =
     FieldSubset(kCrossSectionFieldTable, [](const FieldSpec& f) { return f.shown; });
 
-constexpr const char* kCrossSectionHeader = "STREAM CROSS SECTION:";
+constexpr const char* kCrossSectionHeader = SectionHeader(kXsect);
 
 // The record line and the rating line in their columns; a line with any rating value in 21-70
 // is a rating row.

@@ -7,6 +7,7 @@
 #include "toolkit/FieldCheck.h"
 #include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
+#include "toolkit/Sections.h"
 
 namespace syl {
 
@@ -87,7 +88,7 @@ constexpr int kReachFields = static_cast<int>(std::size(kReachFieldTable));
 inline constexpr auto kReachEntryBoxes =
     FieldSubset(kReachFieldTable, [](const FieldSpec& f) { return f.shown && f.kind != FieldKind::Code; });
 
-constexpr const char* kReachHeader = "STREAM REACH:";
+constexpr const char* kReachHeader = SectionHeader(kReach);
 
 // Reads the section into the store, which is reset to the reach's fields. The first line is the
 // header, whatever it holds. A main line starts a reach; "BASE FLOW", "SPLIT FLOW" and

@@ -10,6 +10,7 @@
 #include "toolkit/RatingSection.h"
 #include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
+#include "toolkit/Sections.h"
 
 namespace syl {
 
@@ -68,7 +69,7 @@ constexpr int kStructureColumns = RatingValues(kStructureFieldTable);
 // through them.
 inline constexpr auto kStructureBoxes = FieldSubset(kStructureFieldTable, [](const FieldSpec& f) { return f.shown; });
 
-constexpr const char* kStructureHeader = "STRUCTURE RATING:";
+constexpr const char* kStructureHeader = SectionHeader(kStruct);
 
 // The record line and the rating line in their columns; a line with an elevation in 21-30 is a
 // rating row.

@@ -84,6 +84,8 @@ constexpr RecordWindowSetup kReachWindow{
     .widestUnit = "cu m/sec/sq km",
     .deleteQuestion = "Delete Current Reach ?",
     .listOwnRecords = true,
+    // A name found joins the list only when it is a new reach's.
+    .foundNameJoinsList = false,
     // The choices pass the focus to the split-flow reach box.
     .optionHandsFocusTo = RF::SplitReach,
     .enter = EnterStyle::MoveThenCheck,
@@ -93,7 +95,7 @@ constexpr RecordWindowSetup kReachWindow{
 }  // namespace
 
 frmReaches::frmReaches(QWidget* parent)
-    : RecordWindow("frmReaches", kReach, kCaption, kHelpCode, kReachWindow, parent) {
+    : RecordWindow("frmReaches", kReach, kCaption, kHelpCode, kReachWindow, reaches_, parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   buildControls();
 }
@@ -172,7 +174,7 @@ void frmReaches::buildControls() {
 }
 
 void frmReaches::loadSection() {
-  ReadReachSection(sectionFile(), store_);
+  ReadReachSection(sectionFile(), reaches_);
 
   // Each list read and sorted once: the reach list is the receiving-reach list without "OUTLET".
   NameList receiving, crossSections, structures;
@@ -194,7 +196,7 @@ void frmReaches::loadSection() {
 }
 
 void frmReaches::recordShown(int k) {
-  if (ShareLeftOut(store_, k)) paintEntry(BoxOf(RF::SplitDrainageArea), Colour::Red);
+  if (ShareLeftOut(reaches_, k)) paintEntry(BoxOf(RF::SplitDrainageArea), Colour::Red);
 }
 
 void frmReaches::recordChosen() {
@@ -243,9 +245,9 @@ void frmReaches::PaintShare(const ReachCheckContext& ctx) {
 
 std::string frmReaches::acceptQuestion() {
   storeRecord();
-  return SharesLeftOutQuestion(store_);
+  return SharesLeftOutQuestion(reaches_);
 }
 
-bool frmReaches::writeRecords(const std::string& file) { return WriteReachSection(file, store_); }
+bool frmReaches::writeRecords(const std::string& file) { return WriteReachSection(file, reaches_); }
 
 }  // namespace syl

@@ -23,7 +23,7 @@ class frmReaches : public RecordWindow {
   // The reach the boxes show: a reach number, kNoReach, or kNotChosen before the first choice.
   static constexpr int kNoReach = kNoRecord;
   int CurrentReach() const { return CurrentRecord(); }
-  const RecordStore& Reaches() const { return store_; }
+  const RecordStore& Reaches() const { return reaches_; }
 
   // Paints the share of the drainage area red while it has no split flow, which leaves it out of
   // the file; a share painted so takes its own check's colour once a split flow is given again.
@@ -53,6 +53,8 @@ class frmReaches : public RecordWindow {
   void buildControls();
   // What a check knows of the boxes shown.
   ReachCheckContext CheckContext() const;
+
+  RecordStore reaches_;
 };
 
 }  // namespace syl

@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "toolkit/RecordStore.h"
+#include "toolkit/Sections.h"
 
 namespace syl {
 
-constexpr const char* kDimHydHeader = "DIMENSIONLESS UNIT HYDROGRAPH:";
+constexpr const char* kDimHydHeader = SectionHeader(kUnitHyd);
 constexpr int kDimHydHeaderWidth = 80;
 constexpr int kDimHydNameColumn = 41;
 // The ratios of discharge to peak discharge lie in 0..1.

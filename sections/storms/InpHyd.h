@@ -18,6 +18,7 @@
 #include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
 #include "toolkit/SeriesGrid.h"
+#include "toolkit/Sections.h"
 
 namespace syl {
 
@@ -68,7 +69,7 @@ static_assert(SeriesFieldsInOrder(kInpHydFieldTable),
 inline constexpr RecordFields kInpHydRecordFields = SeriesRecordRows(kInpHydFieldTable);
 constexpr int kHydFields = HighestField(kInpHydRecordFields);
 
-constexpr const char* kInpHydHeader = "INPUT HYDROGRAPH:";
+constexpr const char* kInpHydHeader = SectionHeader(kInpHyd);
 constexpr int kInpHydHeaderWidth = 40;
 
 // Reads the section into the store, reset to kHydFields fields and one column. The first line is

@@ -18,6 +18,7 @@
 #include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
 #include "toolkit/SeriesGrid.h"
+#include "toolkit/Sections.h"
 
 namespace syl {
 
@@ -54,7 +55,7 @@ static_assert(SeriesFieldsInOrder(kRainTableFieldTable),
 inline constexpr RecordFields kRainTableRecordFields = SeriesRecordRows(kRainTableFieldTable);
 constexpr int kRainFields = HighestField(kRainTableRecordFields);
 
-constexpr const char* kRainDistHeader = "RAINFALL DISTRIBUTION:";
+constexpr const char* kRainDistHeader = SectionHeader(kRainDist);
 constexpr int kRainDistHeaderWidth = 50;
 
 // Reads the section into the store, reset to kRainFields fields and one column. The first line

@@ -10,6 +10,7 @@
 
 #include "toolkit/FieldCheck.h"
 #include "toolkit/SectionColumns.h"
+#include "toolkit/Sections.h"
 
 namespace syl {
 
@@ -30,7 +31,7 @@ constexpr int kStormFields = 7;
 // The columns of field i.
 constexpr Columns StormFieldColumns(int index) { return {10 * index + 1, 10 * index + 10}; }
 
-constexpr const char* kStormHeader = "STORM ANALYSIS:";
+constexpr const char* kStormHeader = SectionHeader(kStorm);
 
 // One storm line: the seven fields as texts, cells[i - 1] holding field i.
 struct StormRecord {

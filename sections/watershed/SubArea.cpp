@@ -137,10 +137,10 @@ int SubAreaTable::FindByHandle(SubAreaHandle h) const {
   return static_cast<int>(it - areas_.begin()) + 1;
 }
 
-int SubAreaTable::FindByIdentifier(std::string_view id) const {
-  std::string wanted = Trim(id);
+int SubAreaTable::FindIdentifier(int f, std::string_view name) const {
+  std::string wanted = Trim(name);
   for (int i = Count(); i >= 1; --i)
-    if (Trim(Field(F::Identifier, i)) == wanted) return i;
+    if (Trim(Field(f, i)) == wanted) return i;
   return 0;
 }
 

@@ -15,6 +15,8 @@
 #include "toolkit/FieldCheck.h"
 #include "toolkit/PackedFields.h"
 #include "toolkit/RecordFields.h"
+#include "toolkit/RecordStore.h"
+#include "toolkit/Sections.h"
 
 namespace syl {
 
@@ -280,7 +282,7 @@ static_assert(SubAreaFieldsNumberedOnce(), "a sub-area field stands in one place
 static_assert(LinesKeepToTheirColumns(),
               "a sub-record line's fields stand on it in their columns' order, from column 31 to column 80");
 
-constexpr const char* kSubAreaHeader = "SUB-AREA:";
+constexpr const char* kSubAreaHeader = SectionHeader(kSubArea);
 
 // A serial number given to a sub-area when it is read or created and never given again, so a
 // detail window finds its sub-area after others were added or deleted. 0 names none.
@@ -324,7 +326,9 @@ struct SubAreaRef {
   SubAreaHandle handle = 0;
 };
 
-class SubAreaTable {
+// The sub-areas, and the sub-area window's record table (RecordTable): a sub-area is named by
+// its identifier, compared trimmed and with letter case.
+class SubAreaTable final : public RecordTable {
  public:
   // No sub-areas and no land-use rows; handles already given stay used.
   void Clear();
@@ -333,10 +337,11 @@ class SubAreaTable {
   // Sub-area i, 1..Count().
   SubArea& At(int i) { return areas_[static_cast<size_t>(i - 1)]; }
   const SubArea& At(int i) const { return areas_[static_cast<size_t>(i - 1)]; }
+  int RecCount() const override { return Count(); }
   // Field f of sub-area i, read without unpacking; the view lasts as PackedFields.h says.
-  const std::string_view Field(int f, int i) const { return At(i).field.View(static_cast<size_t>(f)); }
+  const std::string_view Field(int f, int i) const override { return At(i).field.View(static_cast<size_t>(f)); }
   // Field f of sub-area i becomes `text`; a new text unpacks the sub-area's fields.
-  void SetField(int f, int i, std::string_view text) { At(i).field.Set(static_cast<size_t>(f), text); }
+  void SetField(int f, int i, std::string_view text) override { At(i).field.Set(static_cast<size_t>(f), text); }
   // The number of sub-areas whose fields are held unpacked (PackedFields): those given a new
   // text since read.
   int UnpackedCount() const;
@@ -346,11 +351,15 @@ class SubAreaTable {
   // Removes sub-area i; those after it move down one place with their handles. Its land-use
   // rows stay where they are, owned by none, and are never written.
   void Delete(int i);
+  void RemoveRecord(int i) override { Delete(i); }
   // The number of the sub-area with handle h, 0 when there is none (deleted, or 0).
   int FindByHandle(SubAreaHandle h) const;
   // The number of the last sub-area whose trimmed identifier equals trimmed `id` exactly
   // (letter case counts); 0 when none.
-  int FindByIdentifier(std::string_view id) const;
+  int FindByIdentifier(std::string_view id) const { return FindIdentifier(SubAreaField::Identifier, id); }
+  int FindIdentifier(int f, std::string_view name) const override;
+  // Append: the field that names a sub-area is its identifier.
+  int AddIdentified(int /*f*/, std::string_view name) override { return Append(name); }
 
   // Land-use rows, 1..LandUseRowCount().
   int LandUseRowCount() const { return static_cast<int>(rows_.size()); }

@@ -96,6 +96,8 @@ constexpr RecordWindowSetup kSubAreaWindow{
     .widestUnit = "sq km",
     .deleteQuestion = "Delete Current Sub-Area ?",
     .listOwnRecords = true,
+    // Every name typed joins the list, a found sub-area's too.
+    .foundNameJoinsList = true,
     .enter = EnterStyle::CheckThenMove,
     .emptiedBoxesTurnWhite = true,
 };
@@ -121,7 +123,8 @@ void frmSubArea::RegisterLandUseReturn(std::function<bool(frmSubArea&)> finish) 
 }
 
 frmSubArea::frmSubArea(QWidget* parent)
-    : RecordWindow("frmSubArea", kSubArea, kCaption, kHelpCode, kSubAreaWindow, parent) {
+    // The sub-areas live in the table the detail windows share.
+    : RecordWindow("frmSubArea", kSubArea, kCaption, kHelpCode, kSubAreaWindow, SubAreaData(), parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setHelpOnActivation();
   buildControls();
@@ -249,15 +252,6 @@ void frmSubArea::loadSection() {
   cmbInp[BoxOf(F::Reach)]->setList(reaches);
   cmbInp[BoxOf(F::RainGage)]->setList(gages);
 }
-
-// ---- the sub-areas, in the table the detail windows share ----------------------------------
-
-std::string_view frmSubArea::recordField(int field, int k) const { return SubAreaData().Field(field, k); }
-void frmSubArea::setRecordField(int field, int k, std::string_view text) { SubAreaData().SetField(field, k, text); }
-int frmSubArea::recordCount() const { return SubAreaData().Count(); }
-int frmSubArea::findRecord(std::string_view name) const { return SubAreaData().FindByIdentifier(name); }
-int frmSubArea::startRecord(const std::string& name) { return SubAreaData().Append(name); }
-void frmSubArea::removeRecord(int k) { SubAreaData().Delete(k); }
 
 // ---- for the detail windows ----------------------------------------------------------------
 

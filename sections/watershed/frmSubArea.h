@@ -75,13 +75,6 @@ class frmSubArea : public RecordWindow {
   void recordShown(int k) override;
   void recordChosen() override;
   void recordDeleted() override;
-  // The sub-areas live in the table the detail windows share (SubAreaData()).
-  std::string_view recordField(int field, int k) const override;
-  void setRecordField(int field, int k, std::string_view text) override;
-  int recordCount() const override;
-  int findRecord(std::string_view name) const override;
-  int startRecord(const std::string& name) override;
-  void removeRecord(int k) override;
 
   void activated() override;
   bool eventFilter(QObject* watched, QEvent* e) override;

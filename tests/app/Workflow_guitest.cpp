@@ -58,10 +58,10 @@ class Workflow : public syltest::WindowFixture {
     ProcessEvents();
     return syltest::ShownWindow<Form>();
   }
-  // The section files of the session, in section order.
-  std::vector<std::string> sections() const {
-    std::vector<std::string> v;
-    for (int s = kUnitHyd; s <= kCurveNum; ++s) v.push_back(FileExists(temp(s)) ? written(s) : "");
+  // The section files of the session, by section: every section of the table.
+  std::map<int, std::string> sections() const {
+    std::map<int, std::string> v;
+    for (const SectionRow& r : kSections) v[r.section] = FileExists(temp(r.section)) ? written(r.section) : "";
     return v;
   }
   // A new, untitled file from the main window's File > New, the shared data from the fixtures.
@@ -226,14 +226,14 @@ TEST_F(Workflow, NewFileBuiltInTheWindowsIsSavedAndReopenedWhole) {
   accept(verif, verif->cmdFinished);
   main->Form_Activate();
 
-  const std::vector<std::string> before = sections();
+  std::map<int, std::string> before = sections();
   for (int s : {kIdentifier, kStorm, kRainDist, kReach, kXsect, kSubArea, kUnitHyd, kInpHyd, kStruct, kGlobal, kVerif})
-    EXPECT_FALSE(before[s - 1].empty()) << s;
+    EXPECT_FALSE(before[s].empty()) << s;
   // The rating rows typed stand in their columns.
   const std::string B20(20, ' ');
-  EXPECT_NE(std::string::npos, before[kXsect - 1].find(B20 + "302.      30.       40.       50.       0.002     \r\n"))
-      << before[kXsect - 1];
-  EXPECT_NE(std::string::npos, before[kStruct - 1].find(B20 + "202.      20.       5.        \r\n")) << before[kStruct - 1];
+  EXPECT_NE(std::string::npos, before[kXsect].find(B20 + "302.      30.       40.       50.       0.002     \r\n"))
+      << before[kXsect];
+  EXPECT_NE(std::string::npos, before[kStruct].find(B20 + "202.      20.       5.        \r\n")) << before[kStruct];
 
   const std::string saved = dir / "creek.inp";
   dialogs->expect(saved);
@@ -247,7 +247,7 @@ TEST_F(Workflow, NewFileBuiltInTheWindowsIsSavedAndReopenedWhole) {
   // Reopened, each section comes back as its window wrote it; saved again, the file keeps
   // every byte, and so it does a second round.
   auto reopen = [&] {
-    for (int s = kUnitHyd; s <= kCurveNum; ++s) DeleteFile(temp(s));
+    for (const SectionRow& r : kSections) DeleteFile(temp(r.section));
     dialogs->expect(saved);
     syltest::Trigger(main->mnuFileItem[kFileOpen]);
     ASSERT_EQ(saved, session().InputFileName);
@@ -261,8 +261,10 @@ TEST_F(Workflow, NewFileBuiltInTheWindowsIsSavedAndReopenedWhole) {
   for (int round = 1; round <= 2; ++round) {
     SCOPED_TRACE(round);
     reopen();
-    std::vector<std::string> after = sections();
-    for (int s = kUnitHyd; s < kCurveNum; ++s) EXPECT_EQ(before[s - 1], after[s - 1]) << "section " << s;
+    std::map<int, std::string> after = sections();
+    // LOCAL LAND USE aside, which the save rebuilds.
+    for (const SectionRow& r : kSections)
+      if (r.section != kCurveNum) EXPECT_EQ(before[r.section], after[r.section]) << r.title;
     save();
     EXPECT_EQ(first, ReadFileBytes(saved));
   }

@@ -58,44 +58,18 @@ bool ReplaceWhole(const std::string& path, const std::string& bytes) {
   return false;
 }
 
-// The record of the bytes that the tests of one refresh run gave for a fixture: the first
-// test's name, a line end, the bytes.
-struct Record {
+// The bytes the first check of each expected output gave in this test program, and its test.
+struct Given {
   std::string test;
   std::string bytes;
 };
 
-// Records the bytes given for the fixture at `path`, or the record already made; false (and a
-// record given back) when the run could not keep one.
-bool RecordOnce(const std::string& path, const Record& mine, Record& kept) {
-  const char* run = std::getenv("SYLVANOR_GOLDEN_RUN");
-  std::error_code ec;
-  if (!run || !*run || !fs::is_directory(run, ec)) {
-    static std::mutex lock;
-    static std::map<std::string, Record> records;
-    std::lock_guard<std::mutex> hold(lock);
-    kept = records.try_emplace(path, mine).first->second;
-    return true;
-  }
-  // One file per fixture under the run folder, at the fixture's own path; created whole by
-  // link(), which fails when another test made it first.
-  const fs::path record = fs::path(run) / fs::path(path).relative_path();
-  fs::create_directories(record.parent_path(), ec);
-  const std::string work = WriteBeside(record.string(), mine.test + "\n" + mine.bytes, 0644);
-  if (work.empty()) return false;
-  const int linked = ::link(work.c_str(), record.c_str());
-  const int error = errno;
-  ::unlink(work.c_str());
-  if (linked == 0) {
-    kept = mine;
-    return true;
-  }
-  if (error != EEXIST) return false;
-  const std::string text = syl::ReadFileBytes(record.string());
-  const size_t end = text.find('\n');
-  if (end == std::string::npos) return false;
-  kept = {text.substr(0, end), text.substr(end + 1)};
-  return true;
+// The first check of `path` in this test program, recorded by the check `mine` when it is the first.
+const Given& FirstGiven(const std::string& path, const Given& mine) {
+  static std::mutex lock;
+  static std::map<std::string, Given> given;
+  std::lock_guard<std::mutex> hold(lock);
+  return given.try_emplace(path, mine).first->second;
 }
 
 }  // namespace
@@ -120,14 +94,12 @@ Golden Golden::Check(const std::string& fixture, std::string actual, const char*
     return g;
   }
   g.refreshed = true;
-  const Record mine{CurrentTest(), g.actual};
-  Record kept;
-  if (!RecordOnce(path, mine, kept)) {
-    ADD_FAILURE_AT(file, line) << "golden file " << fixture << ": cannot keep the refresh run's record of it";
-  } else if (kept.bytes != mine.bytes) {
+  const Given mine{CurrentTest(), g.actual};
+  const Given first = FirstGiven(path, mine);
+  if (first.bytes != mine.bytes) {
     ADD_FAILURE_AT(file, line) << "golden file " << fixture << ": " << mine.test << " gives other bytes than "
-                               << kept.test << " gave in this refresh run; the fixture keeps the bytes of "
-                               << kept.test;
+                               << first.test << " gave in this refresh; the fixture keeps the bytes of "
+                               << first.test;
   } else if (g.expected != g.actual) {
     if (ReplaceWhole(path, g.actual))
       std::printf("refreshed golden file %s\n", path.c_str());

@@ -12,10 +12,11 @@
 // Any other fixture is taken for one that a test reads as input (a round trip reads, writes
 // and compares the same file): it is compared in both modes and never rewritten; Fixture()
 // refuses an expected output as a test's input (support/TempFolder.h). A fixture is
-// replaced whole (a new file renamed over it). Two checks of one expected output with
-// different bytes in one refresh run fail, naming it, and leave it as the first left it. The
-// run's records are kept in the folder SYLVANOR_GOLDEN_RUN names (made for each ctest run),
-// or within the process without one.
+// replaced whole (a new file renamed over it). A refresh keeps no record outside its test
+// program, so ctest runs side by side never meet: two checks of one expected output with
+// different bytes in one test program fail the refresh, naming it, and leave it as the first
+// left it; under ctest, where each test is a program of its own, the run without the switch
+// that follows the refresh fails the test whose bytes the fixture does not hold, naming it.
 #pragma once
 #include <gtest/gtest.h>
 

@@ -45,17 +45,12 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-// A fixture folder of the test's own, Fixture and the golden files pointed at it, the refresh
-// switch set as told, and the refresh run's records kept in a folder of the test's own (or,
-// for `sharedRecords` false, within the process).
+// A fixture folder of the test's own, Fixture and the golden files pointed at it, and the
+// refresh switch set as told.
 struct GoldenRoot {
-  explicit GoldenRoot(const char* refresh, bool sharedRecords = true)
-      : root(dir / "fixtures"),
-        pointed(root),
-        records("SYLVANOR_GOLDEN_RUN", sharedRecords ? (dir / "run").c_str() : nullptr),
-        switchSet("SYLVANOR_REFRESH_GOLDEN", refresh) {
+  explicit GoldenRoot(const char* refresh)
+      : root(dir / "fixtures"), pointed(root), switchSet("SYLVANOR_REFRESH_GOLDEN", refresh) {
     syl::MakeFolder(root + "/a");
-    syl::MakeFolder(dir / "run");
   }
   std::string path(const std::string& fixture) const { return root + "/" + fixture; }
   std::vector<std::string> files(const std::string& folder) const {
@@ -67,7 +62,6 @@ struct GoldenRoot {
   TempFolder dir;
   std::string root;
   syltest::FixtureRootForTest pointed;
-  ScopedEnv records;
   ScopedEnv switchSet;
 };
 
@@ -119,32 +113,23 @@ TEST(GoldenRefresh, AFixtureThatTestsReadIsComparedAndNeverRewritten) {
   EXPECT_EQ(std::vector<std::string>{"stored.tmp"}, g.files("a"));
 }
 
-TEST(GoldenRefresh, TwoTestsGivingOneFixtureDifferentBytesFail) {
-  for (bool shared : {true, false}) {
-    SCOPED_TRACE(shared ? "records in the run folder" : "records within the process");
-    GoldenRoot g("1", shared);
-    WriteFileBytes(g.path("a/x.expected.tmp"), "first\r\n");
-    EXPECT_GOLDEN("a/x.expected.tmp", "first\r\n");  // needs no rewrite, but is recorded
-    EXPECT_GOLDEN("a/x.expected.tmp", "first\r\n");
-    EXPECT_NONFATAL_FAILURE(EXPECT_GOLDEN("a/x.expected.tmp", "second\r\n"),
-                            "golden file a/x.expected.tmp: GoldenRefresh.TwoTestsGivingOneFixtureDifferentBytesFail "
-                            "gives other bytes than GoldenRefresh.TwoTestsGivingOneFixtureDifferentBytesFail gave");
-    EXPECT_EQ("first\r\n", ReadFileBytes(g.path("a/x.expected.tmp")));
+// Within one test program, two checks of one expected output with different bytes fail the
+// refresh, and the fixture keeps the first bytes given.
+TEST(GoldenRefresh, TwoChecksGivingOneFixtureDifferentBytesFail) {
+  GoldenRoot g("1");
+  WriteFileBytes(g.path("a/x.expected.tmp"), "first\r\n");
+  EXPECT_GOLDEN("a/x.expected.tmp", "first\r\n");  // needs no rewrite, but is recorded
+  EXPECT_GOLDEN("a/x.expected.tmp", "first\r\n");
+  EXPECT_NONFATAL_FAILURE(EXPECT_GOLDEN("a/x.expected.tmp", "second\r\n"),
+                          "golden file a/x.expected.tmp: GoldenRefresh.TwoChecksGivingOneFixtureDifferentBytesFail "
+                          "gives other bytes than GoldenRefresh.TwoChecksGivingOneFixtureDifferentBytesFail gave");
+  EXPECT_EQ("first\r\n", ReadFileBytes(g.path("a/x.expected.tmp")));
 
-    // The first bytes given are the ones kept, whether or not the fixture held them.
-    WriteFileBytes(g.path("a/y.expected.tmp"), "old\r\n");
-    EXPECT_GOLDEN("a/y.expected.tmp", "new\r\n");
-    EXPECT_NONFATAL_FAILURE(EXPECT_GOLDEN("a/y.expected.tmp", "old\r\n"), "golden file a/y.expected.tmp");
-    EXPECT_EQ("new\r\n", ReadFileBytes(g.path("a/y.expected.tmp")));
-  }
-}
-
-// ctest gives each test its environment and the folder of the run's records, made before it.
-TEST(GoldenRefresh, UnderCtestTheRunsRecordsHaveTheirFolder) {
-  if (!std::getenv("SYLVANOR_FIXTURES")) GTEST_SKIP() << "not run by ctest";
-  const char* run = std::getenv("SYLVANOR_GOLDEN_RUN");
-  ASSERT_NE(nullptr, run);
-  EXPECT_TRUE(fs::is_directory(run)) << run;
+  // The first bytes given are the ones kept, whether or not the fixture held them.
+  WriteFileBytes(g.path("a/y.expected.tmp"), "old\r\n");
+  EXPECT_GOLDEN("a/y.expected.tmp", "new\r\n");
+  EXPECT_NONFATAL_FAILURE(EXPECT_GOLDEN("a/y.expected.tmp", "old\r\n"), "golden file a/y.expected.tmp");
+  EXPECT_EQ("new\r\n", ReadFileBytes(g.path("a/y.expected.tmp")));
 }
 
 TEST(GoldenFixtures, AnExpectedOutputIsNeverATestsInput) {

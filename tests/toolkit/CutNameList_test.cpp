@@ -29,7 +29,7 @@ TEST(CutNameList, JoinsTheFirstNamesAndCutsTheRest) {
     CutNameList list(c.limit);
     for (char n : c.names) list.add(n == '_' ? std::string() : std::string(1, n));
     EXPECT_EQ(c.text, list.text()) << c.names;
-    EXPECT_EQ(c.text.empty(), list.empty()) << c.names;
+    EXPECT_EQ(!c.text.empty(), list.hasText()) << c.names;
     EXPECT_EQ(c.names.size(), list.count()) << c.names;
   }
 }

@@ -1,10 +1,12 @@
 // The record-window base on a window of its own: records of a name chosen from another
-// section's list and one number, no code groups, kept in the base's store.
+// section's list and one number, no code groups, kept in the window's own store; its fields are
+// numbered apart from its boxes.
 #include "toolkit/RecordWindow.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -26,11 +28,12 @@ using syltest::ProcessEvents;
 
 namespace {
 
-enum ProbeField { Name = 1, Length = 2 };
+enum ProbeField { Name = 3, Length = 5 };
+enum ProbeBox { NameBox = 1, LengthBox = 2 };
 constexpr FieldLimits kLengthLimits = RangeLimits(Same(1.0, 100.0));
 constexpr FieldSpec kProbeTable[] = {
-    {Name, 1, FieldKind::Identifier, {}, {11, 20}},
-    {Length, 2, FieldKind::Real, {}, {21, 30}, &kLengthLimits},
+    {Name, NameBox, FieldKind::Identifier, {}, {11, 20}},
+    {Length, LengthBox, FieldKind::Real, {}, {21, 30}, &kLengthLimits},
 };
 constexpr auto kProbeBoxes = FieldSubset(kProbeTable, [](const FieldSpec&) { return true; });
 constexpr auto kProbeRecord = FieldSubset(kProbeTable, [](const FieldSpec& f) { return f.field != Name; });
@@ -47,6 +50,7 @@ constexpr RecordWindowSetup ProbeSetup(bool listOwnRecords) {
           .widestUnit = nullptr,
           .deleteQuestion = "Delete Current Probe ?",
           .listOwnRecords = listOwnRecords,
+          .foundNameJoinsList = true,
           .enter = EnterStyle::CheckThenMove,
           .emptiedBoxesTurnWhite = true};
 }
@@ -54,7 +58,8 @@ constexpr RecordWindowSetup ProbeSetup(bool listOwnRecords) {
 // The window writes "<name><length>" lines into the stream reach's temporary file.
 class Probe : public RecordWindow {
  public:
-  explicit Probe(bool listOwnRecords) : RecordWindow("frmProbe", kReach, "Probe", "PR", ProbeSetup(listOwnRecords)) {
+  explicit Probe(bool listOwnRecords)
+      : RecordWindow("frmProbe", kReach, "Probe", "PR", ProbeSetup(listOwnRecords), store_) {
     QVBoxLayout* outer = beginFrame("Probe:");
     QGridLayout* grid = makeFieldGrid(8);
     for (int row = 0; const FieldSpec& f : kProbeBoxes) addFieldRow(grid, row++, f);
@@ -67,9 +72,9 @@ class Probe : public RecordWindow {
   }
 
  protected:
-  void loadSection() override { cmbInp[Name]->setList({"R1", "R2"}); }
+  void loadSection() override { cmbInp[NameBox]->setList({"R1", "R2"}); }
   bool checkEntry(int box) override {
-    if (box == Name) return true;
+    if (box == NameBox) return true;
     const FieldCheck c = CheckField(kLengthLimits, entryText(box));
     paintEntry(box, c.colour);
     return c.accepted;
@@ -83,6 +88,9 @@ class Probe : public RecordWindow {
     }
     return WriteLines(file, lines);
   }
+
+ private:
+  RecordStore store_;
 };
 
 class RecordWindowBase : public syltest::WindowFixture {
@@ -104,19 +112,20 @@ class RecordWindowBase : public syltest::WindowFixture {
 TEST_F(RecordWindowBase, RecordsWithoutCodeGroupsAreChosenShownAndWritten) {
   ASSERT_TRUE(startEditor());
   QPointer<Probe> w = Open(true);
-  Choose(w->cmbInp[Name], "R7");
-  Enter(w->txtInp[Length], "5");
-  EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[Length]));
-  Choose(w->cmbInp[Name], "R1");
-  EXPECT_EQ("", FromQ(w->txtInp[Length]->text()));
-  Enter(w->txtInp[Length], "200");  // refused: it stays, red, and is written as typed
-  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[Length]));
-  EXPECT_EQ(w->txtInp[Length], QApplication::focusWidget());
-  Choose(w->cmbInp[Name], "r7");
-  EXPECT_EQ("5", FromQ(w->txtInp[Length]->text()));
-  EXPECT_EQ(Colour::White, BackColor(w->txtInp[Length]));
-  EXPECT_EQ((std::vector<std::string>{"R1", "R2", "R7"}), Items(w->cmbInp[Name]));
-  Enter(w->txtInp[Length], "6");
+  EXPECT_EQ("Length:", FromQ(w->lblInput[LengthBox]->text()));
+  Choose(w->cmbInp[NameBox], "R7");
+  Enter(w->txtInp[LengthBox], "5");
+  EXPECT_EQ(Colour::Cyan, BackColor(w->txtInp[LengthBox]));
+  Choose(w->cmbInp[NameBox], "R1");
+  EXPECT_EQ("", FromQ(w->txtInp[LengthBox]->text()));
+  Enter(w->txtInp[LengthBox], "200");  // refused: it stays, red, and is written as typed
+  EXPECT_EQ(Colour::Red, BackColor(w->txtInp[LengthBox]));
+  EXPECT_EQ(w->txtInp[LengthBox], QApplication::focusWidget());
+  Choose(w->cmbInp[NameBox], "r7");
+  EXPECT_EQ("5", FromQ(w->txtInp[LengthBox]->text()));
+  EXPECT_EQ(Colour::White, BackColor(w->txtInp[LengthBox]));
+  EXPECT_EQ((std::vector<std::string>{"R1", "R2", "R7"}), Items(w->cmbInp[NameBox]));
+  Enter(w->txtInp[LengthBox], "6");
   Accept(w);
   ProcessEvents();
   EXPECT_TRUE(w.isNull() || !w->isVisible());
@@ -131,17 +140,17 @@ TEST_F(RecordWindowBase, DeleteLeavesAListOfAnotherSectionsNamesWhole) {
   ASSERT_TRUE(startEditor());
   for (const bool own : {true, false}) {
     QPointer<Probe> w = Open(own);
-    Choose(w->cmbInp[Name], "R1");
-    Enter(w->txtInp[Length], "5");
-    Choose(w->cmbInp[Name], "R2");
-    Enter(w->txtInp[Length], "6");
+    Choose(w->cmbInp[NameBox], "R1");
+    Enter(w->txtInp[LengthBox], "5");
+    Choose(w->cmbInp[NameBox], "R2");
+    Enter(w->txtInp[LengthBox], "6");
     prompter->expect("Delete Current Probe ?", MsgResult::Yes, "Probe", MsgIcon::Question);
     syltest::Click(w->cmdDelCur);
     ProcessEvents();
-    EXPECT_EQ(w->cmbInp[Name], QApplication::focusWidget()) << own;
-    EXPECT_EQ("", FromQ(w->txtInp[Length]->text())) << own;
+    EXPECT_EQ(w->cmbInp[NameBox], QApplication::focusWidget()) << own;
+    EXPECT_EQ("", FromQ(w->txtInp[LengthBox]->text())) << own;
     const std::vector<std::string> listed = own ? std::vector<std::string>{"R1"} : std::vector<std::string>{"R1", "R2"};
-    EXPECT_EQ(listed, Items(w->cmbInp[Name])) << own;
+    EXPECT_EQ(listed, Items(w->cmbInp[NameBox])) << own;
     Accept(w);
     ProcessEvents();
     EXPECT_EQ("          R1        5.        \r\n", ReadFileBytes(temp(kReach))) << own;

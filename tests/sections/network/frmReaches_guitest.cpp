@@ -394,6 +394,28 @@ TEST_F(ReachWindow, DeleteAsksAndRemovesTheReach) {
   EXPECT_GOLDEN("reach/deleted.expected.tmp", ReadFileBytes(temp(kReach)));
 }
 
+// Only a new reach's name joins the reach list: with two reaches of one name, deleting the one
+// shown takes the name out of the list, and naming the other shows it without listing it again.
+TEST_F(ReachWindow, OnlyANewReachJoinsTheReachList) {
+  frmReaches* w = Open("reach/same_name.tmp");
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ((std::vector<std::string>{"R1"}), Items(w->cmbInp[1]));
+  Choose(w->cmbInp[1], "R1");
+  EXPECT_EQ(2, w->CurrentReach());  // the last of that name
+  prompter->expect("Delete Current Reach ?", MsgResult::Yes, "Stream Reach", MsgIcon::Question);
+  syltest::Click(w->cmdDelCur);
+  ProcessEvents();
+  EXPECT_EQ((std::vector<std::string>{}), Items(w->cmbInp[1]));
+
+  Choose(w->cmbInp[1], "R1");
+  EXPECT_EQ(1, w->CurrentReach());
+  EXPECT_EQ("100.", Text(w->txtInp[5]));
+  EXPECT_EQ((std::vector<std::string>{}), Items(w->cmbInp[1]));
+  Choose(w->cmbInp[1], "R5");
+  EXPECT_EQ(2, w->CurrentReach());
+  EXPECT_EQ((std::vector<std::string>{"R5"}), Items(w->cmbInp[1]));
+}
+
 TEST_F(ReachWindow, AnotherRecordWindowLeavesTheReachesAlone) {
   frmReaches* w = Open();
   ASSERT_NE(nullptr, w);
