@@ -263,8 +263,11 @@ TEST_F(Workflow, NewFileBuiltInTheWindowsIsSavedAndReopenedWhole) {
     reopen();
     std::map<int, std::string> after = sections();
     // LOCAL LAND USE aside, which the save rebuilds.
-    for (const SectionRow& r : kSections)
-      if (r.section != kCurveNum) EXPECT_EQ(before[r.section], after[r.section]) << r.title;
+    for (const SectionRow& r : kSections) {
+      if (r.section != kCurveNum) {
+        EXPECT_EQ(before[r.section], after[r.section]) << r.title;
+      }
+    }
     save();
     EXPECT_EQ(first, ReadFileBytes(saved));
   }

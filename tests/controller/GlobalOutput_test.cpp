@@ -32,7 +32,9 @@ TEST(GlobalOutput, RecordIsBuiltFieldByField) {
   // boxes and the reader take no more than the columns, and the field step stops on one.
   GlobalOutput wide;
   wide.minimumFlow = "0.000123456789";
-  if (kProgramChecks) EXPECT_DEATH(GlobalOutputRecord(wide), "wider than its columns");
+  if (kProgramChecks) {
+    EXPECT_DEATH(GlobalOutputRecord(wide), "wider than its columns");
+  }
 }
 
 TEST(GlobalOutput, WritesTheSectionOrEmptiesIt) {
