@@ -87,14 +87,14 @@ std::string LandAreaLine(const LandUseRow& row) {
   PutField(line, {0, 0, FieldKind::Identifier, {}, kKeywordCols}, kLandAreaKeyword);
   for (const LandUseColumn& c : kLandAreaLine) {
     const std::string& text = row.*c.member;
-    PutField(line, c.spec, c.spec.kind == FieldKind::Real ? TrimmedView(text) : std::string_view(text));
+    PutField(line, c.column, c.column.kind == FieldKind::Real ? TrimmedView(text) : std::string_view(text));
   }
   return line;
 }
 
 LandUseRow ReadLandAreaLine(const std::string& line) {
   LandUseRow row;
-  for (const LandUseColumn& c : kLandAreaLine) row.*c.member = ColumnValue(line, c.spec.cols);
+  for (const LandUseColumn& c : kLandAreaLine) row.*c.member = ColumnValue(line, c.column.cols);
   return row;
 }
 

@@ -311,7 +311,7 @@ struct LandUseRow {
 // they stand, the area trimmed, as a number; all three are read trimmed.
 struct LandUseColumn {
   std::string LandUseRow::*member;
-  FieldSpec spec;  // its kind and columns on the line
+  FieldSpec column;  // its kind and columns on the line
 };
 inline constexpr LandUseColumn kLandAreaLine[] = {
     {&LandUseRow::name, {0, 0, FieldKind::Identifier, kLandAreaKeyword, {31, 65}}},

@@ -144,7 +144,7 @@ TEST(SubAreaSection, EveryFieldOfEveryLineComesBackTypedAlone) {
                                      {F::Channel1Slope, F::Channel1N},
                                      {F::Channel2Slope, F::Channel2N}};
   struct Row {
-    FieldSpec spec;
+    FieldSpec row;
     int readInto;
     std::optional<SubAreaDetail> owner;
   };
@@ -157,12 +157,12 @@ TEST(SubAreaSection, EveryFieldOfEveryLineComesBackTypedAlone) {
       for (size_t j = 0; j < form.size(); ++j) rows.push_back({form[j], firstForm[j].field, l.owner});
   }
   for (const Row& r : rows) {
-    SCOPED_TRACE("field " + std::to_string(r.spec.field));
-    const std::string value = r.spec.kind == FieldKind::Real ? "1.5" : r.spec.kind == FieldKind::Code ? "Y" : "R1";
+    SCOPED_TRACE("field " + std::to_string(r.row.field));
+    const std::string value = r.row.kind == FieldKind::Real ? "1.5" : r.row.kind == FieldKind::Code ? "Y" : "R1";
     SubAreaTable held;
     const int i = held.Append("A");
-    held.SetField(r.spec.field, i, value);
-    if (keptBy.count(r.spec.field)) held.SetField(keptBy.at(r.spec.field), i, "2.5");
+    held.SetField(r.row.field, i, value);
+    if (keptBy.count(r.row.field)) held.SetField(keptBy.at(r.row.field), i, "2.5");
     TempFolder dir;
     const std::string path = dir / "~SubArea.tmp";
     ASSERT_TRUE(held.Write(path));
