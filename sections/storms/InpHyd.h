@@ -3,17 +3,17 @@
 // (sections/storms/SeriesLines.h).
 //
 //   InputHydrographRecord: columns 1-10 blank, then the ten-column fields of kInpHydFieldTable
-//   in their columns, the numbers with their decimal point unless blank; the line ends with the
-//   last field's columns, blank ones too.
+//   in their columns.
 //
-// The header line is padded to 40 columns and one empty line follows the last hydrograph. Only
-// hydrographs with at least two flows are written; a section with none is an empty file. When
-// the last flow is above 0 the writer closes the hydrograph with a flow "0." in the file only.
+// The header line is padded to 40 columns. When the last flow is above 0 the writer closes the
+// hydrograph with a flow "0." in the file only; the rest is the series codec's
+// (sections/storms/SeriesSection.h).
 #pragma once
 #include <iterator>
 #include <string>
 
 #include "sections/storms/SeriesLines.h"
+#include "sections/storms/SeriesSection.h"
 #include "toolkit/FieldCheck.h"
 #include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
@@ -72,23 +72,21 @@ constexpr int kHydFields = HighestField(kInpHydRecordFields);
 constexpr const char* kInpHydHeader = SectionHeader(kInpHyd);
 constexpr int kInpHydHeaderWidth = 40;
 
-// Reads the section into the store, reset to kHydFields fields and one column. The first line is
-// the header whatever it holds. A line with text in columns 11-20 starts a hydrograph (its
-// fields trimmed, blank where a short line ends); a value line adds its flows to the last
-// hydrograph; flows before the first hydrograph belong to none and are dropped; blank lines
-// are passed over. A missing or empty file gives no hydrograph.
-void ReadInpHydSection(const std::string& path, RecordStore& store);
+// The section's lines, read and written by the series codec (sections/storms/SeriesSection.h):
+// its flows closed with "0." in the file when the last is above 0.
+inline constexpr SeriesLayout kInpHydLayout{
+    .header = kInpHydHeader, .headerWidth = kInpHydHeaderWidth, .table = kInpHydFieldTable, .closeWithZero = true};
 
-// The record line of hydrograph k.
-std::string InputHydrographRecordLine(const RecordStore& store, int k);
-
-// True when hydrograph k reaches the file: it has an identifier and at least two flows.
-bool InputHydrographWritten(const RecordStore& store, int k);
-
-// Rewrites the section file: the header, every hydrograph that is written with its flow lines,
-// and one empty line; an empty file when none is written. False when the file could not be
-// written (it then keeps its content).
-bool WriteInpHydSection(const std::string& path, const RecordStore& store);
+inline void ReadInpHydSection(const std::string& path, RecordStore& store) {
+  ReadSeriesSection(path, kInpHydLayout, store);
+}
+inline std::string InputHydrographRecordLine(const RecordStore& store, int k) {
+  return SeriesRecordLine(kInpHydLayout, store, k);
+}
+inline bool InputHydrographWritten(const RecordStore& store, int k) { return SeriesRecordWritten(store, k); }
+inline bool WriteInpHydSection(const std::string& path, const RecordStore& store) {
+  return WriteSeriesSection(path, kInpHydLayout, store);
+}
 
 // The check of the entry of a record line's field other than the identifier; `selected` says
 // whether a hydrograph is chosen. The reach is required, the storm may be blank; a number is

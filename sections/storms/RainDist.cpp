@@ -13,62 +13,6 @@
 
 namespace syl {
 
-namespace {
-
-// A line with text in these columns starts a table.
-constexpr Columns kTableNameCols = FindField(kRainTableRecordFields, RainField::Identifier)->cols;
-
-}  // namespace
-
-void ReadRainDistSection(const std::string& path, RecordStore& store) {
-  store.Reset(kRainFields, 1);
-  std::array<std::string, kRainFields + 1> fields;
-  ForEachRecordLine(path, [&](const std::string& line) {
-    if (!IsBlankLine(ColumnText(line, kTableNameCols))) {
-      for (const FieldSpec& f : kRainTableRecordFields) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
-      store.AddRecord(fields);
-    } else if (IsSeriesValueLine(line)) {
-      AppendSeriesValues(line, store, store.RecCount());
-    }
-  });
-}
-
-std::string RainTableRecordLine(const RecordStore& s, int k) {
-  std::string line;
-  for (const FieldSpec& f : kRainTableRecordFields) PutField(line, f, s.Field(f.field, k));
-  return line;
-}
-
-bool RainTableWritten(const RecordStore& s, int k) {
-  if (IsBlankText(s.Field(RainField::Identifier, k))) return false;
-  int first = s.RecFirstRow(k);
-  if (first < 1 || first >= s.RecLastRow(k)) return false;
-  int n = 0;
-  for (int i = first; i <= s.RecLastRow(k) && n < 2; ++i)
-    if (!IsBlankText(s.EntryAt(1, i))) ++n;
-  return n >= 2;
-}
-
-bool WriteRainDistSection(const std::string& path, const RecordStore& s) {
-  ReplacingWriter out(path);
-  if (!out.isOpen()) return false;
-  bool any = false;
-  auto line = [&](const std::string& text) { out.line(text); };
-  for (int k = 1; k <= s.RecCount(); ++k) {
-    if (!RainTableWritten(s, k)) continue;
-    if (!any) {
-      std::string header;
-      AddField(header, kRainDistHeader, kRainDistHeaderWidth, false);
-      out.line(header);
-      any = true;
-    }
-    out.line(RainTableRecordLine(s, k));
-    WriteSeriesValueLines(SeriesValues(s, k), line);
-  }
-  if (any) out.line("");
-  return out.commit();
-}
-
 const std::array<RainTableName, 48> DesignRainTableNames{{
     {"Type I", "Type I", "TYPE I"},
     {"Type IA", "Type IA", "TYPE IA"},

@@ -2,11 +2,10 @@
 // its accumulated-rainfall ordinates as series value lines (sections/storms/SeriesLines.h).
 //
 //   RainTableRecord: columns 1-10 blank, then the fields of kRainTableFieldTable in their
-//   columns, the time increment with its decimal point; the line ends with the last field's
-//   columns, blank ones too.
+//   columns.
 //
-// The header line is padded to 50 columns; one empty line follows the last table. Only tables
-// with at least two values are written; a section with none is an empty file.
+// The header line is padded to 50 columns; the rest is the series codec's
+// (sections/storms/SeriesSection.h).
 #pragma once
 #include <array>
 #include <iterator>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "sections/storms/SeriesLines.h"
+#include "sections/storms/SeriesSection.h"
 #include "toolkit/FieldCheck.h"
 #include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
@@ -58,23 +58,20 @@ constexpr int kRainFields = HighestField(kRainTableRecordFields);
 constexpr const char* kRainDistHeader = SectionHeader(kRainDist);
 constexpr int kRainDistHeaderWidth = 50;
 
-// Reads the section into the store, reset to kRainFields fields and one column. The first line
-// is the header whatever it holds. A line with text in columns 11-20 starts a table (its fields
-// trimmed); a value line adds its values to the last table; value lines before
-// the first table belong to none and are dropped; blank lines are passed over. A missing or
-// empty file gives no table.
-void ReadRainDistSection(const std::string& path, RecordStore& store);
+// The section's lines, read and written by the series codec (sections/storms/SeriesSection.h).
+inline constexpr SeriesLayout kRainDistLayout{
+    .header = kRainDistHeader, .headerWidth = kRainDistHeaderWidth, .table = kRainTableFieldTable};
 
-// The record line of table k.
-std::string RainTableRecordLine(const RecordStore& store, int k);
-
-// True when table k reaches the file: it has a name and at least two values.
-bool RainTableWritten(const RecordStore& store, int k);
-
-// Rewrites the section file: the header, every table that is written with its value lines and
-// one empty line; an empty file when no table is written. False when the file could not be
-// written (it then keeps its content).
-bool WriteRainDistSection(const std::string& path, const RecordStore& store);
+inline void ReadRainDistSection(const std::string& path, RecordStore& store) {
+  ReadSeriesSection(path, kRainDistLayout, store);
+}
+inline std::string RainTableRecordLine(const RecordStore& store, int k) {
+  return SeriesRecordLine(kRainDistLayout, store, k);
+}
+inline bool RainTableWritten(const RecordStore& store, int k) { return SeriesRecordWritten(store, k); }
+inline bool WriteRainDistSection(const std::string& path, const RecordStore& store) {
+  return WriteSeriesSection(path, kRainDistLayout, store);
+}
 
 // A standard rain table of the stability/freeboard storms as their combos show it, as that
 // section stores it, and the other name under which it may be typed.

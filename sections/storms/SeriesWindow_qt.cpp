@@ -31,7 +31,8 @@ SeriesWindow::SeriesWindow(const char* objectName, int section, const char* capt
 }
 
 std::vector<QPushButton*> SeriesWindow::addActionButtons(
-    QVBoxLayout* outer, QLayout* fields, int width, std::initializer_list<std::pair<const char*, const char*>> buttons) {
+    QVBoxLayout* outer, QLayout* fields, int width, std::initializer_list<std::pair<const char*, const char*>> buttons,
+    bool plot) {
   auto* top = new QHBoxLayout;
   top->addLayout(fields);
   top->addStretch();
@@ -39,8 +40,10 @@ std::vector<QPushButton*> SeriesWindow::addActionButtons(
   std::vector<QPushButton*> made;
   for (const auto& [name, caption] : buttons)
     made.push_back(SeriesGridView::MakeActionButton(this, column, name, caption, width));
-  CmdPlot = SeriesGridView::MakeActionButton(this, column, "CmdPlot", "Display Data", width);
-  connect(CmdPlot, &QPushButton::clicked, this, [this] { CmdPlot_Click(); });
+  if (plot) {
+    CmdPlot = SeriesGridView::MakeActionButton(this, column, "CmdPlot", "Display Data", width);
+    connect(CmdPlot, &QPushButton::clicked, this, [this] { CmdPlot_Click(); });
+  }
   column->addStretch();
   top->addLayout(column);
   outer->addLayout(top);
@@ -118,25 +121,47 @@ void SeriesWindow::mnuDelInsItem_Click(int index) {
 }
 
 RecordSeriesWindow::RecordSeriesWindow(const char* objectName, int section, const char* caption,
-                                       const char* helpCode, int plotType, const RecordSection& records,
-                                       QWidget* parent)
-    : SeriesWindow(objectName, section, caption, helpCode, plotType, parent),
+                                       const char* helpCode, const SeriesWindowSetup& setup, QWidget* parent)
+    : SeriesWindow(objectName, section, caption, helpCode, setup.plotType, parent),
       title_(caption),
-      records_(records),
-      entries_(SeriesRecordRows(records.table)) {}
-
-void RecordSeriesWindow::cmbInp_GotFocus(int index) { cmbInp[index]->enter(); }
-
-void RecordSeriesWindow::CmdPlot_Click() {
-  MSFlexGrid1->setFocus(Qt::OtherFocusReason);
-  plotRecord(selectedRecord(), "None Selected");
+      setup_(setup),
+      entries_(setup.layout->recordRows()) {
+  buildFrame();
 }
 
-void RecordSeriesWindow::addEntryRows(QGridLayout* fields, std::span<const FieldCaption> captions,
-                                      const char* widestUnit) {
+void RecordSeriesWindow::buildFrame() {
+  QVBoxLayout* outer = beginFrame(setup_.heading);
+
+  auto* fields = new QGridLayout;
+  fields->setHorizontalSpacing(8);
+  fields->setVerticalSpacing(setup_.entrySpacing);
+  addEntryRows(fields);
+  // Display Data is hidden until a record can be plotted.
+  cmdDelCur = addActionButtons(outer, fields, 170, {{"cmdDelCur", setup_.del.caption}},
+                               setup_.plotType != kNoSeriesPlot)
+                  .front();
+
+  auto* heading = new QHBoxLayout;
+  addValuesCaption(heading);
+  valuesNote_ = new QLabel(setup_.valuesNote, this);
+  valuesNote_->setObjectName(setup_.valuesNoteName);
+  heading->addWidget(valuesNote_);
+  heading->addStretch();
+  outer->addLayout(heading);
+
+  Label4.add(0, addSeriesGrid(outer, {.noteName = "Label4_0",
+                                      .note = setup_.gridNote,
+                                      .rows = setup_.gridRows,
+                                      .separatorFirst = false,
+                                      .cancelCaption = setup_.cancelCaption,
+                                      .acceptCaption = setup_.acceptCaption}));
+  routeRecordControls();
+}
+
+void RecordSeriesWindow::addEntryRows(QGridLayout* fields) {
   int row = 0;
   for (const FieldSpec& f : entries_) {
-    fields->addWidget(addInputLabel(f.box, CaptionOf(captions, f.field)), row, 0);
+    fields->addWidget(addInputLabel(f.box, CaptionOf(setup_.captions, f.field)), row, 0);
     if (f.kind == FieldKind::Identifier) {
       auto* list = cmbInp.add(f.box, new IdentifierBox(this, QString("cmbInp_%1").arg(f.box), TypedLength(f)));
       list->setFixedWidth(DigitsWidth(list, 10) + 24);
@@ -148,7 +173,7 @@ void RecordSeriesWindow::addEntryRows(QGridLayout* fields, std::span<const Field
       SetBackColor(box, Colour::White);
       fields->addWidget(box, row, 1, Qt::AlignLeft);
       // A fixed unit stands from the start: with no widest unit given, it sizes its label.
-      QLabel* unit = addUnitLabel(f.box, widestUnit);
+      QLabel* unit = addUnitLabel(f.box, setup_.widestUnit);
       unit->setText(ToQ(f.fixedUnit));
       fields->addWidget(unit, row, 2);
     }
@@ -156,15 +181,67 @@ void RecordSeriesWindow::addEntryRows(QGridLayout* fields, std::span<const Field
   }
 }
 
-void RecordSeriesWindow::addValuesCaption(QBoxLayout* heading, std::span<const FieldCaption> captions,
-                                          const char* widestUnit) {
-  const FieldSpec& f = SeriesValuesRow(records_.table);
-  heading->addWidget(addInputLabel(f.box, CaptionOf(captions, f.field)));
+void RecordSeriesWindow::addValuesCaption(QBoxLayout* heading) {
+  const FieldSpec& f = SeriesValuesRow(setup_.layout->table);
+  heading->addWidget(addInputLabel(f.box, CaptionOf(setup_.captions, f.field)));
   if (HasUnit(f)) {
-    QLabel* unit = addUnitLabel(f.box, widestUnit);
+    QLabel* unit = addUnitLabel(f.box, setup_.widestUnit);
     unit->setText(ToQ(f.fixedUnit));
     heading->addWidget(unit);
   }
+}
+
+void RecordSeriesWindow::routeRecordControls() {
+  std::vector<QWidget*> order;
+  for (const FieldSpec& f : entries_) order.push_back(entry(f.box));
+  order.push_back(MSFlexGrid1);
+  setTabChain(order);
+  connect(cmdDelCur, &QPushButton::clicked, this, [this] { cmdDelCur_Click(); });
+  RouteEntryBoxes(this, router());
+  routeSeriesGrid();
+  finishFrame();
+}
+
+void RecordSeriesWindow::Form_Load() {
+  loadFrame();
+  resetSeries(setup_.ascending, kNoSeriesMax);
+  Selected = 0;
+  showFieldUnits(setup_.layout->table);
+  LastInput = 0;
+  Accepting = false;
+  series_->clear();
+  ReadSeriesSection(sectionFile(), *setup_.layout, store_);
+  store_.RecCurrent = 0;
+  g_.GridRow = 0;
+  g_.GridCol = 0;
+
+  IdentifierBox* box = cmbInp[kIdentifierBox];
+  NameList names;
+  setup_.loadList(names);
+  box->setList(std::move(names));
+  for (const SeriesList& l : setup_.lists) {
+    NameList list;
+    l.load(list);
+    cmbInp[FindField(entries_, l.field)->box]->setList(std::move(list));
+  }
+  if (setup_.chooseLoneName && box->count() == 1) {
+    box->setAccepted(FromQ(box->itemText(0)));
+    cmbInp_LostFocus(kIdentifierBox);
+  }
+  g_.GridBusy = false;
+  ShowPlotButton();
+}
+
+void RecordSeriesWindow::cmbInp_GotFocus(int index) { cmbInp[index]->enter(); }
+
+void RecordSeriesWindow::ShowPlotButton() {
+  if (!CmdPlot) return;
+  CmdPlot->setVisible(ValueCount > 2 && LeadingNumber(entryText(FindField(entries_, setup_.plotField)->box)) > 0);
+}
+
+void RecordSeriesWindow::CmdPlot_Click() {
+  MSFlexGrid1->setFocus(Qt::OtherFocusReason);
+  plotRecord(Selected, "None Selected");
 }
 
 void RecordSeriesWindow::advanceEntry(int index, int& keyAscii) {
@@ -187,67 +264,212 @@ void RecordSeriesWindow::advanceEntry(int index, int& keyAscii) {
   ShowPlotButton();
 }
 
-void RecordSeriesWindow::addRecordGrid(QVBoxLayout* outer, const char* note, int rows, const char* cancelCaption,
-                                       const char* acceptCaption) {
-  Label4.add(0, addSeriesGrid(outer, {.noteName = "Label4_0",
-                                      .note = note,
-                                      .rows = rows,
-                                      .separatorFirst = false,
-                                      .cancelCaption = cancelCaption,
-                                      .acceptCaption = acceptCaption}));
+void RecordSeriesWindow::fillEntries(const std::function<std::string(const FieldSpec&)>& text) {
+  for (const FieldSpec& f : entries_) {
+    if (f.field == kIdentifierField) continue;
+    setEntryText(f.box, text(f));
+    paintEntry(f.box, Colour::White);
+  }
 }
 
-void RecordSeriesWindow::routeRecordControls() {
-  std::vector<QWidget*> order;
-  for (const FieldSpec& f : entries_) order.push_back(entry(f.box));
-  order.push_back(MSFlexGrid1);
-  setTabChain(order);
-  connect(cmdDelCur, &QPushButton::clicked, this, [this] { cmdDelCur_Click(); });
-  RouteEntryBoxes(this, router());
-  routeSeriesGrid();
-  finishFrame();
+void RecordSeriesWindow::showRecord(int k) {
+  fillEntries([&](const FieldSpec& f) { return std::string(store_.Field(f.field, k)); });
+  if (store_.RecFirstRow(k) > 0 && store_.RecLastRow(k) >= store_.RecFirstRow(k))
+    series_->show(store_, k);
+  else if (setup_.emptyRecordStartsAnew)
+    startRecord(cmbInp[kIdentifierBox]->text());
+  else
+    series_->startAtZero(setup_.newRecordCells);
+  ShowPlotButton();
 }
 
-void RecordSeriesWindow::loadRecords() {
-  showFieldUnits(records_.table);
-  LastInput = 0;
-  Accepting = false;
+void RecordSeriesWindow::startRecord(const std::string& name) {
+  // The record holds the name it was started with: an identifier the writer writes.
+  if (Selected > 0)
+    store_.SetField(kIdentifierField, Selected, setup_.identifier == SeriesIdentifier::Trimmed ? Trim(name) : name);
+  fillEntries([](const FieldSpec&) { return std::string(); });
+  series_->startAtZero(setup_.newRecordCells);
+  if (CmdPlot) CmdPlot->setVisible(false);
+}
+
+void RecordSeriesWindow::storeRecord() {
+  const int k = store_.RecCurrent;
+  if (k > 0 && k <= store_.RecCount()) {
+    if (setup_.identifier == SeriesIdentifier::AsTyped) {
+      // A blank name never replaces a record's name: it would be written as a value line.
+      const std::string name = cmbInp[kIdentifierBox]->accepted();
+      if (!IsBlankText(name)) store_.SetField(kIdentifierField, k, name);
+    }
+    for (const FieldSpec& f : entries_)
+      if (f.field != kIdentifierField) store_.SetField(f.field, k, entryText(f.box));
+    // Without storesShortSeries a grid cut down to one value is stored too, so that the earlier
+    // values go; the lone first value of a new record is not.
+    if (setup_.storesShortSeries || ValueCount > 1 || (ValueCount == 1 && store_.RecFirstRow(k) > 0))
+      series_->store(store_);
+  }
+  store_.RecCurrent = Selected;
+}
+
+void RecordSeriesWindow::clearWindow() {
+  if (setup_.identifier == SeriesIdentifier::AsTyped) storeRecord();  // the record shown keeps its entries
   series_->clear();
-  records_.read(sectionFile(), store_);
+  fillEntries([](const FieldSpec&) { return std::string(" "); });
+  if (setup_.identifier == SeriesIdentifier::AsTyped) Selected = 0;
+  // Nothing of the cleared window is stored into the record shown before.
   store_.RecCurrent = 0;
-  g_.GridRow = 0;
-  g_.GridCol = 0;
 }
 
-void RecordSeriesWindow::chooseRecord(const std::string& name, int& selected, const std::function<void(int)>& show,
-                                      const std::function<void()>& start, const std::function<void()>& none) {
-  // The record is selected before the window shows or starts it.
-  const auto showFound = [&](int k) {
-    selected = k;
-    show(k);
-  };
+// The names the lists take: trimmed and cut to the box's length.
+static std::string ListEntry(const std::string& text) {
+  return Trim(text).substr(0, static_cast<size_t>(IdentifierBox::kIdentifierLength));
+}
+
+bool RecordSeriesWindow::checkIdentifier() {
+  IdentifierBox* box = cmbInp[kIdentifierBox];
+  if (setup_.identifier == SeriesIdentifier::Trimmed) {
+    if (Accepting && IsBlankText(box->accepted())) return false;
+    const std::string name = ListEntry(box->text());
+    EntryOk = !name.empty();
+    if (!EntryOk) clearWindow();
+    box->setAccepted(name);
+    if (EntryOk) paintEntry(kIdentifierBox, Colour::Cyan);
+  } else {
+    if (Accepting && IsBlankText(box->text())) return false;
+    // Cut to the field's width; the name is taken when the box is left.
+    const std::string name = box->text().substr(0, IdentifierBox::kIdentifierLength);
+    box->setEditText(ToQ(name));
+    EntryOk = !IsBlankText(name);
+    if (EntryOk)
+      box->setColour(Colour::Cyan);
+    else
+      clearWindow();
+  }
+  return true;
+}
+
+void RecordSeriesWindow::checkEntry(int& index) {
+  EntryOk = true;
+  const FieldSpec* f = entryField(index);
+  if (!f) return;
+  bool checked = true;
+  if (f->field == kIdentifierField) {
+    checked = checkIdentifier();
+  } else if (f->kind == FieldKind::Identifier) {
+    IdentifierBox* box = cmbInp[index];
+    checked = !Accepting || !IsBlankText(box->accepted());
+    if (checked) {
+      const std::string name = ListEntry(box->text());
+      const FieldCheck check = checkField(f->field, name, Selected > 0);
+      EntryOk = check.accepted;
+      box->setAccepted(name);
+      paintEntry(index, check.colour);
+    }
+  } else {
+    const std::string text = entryText(index);
+    checked = !Accepting || !IsBlankText(text);
+    if (checked) {
+      const FieldCheck check = checkField(f->field, text, Selected > 0);
+      EntryOk = check.accepted;
+      paintEntry(index, check.colour);
+    }
+  }
+  if (!checked && setup_.paintsPassedOver) paintEntry(index, Colour::Cyan);
+  if (!EntryOk) {
+    paintEntry(index, Colour::Red);
+    --index;
+  }
+  ShowPlotButton();
+}
+
+std::string RecordSeriesWindow::takeName() {
+  IdentifierBox* box = cmbInp[kIdentifierBox];
+  if (setup_.identifier == SeriesIdentifier::AsTyped) return box->leave();
+  const std::string name = ListEntry(box->text());
+  box->setEditText(ToQ(name));
+  return name;
+}
+
+void RecordSeriesWindow::chooseRecord(const std::string& name) {
+  IdentifierBox* box = cmbInp[kIdentifierBox];
   const auto startNew = [&] {
-    cmbInp[kIdentifierBox]->addToList(name);
-    selected = store_.AddRecord();
-    start();
-    return selected;
+    box->addToList(name);
+    Selected = store_.AddRecord();
+    startRecord(name);
+    return Selected;
   };
-  selected = FollowChoice(ChooseRecord(store_, kIdentifierField, name),
-                          {.show = showFound, .startNew = startNew, .none = none});
-  store_.RecCurrent = selected;
+  const auto none = [this] {
+    if (setup_.identifier != SeriesIdentifier::AsTyped) return;
+    series_->clear();
+    fillEntries([](const FieldSpec&) { return std::string(" "); });
+    Selected = 0;
+    store_.RecCurrent = 0;
+    ShowPlotButton();
+  };
+  Selected = FollowChoice(ChooseRecord(store_, kIdentifierField, name, setup_.choice),
+                          {.show =
+                               [this](int k) {
+                                 Selected = k;
+                                 showRecord(k);
+                               },
+                           .startNew = startNew,
+                           .none = none});
+  store_.RecCurrent = Selected;
 }
 
-void RecordSeriesWindow::deleteRecord(const std::string& question, const std::function<void()>& remove) {
+void RecordSeriesWindow::cmbInp_LostFocus(int index) {
+  if (index != kIdentifierBox) {
+    checkEntry(index);
+    return;
+  }
+  storeRecord();
+  const std::string name = takeName();
+  chooseRecord(name);
+  if (setup_.identifier == SeriesIdentifier::Trimmed) cmbInp[kIdentifierBox]->setAccepted(name);
+}
+
+void RecordSeriesWindow::txtInp_LostFocus(int index) {
+  LastInput = index;
+  if (setup_.checkOnLeave) checkEntry(index);
+}
+
+void RecordSeriesWindow::MSFlexGrid1_LostFocus() {
+  SeriesWindow::MSFlexGrid1_LostFocus();
+  if (setup_.plotOnGridLeave) ShowPlotButton();
+}
+
+void RecordSeriesWindow::cmdDelCur_Click() {
   storeRecord();
   IdentifierBox* box = cmbInp[kIdentifierBox];
+  const std::string question =
+      setup_.del.namesRecord ? setup_.del.question + Trim(box->text()) + "?" : std::string(setup_.del.question);
   if (!IsBlankText(box->text()) &&
       MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, title_) == MsgResult::Yes) {
-    box->removeShownFromList();
-    remove();
+    if (setup_.listOwnRecords) box->removeShownFromList();
+    const int k = Selected;
+    if (k > 0) {
+      // The record keeps its identifier without values: it is not written, and typing its
+      // identifier again starts it anew.
+      if (setup_.del.leavesFreeEntry)
+        store_.DeleteRecordRange(k);
+      else
+        store_.RemoveRecordEntries(k);
+      for (const FieldSpec& f : entries_)
+        if (f.field != kIdentifierField) store_.SetField(f.field, k, "");
+    }
+    Selected = 0;
+    for (const FieldSpec& f : entries_) setEntryText(f.box, "");
+    if (setup_.del.blankFirstCell)
+      series_->start(" ", 0);  // no values: a blank first cell, the entry at the second
+    else
+      series_->clear();
   }
   box->unselect();
   box->setFocus(Qt::OtherFocusReason);
   store_.RecCurrent = kNoRow;
+  if (setup_.del.hidesPlot && CmdPlot)
+    CmdPlot->setVisible(false);
+  else
+    ShowPlotButton();
 }
 
 bool RecordSeriesWindow::writeSection(const std::string& file) {
@@ -257,7 +479,7 @@ bool RecordSeriesWindow::writeSection(const std::string& file) {
     checkEntry(index);
   }
   storeRecord();
-  const bool written = records_.write(file, store_);
+  const bool written = WriteSeriesSection(file, *setup_.layout, store_);
   if (!written) Accepting = false;
   return written;
 }

@@ -12,26 +12,11 @@ class frmRainDist : public RecordSeriesWindow {
  public:
   explicit frmRainDist(QWidget* parent = nullptr);
 
-  // Reads "~RainDist.tmp" into the window's own record store and fills the identifier list;
-  // a list of one table shows that table.
-  void Form_Load() override;
-
-  // Removes a rain table's name from the identifier list (exact match) while the window is
-  // open; the storm window's Delete Storms calls it for the tables of the storms it deletes.
-  void RemoveRainTableName(const std::string& name);
-  // The same on the rainfall distribution window that is loaded, when one is.
+  // Removes a rain table's name from the identifier list (exact match) on the rainfall
+  // distribution window that is loaded, when one is; the storm window's Delete Storms calls it
+  // for the tables of the storms it deletes.
   static void RemoveFromLoadedWindow(const std::string& name);
 
-  // Stores the boxes and the grid into the table that is current.
-  void StoreRainTable();
-  void ShowRainTable(int k);
-  // Checks entry `index` (the identifier's list or a box, by its field's number); a refused
-  // entry lowers index by one.
-  void CheckRainEntry(int& index);
-  // Enter or Tab in a box: check, then on to the next entry; the key is consumed.
-  void RainEntryKeyPress(int index, int& keyAscii) { advanceEntry(index, keyAscii); }
-
-  int SelectedTable = 0;  // the table shown, 0 none
   const RecordStore& Tables() const { return store_; }
 
   // cmbInp and txtInp: the list and boxes of the fields of kRainTableFieldTable by their numbers
@@ -39,25 +24,10 @@ class frmRainDist : public RecordSeriesWindow {
   // its row (3).
   QLabel* Label3 = nullptr;
 
-  // Event handlers.
-  void cmbInp_LostFocus(int index) override;
-  // Leaving the grid also settles Display Data.
-  void MSFlexGrid1_LostFocus() override;
-  void cmdDelCur_Click() override;
-
  protected:
-  int selectedRecord() const override { return SelectedTable; }
-  void storeRecord() override { StoreRainTable(); }
-  void checkEntry(int& index) override { CheckRainEntry(index); }
-
- private:
-  void buildControls();
-  // Blanks the grid: every cell empty and white, no cell selected, nothing in use.
-  void ClearGrid();
-  // Display Data is offered for a table of more than two values and a time increment above 0.
-  void ShowPlotButton() override;
-  // The grid cleared and no table current: the display of a blank identifier.
-  void ClearDisplay();
+  // The time increment: without a chosen table any text is refused (a blank one accepted), with
+  // one its row's limits (CheckRainTableField).
+  FieldCheck checkField(int field, const std::string& text, bool chosen) const override;
 };
 
 }  // namespace syl

@@ -1,0 +1,60 @@
+#include "sections/storms/SeriesSection.h"
+
+#include <vector>
+
+#include "toolkit/FileOps.h"
+#include "toolkit/Globsubs.h"
+#include "toolkit/Numbers.h"
+#include "toolkit/SectionColumns.h"
+#include "toolkit/SectionFile.h"
+
+namespace syl {
+
+void ReadSeriesSection(const std::string& path, const SeriesLayout& layout, RecordStore& store) {
+  store.Reset(layout.fields(), 1);
+  std::vector<std::string> fields(static_cast<size_t>(layout.fields()) + 1);
+  ForEachRecordLine(path, [&](const std::string& line) {
+    if (IsMainLine(line)) {
+      for (const FieldSpec& f : layout.recordRows()) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
+      store.AddRecord(fields);
+    } else if (IsSeriesValueLine(line)) {
+      AppendSeriesValues(line, store, store.RecCount());
+    }
+  });
+}
+
+std::string SeriesRecordLine(const SeriesLayout& layout, const RecordStore& s, int k) {
+  std::string line;
+  for (const FieldSpec& f : layout.recordRows()) PutField(line, f, s.Field(f.field, k));
+  return line;
+}
+
+bool SeriesRecordWritten(const RecordStore& s, int k) {
+  if (IsBlankText(s.Field(1, k))) return false;
+  const int first = s.RecFirstRow(k);
+  if (first < 1 || first >= s.RecLastRow(k)) return false;
+  return WrittenValueCount(SeriesValues(s, k)) >= 2;
+}
+
+bool WriteSeriesSection(const std::string& path, const SeriesLayout& layout, const RecordStore& s) {
+  ReplacingWriter out(path);
+  if (!out.isOpen()) return false;
+  bool any = false;
+  auto line = [&](const std::string& text) { out.line(text); };
+  for (int k = 1; k <= s.RecCount(); ++k) {
+    if (!SeriesRecordWritten(s, k)) continue;
+    if (!any) {
+      std::string header;
+      AddField(header, layout.header, layout.headerWidth, false);
+      out.line(header);
+      any = true;
+    }
+    out.line(SeriesRecordLine(layout, s, k));
+    const std::vector<std::string> values = SeriesValues(s, k);
+    WriteSeriesValueLines(values, line, layout.closeWithZero && EndsAboveZero(values) ? "0." : "");
+  }
+  if (any) out.line("");
+  return out.commit();
+}
+
+}  // namespace syl
