@@ -74,8 +74,8 @@ struct RatingLayout {
 // Whether a rating section's field table is as RatingLayout and the rating windows take it: its
 // fields numbered 1, 2, ... each once (a new field one above the highest, so that no other field,
 // box or help entry moves), the identifier first as field and box 1, then the record line's fields
-// in any columns, then the rating line's values in their table columns 1, 2, ..., their boxes
-// numbered on from the first's (grid column c shows box first + c - 1).
+// in any columns of kRecordLineRoom (11-80), then the rating line's values in their table columns
+// 1, 2, ..., their boxes numbered on from the first's (grid column c shows box first + c - 1).
 template <size_t N>
 constexpr bool RatingFieldsInOrder(const FieldSpec (&table)[N]) {
   if (!FieldsInOrder(table, FieldNumbering::OnceEach)) return false;
@@ -85,6 +85,7 @@ constexpr bool RatingFieldsInOrder(const FieldSpec (&table)[N]) {
   for (const FieldSpec& f : table) {
     if (IsRecordLineField(f)) {
       if (column > 0) return false;  // a record field after a rating value
+      if (f.cols.first < kRecordLineRoom.first || f.cols.last > kRecordLineRoom.last) return false;
       continue;
     }
     if (++column == 1) firstBox = f.box;

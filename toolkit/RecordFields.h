@@ -128,10 +128,33 @@ constexpr int BoxBefore(RecordFields rows, int box) {
 
 // Whether every field that a box or list box shows (not a code group, not a field no control
 // holds) has the field's number as its box's: then one number names the field's box, caption,
-// unit label, help entry and limits. A check for a table's static_assert.
+// unit label, help entry and limits. A code field's box is its code group's number, which no
+// other code field of the table has: two fields of one group would store each other's code.
+// A check for a table's static_assert.
 constexpr bool BoxesAreFields(RecordFields table) {
-  for (const FieldSpec& f : table)
+  for (size_t i = 0; i < table.size(); ++i) {
+    const FieldSpec& f = table[i];
     if (f.kind != FieldKind::Code && f.box != 0 && f.box != f.field) return false;
+    if (f.kind != FieldKind::Code || f.box == 0) continue;
+    for (size_t j = i + 1; j < table.size(); ++j)
+      if (table[j].kind == FieldKind::Code && table[j].box == f.box) return false;
+  }
+  return true;
+}
+
+// Where a record line's fields may stand: columns 1-10 stay blank (text there is taken for a
+// section header when the file is opened), and the model program reads no column after 80. A
+// sub-record line's fields follow its keyword (kKeywordCols).
+inline constexpr Columns kRecordLineRoom{11, 80};
+inline constexpr Columns kSubRecordLineRoom{kKeywordCols.last + 1, 80};
+
+// Whether every row of `rows` stands within its line's room: kRecordLineRoom on the record line
+// (`line` empty), kSubRecordLineRoom on a sub-record line. A check for a table's static_assert.
+constexpr bool FieldsWithinTheirLines(RecordFields rows) {
+  for (const FieldSpec& f : rows) {
+    const Columns room = f.line.empty() ? kRecordLineRoom : kSubRecordLineRoom;
+    if (f.cols.first < room.first || f.cols.last > room.last) return false;
+  }
   return true;
 }
 

@@ -2,8 +2,9 @@
 // temporary file, its place in the saved file, how its writers end it and how the section list
 // shows it. Everything else that goes by section (the temporary file, title and header by
 // number, the list's rows, the save order, the closing line of a section) is made from that table
-// at compile time. The build checks that every section number has one row and that titles and
-// files are distinct; tests/toolkit/Sections_test.cpp checks the rest of each row.
+// at compile time. The build checks that every section number has one row, that titles and
+// files are distinct and that each save place is taken once; tests/toolkit/Sections_test.cpp
+// checks the rest of each row.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -141,12 +142,26 @@ constexpr bool TitlesAndTempFilesDistinct() {
   return true;
 }
 
+// The save writes the sections by their places, 0 to the count of sections - 1: a place given
+// twice would leave another empty and drop a section from every saved file.
+constexpr bool SavePlacesOnceEach() {
+  for (size_t place = 0; place < kSectionCount; ++place) {
+    int rows = 0;
+    for (const SectionRow& r : kSections) rows += r.savePlace == static_cast<int>(place);
+    if (rows != 1) return false;
+  }
+  return true;
+}
+
 }  // namespace section_table
 
 static_assert(section_table::EverySectionNumberHasOneRow(),
               "kSections: every section number from 1 to kSectionEnd - 1 needs exactly one row");
 static_assert(section_table::TitlesAndTempFilesDistinct(),
               "kSections: two sections have the same title (letter case aside) or temporary file, or one takes kFileName's");
+static_assert(section_table::SavePlacesOnceEach(),
+              "kSections: the save places are 0 to the count of sections - 1, each once; a section without "
+              "one of its own is left out of the saved file");
 
 // The row of a section number, or nullptr.
 constexpr const SectionRow* FindSection(int section) {

@@ -81,7 +81,10 @@ inline constexpr FieldSpec kReachFieldTable[] = {
 };
 static_assert(FieldsInOrder(kReachFieldTable, FieldNumbering::OnceEach),
               "the reach's fields are 1, 2, ... each once and keep to their columns");
-static_assert(BoxesAreFields(kReachFieldTable), "a reach field's box has the field's number");
+static_assert(BoxesAreFields(kReachFieldTable),
+              "a reach field's box has the field's number; a code field's is a code group no other code field has");
+static_assert(FieldsWithinTheirLines(kReachFieldTable),
+              "a reach field stands in columns 11-80 of the record line or 31-80 of a sub-record line");
 constexpr int kReachFields = static_cast<int>(std::size(kReachFieldTable));
 // The boxes of the reach window the user types or chooses in, in the order Enter and Tab go
 // through them: the table's.

@@ -127,7 +127,10 @@ inline constexpr FieldSpec kSubAreaFieldTable[] = {
     {SubAreaField::FourthCode, 4, FieldKind::Code, {}, {74, 74}, nullptr, nullptr, false},
     {SubAreaField::HydrographFileCode, 5, FieldKind::Code, {}, {75, 75}},
 };
-static_assert(BoxesAreFields(kSubAreaFieldTable), "a sub-area field's box has the field's number");
+static_assert(BoxesAreFields(kSubAreaFieldTable),
+              "a sub-area field's box has the field's number; a code field's is a code group no other code field has");
+static_assert(FieldsWithinTheirLines(kSubAreaFieldTable),
+              "a sub-area field stands in columns 11-80 of the record line or 31-80 of the CN ADJUST line");
 
 // The record line's fields.
 inline constexpr auto kSubAreaRecordFields =

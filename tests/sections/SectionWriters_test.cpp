@@ -1,6 +1,8 @@
 // Every writer of every section ends the section's temporary file as the section's row says: the
 // open keeps or drops a blank last line by that row, so a writer that ends otherwise loses or
-// adds a line from save to save.
+// adds a line from save to save. And what it writes comes back, byte for byte, from a saved file
+// opened again: a header the open does not know (a text of the codec's own rather than its
+// section row's) loses the whole section.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +11,7 @@
 
 #include "controller/GlobalOutput.h"
 #include "controller/Identifier.h"
+#include "controller/InputFile.h"
 #include "controller/LocalLandUse.h"
 #include "controller/RainfallData.h"
 #include "controller/StandardLists.h"
@@ -60,6 +63,19 @@ std::vector<std::string> LinesOf(const std::string& bytes) {
 }
 
 bool Blank(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; }
+
+// The temporary file of `section` after the session is saved to `saved` and that file opened
+// again; each message of the open is a failure.
+std::string SavedAndReopened(Section section, const std::string& saved) {
+  Session& s = session();
+  s.InputFileName = saved;
+  if (!SaveInputFile(s)) {
+    ADD_FAILURE() << "not saved";
+    return {};
+  }
+  OpenInputFile(s, [](const std::string& text, const std::string&) { ADD_FAILURE() << "the open says: " << text; });
+  return ReadFileBytes(s.TempFile[section]);
+}
 
 }  // namespace
 
@@ -175,11 +191,15 @@ TEST(SectionWriters, EveryWriterEndsItsSectionAsItsRowSays) {
         ADD_FAILURE() << "not written";
         continue;
       }
-      const std::vector<std::string> lines = LinesOf(ReadFileBytes(file));
+      const std::string written = ReadFileBytes(file);
+      const std::vector<std::string> lines = LinesOf(written);
       if (lines.size() < 2) {
         ADD_FAILURE() << "no header and record, each ended by CR LF";
         continue;
       }
+      EXPECT_EQ(written, SavedAndReopened(r.section, dir.path() + "saved.inp"))
+          << "the section as written, then as a saved file opened again gives it back (header \"" << lines.front()
+          << "\"; the open knows \"" << SectionHeader(r.section) << "\")";
       const std::string& last = lines.back();
       if (r.closing == ClosingLine::Fixed) {
         // Blank lines are the section's own, blank in full; an empty one would be the save's.

@@ -72,6 +72,12 @@ const Given& FirstGiven(const std::string& path, const Given& mine) {
   return given.try_emplace(path, mine).first->second;
 }
 
+// Whether a fixture file stands at `path`.
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
 }  // namespace
 
 bool RefreshingGolden() {
@@ -79,18 +85,34 @@ bool RefreshingGolden() {
   return v && std::strcmp(v, "1") == 0;
 }
 
-std::string ExpectedBytes(const std::string& fixture) { return syl::ReadFileBytes(FixturePath(fixture)); }
+std::string ExpectedBytes(const std::string& fixture) {
+  const std::string path = FixturePath(fixture);
+  if (!Exists(path)) ADD_FAILURE() << "expected output " << fixture << " does not exist";
+  return syl::ReadFileBytes(path);
+}
 
 Golden Golden::Check(const std::string& fixture, std::string actual, const char* file, int line) {
   Golden g;
   g.fixture = fixture;
   const std::string path = FixturePath(fixture);
+  const bool missing = !Exists(path);
   g.expected = syl::ReadFileBytes(path);
   g.actual = std::move(actual);
-  if (!RefreshingGolden()) return g;
-
-  if (!IsExpectedOutput(fixture)) {
-    g.note = " (a fixture that tests read: compared, never refreshed)";
+  const bool refreshing = RefreshingGolden();
+  if (!refreshing || !IsExpectedOutput(fixture)) {
+    if (refreshing) g.note = " (a fixture that tests read: compared, never refreshed)";
+    if (missing) {
+      // Nothing to compare with: empty output would pass against it.
+      g.refreshed = true;
+      if (IsExpectedOutput(fixture))
+        ADD_FAILURE_AT(file, line) << "golden file " << fixture
+                                   << " does not exist: SYLVANOR_REFRESH_GOLDEN=1 creates it from the bytes the "
+                                      "test gives; review them before they are kept";
+      else
+        ADD_FAILURE_AT(file, line) << "golden file " << fixture
+                                   << " does not exist, and the refresh makes only expected outputs: name one "
+                                      "*.expected.*";
+    }
     return g;
   }
   g.refreshed = true;
@@ -100,11 +122,13 @@ Golden Golden::Check(const std::string& fixture, std::string actual, const char*
     ADD_FAILURE_AT(file, line) << "golden file " << fixture << ": " << mine.test << " gives other bytes than "
                                << first.test << " gave in this refresh; the fixture keeps the bytes of "
                                << first.test;
-  } else if (g.expected != g.actual) {
+  } else if (missing || g.expected != g.actual) {
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
     if (ReplaceWhole(path, g.actual))
-      std::printf("refreshed golden file %s\n", path.c_str());
+      std::printf("%s golden file %s\n", missing ? "created" : "refreshed", path.c_str());
     else
-      ADD_FAILURE_AT(file, line) << "cannot refresh " << path;
+      ADD_FAILURE_AT(file, line) << "cannot " << (missing ? "create " : "refresh ") << path;
   }
   return g;
 }

@@ -2,13 +2,15 @@
 //
 //     EXPECT_GOLDEN("reach/accepted.expected.tmp", ReadFileBytes(temp(kReach))) << "after Accept";
 //
-// compares the bytes with the fixture's, as EXPECT_EQ does. With SYLVANOR_REFRESH_GOLDEN=1
-// (that value only) it instead rewrites each pure expected output ("*.expected.*") that
-// differs from what the writer gave and passes, so that a change of layout is reviewed as the
-// fixtures' diff:
+// compares the bytes with the fixture's, as EXPECT_EQ does; a fixture that does not exist fails
+// it, whatever the writer gave (empty output too). With SYLVANOR_REFRESH_GOLDEN=1 (that value
+// only) it instead rewrites each pure expected output ("*.expected.*") that differs from what
+// the writer gave, or creates it (and its folder) when it does not exist, and passes, so that a
+// change of layout or a new fixture is reviewed as the fixtures' diff:
 //
 //     SYLVANOR_REFRESH_GOLDEN=1 ctest -R Reach && git diff tests/fixtures
 //
+// (a created one shows in git status).
 // Any other fixture is taken for one that a test reads as input (a round trip reads, writes
 // and compares the same file): it is compared in both modes and never rewritten; Fixture()
 // refuses an expected output as a test's input (support/TempFolder.h). A fixture is
@@ -27,7 +29,8 @@ namespace syltest {
 // Whether the golden fixtures are being refreshed: SYLVANOR_REFRESH_GOLDEN is "1".
 bool RefreshingGolden();
 
-// The bytes of an expected output, for a test that builds its own expectation from one.
+// The bytes of an expected output, for a test that builds its own expectation from one; a
+// missing one fails the test.
 std::string ExpectedBytes(const std::string& fixture);
 
 // One comparison: the fixture's bytes and the writer's, or, while refreshing, an expected
@@ -35,7 +38,7 @@ std::string ExpectedBytes(const std::string& fixture);
 struct Golden {
   // `file` and `line` are the test's, for the failures it reports itself.
   static Golden Check(const std::string& fixture, std::string actual, const char* file, int line);
-  bool refreshed = false;  // nothing left to compare
+  bool refreshed = false;  // nothing left to compare: refreshed, or missing and reported
   std::string fixture;
   std::string expected;
   std::string actual;

@@ -132,6 +132,29 @@ TEST(GoldenRefresh, TwoChecksGivingOneFixtureDifferentBytesFail) {
   EXPECT_EQ("new\r\n", ReadFileBytes(g.path("a/y.expected.tmp")));
 }
 
+// A check against a fixture that does not exist fails, empty output too, so that a writer that
+// writes nothing cannot pass it; the refresh creates an expected output, folder and all, and
+// never a fixture that tests read.
+TEST(GoldenRefresh, AMissingFixtureFailsUntilTheRefreshCreatesIt) {
+  for (const char* output : {"", "new\r\n"}) {
+    SCOPED_TRACE(*output ? "output" : "no output");
+    {
+      GoldenRoot g(nullptr);
+      EXPECT_NONFATAL_FAILURE(EXPECT_GOLDEN("a/x.expected.tmp", output),
+                              "golden file a/x.expected.tmp does not exist: SYLVANOR_REFRESH_GOLDEN=1 creates it");
+      EXPECT_NONFATAL_FAILURE(EXPECT_GOLDEN("a/read.tmp", output), "golden file a/read.tmp does not exist");
+      EXPECT_EQ(std::vector<std::string>{}, g.files("a"));
+    }
+    GoldenRoot g("1");
+    EXPECT_GOLDEN("new/x.expected.tmp", output);
+    EXPECT_EQ(output, ReadFileBytes(g.path("new/x.expected.tmp")));
+    EXPECT_NONFATAL_FAILURE(EXPECT_GOLDEN("a/read.tmp", output), "golden file a/read.tmp does not exist");
+    EXPECT_EQ(std::vector<std::string>{}, g.files("a"));
+  }
+  GoldenRoot g(nullptr);
+  EXPECT_NONFATAL_FAILURE(syltest::ExpectedBytes("a/x.expected.tmp"), "expected output a/x.expected.tmp does not exist");
+}
+
 TEST(GoldenFixtures, AnExpectedOutputIsNeverATestsInput) {
   GoldenRoot g(nullptr);
   WriteFileBytes(g.path("a/in.tmp"), "x");

@@ -95,6 +95,29 @@ TEST(RecordFields, TableChecksCatchNumberingAndOverlaps) {
                                  {3, 4, FieldKind::Real, {}, {21, 30}}};
   static_assert(!BoxesAreFields(codes));
   static_assert(BoxesAreFields(std::span<const FieldSpec>(codes, 2)));
+  // Two code fields of one code group would store each other's code.
+  constexpr FieldSpec groups[] = {{1, 1, FieldKind::Identifier, {}, {11, 20}}, {2, 1, FieldKind::Code, {}, {71, 71}},
+                                  {3, 2, FieldKind::Code, {}, {72, 72}},       {4, 1, FieldKind::Code, {}, {73, 73}}};
+  static_assert(!BoxesAreFields(groups));
+  static_assert(BoxesAreFields(std::span<const FieldSpec>(groups, 3)));
+  SUCCEED();
+}
+
+// A record line's fields stand in columns 11-80, a sub-record line's after its keyword, in
+// columns 31-80: the open takes text in columns 1-10 for a header, and the model program reads
+// nothing past column 80.
+TEST(RecordFields, FieldsStandWithinTheirLines) {
+  constexpr FieldSpec within[] = {{1, 1, FieldKind::Identifier, {}, {11, 20}},
+                                  {2, 2, FieldKind::Real, {}, {71, 80}},
+                                  {3, 3, FieldKind::Real, "BASE FLOW", {31, 40}},
+                                  {4, 4, FieldKind::Real, "BASE FLOW", {71, 80}}};
+  constexpr FieldSpec past80[] = {{1, 1, FieldKind::Real, {}, {77, 86}}};
+  constexpr FieldSpec inHeader[] = {{1, 1, FieldKind::Real, {}, {1, 10}}};
+  constexpr FieldSpec subPast80[] = {{1, 1, FieldKind::Real, "BASE FLOW", {81, 90}}};
+  constexpr FieldSpec onKeyword[] = {{1, 1, FieldKind::Real, "BASE FLOW", {21, 30}}};
+  static_assert(FieldsWithinTheirLines(within));
+  static_assert(!FieldsWithinTheirLines(past80) && !FieldsWithinTheirLines(inHeader));
+  static_assert(!FieldsWithinTheirLines(subPast80) && !FieldsWithinTheirLines(onKeyword));
   SUCCEED();
 }
 

@@ -105,6 +105,15 @@ TEST(RatingSection, TheRowTestComesFromTheLayout) {
                                              {3, 3, FieldKind::Real, kRatingLine, RatingColumns(1)},
                                              {2, 2, FieldKind::Real, kRatingLine, RatingColumns(2)}};
   static_assert(!RatingFieldsInOrder(shifted) && !RatingFieldsInOrder(mixed) && !RatingFieldsInOrder(unnumbered));
+  // A record field past column 80, which the model program does not read, or in columns 1-10,
+  // which would read as a header.
+  static constexpr FieldSpec past80[] = {{1, 1, FieldKind::Identifier, {}, {11, 20}},
+                                         {2, 2, FieldKind::Real, {}, {75, 84}},
+                                         {3, 3, FieldKind::Real, kRatingLine, RatingColumns(1)}};
+  static constexpr FieldSpec inHeader[] = {{1, 1, FieldKind::Identifier, {}, {11, 20}},
+                                           {2, 2, FieldKind::Real, {}, {1, 10}},
+                                           {3, 3, FieldKind::Real, kRatingLine, RatingColumns(1)}};
+  static_assert(!RatingFieldsInOrder(past80) && !RatingFieldsInOrder(inHeader));
   const RatingLayout layout{"STRUCTURE RATING:", table, RatingColumns(1)};
   TempFolder dir;
   std::string path = dir / "s.tmp";
