@@ -257,7 +257,13 @@ bool RecordSeriesWindow::writeSection(const std::string& file) {
     checkEntry(index);
   }
   storeRecord();
-  const bool written = records_.write(file, store_);
+  bool written = false;
+  try {
+    written = records_.write(file, store_);
+  } catch (const FieldTooWide&) {
+    Accepting = false;  // stopped: the window stays open
+    throw;
+  }
   if (!written) Accepting = false;
   return written;
 }
