@@ -10,6 +10,7 @@
 
 #include "controller/LocalLandUse.h"
 #include "toolkit/CutNameList.h"
+#include "toolkit/Globsubs.h"
 #include "toolkit/PathOps.h"
 #include "toolkit/Session.h"
 #include "toolkit/Numbers.h"
@@ -294,7 +295,11 @@ bool SaveInputFile(Session& s, const WarningFn& refused) {
   {
     ReplacingWriter out(s.InputFileName);
     if (!out.isOpen()) return false;
-    joined = JoinSections(s, out, refusal);
+    try {
+      joined = JoinSections(s, out, refusal);
+    } catch (const FieldTooWide& stopped) {
+      refusal = std::string(stopped.what()) + " Nothing was saved.";
+    }
   }
   if (!joined) {
     // The old file stands as it was; a refused value is named.

@@ -67,7 +67,8 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn);
 // written: the old file, "~filename.tmp", DataChanged and the output files are then left as
 // they were. A local land use whose curve number cannot be written as the same number stops
 // the save before "~CurveNum.tmp" or the input file is written, and `refused` is given the
-// message that names it (title "Sylvanor System").
+// message that names it (title "Sylvanor System"); so does a value that reaches the field step
+// too wide for its columns (FieldTooWide), the message naming its section and the value.
 bool SaveInputFile(Session& s, const WarningFn& refused = {});
 
 // Writes "~filename.tmp" with the one line name; failures are ignored.

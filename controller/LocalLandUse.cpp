@@ -150,6 +150,7 @@ void LocalLandUseSectionBuilder::see(std::string_view line) {
 }
 
 bool LocalLandUseSectionBuilder::write(std::string* refusal) const {
+  const WritingSection section(kCurveNum);
   // The lines are made before the file is touched, so that a refused value leaves it as it was.
   std::vector<std::string> lines;
   if (any_) lines.push_back(SectionHeader(kCurveNum));

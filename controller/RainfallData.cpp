@@ -173,6 +173,8 @@ bool WriteCountyStorms(const RainfallTable& table, int stateIndex, int countyInd
   if (!depths) return false;
   const Session& s = session();
 
+  // Neither file is replaced before every line of both is built: a value too wide for its
+  // field stops the write with both as they were.
   ReplacingWriter storms(s.TempFile[kStorm]);
   storms.line(SectionHeader(kStorm));
 
@@ -181,32 +183,30 @@ bool WriteCountyStorms(const RainfallTable& table, int stateIndex, int countyInd
   const std::string tableFile = RainTableFileOf(type);
 
   std::string tableId;
-  bool rainWritten = false;
-  {
-    ReplacingWriter rain(s.TempFile[kRainDist]);
-    rain.line(SectionHeader(kRainDist));
-    if (tableFile.size() >= 4 && tableFile.compare(tableFile.size() - 4, 4, ".tbl") == 0) {
-      tableId = TableIdentifier(RainTypeNameOfFile(tableFile));
-      LineReader in(RainTableFolder() + tableFile);
-      std::string line;
-      bool recordSeen = false;
-      while (in.isOpen() && in.next(line)) {
-        if (Trim(line).empty()) continue;
-        if (!recordSeen && line.size() > 20) {
-          recordSeen = true;
-          tableId = Trim(line.substr(10, 10));
-          // The record line as the storm window's copy of the same table writes it.
-          if (line.size() > 30) {
-            rain.line(StandardTableRecord(line.substr(10, 10), line));
-            continue;
-          }
+  ReplacingWriter rain(s.TempFile[kRainDist]);
+  rain.line(SectionHeader(kRainDist));
+  if (tableFile.size() >= 4 && tableFile.compare(tableFile.size() - 4, 4, ".tbl") == 0) {
+    const WritingSection section(kRainDist);
+    tableId = TableIdentifier(RainTypeNameOfFile(tableFile));
+    LineReader in(RainTableFolder() + tableFile);
+    std::string line;
+    bool recordSeen = false;
+    while (in.isOpen() && in.next(line)) {
+      if (Trim(line).empty()) continue;
+      if (!recordSeen && line.size() > 20) {
+        recordSeen = true;
+        tableId = Trim(line.substr(10, 10));
+        // The record line as the storm window's copy of the same table writes it.
+        if (line.size() > 30) {
+          rain.line(StandardTableRecord(line.substr(10, 10), line));
+          continue;
         }
-        rain.line(line);
       }
+      rain.line(line);
     }
-    rainWritten = rain.commit();
   }
 
+  const WritingSection section(kStorm);
   for (int slot = 0; slot < 7; ++slot) {
     if (station.depth[slot].empty()) continue;
     std::string line;
@@ -215,6 +215,7 @@ bool WriteCountyStorms(const RainfallTable& table, int stateIndex, int countyInd
       AddField(line, field, kStormFieldWidth, false);
     storms.line(line);
   }
+  const bool rainWritten = rain.commit();
   return storms.commit() && rainWritten;
 }
 

@@ -206,6 +206,7 @@ void AppendStandardTable(std::vector<std::string>& lines, const std::string& ide
 // lacks; with `prune`, first drops every standard table that none of the names names, keeping
 // the tables the user entered. The section is rewritten without its blank lines.
 bool UpdateRainTables(const std::vector<std::string>& names, bool prune) {
+  const WritingSection section(kRainDist);
   std::vector<std::pair<std::string, std::string>> types;  // name, table file, in list order
   ReadRainTypes([&](const std::string& n, const std::string& f) { types.emplace_back(n, f); });
   // The listed distributions among the names, each once, in the order first named.

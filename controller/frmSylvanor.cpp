@@ -359,18 +359,20 @@ std::string frmSylvanor::acceptRefusal() {
 
 bool frmSylvanor::writeSection(const std::string& file) {
   Session& s = session();
+  // The record is built before any file is touched: a value too wide for its field stops the
+  // write with every file as it was.
+  const std::string record =
+      BuildIdentifierRecord(opt1[1]->isChecked(), opt2[1]->isChecked(), FromQ(txtInp[3]->text()),
+                            opt4[1]->isChecked(), FromQ(State->currentText()), FromQ(County->currentText()));
   if (stateIndex_ >= 0 && countyIndex_ >= 0) {
+    WriteCountyStorms(rainfallTable(), stateIndex_, countyIndex_);
     DeleteFile(s.TempFile[kPSH]);
     DeleteFile(s.TempFile[kSDH]);
-    WriteCountyStorms(rainfallTable(), stateIndex_, countyIndex_);
   } else if (loadedState_ >= 0 && loadedCounty_ >= 0) {
     DeleteFile(s.TempFile[kRainDist]);
     DeleteFile(s.TempFile[kStorm]);
   }
   SetUnitLabels();
-  const std::string record =
-      BuildIdentifierRecord(opt1[1]->isChecked(), opt2[1]->isChecked(), FromQ(txtInp[3]->text()),
-                            opt4[1]->isChecked(), FromQ(State->currentText()), FromQ(County->currentText()));
   return WriteIdentifierSection(file, record, DescriptionToWrite(loaded_, 0, FromQ(txtInp[5]->text())),
                                 DescriptionToWrite(loaded_, 1, FromQ(txtInp[6]->text())));
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,10 @@ bool SectionWritten(bool written, const std::string& file);
 // The same for a data file of the user's (not part of the input file): the session is left
 // as it is.
 bool DataFileWritten(bool written, const std::string& file);
+// The end of a write that a value too wide for its field stopped (FieldTooWide): the message
+// names the section and the value and says that the section was not written; the session is
+// left as it is and the window keeps its entries.
+void FieldTooWideStopped(const FieldTooWide& stopped);
 
 // An entry window: the editor of one section's temporary file.
 //
@@ -118,7 +123,9 @@ bool DataFileWritten(bool written, const std::string& file);
 // Accept (cmdFinished_Click) writes the section, unless the window refuses it (acceptRefusal)
 // or the user answers No to what it asks first (acceptQuestion), and then the sections it keeps in step (writeLinkedSections), reports the result
 // (SectionWritten: the session is marked changed, or "Unable to write file: " & the file that
-// failed is shown and the window stays open with its entries) and closes. Cancel
+// failed is shown and the window stays open with its entries) and closes. A value that reaches
+// the field step too wide for its columns stops the write there (FieldTooWideStopped: the
+// message, and the window stays open with its entries, the session as it was). Cancel
 // (cmdCancel_Click) and the title bar's close button close without writing. Once closing has
 // begun no handler runs.
 class EntryWindow : public QWidget {
@@ -178,6 +185,19 @@ class EntryWindow : public QWidget {
   // (a value the section has no place for): the question, which names what would go. Empty when
   // there is nothing to ask. Answered No, Accept writes nothing and the window stays open.
   virtual std::string acceptQuestion() { return {}; }
+  // Runs `write` (Accept's writing, true when done) with the window's section named for the
+  // field step: its result, or nothing when a value too wide for its field stopped it
+  // (FieldTooWideStopped has then told the user).
+  template <typename Write>
+  std::optional<bool> writeOrStop(Write&& write) {
+    try {
+      const WritingSection own(section_);
+      return write();
+    } catch (const FieldTooWide& stopped) {
+      FieldTooWideStopped(stopped);
+      return std::nullopt;
+    }
+  }
   // Accept's second step, for a window that keeps other sections in step with its own: writes
   // them once its section is written; on failure names the file that could not be written.
   virtual bool writeLinkedSections(std::string& /*failedFile*/) { return true; }

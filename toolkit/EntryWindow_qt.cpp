@@ -186,6 +186,11 @@ bool DataFileWritten(bool written, const std::string& file) {
   return written;
 }
 
+void FieldTooWideStopped(const FieldTooWide& stopped) {
+  MsgBox(std::string(stopped.what()) + " That section was not written.", MsgButtons::OK, MsgIcon::Warning,
+         "Sylvanor System");
+}
+
 bool SectionWritten(bool written, const std::string& file) {
   if (!DataFileWritten(written, file)) return false;
   session().DataChanged = true;
@@ -279,8 +284,9 @@ void EntryWindow::cmdFinished_Click() {
       !question.empty() && MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, caption_) != MsgResult::Yes)
     return;
   std::string file = acceptFile();
-  const bool written = writeSection(file) && writeLinkedSections(file);
-  if (!(section_ == kUserDataFile ? DataFileWritten(written, file) : SectionWritten(written, file))) return;
+  const std::optional<bool> written = writeOrStop([&] { return writeSection(file) && writeLinkedSections(file); });
+  if (!written) return;
+  if (!(section_ == kUserDataFile ? DataFileWritten(*written, file) : SectionWritten(*written, file))) return;
   router_.setClosing(true);
   close();
 }

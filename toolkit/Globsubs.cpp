@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "toolkit/Numbers.h"
 #include "toolkit/ProgramCheck.h"
+#include "toolkit/Sections.h"
 
 namespace syl {
 
@@ -25,9 +27,41 @@ std::string FieldText(std::string_view value, int width, bool isReal) {
   return text;
 }
 
+namespace {
+
+thread_local int writingSection = 0;
+
+// A section as a message names it: its list text in capitals, without the colon ("STREAM
+// REACH"); empty for a number that is no section's.
+std::string SectionName(int section) {
+  const SectionRow* row = FindSection(section);
+  if (!row) return {};
+  std::string name = ToUpper(ListTextOf(*row));
+  if (!name.empty() && name.back() == ':') name.pop_back();
+  return name;
+}
+
+std::string TooWideMessage(const std::string& value, int width, int section) {
+  std::string message = "The value \"" + value + "\" is wider than its " + std::to_string(width) + " columns";
+  if (const std::string name = SectionName(section); !name.empty()) message += " of the " + name + " section";
+  return message + ".";
+}
+
+}  // namespace
+
+FieldTooWide::FieldTooWide(std::string value, int width, int section)
+    : value_(std::move(value)), width_(width), section_(section), message_(TooWideMessage(value_, width, section)) {}
+
+WritingSection::WritingSection(int section) : outer_(writingSection) { writingSection = section; }
+
+WritingSection::~WritingSection() { writingSection = outer_; }
+
 void AddField(std::string& line, std::string_view value, int width, bool isReal) {
   std::string text = FieldText(value, width, isReal);
-  SYL_CHECK(text.size() <= static_cast<size_t>(width), "a field's text is never wider than its columns");
+  if (text.size() > static_cast<size_t>(width)) {
+    if (StopOnBrokenRule()) ProgramCheckFailed("a field's text is never wider than its columns", __FILE__, __LINE__);
+    throw FieldTooWide(std::string(value), width, writingSection);
+  }
   text.resize(static_cast<size_t>(width), ' ');
   line += text;
 }

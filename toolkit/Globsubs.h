@@ -1,5 +1,6 @@
 // The record field writer, the entry checks and the field colours every entry window shares.
 #pragma once
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,11 +26,48 @@ std::string FieldText(std::string_view value, int width, bool isReal);
 // Appends value as a field of `width` columns: its FieldText, left-justified, blank-padded.
 // The one field step of every fixed-column writer of the program, which neither cuts a value
 // nor moves the fields after it: no writer hands it a value wider than its columns (a value
-// from outside the program is fitted first, FitNumberField, or refused with a message), and
-// one that did stops the program wherever checks are on (SYL_CHECK). A plain Release build
-// keeps such a value to its columns, so that no field after it moves.
+// from outside the program is fitted first, FitNumberField, or refused with a message). One
+// that did is a broken rule: it stops the process where StopOnBrokenRule is on (the tests and
+// the fuzz targets); elsewhere AddField throws FieldTooWide, the line is left as it was, and
+// the write that built it stops before its file is replaced.
 void AddField(std::string& line, std::string_view value, int width, bool isReal);
 void AddField(std::string& line, double value, int width, bool isReal);
+
+// A value that reached the field step wider than its columns, where the process does not stop
+// on it. It leaves the write that built it, whose ReplacingWriter then leaves the file as it
+// was; what catches it tells the user (what(): the message, naming the section and the value)
+// and reports the write as not done: an entry window's Accept keeps the window open with its
+// entries, the save keeps the old input file.
+class FieldTooWide : public std::exception {
+ public:
+  FieldTooWide(std::string value, int width, int section);
+  const std::string& value() const { return value_; }
+  int width() const { return width_; }
+  // The section whose line was being built (WritingSection), 0 when none was named.
+  int section() const { return section_; }
+  // 'The value "..." is wider than its 10 columns of the STREAM REACH section.'
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  std::string value_;
+  int width_;
+  int section_;
+  std::string message_;
+};
+
+// Names the section whose lines are built while it lives, for FieldTooWide's message: a writer
+// of a section (or what calls a writer of lines of no one section) makes one; the innermost
+// counts.
+class WritingSection {
+ public:
+  explicit WritingSection(int section);
+  ~WritingSection();
+  WritingSection(const WritingSection&) = delete;
+  WritingSection& operator=(const WritingSection&) = delete;
+
+ private:
+  int outer_;
+};
 
 // The value to hand AddField for a number read from a user's data file, so that it stands in
 // its `width` columns as the same number: the value itself when its FieldText fits; else the

@@ -75,7 +75,7 @@ inline const FieldLimits& LimitsOf(RecordFields table, int field) {
 // gains its decimal point. The field goes through AddField, the one field step: a writer never
 // writes a value other than the one it holds, and a text wider than the columns cannot reach
 // it (a box takes TypedLength characters, a reader the columns); should one ever, the step
-// stops the program wherever checks are on rather than write it cut, another number.
+// stops the write (or, in the tests, the program) rather than write it cut, another number.
 inline void PutField(std::string& line, const FieldSpec& f, std::string_view text) {
   std::string value;
   AddField(value, text, f.cols.width(), f.kind == FieldKind::Real && !IsBlankText(text));

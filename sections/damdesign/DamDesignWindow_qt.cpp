@@ -46,6 +46,7 @@ const std::string& DamDesignWindow::otherFile() const { return session().TempFil
 bool DamDesignWindow::keepOtherRainfall(const std::string& rainfall, std::string& failedFile) {
   if (!otherMarked()) return true;
   const std::string& file = otherFile();
+  const WritingSection other(otherSection_);
   if (WriteRainfallAt(file, otherPlace_, rainfall) != KeptInStep::Failed) return true;
   failedFile = file;
   return false;

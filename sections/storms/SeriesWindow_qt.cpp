@@ -479,7 +479,13 @@ bool RecordSeriesWindow::writeSection(const std::string& file) {
     checkEntry(index);
   }
   storeRecord();
-  const bool written = WriteSeriesSection(file, *setup_.layout, store_);
+  bool written = false;
+  try {
+    written = WriteSeriesSection(file, *setup_.layout, store_);
+  } catch (const FieldTooWide&) {
+    Accepting = false;  // stopped: the window stays open
+    throw;
+  }
   if (!written) Accepting = false;
   return written;
 }

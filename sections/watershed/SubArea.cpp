@@ -207,6 +207,7 @@ void SubAreaTable::Read(const std::string& path) {
 }
 
 bool SubAreaTable::Write(const std::string& path) {
+  const WritingSection section(kSubArea);
   ReplacingWriter out(path);
   if (!out.isOpen()) return false;
   if (!areas_.empty()) {

@@ -446,7 +446,8 @@ bool frmLandUse::ReturnToSubArea() {
   const double area = LeadingNumber(FromQ(txtlbl[27]->text()));
   if (work_.Publish(SubAreaData(), ChosenSubArea, weighted, area)) {
     const std::string& file = sectionFile();
-    if (!SectionWritten(writeSection(file), file)) return false;
+    const std::optional<bool> written = writeOrStop([&] { return writeSection(file); });
+    if (!written || !SectionWritten(*written, file)) return false;
   }
   router().setClosing(true);
   close();

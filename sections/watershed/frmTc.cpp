@@ -309,7 +309,14 @@ bool frmTc::writeSection(const std::string& file) {
   if (i == 0) return MergeSubAreaDetails(file, t, {}, SubAreaDetail::Velocity);
   const SubArea before = t.At(i);
   form_.StoreInto(t.At(i));
-  if (!MergeSubAreaDetails(file, t, {i}, SubAreaDetail::Velocity)) {
+  bool merged = false;
+  try {
+    merged = MergeSubAreaDetails(file, t, {i}, SubAreaDetail::Velocity);
+  } catch (const FieldTooWide&) {
+    t.At(i) = before;  // stopped: the table keeps what the file holds
+    throw;
+  }
+  if (!merged) {
     t.At(i) = before;
     return false;
   }

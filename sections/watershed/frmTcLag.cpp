@@ -343,7 +343,7 @@ void frmTcLag::cmdDelCur_Click() {
 
 // Accept: the lag fields go into the sub-area the window was opened for, found by its handle
 // (nothing is copied when it was deleted meanwhile), and into the section file as it stands. A
-// failed write leaves the table as it was.
+// failed or stopped write leaves the table as it was.
 bool frmTcLag::writeSection(const std::string& file) {
   StoreLagData();
   SubAreaTable& t = SubAreaData();
@@ -354,10 +354,18 @@ bool frmTcLag::writeSection(const std::string& file) {
       before[static_cast<size_t>(f)] = t.Field(f, current);
       t.SetField(f, current, lagData_[static_cast<size_t>(f)]);
     }
+  const auto restore = [&] {
+    if (current > 0)
+      for (int f : OwnFields()) t.SetField(f, current, before[static_cast<size_t>(f)]);
+  };
   // Into the file as it stands, without the sub-area window's other edits.
-  if (MergeSubAreaDetails(file, t, {current}, SubAreaDetail::Lag)) return true;
-  if (current > 0)
-    for (int f : OwnFields()) t.SetField(f, current, before[static_cast<size_t>(f)]);
+  try {
+    if (MergeSubAreaDetails(file, t, {current}, SubAreaDetail::Lag)) return true;
+  } catch (const FieldTooWide&) {
+    restore();
+    throw;
+  }
+  restore();
   return false;
 }
 

@@ -5,7 +5,6 @@
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
-#include "toolkit/ProgramCheck.h"
 
 using namespace syl;
 
@@ -32,9 +31,7 @@ TEST(GlobalOutput, RecordIsBuiltFieldByField) {
   // boxes and the reader take no more than the columns, and the field step stops on one.
   GlobalOutput wide;
   wide.minimumFlow = "0.000123456789";
-  if (kProgramChecks) {
-    EXPECT_DEATH(GlobalOutputRecord(wide), "wider than its columns");
-  }
+  EXPECT_DEATH(GlobalOutputRecord(wide), "wider than its columns");
 }
 
 TEST(GlobalOutput, WritesTheSectionOrEmptiesIt) {

@@ -13,6 +13,7 @@
 #include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
+#include "support/BrokenRules.h"
 #include "support/EditorFixture.h"
 #include "support/HandInput.h"
 #include "toolkit/FileOps.h"
@@ -170,6 +171,39 @@ TEST_F(GlobalOutputWindow, AnUnwritableFileIsReportedAndTheEditsStay) {
   EXPECT_EQ(w, syltest::VisibleWindow<frmGlobal>());
   EXPECT_EQ("0.5", FromQ(w->txtInp[2]->text()));
   EXPECT_FALSE(session().DataChanged);
+}
+
+// A value that reaches the field step wider than its columns (no box lets one through: here the
+// test lifts the box's limit) stops Accept's write: the message names the section and the
+// value, "~Global.tmp" stays as it was, and the window stays open with its entries, the session
+// not marked changed. Mended, the entry is written.
+TEST_F(GlobalOutputWindow, AValueTooWideForItsFieldStopsTheWriteWithAMessage) {
+  const std::string before = kHeaderLine + "\r\n" + std::string(30, ' ') + "0.5       NN  N     NN  N \r\n";
+  WriteFileBytes(temp(kGlobal), before);
+  frmGlobal* w = open();
+  ASSERT_NE(nullptr, w);
+  syltest::BrokenRulesHandled handled;
+  w->txtInp[2]->setMaxLength(14);
+  confirm(w, 2, "0.000123456789");
+  prompter->expect(
+      "The value \"0.000123456789\" is wider than its 10 columns of the GLOBAL OUTPUT section. That section was "
+      "not written.",
+      MsgResult::OK, "Sylvanor System", MsgIcon::Warning);
+  syltest::Click(w->cmdFinished);
+  syltest::ProcessEvents();
+  EXPECT_EQ(w, syltest::VisibleWindow<frmGlobal>());
+  EXPECT_EQ("0.000123456789", FromQ(w->txtInp[2]->text()));
+  EXPECT_FALSE(session().DataChanged);
+  EXPECT_EQ(before, ReadFileBytes(temp(kGlobal)));
+  EXPECT_FALSE(FileExists(temp(kGlobal) + "~new"));
+
+  confirm(w, 2, "0.25");
+  syltest::Click(w->cmdFinished);
+  syltest::ProcessEvents();
+  EXPECT_EQ(nullptr, syltest::VisibleWindow<frmGlobal>());
+  EXPECT_TRUE(session().DataChanged);
+  EXPECT_EQ(kHeaderLine + "\r\n" + std::string(20, ' ') + "0.25      0.5       NN  N     NN  N \r\n",
+            ReadFileBytes(temp(kGlobal)));
 }
 
 TEST_F(GlobalOutputWindow, LabelsToggleTheirHelpTopics) {

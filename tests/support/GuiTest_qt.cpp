@@ -19,6 +19,7 @@
 #include "support/HandInput.h"
 #include "support/TestHome.h"
 #include "platform/Forms.h"
+#include "toolkit/ProgramCheck.h"
 
 namespace syltest {
 
@@ -242,6 +243,7 @@ class WatchdogPerTest : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   syltest::TestHome home;  // before Qt reads the environment
+  syl::SetStopOnBrokenRule(true);  // a broken rule stops the tests at once
   // The test list is read at build time with no display: offscreen unless told otherwise.
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   int result = 0;

@@ -4,7 +4,8 @@
 
 #include <optional>
 
-#include "toolkit/ProgramCheck.h"
+#include "support/BrokenRules.h"
+#include "toolkit/Sections.h"
 
 using namespace syl;
 
@@ -32,17 +33,45 @@ TEST(AddField, WritesLeftJustifiedFieldsWithPointsForReals) {
   }
 }
 
-// A value wider than its columns is never written, cut or whole: wherever checks are on (the
-// test and fuzz builds) the program stops on it; a plain Release build keeps the columns.
+// A value wider than its columns is never written, cut or whole. Where a broken rule stops the
+// program (the tests, the fuzz targets) it stops on it; elsewhere the step throws, naming the
+// value, its width and the section being written, and leaves the line as it was.
 TEST(AddField, AWiderValueNeverLeavesItsColumns) {
   std::string line = "head";
-  if (kProgramChecks) {
-    EXPECT_DEATH(AddField(line, "123456789012", 10, false), "wider than its columns");
-    EXPECT_DEATH(AddField(line, "80.5", 3, true), "wider than its columns");
-  } else {
-    AddField(line, "123456789012", 10, false);
-    EXPECT_EQ("head1234567890", line);
+  EXPECT_DEATH(AddField(line, "123456789012", 10, false), "wider than its columns");
+  EXPECT_DEATH(AddField(line, "80.5", 3, true), "wider than its columns");
+
+  syltest::BrokenRulesHandled handled;
+  const struct {
+    int section;  // named by WritingSection; 0: none
+    const char* message;
+  } cases[] = {
+      {kReach, "The value \"1234567890NEXT\" is wider than its 10 columns of the STREAM REACH section."},
+      {kIdentifier, "The value \"1234567890NEXT\" is wider than its 10 columns of the SYLVANOR IDENTIFIER section."},
+      {0, "The value \"1234567890NEXT\" is wider than its 10 columns."},
+  };
+  for (const auto& c : cases) {
+    const WritingSection outer(kStorm);  // the innermost counts
+    const WritingSection section(c.section);
+    try {
+      AddField(line, "1234567890NEXT", 10, false);
+      ADD_FAILURE() << "not stopped";
+    } catch (const FieldTooWide& stopped) {
+      EXPECT_EQ(c.message, std::string(stopped.what()));
+      EXPECT_EQ("1234567890NEXT", stopped.value());
+      EXPECT_EQ(c.section, stopped.section());
+    }
+    EXPECT_EQ("head", line);
   }
+  // Once a section's writer is done, its name goes with it.
+  try {
+    AddField(line, "80.5", 3, true);
+    ADD_FAILURE() << "not stopped";
+  } catch (const FieldTooWide& stopped) {
+    EXPECT_EQ(0, stopped.section());
+    EXPECT_EQ(3, stopped.width());
+  }
+  EXPECT_EQ("head", line);
 }
 
 // A number from a user's file reaches its field as the same number or not at all: as it stands

@@ -1,5 +1,4 @@
 #include "toolkit/RecordFields.h"
-#include "toolkit/ProgramCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,7 @@ constexpr FieldSpec kLine[] = {
 
 // A field stands in its columns: a short number gains its point, a number as wide as its columns
 // fills them without one, and the fields may be put in any order. A text wider than its columns
-// is never written, cut or whole: debug builds stop on it.
+// is never written, cut or whole: the tests stop on it.
 TEST(RecordFields, AFieldNeverLeavesItsColumns) {
   const struct {
     const char* name;
@@ -48,10 +47,8 @@ TEST(RecordFields, AFieldNeverLeavesItsColumns) {
   PutField(name, kLine[0], "NAME-OF-10");
   EXPECT_EQ(std::string(10, ' ') + "NAME-OF-10", name);
   std::string line;
-  if (kProgramChecks) {
-    EXPECT_DEATH(PutField(line, kLine[2], "3.257"), "wider than its columns");
-    EXPECT_DEATH(PutField(line, kLine[0], "NAME-OF-ELEVEN"), "wider than its columns");
-  }
+  EXPECT_DEATH(PutField(line, kLine[2], "3.257"), "wider than its columns");
+  EXPECT_DEATH(PutField(line, kLine[0], "NAME-OF-ELEVEN"), "wider than its columns");
   EXPECT_EQ(4, TypedLength(kLine[2]));
   EXPECT_EQ(10, TypedLength(kLine[0]));
 }

@@ -10,7 +10,6 @@
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
-#include "toolkit/ProgramCheck.h"
 
 using namespace syl;
 using syltest::CrLfBytes;
@@ -437,9 +436,7 @@ TEST(StabilityRainfall, LineFourColumns71To80AreKeptInStep) {
   // Untrimmed, as its box of ten columns holds it; a wider one never reaches the file.
   ASSERT_EQ(KeptInStep::Rewritten, WriteRainfallAt(sdh, kSdhRainfallPlace, " 123456789"));
   EXPECT_EQ(" 123456789\r\n", ReadFileBytes(sdh).substr(ReadFileBytes(sdh).size() - 12));
-  if (kProgramChecks) {
-    EXPECT_DEATH(WriteRainfallAt(sdh, kSdhRainfallPlace, " 12345678901"), "wider than its columns");
-  }
+  EXPECT_DEATH(WriteRainfallAt(sdh, kSdhRainfallPlace, " 12345678901"), "wider than its columns");
 
   // A line 4 that ends early is padded to column 70; lines after it stay.
   CopyFile(Fixture("psh/sdh_short4.tmp"), sdh);

@@ -9,7 +9,6 @@
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
-#include "toolkit/ProgramCheck.h"
 
 using namespace syl;
 using syltest::CrLfBytes;
@@ -309,9 +308,7 @@ TEST(SpillwayRainfall, LineFourColumns61To70AreKeptInStep) {
   WriteFileBytes(psh, "a\r\nb\r\nc\r\n          1.\r\ne\r\n");
   ASSERT_EQ(KeptInStep::Rewritten, RewriteLineColumns(psh, 4, cols, " 123456789", true));
   EXPECT_EQ("a\r\nb\r\nc\r\n          1." + std::string(48, ' ') + " 123456789\r\ne\r\n", ReadFileBytes(psh));
-  if (kProgramChecks) {
-    EXPECT_DEATH(RewriteLineColumns(psh, 4, cols, " 123456789012", true), "wider than its columns");
-  }
+  EXPECT_DEATH(RewriteLineColumns(psh, 4, cols, " 123456789012", true), "wider than its columns");
   EXPECT_FALSE(LineColumnsValue(dir / "psh.tmp", 5, cols));
 
   // Three lines: neither read nor rewritten.

@@ -66,9 +66,9 @@ TEST(ReachSection, RecordLinesHaveTheirFixedLengths) {
   EXPECT_FALSE(HasReachLoss(s, k));
 
   // A value longer than its columns is written neither cut (another number) nor whole (the
-  // fields after it moved): debug builds stop on it.
+  // fields after it moved): the tests stop on it.
   s.SetField(ReachField::ChannelLength, k, "12345678901");
-  EXPECT_DEBUG_DEATH(ReachRecordLine(s, k), "wider than its columns");
+  EXPECT_DEATH(ReachRecordLine(s, k), "wider than its columns");
 }
 
 // The split flow's share of the drainage area makes no SPLIT FLOW line of its own: the line is

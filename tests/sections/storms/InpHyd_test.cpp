@@ -114,9 +114,9 @@ TEST(InpHydSection, RecordLineAndTheHydrographsLeftOut) {
   s.SetField(HydField::BaseFlow, 1, "1234567890");  // ten characters get no point
   EXPECT_EQ(std::string(10, ' ') + "H         R1                  2.        1.        0.0001    1234567890",
             InputHydrographRecordLine(s, 1));
-  // Eleven characters are written neither cut nor whole: debug builds stop on them.
+  // Eleven characters are written neither cut nor whole: the tests stop on them.
   s.SetField(HydField::BaseFlow, 1, "12345678901");
-  EXPECT_DEBUG_DEATH(InputHydrographRecordLine(s, 1), "wider than its columns");
+  EXPECT_DEATH(InputHydrographRecordLine(s, 1), "wider than its columns");
   s.SetField(HydField::BaseFlow, 1, "1234567890");
 
   TempFolder dir;

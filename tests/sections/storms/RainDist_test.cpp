@@ -77,9 +77,9 @@ TEST(RainDistSection, RecordLineAndTheTablesThatAreWritten) {
   EXPECT_EQ(std::string(10, ' ') + "T1" + std::string(18, ' ') + "1.        ", RainTableRecordLine(s, k));
   s.SetField(RainField::TimeIncrement, k, "");
   EXPECT_EQ(std::string(40, ' ').replace(10, 2, "T1"), RainTableRecordLine(s, k));
-  // A name of eleven characters is written neither cut nor whole: debug builds stop on it.
+  // A name of eleven characters is written neither cut nor whole: the tests stop on it.
   s.SetField(RainField::Identifier, k, "T1234567890");
-  EXPECT_DEBUG_DEATH(RainTableRecordLine(s, k), "wider than its columns");
+  EXPECT_DEATH(RainTableRecordLine(s, k), "wider than its columns");
   s.SetField(RainField::Identifier, k, "T1");
 
   s.StoreSeries(k, {"0", "1"});

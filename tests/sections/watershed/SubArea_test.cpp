@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/Session.h"
+#include "support/BrokenRules.h"
 #include "support/Golden.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
@@ -182,15 +183,42 @@ TEST(SubAreaSection, EveryFieldOfEveryLineComesBackTypedAlone) {
 }
 
 // A value wider than its columns is written neither cut (another number) nor whole (the fields
-// after it moved), on the record line, the CN ADJUST line or a detail line: debug builds stop.
+// after it moved), on the record line, the CN ADJUST line or a detail line: the tests stop on
+// it; the editor stops the write, "~SubArea.tmp" and the session's mark left as they were, with
+// the message that names the section and the value.
 TEST(SubAreaSection, AValueWiderThanItsColumnsIsNeverWritten) {
   for (int f : {F::CurveNumber, F::CnReduction, F::SheetLength}) {
     SCOPED_TRACE(f);
     SubAreaTable t;
     t.SetField(f, t.Append("A"), "12345678901");
     TempFolder dir;
-    EXPECT_DEBUG_DEATH(t.Write(dir / "s.tmp"), "wider than its columns");
+    EXPECT_DEATH(t.Write(dir / "s.tmp"), "wider than its columns");
   }
+
+  syltest::BrokenRulesHandled handled;
+  TempFolder dir;
+  Session& s = session();
+  const std::string saved = s.TempFile[kSubArea];
+  s.TempFile[kSubArea] = dir / "~SubArea.tmp";
+  WriteFileBytes(s.TempFile[kSubArea], "old\r\n");
+  s.DataChanged = false;
+  for (int f : {F::CurveNumber, F::CnReduction, F::SheetLength}) {
+    SCOPED_TRACE(f);
+    SubAreaData().Clear();
+    SubAreaData().SetField(f, SubAreaData().Append("A"), "12345678901");
+    try {
+      WriteSubAreaTemp();
+      ADD_FAILURE() << "written";
+    } catch (const FieldTooWide& stopped) {
+      EXPECT_EQ("The value \"12345678901\" is wider than its 10 columns of the SUB-AREA section.",
+                std::string(stopped.what()));
+    }
+    EXPECT_EQ("old\r\n", ReadFileBytes(s.TempFile[kSubArea]));
+    EXPECT_FALSE(FileExists(s.TempFile[kSubArea] + "~new"));
+    EXPECT_FALSE(s.DataChanged);
+  }
+  s.TempFile[kSubArea] = saved;
+  SubAreaData().Clear();
 }
 
 // Segments typed on the second rows alone are written, blank the time of concentration, and
