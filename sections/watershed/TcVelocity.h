@@ -206,7 +206,8 @@ constexpr bool ResultBoxesAreNoFields() {
 }
 static_assert(SegmentsAreTheVelocityLines(), "a velocity-method segment for each line the window owns, in their order");
 static_assert(EverySegmentFieldHasItsColumn(),
-              "every field of a velocity-method line stands under one column heading (kTcColumns), one a segment");
+              "every field of a velocity-method line stands under one column heading (kTcColumns), and a "
+              "column holds one field of a segment at most");
 static_assert(ResultBoxesAreNoFields(), "a result box of the velocity-method window is no field of a line");
 
 // The boxes, 0 to one below kTcBoxes: the highest of the fields, the results and the total.
