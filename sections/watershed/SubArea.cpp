@@ -98,13 +98,6 @@ LandUseRow ReadLandAreaLine(const std::string& line) {
   return row;
 }
 
-// The lines of the velocity method: a time of concentration does not stand beside them.
-bool AnySegment(const SubArea& a) {
-  for (const SubAreaLine& l : kSubAreaLines)
-    if (l.owner == SubAreaDetail::Velocity && (AnyPresent(a, l.fields) || AnyPresent(a, l.shortForm))) return true;
-  return false;
-}
-
 }  // namespace
 
 void SubAreaTable::Clear() {
@@ -145,6 +138,12 @@ int SubAreaTable::FindIdentifier(int f, std::string_view name) const {
 }
 
 bool FieldPresent(const SubArea& a, int f) { return !IsBlankText(a.field.View(static_cast<size_t>(f))); }
+
+bool HasSegments(const SubArea& a) {
+  for (const SubAreaLine& l : kSubAreaLines)
+    if (l.owner == SubAreaDetail::Velocity && (AnyPresent(a, l.fields) || AnyPresent(a, l.shortForm))) return true;
+  return false;
+}
 
 int SubAreaTable::UnpackedCount() const {
   return static_cast<int>(std::count_if(areas_.begin(), areas_.end(), [](const SubArea& a) { return a.field.Unpacked(); }));
@@ -217,7 +216,7 @@ bool SubAreaTable::Write(const std::string& path) {
   }
   for (SubArea& a : areas_) {
     // A time of concentration does not stand beside velocity-method segments.
-    if (!a.field.View(F::Tc).empty() && AnySegment(a)) a.field.Set(F::Tc, "");
+    if (!a.field.View(F::Tc).empty() && HasSegments(a)) a.field.Set(F::Tc, "");
     out.line(RecordLine(a));
     for (const SubAreaLine& l : kSubAreaLines) {
       switch (l.rule) {

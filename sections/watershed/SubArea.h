@@ -100,6 +100,23 @@ inline constexpr FieldLimits kLagLengthLimits = RangeLimits({{200, 26000}, {61, 
 inline constexpr FieldLimits kLagSlopeLimits = RangeLimits(Same(0.1, 64));
 inline constexpr FieldLimits kContourLengthLimits = RangeLimits({{100, 1000000}, {30.48, 304800}});
 inline constexpr FieldLimits kContourIntervalLimits = RangeLimits({{0.5, 100}, {0.1524, 30.48}});
+// The velocity method's: lengths in ft or m, areas in sq ft or sq m, velocities in ft/sec or
+// m/sec, slopes and Manning n without unit.
+inline constexpr FieldLimits kSheetLengthLimits = RangeLimits({{1, 100}, {0.3048, 30.48}}, {{10, 100}, {3.048, 30.48}});
+inline constexpr FieldLimits kSegmentSlopeLimits = RangeLimits(Same(0.001, 0.5), Same(0.005, 0.15));
+inline constexpr FieldLimits kSheetNLimits = RangeLimits(Same(0.01, 1.0), Same(0.01, 0.8));
+inline constexpr FieldLimits kShallowLengthLimits =
+    RangeLimits({{1, 10000}, {0.3048, 3048}}, {{10, 5000}, {3.048, 1524}});
+inline constexpr FieldLimits kChannelLengthLimits =
+    RangeLimits({{1, 100000}, {3.048, 30480}}, {{10, 50000}, {3.048, 15240}});
+inline constexpr FieldLimits kChannelSlopeLimits = RangeLimits(Same(0.0001, 0.149), Same(0.0005, 0.149));
+inline constexpr FieldLimits kChannelNLimits = RangeLimits(Same(0.01, 1.0), Same(0.01, 0.25));
+inline constexpr FieldLimits kEndAreaLimits =
+    RangeLimits({{1, 100000}, {0.092903412, 92903.412}}, {{1, 100000}, {0.092903412, 92903.412}});
+inline constexpr FieldLimits kWettedPerimeterLimits =
+    RangeLimits({{1, 1000000}, {0.3048, 304800}}, {{1, 100000}, {0.3048, 30480}});
+inline constexpr FieldLimits kChannelVelocityLimits =
+    RangeLimits({{0.15, 20}, {0.04572, 6.096}}, {{0.25, 10}, {0.0762, 3.048}});
 
 // The fields of the sub-area record the sub-area window shows: its box there (code field g + 6
 // is code group g), how it is entered, its line and columns, its limits and its unit. A field a
@@ -143,13 +160,15 @@ inline constexpr auto kCnAdjustFields =
 // window's table (its box is the field's number in the detail window). A sub-record line holds
 // its keyword in columns 21-30 and its fields from column 31 up to column 80; a Real is written
 // with its decimal point, a Code (a surface) as its first character in its ten columns. A
-// line's rows stand in their columns' order. The velocity-method window's boxes and checks are
-// laid out in frmTc and TcVelocity.cpp; the lag window takes its boxes, captions, units, limits
-// and Enter order from kLagTcLine.
+// line's rows stand in their columns' order. The velocity-method window takes its boxes, limits
+// and Enter order from the SHEET, SHALLOW and CHANNEL lines and its column headings from
+// kTcColumns (TcVelocity.h); the lag window takes its boxes, captions, units, limits and Enter
+// order from kLagTcLine.
 inline constexpr FieldSpec kSheetLine[] = {
-    {SubAreaField::SheetLength, 12, FieldKind::Real, kSheetKeyword, {31, 40}},
-    {SubAreaField::SheetSlope, 13, FieldKind::Real, kSheetKeyword, {41, 50}},
-    {SubAreaField::SheetN, 14, FieldKind::Real, kSheetKeyword, {51, 60}},
+    // field, box, kind, line, columns, limits
+    {SubAreaField::SheetLength, 12, FieldKind::Real, kSheetKeyword, {31, 40}, &kSheetLengthLimits},
+    {SubAreaField::SheetSlope, 13, FieldKind::Real, kSheetKeyword, {41, 50}, &kSegmentSlopeLimits},
+    {SubAreaField::SheetN, 14, FieldKind::Real, kSheetKeyword, {51, 60}, &kSheetNLimits},
     {SubAreaField::SheetSurface, 15, FieldKind::Code, kSheetKeyword, {61, 70}},
 };
 // The two shallow segments' lines share one layout, and the two channel segments' lines theirs:
@@ -159,28 +178,30 @@ struct ShallowFields {
   int length, slope, surface;
 };
 constexpr std::array<FieldSpec, 3> ShallowLine(ShallowFields s) {
-  return {{{s.length, s.length, FieldKind::Real, kShallowKeyword, {31, 40}},
-           {s.slope, s.slope, FieldKind::Real, kShallowKeyword, {41, 50}},
+  return {{{s.length, s.length, FieldKind::Real, kShallowKeyword, {31, 40}, &kShallowLengthLimits},
+           {s.slope, s.slope, FieldKind::Real, kShallowKeyword, {41, 50}, &kSegmentSlopeLimits},
            {s.surface, s.surface, FieldKind::Code, kShallowKeyword, {61, 70}}}};
 }
 struct ChannelFields {
   int length, slope, n, endArea, wettedPerimeter, velocity;
 };
 constexpr std::array<FieldSpec, 5> ChannelLine(ChannelFields c) {
-  return {{{c.length, c.length, FieldKind::Real, kChannelKeyword, {31, 40}},
-           {c.slope, c.slope, FieldKind::Real, kChannelKeyword, {41, 50}},
-           {c.n, c.n, FieldKind::Real, kChannelKeyword, {51, 60}},
-           {c.endArea, c.endArea, FieldKind::Real, kChannelKeyword, {61, 70}},
-           {c.wettedPerimeter, c.wettedPerimeter, FieldKind::Real, kChannelKeyword, {71, 80}}}};
+  return {{{c.length, c.length, FieldKind::Real, kChannelKeyword, {31, 40}, &kChannelLengthLimits},
+           {c.slope, c.slope, FieldKind::Real, kChannelKeyword, {41, 50}, &kChannelSlopeLimits},
+           {c.n, c.n, FieldKind::Real, kChannelKeyword, {51, 60}, &kChannelNLimits},
+           {c.endArea, c.endArea, FieldKind::Real, kChannelKeyword, {61, 70}, &kEndAreaLimits},
+           {c.wettedPerimeter, c.wettedPerimeter, FieldKind::Real, kChannelKeyword, {71, 80}, &kWettedPerimeterLimits}}};
 }
 constexpr std::array<FieldSpec, 2> ChannelShortForm(ChannelFields c) {
-  return {{{c.length, c.length, FieldKind::Real, kChannelKeyword, {31, 40}},
-           {c.velocity, c.velocity, FieldKind::Real, kChannelKeyword, {41, 50}}}};
+  return {{{c.length, c.length, FieldKind::Real, kChannelKeyword, {31, 40}, &kChannelLengthLimits},
+           {c.velocity, c.velocity, FieldKind::Real, kChannelKeyword, {41, 50}, &kChannelVelocityLimits}}};
 }
-inline constexpr auto kShallow1Line =
-    ShallowLine({SubAreaField::Shallow1Length, SubAreaField::Shallow1Slope, SubAreaField::Shallow1Surface});
-inline constexpr auto kShallow2Line =
-    ShallowLine({SubAreaField::Shallow2Length, SubAreaField::Shallow2Slope, SubAreaField::Shallow2Surface});
+inline constexpr ShallowFields kShallow1{SubAreaField::Shallow1Length, SubAreaField::Shallow1Slope,
+                                         SubAreaField::Shallow1Surface};
+inline constexpr ShallowFields kShallow2{SubAreaField::Shallow2Length, SubAreaField::Shallow2Slope,
+                                         SubAreaField::Shallow2Surface};
+inline constexpr auto kShallow1Line = ShallowLine(kShallow1);
+inline constexpr auto kShallow2Line = ShallowLine(kShallow2);
 inline constexpr ChannelFields kChannel1{SubAreaField::Channel1Length,  SubAreaField::Channel1Slope,
                                          SubAreaField::Channel1N,       SubAreaField::Channel1EndArea,
                                          SubAreaField::Channel1WettedPerimeter, SubAreaField::Channel1Velocity};
@@ -303,6 +324,11 @@ struct SubArea {
 // Whether field f of the sub-area holds more than blanks.
 bool FieldPresent(const SubArea& a, int f);
 
+// Whether the sub-area has velocity-method segments: any field of a line the velocity-method
+// window owns holds more than blanks. Its time of concentration is then the segments': the
+// record line's is not written, and the sub-area window offers no box for it.
+bool HasSegments(const SubArea& a);
+
 // One land-use row: name, hydrologic soil group, area, all as text.
 struct LandUseRow {
   std::string name;
@@ -379,7 +405,7 @@ class SubAreaTable final : public RecordTable {
   void Read(const std::string& path);
   // Rewrites the section file whole from the table, through a new file renamed over the old
   // one: an empty file when there is no sub-area. Blanks field 6 of every sub-area that has
-  // velocity-method segment data. False when the file could not be written; the old one then
+  // segments (HasSegments). False when the file could not be written; the old one then
   // stays as it was.
   bool Write(const std::string& path);
 

@@ -44,8 +44,9 @@ SubAreaButtons UpdateSubAreaButtons(SubAreaButtons s, const SubAreaButtonInputs&
       s.areaAndCurveNumber = true;
       if (box4 || box5) s.landUse = false;
     }
-    // Velocity-method segments give the time of concentration.
-    if (FieldPresent(*a, F::SheetLength) || FieldPresent(*a, F::Shallow1Length) || FieldPresent(*a, F::Channel1Length)) {
+    // Velocity-method segments give the time of concentration: any field of theirs, as the
+    // writer counts them, so that no box takes a time the file would not keep.
+    if (HasSegments(*a)) {
       s.landUse = s.velocity = s.lag = true;
       s.timeOfConcentration = false;
     } else {
@@ -67,8 +68,7 @@ SubAreaButtons UpdateSubAreaButtons(SubAreaButtons s, const SubAreaButtonInputs&
     if (FieldPresent(*a, F::LagLength)) {
       s.landUse = s.lag = true;
       s.velocity = s.timeOfConcentration = false;
-    } else if (FieldPresent(*a, F::VelocityTc) || FieldPresent(*a, F::SheetLength) || FieldPresent(*a, F::Shallow1Length) ||
-               FieldPresent(*a, F::Channel1Length) || FieldPresent(*a, F::Shallow2Length) || FieldPresent(*a, F::Channel2Length)) {
+    } else if (FieldPresent(*a, F::VelocityTc) || HasSegments(*a)) {
       s.landUse = s.velocity = true;
       s.lag = s.timeOfConcentration = false;
     } else if (FieldPresent(*a, F::Identifier)) {

@@ -1,6 +1,8 @@
 #include "sections/watershed/TcVelocity.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
@@ -26,35 +28,43 @@ namespace {
 
 constexpr const char* kBlankEntry = " ";
 
-bool IsSheetField(int k) { return k >= F::SheetLength && k <= F::SheetSurface; }
-bool IsShallow1Field(int k) { return k >= F::Shallow1Length && k <= F::Shallow1Surface; }
-bool IsShallow2Field(int k) { return k >= F::Shallow2Length && k <= F::Shallow2Surface; }
-bool IsChannel1Field(int k) { return k >= F::Channel1Length && k <= F::Channel1Velocity; }
-bool IsChannel2Field(int k) { return k >= F::Channel2Length && k <= F::Channel2Velocity; }
-
-// Metric bounds of a length given in feet.
-constexpr UnitBounds Feet(double minFt, double maxFt, double minM, double maxM) {
-  return {{minFt, maxFt}, {minM, maxM}};
+// Whether field k is a channel's given velocity: in its short form, not in its long one.
+bool IsGivenVelocity(const TcSegment& s, int k) {
+  const SubAreaLine& l = kSubAreaLines[s.line];
+  return HoldsField(l.shortForm, k) && !HoldsField(l.fields, k);
 }
 
-const FieldLimits kSheetLength = RangeLimits(Feet(1, 100, 0.3048, 30.48), Feet(10, 100, 3.048, 30.48));
-const FieldLimits kSlope = RangeLimits(Same(0.001, 0.5), Same(0.005, 0.15));
-const FieldLimits kSheetN = RangeLimits(Same(0.01, 1.0), Same(0.01, 0.8));
-const FieldLimits kShallowLength = RangeLimits(Feet(1, 10000, 0.3048, 3048), Feet(10, 5000, 3.048, 1524));
-const FieldLimits kChannelLength = RangeLimits(Feet(1, 100000, 3.048, 30480), Feet(10, 50000, 3.048, 15240));
-const FieldLimits kChannelSlope = RangeLimits(Same(0.0001, 0.149), Same(0.0005, 0.149));
-const FieldLimits kChannelN = RangeLimits(Same(0.01, 1.0), Same(0.01, 0.25));
-const FieldLimits kEndArea =
-    RangeLimits(Feet(1, 100000, 0.092903412, 92903.412), Feet(1, 100000, 0.092903412, 92903.412));
-const FieldLimits kWettedPerimeter =
-    RangeLimits(Feet(1, 1000000, 0.3048, 304800), Feet(1, 100000, 0.3048, 30480));
-const FieldLimits kVelocity = RangeLimits(Feet(0.15, 20, 0.04572, 6.096), Feet(0.25, 10, 0.0762, 3.048));
-const FieldLimits kNone{};
+// The fields a channel's given velocity takes the place of: the long form's that the short
+// form lacks (slope, n, end area, wetted perimeter).
+template <typename Each>
+void ForEachHydraulicField(const TcSegment& s, Each each) {
+  const SubAreaLine& l = kSubAreaLines[s.line];
+  if (l.shortForm.empty()) return;
+  for (const FieldSpec& f : l.fields)
+    if (!HoldsField(l.shortForm, f.field)) each(f.field);
+}
+
+// The sub-area fields the window loads and stores: its entries, the results a sub-area keeps
+// and the total.
+const std::vector<int>& StoredFields() {
+  static const std::vector<int> fields = [] {
+    std::vector<int> v(kTcEntries.begin(), kTcEntries.end());
+    for (const TcSegment& s : kTcSegments)
+      for (int box : {s.velocity, s.time})
+        if (!IsSegmentField(box) && std::find(std::begin(kComputedSubAreaFields), std::end(kComputedSubAreaFields), box) !=
+                                   std::end(kComputedSubAreaFields))
+          v.push_back(box);
+    v.push_back(F::VelocityTc);
+    return v;
+  }();
+  return fields;
+}
 
 }  // namespace
 
 bool IsSurfaceField(int field) {
-  return field == F::SheetSurface || field == F::Shallow1Surface || field == F::Shallow2Surface;
+  const FieldSpec* row = TcEntryRow(field);
+  return row && row->kind == FieldKind::Code;
 }
 
 const std::vector<std::string>& SurfaceListTexts(int field) {
@@ -70,28 +80,9 @@ const std::vector<std::string>& SurfaceListTexts(int field) {
 std::string_view SurfaceLetters(int field) { return field == F::SheetSurface ? "ABCDEFGHIJ" : "PU"; }
 
 const FieldLimits& TcLimits(int field) {
-  switch (field) {
-    case F::SheetLength: return kSheetLength;
-    case F::SheetSlope:
-    case F::Shallow1Slope:
-    case F::Shallow2Slope: return kSlope;
-    case F::SheetN: return kSheetN;
-    case F::Shallow1Length:
-    case F::Shallow2Length: return kShallowLength;
-    case F::Channel1Length:
-    case F::Channel2Length: return kChannelLength;
-    case F::Channel1Slope:
-    case F::Channel2Slope: return kChannelSlope;
-    case F::Channel1N:
-    case F::Channel2N: return kChannelN;
-    case F::Channel1EndArea:
-    case F::Channel2EndArea: return kEndArea;
-    case F::Channel1WettedPerimeter:
-    case F::Channel2WettedPerimeter: return kWettedPerimeter;
-    case F::Channel1Velocity:
-    case F::Channel2Velocity: return kVelocity;
-    default: return kNone;
-  }
+  static constexpr FieldLimits kNone{};
+  const FieldSpec* row = TcEntryRow(field);
+  return row && row->limits ? *row->limits : kNone;
 }
 
 FieldCheck CheckTcField(int field, std::string_view text, bool englishUnits) {
@@ -141,7 +132,7 @@ double TcForm::Value(int box) const { return LeadingNumber(text(box)); }
 
 void TcForm::Load(const SubArea& subArea) {
   text_[TcBox::Identifier] = subArea.field.View(F::Identifier);
-  for (int k = F::SheetLength; k <= F::Channel2Velocity; ++k) {
+  for (int k : StoredFields()) {
     std::string value(subArea.field.View(static_cast<size_t>(k)));
     if (IsSurfaceField(k)) {
       if (value.empty()) {
@@ -165,7 +156,8 @@ void TcForm::ShowTcData(std::string_view rainGage, const std::vector<RainGage>& 
         break;
       }
   }
-  for (int k : {F::SheetSurface, F::Shallow1Surface, F::Shallow2Surface}) {
+  for (int k : kTcEntries) {
+    if (!IsSurfaceField(k)) continue;
     const std::string& t = text(k);
     int entry = -1;
     if (Trim(t).empty()) {
@@ -175,8 +167,7 @@ void TcForm::ShowTcData(std::string_view rainGage, const std::vector<RainGage>& 
     }
     list_[ListSlot(k)] = entry;
   }
-  for (int k : {F::SheetLength, F::Shallow1Length, F::Shallow2Length, F::Channel1Length, F::Channel2Length})
-    ComputeTravelTimes(k);
+  for (const TcSegment& s : kTcSegments) ComputeTravelTimes(kSubAreaLines[s.line].fields.front().field);
 }
 
 void TcForm::TakeDamDesignRainfall(const std::optional<std::string>& principal,
@@ -198,32 +189,20 @@ void TcForm::LeaveList(int field) {
 }
 
 void TcForm::EmptySegmentResults(int k) {
-  if (IsSheetField(k)) {
-    text_[F::SheetTime].clear();
-  } else if (IsShallow1Field(k)) {
-    text_[F::Shallow1Velocity].clear();
-    text_[F::Shallow1Time].clear();
-  } else if (IsShallow2Field(k)) {
-    text_[TcBox::Shallow2Velocity].clear();
-    text_[TcBox::Shallow2Time].clear();
-  } else if (IsChannel1Field(k)) {
-    text_[F::Channel1Time].clear();
-    if (k != F::Channel1Velocity) text_[F::Channel1Velocity].clear();
-  } else if (IsChannel2Field(k)) {
-    text_[TcBox::Channel2Time].clear();
-    if (k != F::Channel2Velocity) text_[F::Channel2Velocity].clear();
-  }
+  const TcSegment* s = SegmentOf(k);
+  if (!s) return;
+  text_[static_cast<size_t>(s->time)].clear();
+  if (s->velocity != 0 && k != s->velocity) text_[static_cast<size_t>(s->velocity)].clear();
 }
 
 bool TcForm::CheckTcEntry(int k) {
+  const TcSegment* segment = SegmentOf(k);
   // A given channel velocity replaces the long form: its four fields are emptied. Only a
   // velocity that holds text does so, so a key in an empty velocity box loses no entry.
-  if (k == F::Channel1Velocity && !Blank(k))
-    for (int f = F::Channel1Slope; f <= F::Channel1WettedPerimeter; ++f) text_[static_cast<size_t>(f)].clear();
-  if (k == F::Channel2Velocity && !Blank(k))
-    for (int f = F::Channel2Slope; f <= F::Channel2WettedPerimeter; ++f) text_[static_cast<size_t>(f)].clear();
+  if (segment && IsGivenVelocity(*segment, k) && !Blank(k))
+    ForEachHydraulicField(*segment, [this](int f) { text_[static_cast<size_t>(f)].clear(); });
 
-  const bool channel = IsChannel1Field(k) || IsChannel2Field(k);
+  const bool channel = segment && segment->flow == TcFlow::Channel;
   auto& box = text_[static_cast<size_t>(k)];
   if (Blank(k)) {
     colour_[static_cast<size_t>(k)] = Colour::White;
@@ -273,9 +252,10 @@ void TcForm::ComputeSheet() {
       SheetTravelTime(n, Value(F::SheetLength), Value(F::SheetSlope), Value(TcBox::Rainfall), english_));
 }
 
-void TcForm::ComputeShallow(int length, int slope, int surface, int velocity, int time) {
+void TcForm::ComputeShallow(const TcSegment& s) {
+  const int length = s.shallow.length, slope = s.shallow.slope, surface = s.shallow.surface, velocity = s.velocity;
   std::string& v = text_[static_cast<size_t>(velocity)];
-  std::string& t = text_[static_cast<size_t>(time)];
+  std::string& t = text_[static_cast<size_t>(s.time)];
   if (Blank(length) || Blank(slope) || Blank(surface)) {
     v.clear();
     t.clear();
@@ -288,11 +268,11 @@ void TcForm::ComputeShallow(int length, int slope, int surface, int velocity, in
   t = shown.empty() || shown == "0" ? std::string() : ResultText(TravelTime(Value(length), Value(velocity)));
 }
 
-void TcForm::ComputeChannel(int first, bool velocityField) {
-  const int length = first, slope = first + 1, n = first + 2, area = first + 3, wp = first + 4, velocity = first + 5;
-  const int time = first == F::Channel1Length ? int{F::Channel1Time} : TcBox::Channel2Time;
+void TcForm::ComputeChannel(const TcSegment& s, bool velocityField) {
+  const ChannelFields& c = s.channel;
+  const int length = c.length, slope = c.slope, n = c.n, area = c.endArea, wp = c.wettedPerimeter, velocity = c.velocity;
   std::string& v = text_[static_cast<size_t>(velocity)];
-  std::string& t = text_[static_cast<size_t>(time)];
+  std::string& t = text_[static_cast<size_t>(s.time)];
   auto timeFromVelocity = [&] {
     t = Blank(velocity) || Value(velocity) == 0 ? std::string() : ResultText(TravelTime(Value(length), Value(velocity)));
   };
@@ -305,7 +285,7 @@ void TcForm::ComputeChannel(int first, bool velocityField) {
   }
   // The second channel's long form needs its length too; the first one's takes a blank as 0.
   const bool longForm = !Blank(slope) && !Blank(n) && !Blank(area) && !Blank(wp) &&
-                        (first == F::Channel1Length || !Blank(length));
+                        (length == F::Channel1Length || !Blank(length));
   if (longForm) {
     v = ResultText(ChannelVelocity(Value(slope), Value(n), Value(area), Value(wp), english_));
     timeFromVelocity();
@@ -329,41 +309,39 @@ void TcForm::ComputeTotal() {
 }
 
 void TcForm::ComputeTravelTimes(int k) {
-  if (IsSheetField(k))
-    ComputeSheet();
-  else if (IsShallow1Field(k))
-    ComputeShallow(F::Shallow1Length, F::Shallow1Slope, F::Shallow1Surface, F::Shallow1Velocity, F::Shallow1Time);
-  else if (IsShallow2Field(k))
-    ComputeShallow(F::Shallow2Length, F::Shallow2Slope, F::Shallow2Surface, TcBox::Shallow2Velocity,
-                   TcBox::Shallow2Time);
-  else if (IsChannel1Field(k))
-    ComputeChannel(F::Channel1Length, k == F::Channel1Velocity);
-  else if (IsChannel2Field(k))
-    ComputeChannel(F::Channel2Length, k == F::Channel2Velocity);
+  if (const TcSegment* s = SegmentOf(k)) {
+    switch (s->flow) {
+      case TcFlow::Sheet: ComputeSheet(); break;
+      case TcFlow::Shallow: ComputeShallow(*s); break;
+      case TcFlow::Channel: ComputeChannel(*s, IsGivenVelocity(*s, k)); break;
+    }
+  }
   ComputeTotal();
 }
 
+// The next entry in the lines' order, the first after the last, passing over one box at most:
+// a channel's given velocity while a field it takes the place of holds text, the sheet's n
+// while its surface holds text, and the surface while the n does.
 int TcForm::NextField(int k) const {
-  auto anyText = [this](int from, int to) {
-    for (int f = from; f <= to; ++f)
-      if (!Blank(f)) return true;
-    return false;
+  constexpr size_t n = kTcEntries.size();
+  auto after = [](int box) {
+    const auto at = std::find(kTcEntries.begin(), kTcEntries.end(), box);
+    return at == kTcEntries.end() ? kTcEntries.front() : kTcEntries[static_cast<size_t>(at - kTcEntries.begin() + 1) % n];
   };
-  const int next = k + 1;
-  if (next == F::Channel2Velocity && anyText(F::Channel2Slope, F::Channel2WettedPerimeter)) return F::SheetLength;
-  if (next > F::Channel2Velocity) return F::SheetLength;
+  const int next = after(k);
+  if (const TcSegment* s = SegmentOf(next); s && IsGivenVelocity(*s, next)) {
+    bool longForm = false;
+    ForEachHydraulicField(*s, [&](int f) { longForm = longForm || !Blank(f); });
+    if (longForm) return after(next);
+  }
   if (next == F::SheetN && !Blank(F::SheetSurface)) return F::SheetSurface;
-  if (next == F::SheetSurface && !Blank(F::SheetN)) return F::Shallow1Length;
-  if (next == F::Channel1Length) return F::Shallow2Length;
-  if (next == F::Channel2Length) return F::Channel1Length;
-  if (next == F::Shallow1Velocity) return F::Channel2Length;
-  if (next == F::Channel1Velocity && anyText(F::Channel1Slope, F::Channel1WettedPerimeter)) return F::Channel2Length;
+  if (next == F::SheetSurface && !Blank(F::SheetN)) return after(F::SheetSurface);
   return next;
 }
 
 void TcForm::DeleteDetails() {
   for (int k = 2; k < kTcBoxes; ++k) text_[static_cast<size_t>(k)].clear();
-  list_ = {0, 0, 0};
+  list_.fill(0);
 }
 
 void TcForm::StoreInto(SubArea& subArea) const {
@@ -372,8 +350,7 @@ void TcForm::StoreInto(SubArea& subArea) const {
     if (IsSurfaceField(k) && value.size() > 1) value.resize(1);
     subArea.field.Set(static_cast<size_t>(k), value);
   };
-  for (int k = F::SheetLength; k <= F::VelocityTc; ++k) store(k);
-  for (int k = F::Shallow2Length; k <= F::Channel2Velocity; ++k) store(k);
+  for (int k : StoredFields()) store(k);
 }
 
 }  // namespace syl

@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "platform/Forms.h"
@@ -36,22 +37,13 @@ constexpr const char* kHeaderHelpCode = "ART";
 constexpr int kBoxLength = 10;
 constexpr const char* kIdentifierCaption = "Sub-Area Identifier:  ";
 
-// The captions whose click shows a help entry.
-constexpr int kHelpLabels[] = {1, 12, 13, 14, 15, 22, 23, 24, 29};
+// The captions with help topics besides the column headings', by label index.
+constexpr int kIdentifierLabel = 1;
+constexpr int kTotalLabel = F::VelocityTc;
+// The unit the unit labels are sized for, the session's units shown from the load on.
+constexpr const char* kWidestUnit = "(ft/sec)";
 
-// The segment rows: caption, then the box of each column (0 for none; 15, 18 and 34 are lists).
-struct SegmentRow {
-  const char* caption;
-  int length, slope, n, surface, endArea, wettedPerimeter, velocity, time;
-};
-constexpr SegmentRow kRows[] = {
-    {"Sheet", 12, 13, 14, 15, 0, 0, 0, 26},
-    {"Shallow Concentrated", 16, 17, 0, 18, 0, 0, 25, 27},
-    {"Shallow Concentrated", 32, 33, 0, 34, 0, 0, 42, 43},
-    {"Channel", 19, 20, 21, 0, 22, 23, 24, 28},
-    {"Channel", 35, 36, 37, 0, 38, 39, 40, 41},
-};
-bool IsResultBox(int k) { return (k >= 25 && k <= 29) || (k >= 41 && k <= 43); }
+bool IsResultBox(int k) { return k != TcBox::Rainfall && k != TcBox::Identifier && !TcEntryRow(k); }
 
 std::string InParentheses(const std::string& unit) { return unit.empty() ? std::string() : "(" + unit + ")"; }
 
@@ -67,7 +59,7 @@ void frmTc::buildControls() {
 
   // The identifier at the left, the 2-year rainfall (or its missing label) at the right.
   auto* top = new QHBoxLayout;
-  top->addWidget(addInputLabel(1, kIdentifierCaption));
+  top->addWidget(addInputLabel(kIdentifierLabel, kIdentifierCaption));
   top->addStretch();
   lblRainfall = new QLabel("2-Yr Rainfall", this);
   lblRainfall->setObjectName("lblRainfall");
@@ -99,22 +91,21 @@ void frmTc::buildControls() {
     grid->addWidget(label, 0, column);
   };
   auto plain = [this](const char* text) { return new QLabel(text, this); };
+  // The column headings, a column's fields' with its help; under them the units.
   head(plain("Flow Type"), 0);
-  head(addInputLabel(12, "Length"), 1);
-  head(addInputLabel(13, "Slope"), 2);
-  head(addInputLabel(14, "Manning n"), 3);
-  head(addInputLabel(15, "Flow Surface"), 4);
-  head(addInputLabel(22, "End Area"), 5);
-  head(addInputLabel(23, "Wetted Perimeter"), 6);
-  head(addInputLabel(24, "Velocity"), 7);
-  head(plain("Travel Time"), 8);
-  for (auto [index, column] : {std::pair{12, 1}, {13, 2}, {22, 5}, {23, 6}, {24, 7}, {26, 8}}) {
-    QLabel* unit = addUnitLabel(index, "(ft/sec)");
-    unit->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    grid->addWidget(unit, 1, column);
+  int column = 1;
+  for (const TcColumn& c : kTcColumns)
+    head(HoldsFields(c) ? addInputLabel(ColumnLabel(c), c.heading) : plain(c.heading), column++);
+  column = 1;
+  for (const TcColumn& c : kTcColumns) {
+    if (c.unit || c.fixedUnit) {
+      QLabel* unit = addUnitLabel(ColumnLabel(c), kWidestUnit);
+      if (c.fixedUnit) unit->setText(ToQ(InParentheses(c.fixedUnit)));
+      unit->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      grid->addWidget(unit, 1, column);
+    }
+    ++column;
   }
-  lblInUnit[13]->setText("(len/len)");
-  lblInUnit[26]->setText("(hr)");
 
   int surfaceWidth = 0;
   for (const std::string& t : SurfaceListTexts(F::SheetSurface))
@@ -122,7 +113,7 @@ void frmTc::buildControls() {
   surfaceWidth += 44;
 
   auto entry = [&](int k) {
-    QLineEdit* box = addEntryBox(txtInp, k, kBoxLength);
+    QLineEdit* box = addEntryBox(txtInp, k, TypedLength(*TcEntryRow(k)));
     box->setFixedWidth(DigitsWidth(box, 10));
     SetBackColor(box, Colour::White);
     connect(box, &QLineEdit::textEdited, this, [this, k](const QString& t) { form_.SetText(k, FromQ(t)); });
@@ -150,25 +141,28 @@ void frmTc::buildControls() {
     return combo;
   };
 
+  // A row for each segment: its fields under their headings, its results where the columns show
+  // them (a given channel velocity is an entry; a shallow one is a result).
   int row = 2;
-  for (const SegmentRow& s : kRows) {
-    QLabel* caption = plain(s.caption);
-    grid->addWidget(caption, row, 0);
-    const int columns[] = {s.length, s.slope, s.n, s.surface, s.endArea, s.wettedPerimeter, s.velocity, s.time};
-    for (int c = 0; c < 8; ++c) {
-      const int k = columns[c];
-      if (k == 0) continue;
-      QWidget* w = IsSurfaceField(k) ? static_cast<QWidget*>(list(k)) : IsResultBox(k) ? result(k) : entry(k);
-      grid->addWidget(w, row, c + 1, Qt::AlignHCenter);
+  for (const TcSegment& s : kTcSegments) {
+    grid->addWidget(plain(s.caption), row, 0);
+    column = 1;
+    for (const TcColumn& c : kTcColumns) {
+      if (const int k = BoxIn(s, c)) {
+        QWidget* w = IsSurfaceField(k) ? static_cast<QWidget*>(list(k)) : IsResultBox(k) ? result(k) : entry(k);
+        grid->addWidget(w, row, column, Qt::AlignHCenter);
+      }
+      ++column;
     }
     ++row;
   }
-  // A given channel velocity is an entry; a shallow one is a result.
-  QLabel* total = addInputLabel(F::VelocityTc, "Time of Concentration (hr)");
+  // The total below the last column, its caption over the four before it.
+  const int last = static_cast<int>(std::size(kTcColumns));
+  QLabel* total = addInputLabel(kTotalLabel, "Time of Concentration (hr)");
   total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   grid->setRowMinimumHeight(row, 6);
-  grid->addWidget(total, row + 1, 4, 1, 4);
-  grid->addWidget(result(F::VelocityTc), row + 1, 8, Qt::AlignHCenter);
+  grid->addWidget(total, row + 1, last - 4, 1, 4);
+  grid->addWidget(result(F::VelocityTc), row + 1, last, Qt::AlignHCenter);
   outer->addLayout(grid);
   outer->addSpacing(8);
 
@@ -197,9 +191,8 @@ void frmTc::buildControls() {
 void frmTc::Form_Load() {
   loadFrame();
   const UnitLabelSet& u = session().UnitLabels;
-  for (int k : {12, 23}) lblInUnit[k]->setText(ToQ(InParentheses(u.LengthUnit)));
-  lblInUnit[22]->setText(ToQ(InParentheses(u.SmallAreaUnit)));
-  lblInUnit[24]->setText(ToQ(InParentheses(u.VelocityUnit)));
+  for (const TcColumn& c : kTcColumns)
+    if (c.unit) lblInUnit[ColumnLabel(c)]->setText(ToQ(InParentheses(u.*c.unit)));
   lblInUnit[30]->setText(ToQ(u.DepthUnit));
 
   const SubAreaTable& t = SubAreaData();
@@ -208,7 +201,7 @@ void frmTc::Form_Load() {
     handle_ = t.CurrentSubArea.handle;
     form_.Load(t.At(i));
     form_.ShowTcData(t.Field(F::RainGage, i), RainGageTable());
-    lblInput[1]->setText(ToQ(kIdentifierCaption + form_.text(TcBox::Identifier)));
+    lblInput[kIdentifierLabel]->setText(ToQ(kIdentifierCaption + form_.text(TcBox::Identifier)));
   }
   Show();
 }
@@ -220,7 +213,7 @@ void frmTc::Show() {
   for (auto& [k, box] : txtInp) {
     const QString text = ToQ(form_.text(k));
     if (box->text() != text) box->setText(text);
-    if (k != TcBox::Rainfall && !IsResultBox(k)) SetBackColor(box, form_.colour(k));
+    if (TcEntryRow(k)) SetBackColor(box, form_.colour(k));
   }
   for (auto& [k, combo] : cmbInp) {
     if (combo->currentIndex() != form_.listEntry(k)) combo->setCurrentIndex(form_.listEntry(k));
@@ -340,8 +333,9 @@ void frmTc::lblHeader_MouseDown() { ToggleEntryHelp(kHeaderHelpCode, 0, txtHelp)
 
 void frmTc::lblInput_MouseDown(int index) {
   HelpKey = kHelpCode;
-  if (std::find(std::begin(kHelpLabels), std::end(kHelpLabels), index) != std::end(kHelpLabels))
-    ToggleEntryHelp(kHelpCode, index, txtHelp);
+  bool help = index == kIdentifierLabel || index == kTotalLabel;
+  for (const TcColumn& c : kTcColumns) help = help || (HoldsFields(c) && ColumnLabel(c) == index);
+  if (help) ToggleEntryHelp(kHelpCode, index, txtHelp);
 }
 
 }  // namespace syl

@@ -3,7 +3,9 @@
 // time, and their sum. The sub-area window opens it with "Tc Velocity" for the sub-area it
 // shows; Accept puts the segment fields back into that sub-area (found again by its handle) and
 // into the SUB-AREA section file as it stands, and hands the total to the sub-area window's
-// time-of-concentration box while that window still shows the sub-area. The rules live in TcForm (TcVelocity.h).
+// time-of-concentration box while that window still shows the sub-area. The rules live in TcForm
+// (TcVelocity.h); the grid's rows are the segments (kTcSegments), its columns kTcColumns, and its
+// boxes the fields of the segments' lines (kSubAreaLines) and their results.
 #pragma once
 #include <QPointer>
 #include <string>
@@ -41,8 +43,8 @@ class frmTc : public EntryWindow {
   void TcEntryKeyPress(int& index, int& keyAscii);
   const TcForm& form() const { return form_; }
 
-  ControlArray<QLineEdit> txtInp;  // 0 rainfall, 12-29 and 32-43 (15, 18, 34 are the lists)
-  ControlArray<QComboBox> cmbInp;  // 15 sheet surface, 18 and 34 shallow surfaces
+  ControlArray<QLineEdit> txtInp;  // 0 rainfall, the segments' fields and results, 29 the total
+  ControlArray<QComboBox> cmbInp;  // the surfaces: 15 sheet, 18 and 34 shallow
   QLabel* lblRainfall = nullptr;   // "2-Yr Rainfall"
   QLabel* lblMissing = nullptr;    // "2-Yr Rainfall for Sheet Flow is missing"
   QPushButton* cmdDelCur = nullptr;

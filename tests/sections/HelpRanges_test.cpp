@@ -107,12 +107,6 @@ std::map<std::string, std::vector<FieldLimits>> CheckedEntries() {
       {"GO 3", {GlobalLimits(3)}},
       {"ID 3", {MinimumHydrographValueLimits()}},
       {"DH 1", {SeriesValueLimits(kUnitHydrographRatioMax)}},
-      {"AR 12", {TcLimits(A::SheetLength), TcLimits(A::Shallow1Length), TcLimits(A::Channel1Length)}},
-      {"AR 13", {TcLimits(A::SheetSlope), TcLimits(A::Shallow1Slope), TcLimits(A::Channel1Slope)}},
-      {"AR 14", {TcLimits(A::SheetN), TcLimits(A::Channel1N)}},
-      {"AR 22", {TcLimits(A::Channel1EndArea)}},
-      {"AR 23", {TcLimits(A::Channel1WettedPerimeter)}},
-      {"AR 24", {TcLimits(A::Channel1Velocity)}},
       {"PSH 8", {PshLimits(PshField::Precipitation1Day), PshLimits(PshField::Precipitation10Day)}},
       {"PSH 12", {PshLimits(PshField::ArealCorrection1Day), PshLimits(PshField::ArealCorrection10Day)}},
       {"FBH 5", {SdhLimits(SdhField::P100Rain6Hr), SdhLimits(SdhField::P100Rain12Hr), SdhLimits(SdhField::P100Rain24Hr)}},
@@ -146,6 +140,11 @@ std::map<std::string, std::vector<FieldLimits>> CheckedEntries() {
   // The sub-area's entries are its checked boxes too, each under its field's number.
   for (const FieldSpec& f : kSubAreaFieldTable)
     if (f.shown && f.limits) t["AR " + std::to_string(f.field)] = {*f.limits};
+  // The velocity-method window's entries are its columns' fields, each column under its
+  // heading's number.
+  for (const TcColumn& c : kTcColumns)
+    for (int k : c.fields)
+      if (k != 0 && TcLimits(k).kind != CheckKind::None) t["AR " + std::to_string(ColumnLabel(c))].push_back(TcLimits(k));
   // The lag window's entries are the LAG TC line's boxes, each under its caption label's number.
   for (const FieldSpec& f : kLagTcLine)
     if (f.limits) t["ARTL " + std::to_string(LagLabelOf(f.box))] = {LagLimits(f.box)};

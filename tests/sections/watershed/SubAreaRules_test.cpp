@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
 #include "toolkit/Globsubs.h"
 
 using namespace syl;
+using syltest::TempFolder;
 namespace F = SubAreaField;
 
 TEST(SubAreaChecks, BoxesTakeTheColourOfTheirRanges) {
@@ -91,4 +93,35 @@ TEST(SubAreaButtons, WithoutASubAreaOnlyHidingRulesApply) {
   EXPECT_FALSE(b.landUse || b.velocity || b.lag);
   b = UpdateSubAreaButtons(shown, {nullptr, " ", "", "", "", "sq mi"});
   EXPECT_FALSE(b.landUse || b.velocity || b.lag);
+}
+
+// One rule counts a sub-area's segments for the window and the writer alike: a field of any
+// velocity-method line, typed alone, closes the time-of-concentration box, and the writer drops
+// the time only then; beside any other line the time is written.
+TEST(SubAreaButtons, TheTimeBoxIsClosedWhereverTheWriterWouldDropTheTime) {
+  for (const SubAreaLine& l : kSubAreaLines)
+    for (RecordFields form : {l.fields, l.shortForm})
+      for (const FieldSpec& f : form) {
+        SCOPED_TRACE(std::string(l.keyword) + " field " + std::to_string(f.field));
+        SubAreaTable t;
+        const int i = t.Append("SA1");
+        t.SetField(f.field, i, f.kind == FieldKind::Code ? "P" : "0.02");
+        const SubAreaButtons b = UpdateSubAreaButtons(SubAreaButtons{}, {&t.At(i), "SA1", "", "", "", "sq mi"});
+        const bool segments = l.owner == SubAreaDetail::Velocity;
+        if (segments) {
+          EXPECT_FALSE(b.timeOfConcentration);
+          EXPECT_TRUE(b.velocity);
+          EXPECT_FALSE(b.lag);
+        }
+        t.SetField(F::Tc, i, "1.5");
+        TempFolder dir;
+        const std::string path = dir / "~SubArea.tmp";
+        ASSERT_TRUE(t.Write(path));
+        SubAreaTable back;
+        back.Read(path);
+        ASSERT_EQ(1, back.Count());
+        const bool kept = back.Field(F::Tc, 1) == "1.5";
+        EXPECT_EQ(!segments, kept);
+        if (b.timeOfConcentration) EXPECT_TRUE(kept) << "the box takes a time that is not written";
+      }
 }

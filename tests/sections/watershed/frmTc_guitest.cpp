@@ -9,7 +9,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <map>
+#include <string>
 
 #include "app/frmMain.h"
 #include "platform/Forms.h"
@@ -84,6 +88,52 @@ class TcWindow : public syltest::EditorFixture {
     ProcessEvents();
   }
   static std::string Text(const frmTc* w, int k) { return FromQ(w->txtInp[k]->text()); }
+  // Accept, the sub-area window closed without writing and opened again from the section list,
+  // and the velocity-method window of sub-area `id` shown by it.
+  frmTc* AcceptAndReopen(frmTc* w, const char* id) {
+    QPointer<frmTc> open = w;
+    syltest::HandClick(w->cmdFinished);
+    ProcessEvents();
+    EXPECT_TRUE(open.isNull());
+    syltest::ShowAndExpose(sub);
+    syltest::HandClick(sub->cmdCancel);
+    ProcessEvents();
+    sub = openSection<frmSubArea>(kSubArea);
+    if (!sub) return nullptr;
+    Choose(sub->cmbInp[1], id);
+    syltest::HandClick(sub->cmdSub[1]);
+    ProcessEvents();
+    return syltest::ShownWindow<frmTc>();
+  }
+  // Types "0.5" alone into box k, reached by the mouse, and presses Enter; a surface list is
+  // reached by Enter in the box before it and its entry `entry` chosen.
+  static void TypeAlone(frmTc* w, int k, int entry) {
+    if (IsSurfaceField(k)) {
+      const auto at = std::find(kTcEntries.begin(), kTcEntries.end(), k);
+      QLineEdit* before = w->txtInp[*(at - 1)];
+      syltest::HandClick(before);
+      syltest::PressEnter(before);
+      ProcessEvents();
+      Pick(w, k, entry);
+      return;
+    }
+    syltest::HandClick(w->txtInp[k]);
+    w->txtInp[k]->selectAll();
+    QTest::keyClicks(w->txtInp[k], "0.5");
+    syltest::PressEnter(w->txtInp[k]);
+    ProcessEvents();
+  }
+  // The field a lone line of field k is read into: the same place on the first line of its
+  // keyword.
+  static int ReadInto(int k) {
+    const SubAreaLine& l = kSubAreaLines[SegmentOf(k)->line];
+    const SubAreaLine& first = *std::find_if(std::begin(kSubAreaLines), std::end(kSubAreaLines),
+                                             [&l](const SubAreaLine& m) { return m.keyword == l.keyword; });
+    for (auto [form, firstForm] : {std::pair{l.fields, first.fields}, std::pair{l.shortForm, first.shortForm}})
+      for (size_t j = 0; j < form.size(); ++j)
+        if (form[j].field == k) return firstForm[j].field;
+    return k;
+  }
   static void Activate(QWidget* w) {
     QEvent e(QEvent::WindowActivate);
     QApplication::sendEvent(w, &e);
@@ -290,19 +340,7 @@ TEST_F(TcWindow, LoneSecondSegmentsKeepTheirTotal) {
   for (int k : {36, 37, 38, 39}) Enter(w, k, "");
   Enter(w, 40, "2");
   EXPECT_EQ("0.298", Text(w, F::VelocityTc));
-  syltest::HandClick(w->cmdFinished);
-  ProcessEvents();
-  ASSERT_TRUE(w.isNull());
-  syltest::ShowAndExpose(sub);
-  syltest::HandClick(sub->cmdCancel);
-  ProcessEvents();
-
-  sub = openSection<frmSubArea>(kSubArea);
-  ASSERT_TRUE(sub);
-  Choose(sub->cmbInp[1], "SA2");
-  syltest::HandClick(sub->cmdSub[1]);
-  ProcessEvents();
-  w = syltest::ShownWindow<frmTc>();
+  w = AcceptAndReopen(w, "SA2");
   ASSERT_TRUE(w);
   EXPECT_EQ("0.298", Text(w, F::VelocityTc));
 }
@@ -331,6 +369,91 @@ TEST_F(TcWindow, AcceptWritesOnlyTheSegments) {
   syltest::HandClick(sub->cmdCancel);
   ProcessEvents();
   EXPECT_GOLDEN("velocity/sa2_sheet.expected.tmp", ReadFileBytes(temp(kSubArea)));
+}
+
+// A field typed alone on any segment line, its length not known yet, closes the sub-area window's
+// time-of-concentration box, as the file would not keep a time beside that line; the segments
+// deleted, the box is back.
+TEST_F(TcWindow, AnyFieldOfASegmentLineClosesTheTimeBox) {
+  QPointer<frmTc> w = Open("SA2");
+  const int tc = F::Tc;
+  const struct {
+    int field;
+    int entry;  // a surface: the list entry chosen
+  } cases[] = {{F::Shallow1Slope, 0},   {F::SheetN, 0},         {F::SheetSurface, 1},
+               {F::Channel1EndArea, 0}, {F::Shallow2Slope, 0},  {F::Channel2Velocity, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("field " + std::to_string(c.field));
+    ASSERT_TRUE(w);
+    TypeAlone(w, c.field, c.entry);
+    syltest::HandClick(w->cmdFinished);
+    ProcessEvents();
+    ASSERT_TRUE(w.isNull());
+    syltest::ShowAndExpose(sub);
+    ProcessEvents();
+    EXPECT_FALSE(sub->txtInp[tc]->isVisible());
+    EXPECT_FALSE(sub->lblInput[tc]->isVisible());
+    EXPECT_TRUE(sub->cmdSub[1]->isVisible());
+    EXPECT_FALSE(sub->cmdSub[2]->isVisible());
+    if (c.field == F::Shallow1Slope) {
+      const std::string written = ReadFileBytes(temp(kSubArea));
+      EXPECT_NE(std::string::npos, written.find("          SA2       R1        G1        2.        80.                      \r\n" +
+                                                std::string(20, ' ') + "SHALLOW   " + std::string(10, ' ') + "0.5" +
+                                                std::string(27, ' ') + "\r\n"));
+      // Enter from the curve number passes over the closed box.
+      syltest::HandClick(sub->txtInp[F::CnReduction]);
+      syltest::PressEnter(sub->txtInp[F::CnReduction]);
+      ProcessEvents();
+      EXPECT_EQ(sub->cmbInp[F::Identifier], QApplication::focusWidget());
+    }
+    // "Delete Tc Details" and Accept: the box is offered again.
+    syltest::HandClick(sub->cmdSub[1]);
+    ProcessEvents();
+    w = syltest::ShownWindow<frmTc>();
+    ASSERT_TRUE(w);
+    prompter->expect("Delete Current Sub-Area Tc Data ?", MsgResult::Yes, "Time of Concentration", MsgIcon::Question);
+    syltest::HandClick(w->cmdDelCur);
+    syltest::HandClick(w->cmdFinished);
+    ProcessEvents();
+    syltest::ShowAndExpose(sub);
+    ProcessEvents();
+    EXPECT_TRUE(sub->txtInp[tc]->isVisible());
+    syltest::HandClick(sub->cmdSub[1]);
+    ProcessEvents();
+    w = syltest::ShownWindow<frmTc>();
+  }
+  EXPECT_EQ(ReadFileBytes(Fixture("velocity/start.tmp")), ReadFileBytes(temp(kSubArea)));
+}
+
+// Each box of the segments' lines typed alone and accepted, then shown by a new window from the
+// section file: the value comes back (a lone second segment in the first one's row), checked by
+// its row's limits. A channel's slope alone is written as nothing: it comes with the n.
+TEST_F(TcWindow, EveryBoxOfTheLinesComesBackFromTheFileTypedAlone) {
+  const std::map<int, int> keptBy = {{F::Channel1Slope, F::Channel1N}, {F::Channel2Slope, F::Channel2N}};
+  QPointer<frmTc> w = Open("SA2");
+  for (int k : kTcEntries) {
+    SCOPED_TRACE("box " + std::to_string(k));
+    ASSERT_TRUE(w);
+    TypeAlone(w, k, 1);
+    if (!IsSurfaceField(k)) EXPECT_EQ(CheckTcField(k, "0.5", true).colour, BackColor(w->txtInp[k]));
+    if (keptBy.count(k)) TypeAlone(w, keptBy.at(k), 0);
+    w = AcceptAndReopen(w, "SA2");
+    ASSERT_TRUE(w);
+    const int shown = ReadInto(k);
+    if (IsSurfaceField(k))
+      EXPECT_EQ(1, w->cmbInp[shown]->currentIndex());
+    else
+      EXPECT_EQ("0.5", Text(w, shown));
+    // Emptied again for the next box.
+    prompter->expect("Delete Current Sub-Area Tc Data ?", MsgResult::Yes, "Time of Concentration", MsgIcon::Question);
+    syltest::HandClick(w->cmdDelCur);
+    syltest::HandClick(w->cmdFinished);
+    ProcessEvents();
+    syltest::ShowAndExpose(sub);
+    syltest::HandClick(sub->cmdSub[1]);
+    ProcessEvents();
+    w = syltest::ShownWindow<frmTc>();
+  }
 }
 
 TEST_F(TcWindow, AFailedWriteKeepsTheWindowOpen) {
