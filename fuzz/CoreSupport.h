@@ -11,6 +11,7 @@
 #include "toolkit/RecordStore.h"
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace sylfuzz {
@@ -38,17 +39,29 @@ inline bool WriteLines(const std::string& path, const std::vector<std::string>& 
   return out.commit();
 }
 
-// A section that a window's Accept writes (`lines`, not refused) comes back whole from the input
-// file: saved into it, the file opened again gives the section's temporary file the same bytes.
-inline void CheckComesBackWhole(int section, const std::vector<std::string>& lines) {
+// Whether the temporary files of `sections`, as they stand, come back whole from the input file:
+// saved into it (with no other section), the file opened again gives each the same bytes.
+inline bool ComeBackWhole(std::initializer_list<int> sections) {
   syl::Session& s = CoreSession();
+  std::vector<std::string> written;
+  for (int section : sections) written.push_back(Get(s.TempFile[section]));
   s.deleteTempFiles();
-  FUZZ_CHECK(WriteLines(s.TempFile[section], lines));
-  const std::string written = Get(s.TempFile[section]);
+  auto text = written.begin();
+  for (int section : sections) Put(s.TempFile[section], *text++);
   s.InputFileName = Workspace::get() / "dam.inp";
   FUZZ_CHECK(syl::SaveInputFile(s));
   FUZZ_CHECK(syl::OpenInputFile(s, [](const std::string&, const std::string&) {}).named);
-  FUZZ_CHECK(Get(s.TempFile[section]) == written);
+  text = written.begin();
+  for (int section : sections)
+    if (Get(s.TempFile[section]) != *text++) return false;
+  return true;
+}
+
+// A section that a window's Accept writes (`lines`, not refused) comes back whole from the input
+// file.
+inline void CheckComesBackWhole(int section, const std::vector<std::string>& lines) {
+  FUZZ_CHECK(WriteLines(CoreSession().TempFile[section], lines));
+  FUZZ_CHECK(ComeBackWhole({section}));
 }
 
 // The rows of record k of a store as its section writes them: each row's columns, rows whose
