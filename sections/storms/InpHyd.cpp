@@ -13,14 +13,24 @@ namespace syl {
 void ReadInpHydSection(const std::string& path, RecordStore& store) {
   store.Reset(kHydFields, 1);
   std::array<std::string, kHydFields + 1> fields;
+  ReadRecordLines read;
+  auto finish = [&] {
+    const int k = store.RecCount();
+    if (k > 0 && read.HoldsOutside()) store.KeepLines(k, read.Keep(InputHydrographLines(store, k)));
+  };
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
+      finish();
+      read.Start();
+      read.Add(line, TextOutsideFields(line, kInpHydRecordFields));
       for (const FieldSpec& f : kInpHydRecordFields) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
       store.AddRecord(fields);
-    } else if (IsSeriesValueLine(line)) {
-      AppendSeriesValues(line, store, store.RecCount());
+      return;
     }
+    read.Add(line, SeriesTextOutside(line));
+    if (IsSeriesValueLine(line)) AppendSeriesValues(line, store, store.RecCount());
   });
+  finish();
 }
 
 std::string InputHydrographRecordLine(const RecordStore& s, int k) {
@@ -36,11 +46,24 @@ bool InputHydrographWritten(const RecordStore& s, int k) {
   return WrittenValueCount(SeriesValues(s, k)) >= 2;
 }
 
+RecordLines InputHydrographLines(const RecordStore& s, int k) {
+  RecordLines lines;
+  if (!InputHydrographWritten(s, k)) return lines;
+  lines.push_back(InputHydrographRecordLine(s, k));
+  const std::vector<std::string> flows = SeriesValues(s, k);
+  WriteSeriesValueLines(flows, [&](const std::string& l) { lines.push_back(l); }, EndsAboveZero(flows) ? "0." : "");
+  return lines;
+}
+
+std::string InputHydrographTextLeftOut(const RecordStore& s) {
+  return StoreTextLeftOut(s, HydField::Identifier, [&](int k) { return InputHydrographLines(s, k); },
+                          "input hydrograph", "input hydrographs");
+}
+
 bool WriteInpHydSection(const std::string& path, const RecordStore& s) {
   ReplacingWriter out(path);
   if (!out.isOpen()) return false;
   bool any = false;
-  auto line = [&](const std::string& text) { out.line(text); };
   for (int k = 1; k <= s.RecCount(); ++k) {
     if (!InputHydrographWritten(s, k)) continue;
     if (!any) {
@@ -49,9 +72,8 @@ bool WriteInpHydSection(const std::string& path, const RecordStore& s) {
       out.line(header);
       any = true;
     }
-    out.line(InputHydrographRecordLine(s, k));
-    const std::vector<std::string> flows = SeriesValues(s, k);
-    WriteSeriesValueLines(flows, line, EndsAboveZero(flows) ? "0." : "");
+    const RecordLines built = InputHydrographLines(s, k);
+    for (const std::string& l : LinesToWrite(s.Kept(k), built)) out.line(l);
   }
   if (any) out.line("");
   return out.commit();

@@ -85,6 +85,14 @@ std::string InputHydrographRecordLine(const RecordStore& store, int k);
 // True when hydrograph k reaches the file: it has an identifier and at least two flows.
 bool InputHydrographWritten(const RecordStore& store, int k);
 
+// The lines the writer builds for hydrograph k: its record line and its value lines; none when it does
+// not reach the file. A hydrograph whose lines held text outside its fields keeps them as read
+// (KeptLines.h), and the writer writes those while they still build as they did.
+RecordLines InputHydrographLines(const RecordStore& store, int k);
+// Accept's question before a write that leaves out such text, naming each hydrograph and its text;
+// empty when none.
+std::string InputHydrographTextLeftOut(const RecordStore& store);
+
 // Rewrites the section file: the header, every hydrograph that is written with its flow lines,
 // and one empty line; an empty file when none is written. False when the file could not be
 // written (it then keeps its content).

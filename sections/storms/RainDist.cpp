@@ -23,14 +23,24 @@ constexpr Columns kTableNameCols = FindField(kRainTableRecordFields, RainField::
 void ReadRainDistSection(const std::string& path, RecordStore& store) {
   store.Reset(kRainFields, 1);
   std::array<std::string, kRainFields + 1> fields;
+  ReadRecordLines read;
+  auto finish = [&] {
+    const int k = store.RecCount();
+    if (k > 0 && read.HoldsOutside()) store.KeepLines(k, read.Keep(RainTableLines(store, k)));
+  };
   ForEachRecordLine(path, [&](const std::string& line) {
     if (!IsBlankLine(ColumnText(line, kTableNameCols))) {
+      finish();
+      read.Start();
+      read.Add(line, TextOutsideFields(line, kRainTableRecordFields));
       for (const FieldSpec& f : kRainTableRecordFields) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
       store.AddRecord(fields);
-    } else if (IsSeriesValueLine(line)) {
-      AppendSeriesValues(line, store, store.RecCount());
+      return;
     }
+    read.Add(line, SeriesTextOutside(line));
+    if (IsSeriesValueLine(line)) AppendSeriesValues(line, store, store.RecCount());
   });
+  finish();
 }
 
 std::string RainTableRecordLine(const RecordStore& s, int k) {
@@ -49,11 +59,23 @@ bool RainTableWritten(const RecordStore& s, int k) {
   return n >= 2;
 }
 
+RecordLines RainTableLines(const RecordStore& s, int k) {
+  RecordLines lines;
+  if (!RainTableWritten(s, k)) return lines;
+  lines.push_back(RainTableRecordLine(s, k));
+  WriteSeriesValueLines(SeriesValues(s, k), [&](const std::string& l) { lines.push_back(l); });
+  return lines;
+}
+
+std::string RainTableTextLeftOut(const RecordStore& s) {
+  return StoreTextLeftOut(s, RainField::Identifier, [&](int k) { return RainTableLines(s, k); }, "rain table",
+                          "rain tables");
+}
+
 bool WriteRainDistSection(const std::string& path, const RecordStore& s) {
   ReplacingWriter out(path);
   if (!out.isOpen()) return false;
   bool any = false;
-  auto line = [&](const std::string& text) { out.line(text); };
   for (int k = 1; k <= s.RecCount(); ++k) {
     if (!RainTableWritten(s, k)) continue;
     if (!any) {
@@ -62,8 +84,8 @@ bool WriteRainDistSection(const std::string& path, const RecordStore& s) {
       out.line(header);
       any = true;
     }
-    out.line(RainTableRecordLine(s, k));
-    WriteSeriesValueLines(SeriesValues(s, k), line);
+    const RecordLines built = RainTableLines(s, k);
+    for (const std::string& l : LinesToWrite(s.Kept(k), built)) out.line(l);
   }
   if (any) out.line("");
   return out.commit();

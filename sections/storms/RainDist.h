@@ -71,6 +71,14 @@ std::string RainTableRecordLine(const RecordStore& store, int k);
 // True when table k reaches the file: it has a name and at least two values.
 bool RainTableWritten(const RecordStore& store, int k);
 
+// The lines the writer builds for table k: its record line and its value lines; none when it does
+// not reach the file. A table whose lines held text outside its fields keeps them as read
+// (KeptLines.h), and the writer writes those while they still build as they did.
+RecordLines RainTableLines(const RecordStore& store, int k);
+// Accept's question before a write that leaves out such text, naming each table and its text;
+// empty when none.
+std::string RainTableTextLeftOut(const RecordStore& store);
+
 // Rewrites the section file: the header, every table that is written with its value lines and
 // one empty line; an empty file when no table is written. False when the file could not be
 // written (it then keeps its content).

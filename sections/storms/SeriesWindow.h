@@ -118,6 +118,9 @@ struct RecordSection {
   void (*read)(const std::string& path, RecordStore& store);
   bool (*write)(const std::string& path, const RecordStore& store);
   RecordFields table;
+  // Accept's question before a write that leaves out text records' lines held outside their
+  // fields (KeptLines.h); none when the section keeps no such text.
+  std::string (*textLeftOut)(const RecordStore& store) = nullptr;
 };
 
 class RecordSeriesWindow : public SeriesWindow {
@@ -207,6 +210,7 @@ class RecordSeriesWindow : public SeriesWindow {
   // section written. The window stays open after a failed write: its entries are then checked
   // as before.
   bool writeSection(const std::string& file) override;
+  std::string acceptQuestion() override;
   // A press on an empty grid sends the focus to the identifier.
   void EmptyGridPressed() override;
 

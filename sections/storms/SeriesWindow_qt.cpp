@@ -262,6 +262,12 @@ bool RecordSeriesWindow::writeSection(const std::string& file) {
   return written;
 }
 
+std::string RecordSeriesWindow::acceptQuestion() {
+  if (!records_.textLeftOut) return {};
+  storeRecord();
+  return records_.textLeftOut(store_);
+}
+
 void RecordSeriesWindow::EmptyGridPressed() { cmbInp[kIdentifierBox]->setFocus(Qt::OtherFocusReason); }
 
 }  // namespace syl

@@ -58,7 +58,7 @@ std::string ListEntry(const std::string& text) {
 
 frmInpHyd::frmInpHyd(QWidget* parent)
     : RecordSeriesWindow("frmInpHyd", kInpHyd, kCaption, kHelpCode, kPlotInputHydrograph,
-                         {.read = ReadInpHydSection, .write = WriteInpHydSection, .table = kInpHydFieldTable}, parent) {
+                         {.read = ReadInpHydSection, .write = WriteInpHydSection, .table = kInpHydFieldTable, .textLeftOut = InputHydrographTextLeftOut}, parent) {
   buildControls();
 }
 

@@ -49,7 +49,7 @@ constexpr auto kTableBoxes = FieldSubset(
 
 frmRainDist::frmRainDist(QWidget* parent)
     : RecordSeriesWindow("frmRainDist", kRainDist, kCaption, kHelpCode, kPlotRainfallDistribution,
-                         {.read = ReadRainDistSection, .write = WriteRainDistSection, .table = kRainTableFieldTable}, parent) {
+                         {.read = ReadRainDistSection, .write = WriteRainDistSection, .table = kRainTableFieldTable, .textLeftOut = RainTableTextLeftOut}, parent) {
   buildControls();
 }
 
