@@ -3,6 +3,7 @@
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/KeptLines.h"
 #include "toolkit/SectionColumns.h"
 #include "toolkit/SectionFile.h"
 
@@ -68,27 +69,57 @@ GlobalOutput ParseGlobalOutputRecord(std::string_view record) {
   return g;
 }
 
-GlobalOutput ReadGlobalOutput(const std::string& path) {
-  // The first record line holds the options; a blank line before it is passed over.
+namespace {
+
+// The record as the writer builds it: its line when something is entered.
+RecordLines GlobalOutputLines(const GlobalOutput& g) {
+  if (!g.entered()) return {};
+  return {GlobalOutputRecord(g)};
+}
+
+// The columns of the record's fields: the three values and each code.
+std::vector<Columns> GlobalOutputColumns() {
+  std::vector<Columns> taken{kPrecisionCols, kMinimumFlowCols, kTimeIncrementCols};
+  for (int c = 0; c < kGlobalCodes; ++c)
+    for (int column : {kSubAreaColumn + kCodeOffset[c], kReachColumn + kCodeOffset[c]}) taken.push_back({column, column});
+  return taken;
+}
+
+}  // namespace
+
+GlobalOutput ReadGlobalOutput(const std::string& path, std::shared_ptr<const KeptRecord>* kept) {
+  // The first record line holds the options; a blank line before it is passed over, and a line
+  // after it holds no field.
   GlobalOutput g;
   bool seen = false;
+  ReadRecordLines read;
+  read.Start();
   ForEachRecordLine(path, [&](const std::string& line) {
+    if (kept) read.Add(line, seen ? TextOutside(line, {}) : TextOutside(line, GlobalOutputColumns()));
     if (!seen) g = ParseGlobalOutputRecord(line);
     seen = true;
   });
+  if (kept) *kept = read.Keep(GlobalOutputLines(g));
   return g;
 }
 
-bool WriteGlobalOutput(const std::string& path, const GlobalOutput& g) {
+bool WriteGlobalOutput(const std::string& path, const GlobalOutput& g, const KeptRecord* kept) {
   ReplacingWriter out(path);
   if (!out.isOpen()) return false;
   if (g.entered()) {
     std::string header;
     AddField(header, kGlobalOutputHeader, 40, false);
     out.line(header);
-    out.line(GlobalOutputRecord(g));
+    const RecordLines built = GlobalOutputLines(g);
+    for (const std::string& line : LinesToWrite(kept, built)) out.line(line);
   }
   return out.commit();
+}
+
+std::string GlobalOutputTextLeftOut(const KeptRecord* kept, const GlobalOutput& g) {
+  LeftOutText left;
+  if (const std::string_view text = TextLeftOut(kept, GlobalOutputLines(g)); !text.empty()) left.add("", text);
+  return left.question("the global output options", "");
 }
 
 const FieldLimits& GlobalLimits(int index) {

@@ -56,23 +56,57 @@ std::vector<std::string> VerificationLines(const VerificationFlags& v) {
   return lines;
 }
 
-VerificationFlags ReadVerification(const std::string& path) {
+namespace {
+
+// The flag lines as the writer builds them: the lines between the header and the empty line.
+RecordLines FlagLines(const VerificationFlags& v) {
+  std::vector<std::string> lines = VerificationLines(v);
+  if (lines.size() < 2) return {};
+  return {lines.begin() + 1, lines.end() - 1};
+}
+
+// The columns of a line's kind and of its `count` flags.
+std::vector<Columns> FlagColumns(int count) { return {kKindCols, {kFlagColumn, kFlagColumn + 2 * count - 1}}; }
+
+}  // namespace
+
+VerificationFlags ReadVerification(const std::string& path, std::shared_ptr<const KeptRecord>* kept) {
   VerificationFlags v;
+  ReadRecordLines read;
+  read.Start();
   ForEachRecordLine(path, [&](const std::string& line) {
     std::string kind = ToUpper(ColumnValue(line, kKindCols));
-    if (kind == "DATA PREP")
+    if (kind == "DATA PREP") {
       ReadFlags(line, v, 1, kDataPrepFlags);
-    else if (kind == "PROCESSING")
+      read.Add(line, TextOutside(line, FlagColumns(kDataPrepFlags)));
+    } else if (kind == "PROCESSING") {
       ReadFlags(line, v, kDataPrepFlags + 1, kVerificationFlagCount);
+      read.Add(line, TextOutside(line, FlagColumns(kVerificationFlagCount - kDataPrepFlags)));
+    } else {
+      read.Add(line, TextOutside(line, {}));
+    }
   });
+  if (kept) *kept = read.Keep(FlagLines(v));
   return v;
 }
 
-bool WriteVerification(const std::string& path, const VerificationFlags& v) {
+bool WriteVerification(const std::string& path, const VerificationFlags& v, const KeptRecord* kept) {
   ReplacingWriter out(path);
   if (!out.isOpen()) return false;
-  for (const auto& l : VerificationLines(v)) out.line(l);
+  const std::vector<std::string> lines = VerificationLines(v);
+  if (!lines.empty()) {
+    out.line(lines.front());
+    const RecordLines built = FlagLines(v);
+    for (const std::string& l : LinesToWrite(kept, built)) out.line(l);
+    out.line(lines.back());
+  }
   return out.commit();
+}
+
+std::string VerificationTextLeftOut(const KeptRecord* kept, const VerificationFlags& v) {
+  LeftOutText left;
+  if (const std::string_view text = TextLeftOut(kept, FlagLines(v)); !text.empty()) left.add("", text);
+  return left.question("the verification options", "");
 }
 
 }  // namespace syl

@@ -114,7 +114,7 @@ void frmGlobal::Form_Load() {
   lblInUnit[2]->setText(ToQ(s.UnitLabels.FlowUnit));
   loadFrame();
 
-  GlobalOutput g = ReadGlobalOutput(s.TempFile[kGlobal]);
+  GlobalOutput g = ReadGlobalOutput(s.TempFile[kGlobal], &kept_);
   txtInp[1]->setText(ToQ(g.precision));
   txtInp[2]->setText(ToQ(g.minimumFlow));
   txtInp[3]->setText(ToQ(g.timeIncrement));
@@ -144,7 +144,7 @@ void frmGlobal::txtInp_KeyPress(int index, int& keyAscii) {
 // The sub-area options pass the focus on to the first box.
 void frmGlobal::Opt1_GotFocus(int) { router().handOffFocus(txtInp[1]); }
 
-bool frmGlobal::writeSection(const std::string& file) {
+GlobalOutput frmGlobal::Entered() {
   GlobalOutput g;
   g.precision = FromQ(txtInp[1]->text());
   g.minimumFlow = FromQ(txtInp[2]->text());
@@ -153,7 +153,11 @@ bool frmGlobal::writeSection(const std::string& file) {
     g.subArea[c] = Opt1[kYesOption[c]]->isChecked();
     g.reach[c] = Opt2[kYesOption[c]]->isChecked();
   }
-  return WriteGlobalOutput(file, g);
+  return g;
 }
+
+std::string frmGlobal::acceptQuestion() { return GlobalOutputTextLeftOut(kept_.get(), Entered()); }
+
+bool frmGlobal::writeSection(const std::string& file) { return WriteGlobalOutput(file, Entered(), kept_.get()); }
 
 }  // namespace syl

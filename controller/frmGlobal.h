@@ -1,6 +1,7 @@
 // The GLOBAL OUTPUT entry window: print precision, minimum display flow, print time
 // increment and the default output codes of sub-areas and reaches.
 #pragma once
+#include "controller/GlobalOutput.h"
 #include "toolkit/EntryWindow.h"
 
 class QRadioButton;
@@ -29,9 +30,15 @@ class frmGlobal : public EntryWindow {
 
  protected:
   bool writeSection(const std::string& file) override;
+  std::string acceptQuestion() override;
 
  private:
   void buildControls();
+  // What the boxes and options hold.
+  GlobalOutput Entered();
+
+  // The section's lines as read, when they held text outside its fields (KeptLines.h).
+  std::shared_ptr<const KeptRecord> kept_;
 };
 
 }  // namespace syl

@@ -109,14 +109,18 @@ void frmVerification::buildControls() {
 void frmVerification::Form_Load() {
   const Session& s = session();
   loadFrame();
-  VerificationFlags v = ReadVerification(s.TempFile[kVerif]);
+  VerificationFlags v = ReadVerification(s.TempFile[kVerif], &kept_);
   for (auto& [i, box] : Check1) box->setChecked(v.flag[i]);
 }
 
-bool frmVerification::writeSection(const std::string& file) {
+VerificationFlags frmVerification::Entered() {
   VerificationFlags v;
   for (auto& [i, box] : Check1) v.flag[i] = box->isChecked();
-  return WriteVerification(file, v);
+  return v;
 }
+
+std::string frmVerification::acceptQuestion() { return VerificationTextLeftOut(kept_.get(), Entered()); }
+
+bool frmVerification::writeSection(const std::string& file) { return WriteVerification(file, Entered(), kept_.get()); }
 
 }  // namespace syl

@@ -1,5 +1,6 @@
 // The VERIFICATION entry window: one check box for each verification report of the model.
 #pragma once
+#include "controller/Verification.h"
 #include "toolkit/EntryWindow.h"
 
 class QCheckBox;
@@ -20,9 +21,15 @@ class frmVerification : public EntryWindow {
 
  protected:
   bool writeSection(const std::string& file) override;
+  std::string acceptQuestion() override;
 
  private:
   void buildControls();
+  // What the boxes and options hold.
+  VerificationFlags Entered();
+
+  // The section's lines as read, when they held text outside its fields (KeptLines.h).
+  std::shared_ptr<const KeptRecord> kept_;
 };
 
 }  // namespace syl

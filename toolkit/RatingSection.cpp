@@ -15,24 +15,45 @@ namespace {
 
 constexpr int kHeaderWidth = 40;
 
+// The text of a record line (or a rating line) outside its fields.
+std::string RatingTextOutside(const RatingLayout& layout, bool ratingLine, const std::string& line) {
+  std::vector<Columns> taken;
+  for (const FieldSpec& f : layout.table)
+    if (IsRatingValue(f) == ratingLine) taken.push_back(f.cols);
+  return TextOutside(line, std::move(taken));
+}
+
 }  // namespace
 
 void ReadRatingSection(const std::string& path, const RatingLayout& layout, RecordStore& store) {
   store.Reset(layout.fields(), layout.columns());
   std::vector<std::string> row(static_cast<size_t>(layout.columns()));
   std::vector<std::string> fields(static_cast<size_t>(layout.fields()) + 1);
+  ReadRecordLines read;
+  // The record read last keeps its lines when they hold text outside its fields.
+  auto finish = [&] {
+    const int k = store.RecCount();
+    if (k > 0 && read.HoldsOutside()) store.KeepLines(k, read.Keep(RatingRecordLines(layout, store, k)));
+  };
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
+      finish();
+      read.Start();
+      read.Add(line, RatingTextOutside(layout, false, line));
       for (const FieldSpec& f : layout.table)
         if (IsRecordLineField(f)) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
       store.AddRecord(fields);
       return;
     }
-    if (ColumnValue(line, layout.rowTest).empty()) return;
+    // A line that is no rating row fills no field: all its text is outside them.
+    const bool ratingRow = !ColumnValue(line, layout.rowTest).empty();
+    read.Add(line, ratingRow ? RatingTextOutside(layout, true, line) : TextOutside(line, {}));
+    if (!ratingRow) return;
     for (const FieldSpec& f : layout.table)
       if (IsRatingValue(f)) row[static_cast<size_t>(layout.columnOf(f) - 1)] = ColumnValue(line, f.cols);
     store.AppendEntry(store.RecCount(), row);  // refused before the first record
   });
+  finish();
 }
 
 namespace {
@@ -57,29 +78,42 @@ std::string RatingRowLine(const RatingLayout& layout, const RecordStore& store, 
   return FieldLine(layout, true, [&](const FieldSpec& f) { return store.EntryAt(layout.columnOf(f), i); });
 }
 
+RecordLines RatingRecordLines(const RatingLayout& layout, const RecordStore& store, int k) {
+  RecordLines lines;
+  if (IsBlankText(store.Field(1, k))) return lines;  // a record without an identifier counts as deleted
+  lines.push_back(RatingRecordLine(layout, store, k));
+  const int first = store.RecFirstRow(k);
+  if (first == 0) return lines;
+  for (int i = first; i <= store.RecLastRow(k); ++i) {
+    bool blankRow = true;
+    for (int c = 1; c <= layout.columns() && blankRow; ++c) blankRow = IsBlankText(store.EntryAt(c, i));
+    if (!blankRow) lines.push_back(RatingRowLine(layout, store, i));
+  }
+  return lines;
+}
+
 bool WriteRatingSection(const std::string& path, const RatingLayout& layout, const RecordStore& store) {
   ReplacingWriter out(path);
   if (!out.isOpen()) return false;
   bool any = false;
   for (int k = 1; k <= store.RecCount(); ++k) {
-    if (IsBlankText(store.Field(1, k))) continue;  // a record without an identifier counts as deleted
+    const RecordLines built = RatingRecordLines(layout, store, k);
+    if (built.empty()) continue;
     if (!any) {
       std::string header;
       AddField(header, layout.header, kHeaderWidth, false);
       out.line(header);
       any = true;
     }
-    out.line(RatingRecordLine(layout, store, k));
-    const int first = store.RecFirstRow(k);
-    if (first == 0) continue;
-    for (int i = first; i <= store.RecLastRow(k); ++i) {
-      bool blankRow = true;
-      for (int c = 1; c <= layout.columns() && blankRow; ++c) blankRow = IsBlankText(store.EntryAt(c, i));
-      if (!blankRow) out.line(RatingRowLine(layout, store, i));
-    }
+    for (const std::string& line : LinesToWrite(store.Kept(k), built)) out.line(line);
   }
   if (any) out.line("");
   return out.commit();
+}
+
+std::string RatingTextLeftOutQuestion(const RatingLayout& layout, const RecordStore& store, std::string_view one,
+                                      std::string_view many) {
+  return StoreTextLeftOut(store, 1, [&](int k) { return RatingRecordLines(layout, store, k); }, one, many);
 }
 
 bool RatingValueRises(const std::string& value, const std::string* previous, const std::string* next) {

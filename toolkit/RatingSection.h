@@ -99,18 +99,30 @@ constexpr bool RatingFieldsInOrder(const FieldSpec (&table)[N]) {
 // Reads the section into the store, which is reset to the layout's fields and columns. The first
 // line is the header, whatever it holds. A line with text in columns 11-20 starts a record, its
 // fields taken trimmed from their slots; a rating row belongs to the last record (rows before the
-// first record are passed over); every other line, blank ones included, is passed over.
-// A missing or empty file gives no record.
+// first record are passed over); every other line, blank ones included, is passed over. The
+// lines of a record that hold text outside its fields (past its last column, a line that is
+// neither) are kept as read (KeptLines.h). A missing or empty file gives no record.
 void ReadRatingSection(const std::string& path, const RatingLayout& layout, RecordStore& store);
 
 // The record line of record k and the rating line of entry i of TableRows.
 std::string RatingRecordLine(const RatingLayout& layout, const RecordStore& store, int k);
 std::string RatingRowLine(const RatingLayout& layout, const RecordStore& store, int i);
 
+// The lines the writer builds for record k: its record line and its rows whose values are not
+// all blank; none for a record whose identifier is blank, which counts as deleted.
+RecordLines RatingRecordLines(const RatingLayout& layout, const RecordStore& store, int k);
+
 // Rewrites the section file: the header, every record whose identifier is not blank with its rows
-// (rows whose values are all blank left out), and one empty line; an empty file when no record
+// (rows whose values are all blank left out; a record that kept its lines and builds them as it
+// did when read: those lines as read), and one empty line; an empty file when no record
 // is written. False when the file could not be written, the old one then being kept.
 bool WriteRatingSection(const std::string& path, const RatingLayout& layout, const RecordStore& store);
+
+// Accept's question before a write that leaves out the text that records' lines held outside
+// their fields as read (a changed record is written from its fields and rows), naming each
+// record and its text after `one` or `many` ("cross section", "cross sections"); empty when none.
+std::string RatingTextLeftOutQuestion(const RatingLayout& layout, const RecordStore& store, std::string_view one,
+                                      std::string_view many);
 
 // The order of a rating column whose values rise strictly with the key: above the previous
 // row's value when there is a previous row, below the next row's when there is a next data row.

@@ -17,6 +17,7 @@ void RecordStore::Reset(int fields, int columns) {
   recLastRow_.assign(1, 0);
   data_.assign(1, PackedFields());
   rows_.assign(1, {});
+  kept_.Clear();
 }
 
 int RecordStore::AddRecord() {
@@ -42,6 +43,7 @@ int RecordStore::AddIdentified(int f, std::string_view name) {
 void RecordStore::RemoveRecord(int k) {
   if (k < 1 || k > recCount_) return;
   data_.erase(data_.begin() + k);
+  kept_.Removed(k);
   recFirstRow_.erase(recFirstRow_.begin() + k);
   recLastRow_.erase(recLastRow_.begin() + k);
   --recCount_;

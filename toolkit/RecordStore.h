@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/KeptLines.h"
 #include "toolkit/PackedFields.h"
 
 namespace syl {
@@ -66,6 +67,11 @@ class RecordStore final : public RecordTable {
   void SetField(int f, int k, std::string_view text) override;
   // The number of records whose fields are held unpacked: those given a new text since read.
   int UnpackedCount() const;
+
+  // Record k's lines as read, kept by its reader when they hold text outside its fields
+  // (KeptLines.h): the last record read keeps them; RemoveRecord(k) and Reset drop them.
+  void KeepLines(int k, std::shared_ptr<const KeptRecord> kept) { kept_.Keep(k, std::move(kept)); }
+  const KeptRecord* Kept(int k) const { return kept_.Find(k); }
 
   // Entry (column c, index i) of TableRows, 1-based; the store grows to reach it.
   std::string& Entry(int c, int i);
@@ -137,6 +143,7 @@ class RecordStore final : public RecordTable {
   int columns_ = 1;
   std::vector<PackedFields> data_{PackedFields()};  // [record][field], both from 1
   std::vector<std::vector<std::string>> rows_{{}};  // [entry][column], both from 1
+  KeptRecords kept_;
 };
 
 // The grid-editing state of a window's grid.

@@ -18,6 +18,29 @@ std::vector<std::string> ReadSectionLines(const std::string& path, int count) {
   return lines;
 }
 
+std::shared_ptr<const KeptRecord> KeepDamDesignLines(const std::vector<std::string>& lines, RecordLines built) {
+  constexpr Columns kDescription{11, 10 + kDamDescriptionLength};
+  constexpr Columns kFields{11, 80};
+  ReadRecordLines read;
+  read.Start();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    // The header is the section's; a line after the fourth holds no field.
+    if (i == 0)
+      read.Add(lines[i], {});
+    else if (i == 1)
+      read.Add(lines[i], TextOutside(lines[i], {kDescription}));
+    else
+      read.Add(lines[i], i < 4 ? TextOutside(lines[i], {kFields}) : TextOutside(lines[i], {}));
+  }
+  return read.Keep(std::move(built));
+}
+
+std::string DamDesignTextLeftOut(const KeptRecord* kept, const RecordLines& built, const std::string& title) {
+  LeftOutText left;
+  if (const std::string_view text = TextLeftOut(kept, built); !text.empty()) left.add("", text);
+  return left.question("the " + title + " section", "");
+}
+
 std::optional<std::string> LineColumnsValue(const std::string& path, int lineNo, Columns c) {
   std::vector<std::string> lines = ReadSectionLines(path, lineNo);
   if (static_cast<int>(lines.size()) < lineNo) return std::nullopt;

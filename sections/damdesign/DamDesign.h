@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/FieldCheck.h"
+#include "toolkit/KeptLines.h"
 #include "toolkit/SectionColumns.h"
 
 namespace syl {
@@ -26,6 +27,14 @@ void AddRealField(std::string& line, const std::string& text);
 // The first `count` lines of a section file as it stands (fewer when it is shorter); empty when
 // it is missing, empty or cannot be read. Lines are positional: a blank line is kept.
 std::vector<std::string> ReadSectionLines(const std::string& path, int count = 4);
+
+// The lines of a four-line section as read (its every line), kept when they hold text outside
+// its fields (the description's columns 11-70 on line 2, columns 11-80 on lines 3 and 4, nothing
+// on a later line); `built` the lines the window builds from them as read (KeptLines.h).
+std::shared_ptr<const KeptRecord> KeepDamDesignLines(const std::vector<std::string>& lines, RecordLines built);
+// Accept's question before a write of `built` that leaves out such text, naming the section by
+// its title; empty when none.
+std::string DamDesignTextLeftOut(const KeptRecord* kept, const RecordLines& built, const std::string& title);
 
 // The trimmed text of columns `c` of line `lineNo` of a section file; nothing when the file
 // has fewer lines, the line ends before column c.first + 1 or the columns are blank.

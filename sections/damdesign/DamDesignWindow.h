@@ -46,8 +46,16 @@ class DamDesignWindow : public EntryWindow {
   virtual void setFieldUnits(const UnitLabelSet& units) = 0;
   // at load: its lists, then its fields from the section's lines, shown;
   virtual void loadFields(const std::vector<std::string>& lines) = 0;
-  // at activation: the other section's 2-year rainfall taken (otherMarked, otherFile).
+  // at activation: the other section's 2-year rainfall taken (otherMarked, otherFile);
   virtual void takeOtherRainfall() = 0;
+  // and the section's lines as its fields build them now (none when nothing is entered).
+  virtual std::vector<std::string> sectionLines() = 0;
+
+  // Accept's write of the section: the lines as read, when they held text outside the fields and
+  // the fields build them as they did when read (KeptLines.h), else sectionLines().
+  bool writeSectionLines(const std::string& file);
+  // Accept's question before a write that leaves such text out.
+  std::string acceptQuestion() override;
 
   // Whether the section list marks the other section, and its temporary file.
   bool otherMarked() const;
@@ -80,6 +88,9 @@ class DamDesignWindow : public EntryWindow {
 
   int otherSection_;
   RainfallPlace otherPlace_;
+  std::string title_;  // the section's title, as questions name it
+  // The section's lines as read, when they held text outside its fields.
+  std::shared_ptr<const KeptRecord> kept_;
 };
 
 }  // namespace syl

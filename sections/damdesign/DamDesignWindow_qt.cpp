@@ -7,7 +7,11 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/Text.h"
+#include "toolkit/FileOps.h"
 #include "toolkit/SectionList.h"
 #include "toolkit/Session.h"
 
@@ -17,7 +21,9 @@ DamDesignWindow::DamDesignWindow(const char* name, int section, int otherSection
                                  const char* caption, const char* helpCode, QWidget* parent)
     : EntryWindow(name, section, caption, helpCode, parent),
       otherSection_(otherSection),
-      otherPlace_(otherPlace) {
+      otherPlace_(otherPlace),
+      title_(kSectionTitles[section]) {
+  if (title_.ends_with(':')) title_.pop_back();  // the header's colon
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setHelpOnActivation();
 }
@@ -25,8 +31,16 @@ DamDesignWindow::DamDesignWindow(const char* name, int section, int otherSection
 void DamDesignWindow::Form_Load() {
   loadFrame();
   showUnits();
-  loadFields(ReadSectionLines(sectionFile()));
+  const std::vector<std::string> lines = ReadSectionLines(sectionFile(), std::numeric_limits<int>::max());
+  loadFields({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(lines.size(), 4))});
+  kept_ = KeepDamDesignLines(lines, sectionLines());
 }
+
+bool DamDesignWindow::writeSectionLines(const std::string& file) {
+  return WriteLines(file, LinesToWrite(kept_.get(), sectionLines()));
+}
+
+std::string DamDesignWindow::acceptQuestion() { return DamDesignTextLeftOut(kept_.get(), sectionLines(), title_); }
 
 void DamDesignWindow::activated() {
   showUnits();  // they may have changed in the identifier window meanwhile

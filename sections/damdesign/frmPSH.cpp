@@ -330,9 +330,9 @@ void frmPSH::Calculated(const ChannelLoss& result) {
   Show();
 }
 
-bool frmPSH::writeSection(const std::string& file) {
-  return WriteLines(file, form_.SectionLines());
-}
+bool frmPSH::writeSection(const std::string& file) { return writeSectionLines(file); }
+
+std::vector<std::string> frmPSH::sectionLines() { return form_.SectionLines(); }
 
 std::string frmPSH::acceptRefusal() {
   std::string refusal = form_.AcceptRefusal();

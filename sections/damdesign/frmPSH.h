@@ -57,6 +57,7 @@ class frmPSH : public DamDesignWindow {
   // Lines the open would lose, in this section or, through field 6, in the
   // stability/freeboard section, are not written.
   std::string acceptRefusal() override;
+  std::vector<std::string> sectionLines() override;
   bool writeSection(const std::string& file) override;
   // Line 4 of the stability/freeboard section takes field 6.
   bool writeLinkedSections(std::string& failedFile) override;

@@ -238,7 +238,12 @@ bool frmSDH::writeSection(const std::string& file) {
   Pull();
   form_.ShowAlternativeNames();
   Show();
-  return WriteLines(file, form_.SectionLines());
+  return writeSectionLines(file);
+}
+
+std::vector<std::string> frmSDH::sectionLines() {
+  Pull();
+  return form_.SectionLines();
 }
 
 std::string frmSDH::acceptRefusal() {

@@ -44,6 +44,7 @@ class frmSDH : public DamDesignWindow {
   // Lines the open would lose, in this section or, through the 2-year rainfall, in the
   // principal spillway section, are not written.
   std::string acceptRefusal() override;
+  std::vector<std::string> sectionLines() override;
   // Accept turns alternative rain-table names into their shown names first.
   bool writeSection(const std::string& file) override;
   // The principal spillway's 2-year rainfall, then the rain tables of the two storms.

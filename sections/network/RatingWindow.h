@@ -118,6 +118,9 @@ struct RatingWindowSetup {
   // the boxes show their text centred.
   int recordUnitWidth = 0;
   bool centredBoxes = false;
+  // A record and records as Accept's questions name them ("cross section", "cross sections").
+  const char* recordNoun = "record";
+  const char* recordsNoun = "records";
 };
 
 // Whether every box of a setup has its caption and every rating value among them its grid

@@ -285,7 +285,8 @@ bool RatingWindow::writeSection(const std::string& file) {
 
 std::string RatingWindow::acceptQuestion() {
   StoreRecord();
-  return KeylessRowsQuestion(spec_.layout(), store_, unshown_, spec_.headings);
+  return JoinAcceptQuestions(KeylessRowsQuestion(spec_.layout(), store_, unshown_, spec_.headings),
+                             RatingTextLeftOutQuestion(spec_.layout(), store_, spec_.recordNoun, spec_.recordsNoun));
 }
 
 void RatingWindow::ShowRecord(int k) {

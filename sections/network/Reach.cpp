@@ -48,6 +48,28 @@ bool HasLine(const RecordStore& s, int k, std::string_view keyword) {
   return false;
 }
 
+// The lines of reach k as its writer writes them: the record line, then its sub-record lines in
+// the order they follow a reach; none for a reach without a name, which counts as deleted.
+RecordLines ReachLines(const RecordStore& s, int k) {
+  RecordLines lines;
+  if (IsBlankText(s.Field(ReachField::Identifier, k))) return lines;
+  lines.push_back(ReachLine(s, k, {}));
+  for (std::string_view keyword : {kBaseFlowKeyword, kSplitFlowKeyword, kReachLossKeyword})
+    if (HasLine(s, k, keyword)) lines.push_back(ReachLine(s, k, keyword));
+  return lines;
+}
+
+// The text of a line of the keyword (empty: the record line) outside the fields it holds; a
+// line of a keyword the reach does not know holds none.
+std::string ReachTextOutside(std::string_view keyword, const std::string& line) {
+  std::vector<Columns> taken;
+  if (!keyword.empty()) taken.push_back(kKeywordCols);
+  for (const FieldSpec& f : kReachFieldTable)
+    if (f.line == keyword) taken.push_back(f.cols);
+  if (!keyword.empty() && taken.size() == 1) taken.clear();
+  return TextOutside(line, std::move(taken));
+}
+
 }  // namespace
 
 void ReadReachSection(const std::string& path, RecordStore& store) {
@@ -55,8 +77,11 @@ void ReadReachSection(const std::string& path, RecordStore& store) {
   // A reach's fields are gathered from its line and sub-record lines, then stored at once.
   std::array<std::string, kReachFields + 1> fields;
   bool pending = false;
+  ReadRecordLines read;
   auto finish = [&] {
-    if (pending) store.AddRecord(fields);
+    if (!pending) return;
+    const int k = store.AddRecord(fields);
+    if (read.HoldsOutside()) store.KeepLines(k, read.Keep(ReachLines(store, k)));
     pending = false;
   };
   // The fields of the line `keyword` (empty: the record line) from `line`.
@@ -71,12 +96,16 @@ void ReadReachSection(const std::string& path, RecordStore& store) {
       finish();
       for (std::string& f : fields) f.clear();
       pending = true;
+      read.Start();
+      read.Add(line, ReachTextOutside({}, line));
       take({}, line);
       return;
     }
     if (!pending) return;  // a sub-record line before the first reach
-    // A line of another keyword, or of none, fills no field.
-    if (const std::string keyword = SubRecordKeyword(line); !keyword.empty()) take(keyword, line);
+    // A line of another keyword, or of none, fills no field: all its text is outside them.
+    const std::string keyword = SubRecordKeyword(line);
+    read.Add(line, ReachTextOutside(keyword, line));
+    if (!keyword.empty()) take(keyword, line);
   });
   finish();
 }
@@ -92,6 +121,10 @@ bool HasReachLoss(const RecordStore& s, int k) { return HasLine(s, k, kReachLoss
 
 bool ShareLeftOut(const RecordStore& s, int k) {
   return !IsBlankText(s.Field(ReachField::SplitDrainageArea, k)) && !HasSplitFlow(s, k);
+}
+
+std::string ReachTextLeftOutQuestion(const RecordStore& s) {
+  return StoreTextLeftOut(s, ReachField::Identifier, [&](int k) { return ReachLines(s, k); }, "reach", "reaches");
 }
 
 std::string SharesLeftOutQuestion(const RecordStore& s) {
@@ -119,10 +152,8 @@ bool WriteReachSection(const std::string& path, const RecordStore& s) {
       out.line(header);
       any = true;
     }
-    out.line(ReachRecordLine(s, k));
-    // Its sub-record lines, in the order they follow a reach.
-    for (std::string_view keyword : {kBaseFlowKeyword, kSplitFlowKeyword, kReachLossKeyword})
-      if (HasLine(s, k, keyword)) out.line(ReachLine(s, k, keyword));
+    const RecordLines built = ReachLines(s, k);
+    for (const std::string& line : LinesToWrite(s.Kept(k), built)) out.line(line);
   }
   if (any) out.line("");
   return out.commit();

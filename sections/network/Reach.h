@@ -96,7 +96,9 @@ constexpr const char* kReachHeader = SectionHeader(kReach);
 // Reads the section into the store, which is reset to the reach's fields. The first line is the
 // header, whatever it holds. A main line starts a reach; "BASE FLOW", "SPLIT FLOW" and
 // "REACH LOSS" lines fill the last reach (a later one of a kind overwrites an earlier one);
-// other lines, blank ones included, are passed over. A missing or empty file gives no reach.
+// other lines, blank ones included, are passed over. The lines of a reach that hold text outside
+// its fields (past its last column, a line of another keyword) are kept as read (KeptLines.h).
+// A missing or empty file gives no reach.
 void ReadReachSection(const std::string& path, RecordStore& store);
 
 // The record lines of reach k, each as long as its last field's columns reach.
@@ -118,7 +120,13 @@ bool ShareLeftOut(const RecordStore& store, int k);
 // Empty when every share is written.
 std::string SharesLeftOutQuestion(const RecordStore& store);
 
-// Rewrites the section file: the header, every reach with a name and its sub-record lines,
+// Accept's question before a write that leaves out the text that reaches' lines held outside
+// their fields as read (a reach that was changed is written from its fields): the reaches and
+// their text; empty when every reach keeps its text or held none.
+std::string ReachTextLeftOutQuestion(const RecordStore& store);
+
+// Rewrites the section file: the header, every reach with a name and its sub-record lines (a
+// reach that kept its lines and builds them as it did when read: those lines as read),
 // and one empty line; an empty file when no reach is written. False when the file could not
 // be written.
 bool WriteReachSection(const std::string& path, const RecordStore& store);

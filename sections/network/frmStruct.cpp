@@ -69,6 +69,8 @@ constexpr RatingWindowSetup kSetup{
     .closing = ClosingButtons::AtTheFoot,
     .recordUnitWidth = 40,
     .centredBoxes = true,
+    .recordNoun = "structure",
+    .recordsNoun = "structures",
 };
 static_assert(RatingCaptionsComplete(kSetup), "a box has its caption, a rating value its grid heading");
 

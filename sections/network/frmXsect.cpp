@@ -59,6 +59,8 @@ constexpr RatingWindowSetup kSetup{
     .cancelCaption = "    No Changes  (Close)",
     .acceptCaption = "Accept Changes  (Close)",
     .closing = ClosingButtons::UnderTheGrid,
+    .recordNoun = "cross section",
+    .recordsNoun = "cross sections",
 };
 static_assert(RatingCaptionsComplete(kSetup), "a box has its caption, a rating value its grid heading");
 

@@ -21,6 +21,7 @@ void EmptyCurve(UnitHydrographCurve& curve) {
   curve.store.Reset(1, 1);
   curve.store.AddRecord();
   curve.store.RecCurrent = 1;
+  curve.kept = nullptr;
 }
 
 }  // namespace
@@ -35,18 +36,26 @@ bool ReadUnitHydrograph(const std::string& path, UnitHydrographCurve& curve) {
   LineReader in(path);
   if (!in.isOpen()) return false;
   std::string line;
-  if (in.next(line) && line.size() > static_cast<size_t>(kDimHydNameColumn - 1)) {
-    curve.named = true;
-    curve.name = Trim(std::string_view(line).substr(kDimHydNameColumn - 1));
+  ReadRecordLines read;
+  read.Start();
+  if (in.next(line)) {
+    read.Add(line, {});  // the header and the name it ends with
+    if (line.size() > static_cast<size_t>(kDimHydNameColumn - 1)) {
+      curve.named = true;
+      curve.name = Trim(std::string_view(line).substr(kDimHydNameColumn - 1));
+    }
   }
   while (in.next(line)) {
-    if (IsBlankLine(ColumnText(line, kRatioCols))) continue;
-    AppendSeriesValues(line, curve.store, 1);
+    if (IsBlankLine(line)) continue;
+    const bool ratios = !IsBlankLine(ColumnText(line, kRatioCols));
+    read.Add(line, ratios ? TextOutside(line, {kRatioCols}) : TextOutside(line, {}));
+    if (ratios) AppendSeriesValues(line, curve.store, 1);
   }
   if (in.failed()) {
     EmptyCurve(curve);
     return false;
   }
+  if (read.HoldsOutside()) curve.kept = read.Keep(UnitHydrographLines(curve.name, SeriesValues(curve.store, 1)));
   return true;
 }
 
@@ -57,15 +66,30 @@ std::string UnitHydrographHeader(const std::string& name) {
   return line;
 }
 
-bool WriteUnitHydrograph(const std::string& path, const std::string& name, const std::vector<std::string>& ratios) {
+RecordLines UnitHydrographLines(const std::string& name, const std::vector<std::string>& ratios) {
+  RecordLines lines;
+  if (ratios.empty()) return lines;
+  lines.push_back(UnitHydrographHeader(name));
+  WriteSeriesValueLines(ratios, [&](const std::string& text) { lines.push_back(text); },
+                        EndsAboveZero(ratios) ? "0." : "");
+  return lines;
+}
+
+bool WriteUnitHydrograph(const std::string& path, const std::string& name, const std::vector<std::string>& ratios,
+                         const KeptRecord* kept) {
   ReplacingWriter out(path);
   if (!out.isOpen()) return false;
-  if (!ratios.empty()) {
-    out.line(UnitHydrographHeader(name));
-    WriteSeriesValueLines(ratios, [&](const std::string& text) { out.line(text); },
-                          EndsAboveZero(ratios) ? "0." : "");
-  }
+  const RecordLines built = UnitHydrographLines(name, ratios);
+  for (const std::string& line : LinesToWrite(kept, built)) out.line(line);
   return out.commit();
+}
+
+std::string UnitHydrographTextLeftOut(const KeptRecord* kept, const std::string& name,
+                                      const std::vector<std::string>& ratios) {
+  LeftOutText left;
+  if (const std::string_view text = TextLeftOut(kept, UnitHydrographLines(name, ratios)); !text.empty())
+    left.add(Trim(name), text);
+  return left.question("the dimensionless unit hydrograph", "");
 }
 
 }  // namespace syl

@@ -29,6 +29,8 @@ struct UnitHydrographCurve {
   std::string name;
   RecordStore store;
   int ValueCount() const;
+  // Its lines as read, when they hold text outside its name and ratios (KeptLines.h).
+  std::shared_ptr<const KeptRecord> kept;
 };
 
 // Reads a section file or a ".duh" file. The header line gives the name (columns 41 on,
@@ -41,9 +43,18 @@ bool ReadUnitHydrograph(const std::string& path, UnitHydrographCurve& curve);
 // The header line of a curve named `name`.
 std::string UnitHydrographHeader(const std::string& name);
 
-// Rewrites the file with the header and the ratios, or empty when there are no ratios. Ratios
-// blank after trimming are not written. False when the file could not be written (it then keeps
-// its content).
-bool WriteUnitHydrograph(const std::string& path, const std::string& name, const std::vector<std::string>& ratios);
+// The lines the writer builds: the header and the ratios' value lines (ratios blank after
+// trimming left out); none when there are no ratios.
+RecordLines UnitHydrographLines(const std::string& name, const std::vector<std::string>& ratios);
+
+// Rewrites the file with the header and the ratios, or empty when there are no ratios; the lines
+// `kept` as read when they build as they did then. False when the file could not be written (it
+// then keeps its content).
+bool WriteUnitHydrograph(const std::string& path, const std::string& name, const std::vector<std::string>& ratios,
+                         const KeptRecord* kept = nullptr);
+// Accept's question before a write of `name` and `ratios` that leaves out the text the lines
+// `kept` held outside the name and ratios; empty when none.
+std::string UnitHydrographTextLeftOut(const KeptRecord* kept, const std::string& name,
+                                      const std::vector<std::string>& ratios);
 
 }  // namespace syl

@@ -75,7 +75,8 @@ constexpr int kInpHydHeaderWidth = 40;
 // The section's lines, read and written by the series codec (sections/storms/SeriesSection.h):
 // its flows closed with "0." in the file when the last is above 0.
 inline constexpr SeriesLayout kInpHydLayout{
-    .header = kInpHydHeader, .headerWidth = kInpHydHeaderWidth, .table = kInpHydFieldTable, .closeWithZero = true};
+    .header = kInpHydHeader, .headerWidth = kInpHydHeaderWidth, .table = kInpHydFieldTable, .closeWithZero = true,
+    .recordName = "input hydrograph", .recordsName = "input hydrographs"};
 
 inline void ReadInpHydSection(const std::string& path, RecordStore& store) {
   ReadSeriesSection(path, kInpHydLayout, store);
@@ -84,6 +85,7 @@ inline std::string InputHydrographRecordLine(const RecordStore& store, int k) {
   return SeriesRecordLine(kInpHydLayout, store, k);
 }
 inline bool InputHydrographWritten(const RecordStore& store, int k) { return SeriesRecordWritten(store, k); }
+inline std::string InputHydrographTextLeftOut(const RecordStore& store) { return SeriesTextLeftOut(kInpHydLayout, store); }
 inline bool WriteInpHydSection(const std::string& path, const RecordStore& store) {
   return WriteSeriesSection(path, kInpHydLayout, store);
 }

@@ -60,7 +60,8 @@ constexpr int kRainDistHeaderWidth = 50;
 
 // The section's lines, read and written by the series codec (sections/storms/SeriesSection.h).
 inline constexpr SeriesLayout kRainDistLayout{
-    .header = kRainDistHeader, .headerWidth = kRainDistHeaderWidth, .table = kRainTableFieldTable};
+    .header = kRainDistHeader, .headerWidth = kRainDistHeaderWidth, .table = kRainTableFieldTable,
+    .recordName = "rain table", .recordsName = "rain tables"};
 
 inline void ReadRainDistSection(const std::string& path, RecordStore& store) {
   ReadSeriesSection(path, kRainDistLayout, store);
@@ -69,6 +70,7 @@ inline std::string RainTableRecordLine(const RecordStore& store, int k) {
   return SeriesRecordLine(kRainDistLayout, store, k);
 }
 inline bool RainTableWritten(const RecordStore& store, int k) { return SeriesRecordWritten(store, k); }
+inline std::string RainTableTextLeftOut(const RecordStore& store) { return SeriesTextLeftOut(kRainDistLayout, store); }
 inline bool WriteRainDistSection(const std::string& path, const RecordStore& store) {
   return WriteSeriesSection(path, kRainDistLayout, store);
 }

@@ -32,6 +32,11 @@ std::vector<std::string> SeriesLineValues(std::string_view line) {
   return values;
 }
 
+std::string SeriesTextOutside(std::string_view line) {
+  if (!IsSeriesValueLine(line)) return TextOutside(line, {});
+  return TextOutside(line, {{SeriesValueColumns(1).first, SeriesValueColumns(kSeriesLineValues).last}});
+}
+
 void AppendSeriesValues(std::string_view line, RecordStore& store, int k) {
   if (k < 1 || k > store.RecCount()) return;
   std::vector<std::string> entry(1);

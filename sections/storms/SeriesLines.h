@@ -72,6 +72,10 @@ bool IsSeriesValueLine(std::string_view line);
 // after column 70 are not read.
 std::vector<std::string> SeriesLineValues(std::string_view line);
 
+// The text of a line under a series record outside the fields it holds: a value line's outside
+// columns 21-70, all of any other line (KeptLines.h).
+std::string SeriesTextOutside(std::string_view line);
+
 // Appends a value line's values to record k of a store being read; refused (nothing stored)
 // when k is no record, as for value lines before the first record line.
 void AppendSeriesValues(std::string_view line, RecordStore& store, int k);

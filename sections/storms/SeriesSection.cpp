@@ -13,14 +13,24 @@ namespace syl {
 void ReadSeriesSection(const std::string& path, const SeriesLayout& layout, RecordStore& store) {
   store.Reset(layout.fields(), 1);
   std::vector<std::string> fields(static_cast<size_t>(layout.fields()) + 1);
+  ReadRecordLines read;
+  auto finish = [&] {
+    const int k = store.RecCount();
+    if (k > 0 && read.HoldsOutside()) store.KeepLines(k, read.Keep(SeriesRecordLines(layout, store, k)));
+  };
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
+      finish();
+      read.Start();
+      read.Add(line, TextOutsideFields(line, layout.recordRows()));
       for (const FieldSpec& f : layout.recordRows()) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
       store.AddRecord(fields);
-    } else if (IsSeriesValueLine(line)) {
-      AppendSeriesValues(line, store, store.RecCount());
+      return;
     }
+    read.Add(line, SeriesTextOutside(line));
+    if (IsSeriesValueLine(line)) AppendSeriesValues(line, store, store.RecCount());
   });
+  finish();
 }
 
 std::string SeriesRecordLine(const SeriesLayout& layout, const RecordStore& s, int k) {
@@ -36,11 +46,25 @@ bool SeriesRecordWritten(const RecordStore& s, int k) {
   return WrittenValueCount(SeriesValues(s, k)) >= 2;
 }
 
+RecordLines SeriesRecordLines(const SeriesLayout& layout, const RecordStore& s, int k) {
+  RecordLines lines;
+  if (!SeriesRecordWritten(s, k)) return lines;
+  lines.push_back(SeriesRecordLine(layout, s, k));
+  const std::vector<std::string> values = SeriesValues(s, k);
+  WriteSeriesValueLines(values, [&](const std::string& l) { lines.push_back(l); },
+                        layout.closeWithZero && EndsAboveZero(values) ? "0." : "");
+  return lines;
+}
+
+std::string SeriesTextLeftOut(const SeriesLayout& layout, const RecordStore& s) {
+  return StoreTextLeftOut(s, 1, [&](int k) { return SeriesRecordLines(layout, s, k); }, layout.recordName,
+                          layout.recordsName);
+}
+
 bool WriteSeriesSection(const std::string& path, const SeriesLayout& layout, const RecordStore& s) {
   ReplacingWriter out(path);
   if (!out.isOpen()) return false;
   bool any = false;
-  auto line = [&](const std::string& text) { out.line(text); };
   for (int k = 1; k <= s.RecCount(); ++k) {
     if (!SeriesRecordWritten(s, k)) continue;
     if (!any) {
@@ -49,9 +73,8 @@ bool WriteSeriesSection(const std::string& path, const SeriesLayout& layout, con
       out.line(header);
       any = true;
     }
-    out.line(SeriesRecordLine(layout, s, k));
-    const std::vector<std::string> values = SeriesValues(s, k);
-    WriteSeriesValueLines(values, line, layout.closeWithZero && EndsAboveZero(values) ? "0." : "");
+    const RecordLines built = SeriesRecordLines(layout, s, k);
+    for (const std::string& l : LinesToWrite(s.Kept(k), built)) out.line(l);
   }
   if (any) out.line("");
   return out.commit();

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "sections/storms/SeriesLines.h"
+#include "toolkit/KeptLines.h"
 #include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
 
@@ -30,6 +31,9 @@ struct SeriesLayout {
   RecordFields table;
   // Whether a series whose last value is above 0 is closed with a value "0." in the file only.
   bool closeWithZero = false;
+  // A record as Accept's question names it, one and many ("rain table", "rain tables").
+  std::string_view recordName;
+  std::string_view recordsName;
 
   // The record line's rows, and the fields of a record in the store.
   constexpr RecordFields recordRows() const { return SeriesRecordRows(table); }
@@ -40,7 +44,8 @@ struct SeriesLayout {
 // the header whatever it holds. A line with text in columns 11-20 starts a record (its fields
 // trimmed, blank where a short line ends); a value line adds its values to the last record;
 // values before the first record belong to none and are dropped; other lines, blank ones too, are
-// passed over. A missing or empty file gives no record.
+// passed over. A missing or empty file gives no record. A record whose lines hold text outside its
+// fields keeps them as read (toolkit/KeptLines.h).
 void ReadSeriesSection(const std::string& path, const SeriesLayout& layout, RecordStore& store);
 
 // The record line of record k.
@@ -49,8 +54,16 @@ std::string SeriesRecordLine(const SeriesLayout& layout, const RecordStore& stor
 // True when record k reaches the file: it has an identifier and at least two values.
 bool SeriesRecordWritten(const RecordStore& store, int k);
 
-// Rewrites the section file: the header, every record that is written with its value lines, and
-// one empty line; an empty file when none is written. False when the file could not be written
+// The lines the writer builds for record k: its record line and its value lines; none when it does
+// not reach the file.
+RecordLines SeriesRecordLines(const SeriesLayout& layout, const RecordStore& store, int k);
+
+// Accept's question before a write that leaves out text outside the fields of records, naming
+// each record and its text; empty when none.
+std::string SeriesTextLeftOut(const SeriesLayout& layout, const RecordStore& store);
+
+// Rewrites the section file: the header, every record that is written with its value lines (as
+// read while it still builds as it did), and one empty line; an empty file when none is written. False when the file could not be written
 // (it then keeps its content).
 bool WriteSeriesSection(const std::string& path, const SeriesLayout& layout, const RecordStore& store);
 

@@ -309,6 +309,7 @@ class RecordSeriesWindow : public SeriesWindow {
   // section written. The window stays open after a failed write: its entries are then checked
   // as before.
   bool writeSection(const std::string& file) override;
+  std::string acceptQuestion() override;
 
  private:
   // The frame (see the top of this class).

@@ -490,6 +490,11 @@ bool RecordSeriesWindow::writeSection(const std::string& file) {
   return written;
 }
 
+std::string RecordSeriesWindow::acceptQuestion() {
+  storeRecord();
+  return SeriesTextLeftOut(*setup_.layout, store_);
+}
+
 void RecordSeriesWindow::EmptyGridPressed() { cmbInp[kIdentifierBox]->setFocus(Qt::OtherFocusReason); }
 
 }  // namespace syl

@@ -30,10 +30,22 @@ bool StormRecord::blank() const {
   return true;
 }
 
-void ForEachStormLine(const std::string& path, const std::function<void(const StormFields&)>& each) {
+void ForEachStormLine(const std::string& path, const std::function<void(const StormFields&)>& each, KeptByLines* kept) {
   StormFields fields;
+  ReadRecordLines read;
   ForEachRecordLine(path, [&](const std::string& line) {
     for (int i = 1; i <= kStormFields; ++i) fields[static_cast<size_t>(i - 1)] = ColumnValueView(line, StormFieldColumns(i));
+    if (kept) {
+      read.Start();
+      read.Add(line, TextOutside(line, {{StormFieldColumns(1).first, StormFieldColumns(kStormFields).last}}));
+      if (read.HoldsOutside()) {
+        StormRecord storm;
+        for (size_t i = 0; i < fields.size(); ++i) storm.cells[i] = std::string(fields[i]);
+        if (!storm.blank())
+          kept->Keep(read.Keep({StormLine(storm)}), Trim(storm.field(StormField::Storm)) + " " +
+                                                        Trim(storm.field(StormField::RainGage)));
+      }
+    }
     each(fields);
   });
 }
@@ -59,17 +71,37 @@ std::string StormLine(const StormRecord& storm) {
   return line;
 }
 
-bool WriteStormSection(const std::string& path, const std::vector<StormRecord>& storms) {
+namespace {
+
+// The line of each storm that is not all blank, in order.
+std::vector<RecordLines> StormLines(const std::vector<StormRecord>& storms) {
+  std::vector<RecordLines> lines;
+  lines.reserve(storms.size());
+  for (const StormRecord& s : storms)
+    if (!s.blank()) lines.push_back({StormLine(s)});
+  return lines;
+}
+
+}  // namespace
+
+bool WriteStormSection(const std::string& path, const std::vector<StormRecord>& storms, const KeptByLines* kept) {
   ReplacingWriter out(path);
   if (!out.isOpen()) return false;
-  bool header = false;
-  for (const StormRecord& s : storms) {
-    if (s.blank()) continue;
-    if (!header) out.line(StormHeaderLine());
-    header = true;
-    out.line(StormLine(s));
+  const std::vector<RecordLines> built = StormLines(storms);
+  const std::vector<const KeptRecord*> asRead =
+      kept ? kept->Match(built) : std::vector<const KeptRecord*>(built.size(), nullptr);
+  for (size_t i = 0; i < built.size(); ++i) {
+    if (i == 0) out.line(StormHeaderLine());
+    for (const std::string& line : LinesToWrite(asRead[i], built[i])) out.line(line);
   }
   return out.commit();
+}
+
+std::string StormTextLeftOut(const std::vector<StormRecord>& storms, const KeptByLines& kept) {
+  if (kept.empty()) return {};
+  LeftOutText left;
+  kept.LeftOut(StormLines(storms), left);
+  return left.question("storm", "storms");
 }
 
 const FieldLimits& StormLimits(int index) {

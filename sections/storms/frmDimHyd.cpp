@@ -83,6 +83,7 @@ void frmDimHyd::Form_Load() {
 
   UnitHydrographCurve curve;
   ReadUnitHydrograph(sectionFile(), curve);  // a missing or unreadable file holds no ratios
+  kept_ = curve.kept;
   if (curve.named) name->setEditText(ToQ(curve.name));
   if (curve.ValueCount() > 0) {
     store_ = std::move(curve.store);
@@ -151,13 +152,18 @@ void frmDimHyd::CmdPlot_Click() { plotRecord(ValueCount > 1 ? kCurve : 0, " No D
 
 void frmDimHyd::storeRecord() { series_->store(store_); }
 
+std::vector<std::string> frmDimHyd::WrittenRatios() {
+  if (ValueCount <= 2) return {};
+  storeRecord();
+  return SeriesValues(store_, kCurve);
+}
+
+std::string frmDimHyd::acceptQuestion() {
+  return UnitHydrographTextLeftOut(kept_.get(), FromQ(cmbInp[0]->currentText()), WrittenRatios());
+}
+
 bool frmDimHyd::writeSection(const std::string& file) {
-  std::vector<std::string> ratios;
-  if (ValueCount > 2) {
-    storeRecord();
-    ratios = SeriesValues(store_, kCurve);
-  }
-  return WriteUnitHydrograph(file, FromQ(cmbInp[0]->currentText()), ratios);
+  return WriteUnitHydrograph(file, FromQ(cmbInp[0]->currentText()), WrittenRatios(), kept_.get());
 }
 
 }  // namespace syl

@@ -41,6 +41,7 @@ class frmDimHyd : public SeriesWindow {
 
  protected:
   bool writeSection(const std::string& file) override;
+  std::string acceptQuestion() override;
   // Activation: the grid takes the focus.
   void activated() override;
   // The grid is stored as the curve, record 1.
@@ -52,6 +53,11 @@ class frmDimHyd : public SeriesWindow {
   void ShowPlotButton() override;
   // The store holds one record, without ratios, and it is the current one.
   void ResetCurve();
+  // The ratios Accept writes: the grid's, stored, when it holds more than two values; else none.
+  std::vector<std::string> WrittenRatios();
+
+  // The section's lines as read, when they held text outside the name and ratios.
+  std::shared_ptr<const KeptRecord> kept_;
 };
 
 }  // namespace syl

@@ -194,12 +194,16 @@ void frmStorm::Form_Load() {
 
   // The section in one pass, straight into the grid's rows; one row below the last storm kept free.
   int n = 0;
+  kept_.Clear();
   MSFlexGrid1->cells()->assign(
       [&](const GridModel::RowSink& add) {
-        ForEachStormLine(sectionFile(), [&](const StormFields& fields) {
-          add(fields.data());
-          ++n;
-        });
+        ForEachStormLine(
+            sectionFile(),
+            [&](const StormFields& fields) {
+              add(fields.data());
+              ++n;
+            },
+            &kept_);
       },
       1, kDataRows);
   g_.GridRowCount = n;
@@ -392,7 +396,9 @@ std::vector<StormRecord> frmStorm::StormRows() const {
   return rows;
 }
 
-bool frmStorm::writeSection(const std::string& file) { return WriteStormSection(file, StormRows()); }
+bool frmStorm::writeSection(const std::string& file) { return WriteStormSection(file, StormRows(), &kept_); }
+
+std::string frmStorm::acceptQuestion() { return StormTextLeftOut(StormRows(), kept_); }
 
 bool frmStorm::writeLinkedSections(std::string& failedFile) {
   // "~Storm.tmp" has been replaced: the session has changed, whatever follows.

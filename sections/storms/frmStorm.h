@@ -7,6 +7,7 @@
 
 #include "toolkit/EntryWindow.h"
 #include "toolkit/IdentifierBox.h"
+#include "toolkit/KeptLines.h"
 #include "toolkit/RecordStore.h"
 #include "toolkit/TableGrid.h"
 
@@ -57,6 +58,7 @@ class frmStorm : public EntryWindow {
 
  protected:
   bool writeSection(const std::string& file) override;
+  std::string acceptQuestion() override;
   bool writeLinkedSections(std::string& failedFile) override;
 
  private:
@@ -76,6 +78,8 @@ class frmStorm : public EntryWindow {
   std::vector<StormRecord> StormRows() const;
 
   GridState g_;
+  // The storm lines read that held text outside their fields, as read (ForEachStormLine).
+  KeptByLines kept_;
 };
 
 }  // namespace syl

@@ -98,6 +98,19 @@ LandUseRow ReadLandAreaLine(const std::string& line) {
   return row;
 }
 
+// The text of a sub-record line outside the fields `rows` it fills; a line that fills none holds
+// nothing else.
+std::string SubAreaTextOutside(const std::string& line, std::vector<Columns> taken) {
+  if (!taken.empty()) taken.push_back(kKeywordCols);
+  return TextOutside(line, std::move(taken));
+}
+template <typename Rows>
+std::vector<Columns> ColumnsOf(const Rows& rows) {
+  std::vector<Columns> taken;
+  for (const auto& f : rows) taken.push_back(f.cols);
+  return taken;
+}
+
 }  // namespace
 
 void SubAreaTable::Clear() {
@@ -139,6 +152,22 @@ int SubAreaTable::FindIdentifier(int f, std::string_view name) const {
 
 bool FieldPresent(const SubArea& a, int f) { return !IsBlankText(a.field.View(static_cast<size_t>(f))); }
 
+namespace {
+
+constexpr Columns kTcColumns = FindField(kSubAreaFieldTable, SubAreaField::Tc)->cols;
+
+// `line` with the columns `cols` blank (a line that ends before them is as it is).
+std::string BlankColumns(std::string line, Columns cols) {
+  const size_t first = static_cast<size_t>(cols.first - 1);
+  if (line.size() > first) {
+    const size_t n = std::min(line.size(), static_cast<size_t>(cols.last)) - first;
+    line.replace(first, n, n, ' ');
+  }
+  return line;
+}
+
+}  // namespace
+
 bool HasSegments(const SubArea& a) {
   for (const SubAreaLine& l : kSubAreaLines)
     if (l.owner == SubAreaDetail::Velocity && (AnyPresent(a, l.fields) || AnyPresent(a, l.shortForm))) return true;
@@ -165,11 +194,21 @@ void SubAreaTable::Read(const std::string& path) {
   areas_.reserve(count);
   // A sub-area's fields are gathered here from its lines and packed once it is complete.
   std::array<std::string, kSubAreaFields + 1> fields;
+  // The lines of the current sub-area as read, kept when they hold text outside its fields.
+  ReadRecordLines read;
   auto finish = [&] {
-    if (!areas_.empty()) areas_.back().field.Assign(fields);
+    if (areas_.empty()) return;
+    SubArea& a = areas_.back();
+    a.field.Assign(fields);
+    if (!read.HoldsOutside()) return;
+    SubArea written = a;  // as the writer takes it
+    DropTcBesideSegments(written);
+    a.kept = read.Keep(LinesOf(written));
   };
-  // The lines of the current sub-area read so far, by their place in kSubAreaLines.
+  // The lines of the current sub-area read so far, by their place in kSubAreaLines, and the
+  // place among its lines read of each.
   std::array<bool, std::size(kSubAreaLines)> lineRead{};
+  std::array<size_t, std::size(kSubAreaLines)> readAt{};
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
       finish();
@@ -177,32 +216,88 @@ void SubAreaTable::Read(const std::string& path) {
       Append("");
       for (const FieldSpec& f : kSubAreaRecordFields) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
       lineRead.fill(false);
+      read.Start();
+      read.Add(line, TextOutsideFields(line, kSubAreaRecordFields));
       return;
     }
     if (areas_.empty()) return;  // a sub-record before the first sub-area
     std::string keyword = SubRecordKeyword(line);
     if (keyword == kWeightCnKeyword) keyword = kLandAreaKeyword;
-    // The first line of its keyword not read yet, else the last: a later line replaces it.
+    // The first line of its keyword not read yet, else the last: a later line replaces it, and
+    // the text of the line it replaces is outside the fields.
     const SubAreaLine* into = nullptr;
+    size_t place = 0;
     for (size_t i = 0; i < std::size(kSubAreaLines); ++i) {
       if (kSubAreaLines[i].keyword != keyword) continue;
       into = &kSubAreaLines[i];
-      if (!lineRead[i]) {
-        lineRead[i] = true;
-        break;
-      }
+      place = i;
+      if (!lineRead[i]) break;
     }
-    if (!into) return;  // a keyword the section does not know
+    if (!into) {  // a keyword the section does not know
+      read.Add(line, SubAreaTextOutside(line, {}));
+      return;
+    }
     if (into->rule == LineRule::LandUseRows) {
+      std::vector<Columns> taken;
+      for (const LandUseColumn& c : kLandAreaLine) taken.push_back(c.column.cols);
+      read.Add(line, SubAreaTextOutside(line, std::move(taken)));
       AppendLandUseRow(Count(), ReadLandAreaLine(line));
       return;
     }
+    if (lineRead[place]) read.Replaced(readAt[place]);
+    lineRead[place] = true;
+    readAt[place] = read.Count();
     RecordFields rows = into->fields;
     if (!into->shortForm.empty() && ColumnValue(line, {into->shortForm.back().cols.last + 1, 80}).empty())
       rows = into->shortForm;
+    read.Add(line, SubAreaTextOutside(line, ColumnsOf(rows)));
     for (const FieldSpec& f : rows) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
   });
   finish();
+}
+
+bool SubAreaTable::DropTcBesideSegments(SubArea& a) {
+  // A time of concentration does not stand beside velocity-method segments.
+  if (a.field.View(F::Tc).empty() || !HasSegments(a)) return false;
+  a.field.Set(F::Tc, "");
+  return true;
+}
+
+RecordLines SubAreaTable::LinesOf(const SubArea& a) const {
+  RecordLines lines{RecordLine(a)};
+  for (const SubAreaLine& l : kSubAreaLines) {
+    switch (l.rule) {
+      case LineRule::AnyField:
+        if (AnyPresent(a, l.fields)) lines.push_back(BuildLine(a, l.keyword, l.fields));
+        break;
+      case LineRule::Channel:
+        if (AnyPresent(a, l.fields) || AnyPresent(a, l.shortForm)) lines.push_back(ChannelLineOf(a, l));
+        break;
+      case LineRule::LagTc:
+        if (LagLineWritten(a, l)) lines.push_back(LagLineOf(a, l));
+        break;
+      case LineRule::LandUseRows:
+        if (a.firstLandUse > 0) {
+          const int last = std::min(a.lastLandUse, LandUseRowCount());
+          for (int r = a.firstLandUse; r <= last; ++r)
+            if (LeadingNumber(Row(r).area) > 0) lines.push_back(LandAreaLine(Row(r)));
+        }
+        break;
+    }
+  }
+  return lines;
+}
+
+std::string SubAreaTable::TextLeftOutQuestion() const {
+  LeftOutText left;
+  for (const SubArea& a : areas_) {
+    if (!a.kept) continue;
+    SubArea written = a;  // as the writer takes it
+    DropTcBesideSegments(written);
+    if (const std::string_view text = TextLeftOut(a.kept.get(), LinesOf(written)); !text.empty())
+      left.add(Trim(a.field.View(F::Identifier)), text);
+  }
+  return left.question("sub-area", "sub-areas");
 }
 
 bool SubAreaTable::Write(const std::string& path) {
@@ -215,27 +310,15 @@ bool SubAreaTable::Write(const std::string& path) {
     out.line(header);
   }
   for (SubArea& a : areas_) {
-    // A time of concentration does not stand beside velocity-method segments.
-    if (!a.field.View(F::Tc).empty() && HasSegments(a)) a.field.Set(F::Tc, "");
-    out.line(RecordLine(a));
-    for (const SubAreaLine& l : kSubAreaLines) {
-      switch (l.rule) {
-        case LineRule::AnyField:
-          if (AnyPresent(a, l.fields)) out.line(BuildLine(a, l.keyword, l.fields));
-          break;
-        case LineRule::Channel:
-          if (AnyPresent(a, l.fields) || AnyPresent(a, l.shortForm)) out.line(ChannelLineOf(a, l));
-          break;
-        case LineRule::LagTc:
-          if (LagLineWritten(a, l)) out.line(LagLineOf(a, l));
-          break;
-        case LineRule::LandUseRows:
-          if (a.firstLandUse > 0) {
-            const int last = std::min(a.lastLandUse, LandUseRowCount());
-            for (int r = a.firstLandUse; r <= last; ++r)
-              if (LeadingNumber(Row(r).area) > 0) out.line(LandAreaLine(Row(r)));
-          }
-          break;
+    const bool tcDropped = DropTcBesideSegments(a);
+    const RecordLines built = LinesOf(a);
+    const RecordLines& lines = LinesToWrite(a.kept.get(), built);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      // A record line written as read loses the time of concentration the rule drops, and only it.
+      if (i == 0 && tcDropped && &lines != &built) {
+        out.line(BlankColumns(lines[0], kTcColumns));
+      } else {
+        out.line(lines[i]);
       }
     }
   }
@@ -264,9 +347,12 @@ void CopyLandUseRows(const SubAreaTable& from, int i, SubAreaTable& to, int k) {
 
 }  // namespace
 
-bool MergeSubAreaDetails(const std::string& path, const SubAreaTable& held, const std::vector<int>& subAreas,
-                         SubAreaDetail which) {
-  SubAreaTable file;
+namespace {
+
+// The section file `path` as it stands with the `which` details of the sub-areas `subAreas` of
+// `held` merged into it (MergeSubAreaDetails).
+void MergeDetails(SubAreaTable& file, const std::string& path, const SubAreaTable& held,
+                  const std::vector<int>& subAreas, SubAreaDetail which) {
   file.Read(path);
   for (int i : subAreas) {
     if (i < 1 || i > held.Count()) continue;
@@ -292,7 +378,22 @@ bool MergeSubAreaDetails(const std::string& path, const SubAreaTable& held, cons
         copy(l.shortForm);
       }
   }
+}
+
+}  // namespace
+
+bool MergeSubAreaDetails(const std::string& path, const SubAreaTable& held, const std::vector<int>& subAreas,
+                         SubAreaDetail which) {
+  SubAreaTable file;
+  MergeDetails(file, path, held, subAreas, which);
   return file.Write(path);
+}
+
+std::string MergedDetailsTextLeftOut(const std::string& path, const SubAreaTable& held,
+                                     const std::vector<int>& subAreas, SubAreaDetail which) {
+  SubAreaTable file;
+  MergeDetails(file, path, held, subAreas, which);
+  return file.TextLeftOutQuestion();
 }
 
 SubAreaTable& SubAreaData() {

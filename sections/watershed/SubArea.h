@@ -319,6 +319,8 @@ struct SubArea {
   double weightedCN = 0;   // published by the land-use window; 0 after reading
   double landUseArea = 0;  // published by the land-use window; 0 after reading
   SubAreaHandle handle = 0;
+  // Its lines as read, when they hold text outside its fields (KeptLines.h).
+  std::shared_ptr<const KeptRecord> kept;
 };
 
 // Whether field f of the sub-area holds more than blanks.
@@ -408,8 +410,19 @@ class SubAreaTable final : public RecordTable {
   // segments (HasSegments). False when the file could not be written; the old one then
   // stays as it was.
   bool Write(const std::string& path);
+  // Accept's question before a write that leaves out the text a sub-area's lines held outside
+  // its fields as read (a sub-area changed since is written from its fields), naming each
+  // sub-area and its text; empty when none.
+  std::string TextLeftOutQuestion() const;
 
  private:
+  // The lines the writer builds for sub-area a: its record line, its sub-record lines and its
+  // land-use rows; Write writes them, or a sub-area's lines as read while they still build as
+  // they did.
+  RecordLines LinesOf(const SubArea& a) const;
+  // Blanks a time of concentration that stands beside velocity-method segments; whether it did.
+  static bool DropTcBesideSegments(SubArea& a);
+
   std::vector<SubArea> areas_;
   std::vector<LandUseRow> rows_;
   SubAreaHandle lastHandle_ = 0;
@@ -423,6 +436,10 @@ class SubAreaTable final : public RecordTable {
 // false when it could not be written (the old one then stays as it was).
 bool MergeSubAreaDetails(const std::string& path, const SubAreaTable& held, const std::vector<int>& subAreas,
                          SubAreaDetail which);
+// The question a detail window's Accept asks before that write: the text held outside their
+// fields by the sub-areas of the file that the merge changes (SubAreaTable::TextLeftOutQuestion).
+std::string MergedDetailsTextLeftOut(const std::string& path, const SubAreaTable& held,
+                                     const std::vector<int>& subAreas, SubAreaDetail which);
 
 // The one sub-area table of the running editor.
 SubAreaTable& SubAreaData();

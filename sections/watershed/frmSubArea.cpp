@@ -349,6 +349,11 @@ void frmSubArea::OpenDetail(SubAreaDetail which) {
   details_.emplace_back(w);
 }
 
+std::string frmSubArea::acceptQuestion() {
+  storeRecord();
+  return SubAreaData().TextLeftOutQuestion();
+}
+
 bool frmSubArea::writeRecords(const std::string& file) { return SubAreaData().Write(file); }
 
 // ---- activation and closing ----------------------------------------------------------------

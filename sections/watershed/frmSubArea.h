@@ -69,6 +69,7 @@ class frmSubArea : public RecordWindow {
   // sub-area at once.
   bool checkEntry(int box) override;
   bool writeRecords(const std::string& file) override;
+  std::string acceptQuestion() override;
   // Enter passes over the boxes the rules hide (see the .cpp).
   int nextBox(int box) const override;
   void listBoxEntered(int index) override;

@@ -75,6 +75,10 @@ TEST_F(VerificationWindow, HiddenFlagsSurviveAndNothingCheckedEmptiesTheFile) {
 
   // Only the hidden flags are left: they keep the section.
   for (int i : {2, 4, 29, 31}) syltest::Click(w->Check1[i]);
+  // The line of no kind goes with the changed flags, and is named first.
+  prompter->expect("The text outside the fields of the verification options (SOMETHING Y Y Y) will not be "
+                   "written.\rAccept without it?",
+                   MsgResult::Yes, "Verification", MsgIcon::Question);
   syltest::Click(w->cmdFinished);
   EXPECT_EQ(kHeaderLine + "\r\n" + kDataPrep + "Y " + std::string(58, ' ') + "\r\n" + kProcessing +
                 std::string(20, ' ') + "Y \r\n\r\n",

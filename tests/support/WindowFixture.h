@@ -97,6 +97,22 @@ class WindowFixture : public EditorFixture {
     for (int s : sections) EXPECT_EQ(before[i++], written(s)) << temp(s);
     return shown;
   }
+  // Accept pressed while the window asks `question`, titled `caption`, before it writes: No keeps
+  // the window shown, the section's temporary file as it was and the data not marked changed;
+  // then Yes closes the window. False when the window closed at No or stayed at Yes.
+  template <typename Form>
+  bool acceptAskedNoThenYes(const QPointer<Form>& w, const std::string& question, const std::string& caption,
+                            int section) {
+    const std::string before = written(section);
+    syl::session().DataChanged = false;
+    prompter->expect(question, syl::MsgResult::No, caption, syl::MsgIcon::Question);
+    Accept(w);
+    if (!stayedUnchanged(w)) return false;
+    EXPECT_EQ(before, written(section));
+    prompter->expect(question, syl::MsgResult::Yes, caption, syl::MsgIcon::Question);
+    Accept(w);
+    return w.isNull();
+  }
   // Whether the window is still shown after an Accept that wrote nothing, the data not marked
   // changed.
   template <typename Form>

@@ -370,3 +370,28 @@ TEST_F(SdhWindow, Picture) {
   syltest::SaveScreenshot(w, "frmSDH");
   EXPECT_TRUE(w->txtHelp->isVisible());
 }
+
+// The description line's text past column 70, as a file edited by hand may hold it: kept by an
+// Accept that changes nothing, named before it goes once the description is changed.
+TEST_F(SdhWindow, TextPastTheDescriptionIsKeptOrNamedBeforeItGoes) {
+  const std::string read = ReadFileBytes(Fixture("sdh/comment.tmp"));
+  QPointer<frmSDH> w = Open("sdh/comment.tmp");
+  ASSERT_NE(nullptr, w);
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(read, ReadFileBytes(temp(kSDH)));
+
+  main->Form_Activate();
+  w = openSection<frmSDH>(kSDH);
+  ASSERT_NE(nullptr, w);
+  Enter(w->txtInp[SdhField::Description], "Lower dam");
+  const std::string question =
+      "The text outside the fields of the Stability Freeboard Data section (rev 2) will not be written.\r"
+      "Accept without it?";
+  EXPECT_TRUE(acceptAskedNoThenYes(w, question, "Stability/Freeboard Hydrograph Data", kSDH));
+  EXPECT_EQ("Stability Freeboard Data:               \r\n"
+            "          Lower dam                                                   \r\n"
+            "          Sig       North_Pac Historical0.9       1.0                           \r\n"
+            "          5.        6.        7.        20.       25.       30.       3.5       \r\n",
+            ReadFileBytes(temp(kSDH)));
+}

@@ -1,0 +1,292 @@
+// Text a record's lines hold outside its fields: a record read and written unchanged keeps its
+// lines byte for byte, and a record changed is written from its fields, the text it loses named
+// by the question its window asks first. One case a section, each with a comment past its last
+// column and, where a section has them, a line its reader takes no field from.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controller/GlobalOutput.h"
+#include "controller/Verification.h"
+#include "sections/damdesign/DamDesign.h"
+#include "sections/damdesign/Sdh.h"
+#include "sections/network/CrossSection.h"
+#include "sections/network/Reach.h"
+#include "sections/storms/DimHyd.h"
+#include "sections/storms/InpHyd.h"
+#include "sections/storms/RainDist.h"
+#include "sections/storms/Storm.h"
+#include "sections/watershed/SubArea.h"
+#include "support/SectionText.h"
+#include "support/TempFolder.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/KeptLines.h"
+#include "toolkit/RatingSection.h"
+
+using namespace syl;
+using syltest::CrLfBytes;
+
+namespace {
+
+std::string Header(const char* title, int width = 40) {
+  std::string h = title;
+  h.resize(static_cast<size_t>(width), ' ');
+  return h;
+}
+std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+// A section: its lines, then how its window reads, writes and asks. `write(file, change)` reads
+// the file, changes a field when `change`, and writes it; `question(file)` reads the file,
+// changes that field and gives the window's question.
+struct SectionCase {
+  const char* name;
+  std::vector<std::string> lines;
+  std::function<bool(const std::string& file, bool change)> write;
+  std::function<std::string(const std::string& file)> question;
+  const char* named;  // what the question names: the record and its text
+};
+
+template <class Read, class Write, class Ask>
+SectionCase StoreCase(const char* name, std::vector<std::string> lines, Read read, Write write, Ask ask, int field,
+                      const char* value, const char* named) {
+  auto readChanged = [read, field, value](const std::string& file, RecordStore& s, bool change) {
+    read(file, s);
+    if (change) s.SetField(field, 1, value);
+  };
+  return {name, std::move(lines),
+          [=](const std::string& file, bool change) {
+            RecordStore s;
+            readChanged(file, s, change);
+            return write(file, s);
+          },
+          [=](const std::string& file) {
+            RecordStore s;
+            readChanged(file, s, true);
+            return ask(s);
+          },
+          named};
+}
+
+std::vector<SectionCase> Cases() {
+  const std::string record = Blanks(10);
+  std::vector<SectionCase> cases;
+  cases.push_back(StoreCase(
+      "reach",
+      {Header("STREAM REACH:"), record + "R1        OUTLET    XS1                 1200." + Blanks(25) + "comment here",
+       Blanks(20) + "BASE FLOW 5.", Blanks(20) + "OLD NOTE  kept", ""},
+      ReadReachSection, WriteReachSection, ReachTextLeftOutQuestion, ReachField::ChannelLength, "1300.",
+      "reach R1 (comment here OLD NOTE kept)"));
+  cases.push_back(StoreCase(
+      "cross section",
+      {Header("STREAM CROSS SECTION:"), record + "XS1       105.                98.",
+       Blanks(20) + "100.      0.        0.        0." + Blanks(40) + "surveyed", Blanks(85) + "x", ""},
+      [](const std::string& f, RecordStore& s) { ReadRatingSection(f, CrossSectionLayout(), s); },
+      [](const std::string& f, const RecordStore& s) { return WriteRatingSection(f, CrossSectionLayout(), s); },
+      [](const RecordStore& s) { return RatingTextLeftOutQuestion(CrossSectionLayout(), s, "cross section", "cross sections"); },
+      CrossSectionField::Bankfull, "106.", "cross section XS1 (surveyed x)"));
+  cases.push_back(StoreCase(
+      "input hydrograph",
+      {Header("INPUT HYDROGRAPH:"), record + "H1        R1        S1        0.        .5        1.        0.",
+       Blanks(20) + "0.        150.      0." + Blanks(48) + "gauged", ""},
+      ReadInpHydSection, WriteInpHydSection, InputHydrographTextLeftOut, HydField::StartTime, "1.",
+      "input hydrograph H1 (gauged)"));
+  cases.push_back(StoreCase(
+      "rain table",
+      {Header("RAINFALL DISTRIBUTION:", kRainDistHeaderWidth), record + "Mine                .1" + Blanks(18) + "own",
+       Blanks(20) + "0.        .5        1.", ""},
+      ReadRainDistSection, WriteRainDistSection, RainTableTextLeftOut, RainField::TimeIncrement, ".2",
+      "rain table Mine (own)"));
+
+  const std::vector<std::string> subArea{Header("SUB-AREA:"),
+                                         record + "SA1       R1        G1        1.5       75.",
+                                         Blanks(20) + "SHEET     .15       100.      .01" + Blanks(48) + "walked", ""};
+  cases.push_back({"sub-area", subArea,
+                   [](const std::string& f, bool change) {
+                     SubAreaTable t;
+                     t.Read(f);
+                     if (change) t.SetField(SubAreaField::CurveNumber, 1, "76.");
+                     return t.Write(f);
+                   },
+                   [](const std::string& f) {
+                     SubAreaTable t;
+                     t.Read(f);
+                     t.SetField(SubAreaField::CurveNumber, 1, "76.");
+                     return t.TextLeftOutQuestion();
+                   },
+                   "sub-area SA1 (walked)"});
+
+  // The storm window's rows are found by the lines they build, wherever the grid holds them.
+  auto storms = [](const std::string& f, KeptByLines& kept, bool change) {
+    std::vector<StormRecord> rows;
+    ForEachStormLine(f, [&](const StormFields& fields) {
+      StormRecord& r = rows.emplace_back();
+      for (size_t i = 0; i < fields.size(); ++i) r.cells[i] = std::string(fields[i]);
+    }, &kept);
+    std::swap(rows.front(), rows.back());
+    if (change) rows.back().field(StormField::Rainfall) = "6.";
+    return rows;
+  };
+  cases.push_back({"storm",
+                   {Header("STORM ANALYSIS:"), record + "S1        G1        0.        5.        Type II   2" + Blanks(19) + "wet year",
+                    record + "S2        G1        0.        4." + Blanks(38)},
+                   [storms](const std::string& f, bool change) {
+                     KeptByLines kept;
+                     std::vector<StormRecord> rows = storms(f, kept, change);
+                     std::swap(rows.front(), rows.back());
+                     return WriteStormSection(f, rows, &kept);
+                   },
+                   [storms](const std::string& f) {
+                     KeptByLines kept;
+                     return StormTextLeftOut(storms(f, kept, true), kept);
+                   },
+                   "storm S1 G1 (wet year)"});
+
+  cases.push_back({"dimensionless unit hydrograph",
+                   {Header("DIMENSIONLESS UNIT HYDROGRAPH:") + "UH1" + Blanks(37),
+                    Blanks(20) + "0.        .5        1.        .5        0." + Blanks(10) + "peak at 2"},
+                   [](const std::string& f, bool change) {
+                     UnitHydrographCurve c;
+                     ReadUnitHydrograph(f, c);
+                     std::vector<std::string> ratios = SeriesValues(c.store, 1);
+                     if (change) ratios[1] = ".6";
+                     return WriteUnitHydrograph(f, c.name, ratios, c.kept.get());
+                   },
+                   [](const std::string& f) {
+                     UnitHydrographCurve c;
+                     ReadUnitHydrograph(f, c);
+                     std::vector<std::string> ratios = SeriesValues(c.store, 1);
+                     ratios[1] = ".6";
+                     return UnitHydrographTextLeftOut(c.kept.get(), c.name, ratios);
+                   },
+                   "the dimensionless unit hydrograph UH1 (peak at 2)"});
+
+  cases.push_back({"global output",
+                   {Header("GLOBAL OUTPUT:"), GlobalOutputRecord(ParseGlobalOutputRecord(record + "2         .1        .5        YY")) +
+                                                   "  ,last run"},
+                   [](const std::string& f, bool change) {
+                     std::shared_ptr<const KeptRecord> kept;
+                     GlobalOutput g = ReadGlobalOutput(f, &kept);
+                     if (change) g.precision = "3";
+                     return WriteGlobalOutput(f, g, kept.get());
+                   },
+                   [](const std::string& f) {
+                     std::shared_ptr<const KeptRecord> kept;
+                     GlobalOutput g = ReadGlobalOutput(f, &kept);
+                     g.precision = "3";
+                     return GlobalOutputTextLeftOut(kept.get(), g);
+                   },
+                   "the global output options (,last run)"});
+
+  cases.push_back({"verification",
+                   {Header("VERIFICATION:"), record + "DATA PREP Y" + Blanks(59) + "  as asked", ""},
+                   [](const std::string& f, bool change) {
+                     std::shared_ptr<const KeptRecord> kept;
+                     VerificationFlags v = ReadVerification(f, &kept);
+                     if (change) v.flag[2] = true;
+                     return WriteVerification(f, v, kept.get());
+                   },
+                   [](const std::string& f) {
+                     std::shared_ptr<const KeptRecord> kept;
+                     VerificationFlags v = ReadVerification(f, &kept);
+                     v.flag[2] = true;
+                     return VerificationTextLeftOut(kept.get(), v);
+                   },
+                   "the verification options (as asked)"});
+
+  // The dam-design windows build their lines from their form; the description line's text past
+  // column 70 is outside it.
+  auto sdh = [](const std::string& f, bool change, std::shared_ptr<const KeptRecord>& kept) {
+    SdhForm form;
+    const std::vector<std::string> lines = ReadSectionLines(f, 100);
+    form.Load({lines.begin(), lines.begin() + std::min<size_t>(lines.size(), 4)});
+    kept = KeepDamDesignLines(lines, form.SectionLines());
+    if (change) form.SetText(SdhField::Description, "Lower dam");
+    return form.SectionLines();
+  };
+  cases.push_back({"stability freeboard",
+                   {Header(kSdhHeader), record + "Upper Creek dam" + Blanks(45) + "rev 2",
+                    record + "Other               Type II   1.        1.        5.        6.",
+                    record + Blanks(60) + "3.5"},
+                   [sdh](const std::string& f, bool change) {
+                     std::shared_ptr<const KeptRecord> kept;
+                     const std::vector<std::string> built = sdh(f, change, kept);
+                     return WriteLines(f, LinesToWrite(kept.get(), built));
+                   },
+                   [sdh](const std::string& f) {
+                     std::shared_ptr<const KeptRecord> kept;
+                     const std::vector<std::string> built = sdh(f, true, kept);
+                     return DamDesignTextLeftOut(kept.get(), built, kSdhRainfallPlace.title);
+                   },
+                   "the Stability Freeboard Data section (rev 2)"});
+  return cases;
+}
+
+}  // namespace
+
+TEST(KeptLines, AnUnchangedRecordIsWrittenAsReadAChangedOneNamesWhatItLoses) {
+  syltest::TempFolder dir;
+  for (const SectionCase& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    const std::string file = dir / "section.tmp";
+    const std::string bytes = CrLfBytes(c.lines);
+    WriteFileBytes(file, bytes);
+    ASSERT_TRUE(c.write(file, false));
+    EXPECT_EQ(bytes, ReadFileBytes(file)) << "written unchanged";
+
+    WriteFileBytes(file, bytes);
+    EXPECT_EQ(std::string("The text outside the fields of ") + c.named + " will not be written.\rAccept without it?",
+              c.question(file));
+    WriteFileBytes(file, bytes);
+    ASSERT_TRUE(c.write(file, true));
+    const std::string changed = ReadFileBytes(file);
+    EXPECT_NE(bytes, changed);
+    const std::string named = c.named;
+    const std::string text = named.substr(named.rfind('(') + 1, named.size() - named.rfind('(') - 2);
+    EXPECT_EQ(std::string::npos, changed.find(text.substr(0, text.find(' ')))) << changed;
+  }
+}
+
+TEST(KeptLines, TextOutsideTheColumnsAndTheRecordsAQuestionNames) {
+  EXPECT_EQ("", TextOutside("          R1        1.", {{11, 20}, {21, 30}}));
+  EXPECT_EQ("a b c", TextOutside("a  R1  b      c", {{4, 5}}));
+  EXPECT_EQ("x", TextOutside("12345x", {{1, 5}}));
+  EXPECT_EQ("comment here", TextOutside(std::string(80, ' ') + "    comment here", {{11, 80}}));
+
+  LeftOutText left;
+  for (int i = 1; i <= 22; ++i) left.add("R" + std::to_string(i), "c");
+  const std::string many = left.question("reach", "reaches");
+  EXPECT_EQ(0u, many.find("The text outside the fields of reaches R1 (c), R2 (c), "));
+  EXPECT_NE(std::string::npos, many.find("R20 (c), ... will not be written.\rAccept without it?"));
+
+  EXPECT_EQ("One.\rTwo.\rAccept without them?", JoinAcceptQuestions("One.\rAccept without it?", "Two.\rAccept without it?"));
+  EXPECT_EQ("One.\rAccept without it?", JoinAcceptQuestions("One.\rAccept without it?", ""));
+  EXPECT_EQ("Two.\rAccept without it?", JoinAcceptQuestions("", "Two.\rAccept without it?"));
+}
+
+TEST(KeptLines, KeptLinesFollowTheirRecordWhenAnotherIsRemoved) {
+  syltest::TempFolder dir;
+  const std::string file = dir / "reach.tmp";
+  const std::string r = Blanks(10);
+  WriteFileBytes(file, CrLfBytes({Header("STREAM REACH:"), r + "R1        OUTLET", r + "R2        R1" + Blanks(60) + "note",
+                                  r + "R3        R2" + Blanks(60) + "other", ""}));
+  RecordStore s;
+  ReadReachSection(file, s);
+  EXPECT_EQ(nullptr, s.Kept(1));
+  s.RemoveRecord(1);
+  ASSERT_NE(nullptr, s.Kept(1));
+  EXPECT_EQ("note", s.Kept(1)->outside);
+  ASSERT_NE(nullptr, s.Kept(2));
+  EXPECT_EQ("other", s.Kept(2)->outside);
+  s.RemoveRecord(1);
+  EXPECT_EQ("other", s.Kept(1)->outside);
+  EXPECT_EQ(nullptr, s.Kept(2));
+  ASSERT_TRUE(WriteReachSection(file, s));
+  EXPECT_EQ(CrLfBytes({Header("STREAM REACH:"), r + "R3        R2" + Blanks(60) + "other", ""}), ReadFileBytes(file));
+  // A record given back the text it had is written as read again.
+  s.SetField(ReachField::Receiving, 1, "R9");
+  EXPECT_NE("", ReachTextLeftOutQuestion(s));
+  s.SetField(ReachField::Receiving, 1, "R2");
+  EXPECT_EQ("", ReachTextLeftOutQuestion(s));
+}

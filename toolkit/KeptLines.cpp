@@ -1,0 +1,154 @@
+#include "toolkit/KeptLines.h"
+
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+
+#include "toolkit/CutNameList.h"
+#include "toolkit/SectionFile.h"
+
+namespace syl {
+
+namespace {
+
+// Appends the runs of `text` that are not blanks to `out`, one blank between runs.
+void AddRuns(std::string_view text, std::string& out) {
+  size_t i = 0;
+  while (i < text.size()) {
+    i += BlankPrefix(text.substr(i));
+    if (i >= text.size()) break;
+    size_t end = i;
+    while (end < text.size() && text[end] != ' ' && text[end] != '\t') ++end;
+    if (!out.empty()) out += ' ';
+    out.append(text.substr(i, end - i));
+    i = end;
+  }
+}
+
+}  // namespace
+
+std::string TextOutside(std::string_view line, std::vector<Columns> taken) {
+  std::sort(taken.begin(), taken.end(), [](const Columns& a, const Columns& b) { return a.first < b.first; });
+  std::string text;
+  size_t from = 0;  // the first character not yet looked at
+  auto gap = [&](size_t to) {
+    to = std::min(to, line.size());
+    if (to > from) AddRuns(line.substr(from, to - from), text);
+  };
+  for (const Columns& c : taken) {
+    gap(static_cast<size_t>(c.first - 1));
+    from = std::max(from, static_cast<size_t>(c.last));
+  }
+  gap(line.size());
+  return text;
+}
+
+void ReadRecordLines::Add(std::string_view line, std::string_view outside) {
+  if (count_ < lines_.size())
+    lines_[count_].assign(line);
+  else
+    lines_.emplace_back(line);
+  ++count_;
+  if (outside.empty()) return;
+  if (!outside_.empty()) outside_ += ' ';
+  outside_.append(outside);
+}
+
+void ReadRecordLines::Replaced(size_t place) {
+  if (place >= count_) return;
+  const std::string text = TextOutside(lines_[place], {kKeywordCols});
+  if (text.empty()) return;
+  if (!outside_.empty()) outside_ += ' ';
+  outside_ += text;
+}
+
+std::shared_ptr<const KeptRecord> ReadRecordLines::Keep(RecordLines built) const {
+  if (outside_.empty() || built.empty()) return nullptr;
+  auto kept = std::make_shared<KeptRecord>();
+  kept->read.assign(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(count_));
+  kept->built = std::move(built);
+  kept->outside = outside_;
+  return kept;
+}
+
+const RecordLines& LinesToWrite(const KeptRecord* kept, const RecordLines& built) {
+  return kept && kept->built == built ? kept->read : built;
+}
+
+std::string_view TextLeftOut(const KeptRecord* kept, const RecordLines& built) {
+  if (!kept || built.empty() || kept->built == built) return {};
+  return kept->outside;
+}
+
+void LeftOutText::add(std::string_view record, std::string_view text) {
+  names_.add((record.empty() ? "(" : std::string(record) + " (") + std::string(text) + ")");
+}
+
+std::string LeftOutText::question(std::string_view one, std::string_view many) const {
+  if (names_.count() == 0) return {};
+  return "The text outside the fields of " + std::string(names_.count() > 1 ? many : one) + " " + names_.text() +
+         " will not be written.\rAccept without it?";
+}
+
+std::string JoinAcceptQuestions(const std::string& first, const std::string& second) {
+  if (first.empty()) return second;
+  if (second.empty()) return first;
+  auto statement = [](const std::string& q) { return q.substr(0, q.rfind('\r')); };
+  return statement(first) + "\r" + statement(second) + "\rAccept without them?";
+}
+
+void KeptRecords::Keep(int k, std::shared_ptr<const KeptRecord> r) {
+  if (r) kept_.emplace_back(k, std::move(r));
+}
+
+const KeptRecord* KeptRecords::Find(int k) const {
+  auto it = std::lower_bound(kept_.begin(), kept_.end(), k, [](const auto& e, int key) { return e.first < key; });
+  return it != kept_.end() && it->first == k ? it->second.get() : nullptr;
+}
+
+void KeptRecords::Removed(int k) {
+  auto it = std::lower_bound(kept_.begin(), kept_.end(), k, [](const auto& e, int key) { return e.first < key; });
+  if (it != kept_.end() && it->first == k) it = kept_.erase(it);
+  for (; it != kept_.end(); ++it) --it->first;
+}
+
+void KeptByLines::Keep(std::shared_ptr<const KeptRecord> r, std::string name) {
+  if (r) kept_.emplace_back(std::move(r), std::move(name));
+}
+
+std::vector<bool> KeptByLines::Taken(const std::vector<RecordLines>& built,
+                                     std::vector<const KeptRecord*>* match) const {
+  std::vector<bool> taken(kept_.size(), false);
+  if (match) match->assign(built.size(), nullptr);
+  if (kept_.empty()) return taken;
+  auto key = [](const RecordLines& lines) {
+    std::string k;
+    for (const std::string& l : lines) (k += l) += '\n';
+    return k;
+  };
+  std::unordered_map<std::string, std::deque<size_t>> waiting;
+  for (size_t i = 0; i < kept_.size(); ++i) waiting[key(kept_[i].first->built)].push_back(i);
+  for (size_t b = 0; b < built.size(); ++b) {
+    auto it = waiting.find(key(built[b]));
+    if (it == waiting.end() || it->second.empty()) continue;
+    const size_t i = it->second.front();
+    it->second.pop_front();
+    taken[i] = true;
+    if (match) (*match)[b] = kept_[i].first.get();
+  }
+  return taken;
+}
+
+std::vector<const KeptRecord*> KeptByLines::Match(const std::vector<RecordLines>& built) const {
+  std::vector<const KeptRecord*> match;
+  Taken(built, &match);
+  return match;
+}
+
+void KeptByLines::LeftOut(const std::vector<RecordLines>& built, LeftOutText& left) const {
+  const std::vector<bool> taken = Taken(built, nullptr);
+  for (size_t i = 0; i < kept_.size(); ++i)
+    if (!taken[i]) left.add(kept_[i].second, kept_[i].first->outside);
+}
+
+}  // namespace syl
