@@ -276,13 +276,17 @@ void EntryWindow::cmdFinished_Click() {
     cmdCancel_Click();
     return;
   }
-  if (const std::string refusal = acceptRefusal(); !refusal.empty()) {
+  // The refusal and the question may build the lines the write would write: a value too wide
+  // for its field stops them as it stops the write.
+  std::string refusal;
+  if (!writeOrStop([&] { refusal = acceptRefusal(); return true; })) return;
+  if (!refusal.empty()) {
     MsgBox(refusal, MsgButtons::OK, MsgIcon::Warning, caption_);
     return;
   }
-  if (const std::string question = acceptQuestion();
-      !question.empty() && MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, caption_) != MsgResult::Yes)
-    return;
+  std::string question;
+  if (!writeOrStop([&] { question = acceptQuestion(); return true; })) return;
+  if (!question.empty() && MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, caption_) != MsgResult::Yes) return;
   std::string file = acceptFile();
   const std::optional<bool> written = writeOrStop([&] { return writeSection(file) && writeLinkedSections(file); });
   if (!written) return;
