@@ -9,6 +9,7 @@
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/RecordStore.h"
 #include "toolkit/SectionColumns.h"
 #include "toolkit/SectionFile.h"
 
@@ -50,6 +51,11 @@ void SortNames(NameList& list) {
   sorted.reserve(list.size());
   for (size_t i : order) sorted.push_back(std::move(list[i]));
   list.swap(sorted);
+}
+
+void loadRecordNames(const RecordStore& store, NameList& list) {
+  UniqueNames names(list);
+  for (int k = 1; k <= store.RecCount(); ++k) names.add(store.Field(1, k));
 }
 
 void loadInputHydrographList(NameList& list) {

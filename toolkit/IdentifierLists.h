@@ -10,10 +10,16 @@
 
 namespace syl {
 
+class RecordStore;
+
 using NameList = std::vector<std::string>;
 
 // Sorts the names without regard to letter case (names equal but for case keep their order).
 void SortNames(NameList& list);
+
+// The identifiers (field 1) of a window's own records as its store holds them: the list of a
+// window whose setup names no other.
+void loadRecordNames(const RecordStore& store, NameList& list);
 
 // INPUT HYDROGRAPH identifiers.
 void loadInputHydrographList(NameList& list);

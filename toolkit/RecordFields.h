@@ -23,6 +23,10 @@ enum class FieldKind {
   Identifier,  // a name typed or chosen in an identifier box (cmbInp)
   Real,        // a number typed in a text box (txtInp), written with its decimal point
   Code,        // a one-column code chosen in a code group (toolkit/CodeGroups.h)
+  // The numbers typed into the cells of a series grid: the last row of a series section's table,
+  // written five a line on value lines of their own after the record line
+  // (sections/storms/SeriesLines.h); its columns are the first value's.
+  SeriesValues,
 };
 
 // One field of a record.
@@ -203,7 +207,7 @@ constexpr int HighestField(RecordFields table) {
 }
 
 // Whether the fields are numbered as `numbering` says and keep to their columns: the rows of a
-// line do not overlap, and unless numbered OnceEach they stand in their columns' order. Numbered
+// line do not overlap (a series grid's values stand on lines of their own), and unless numbered OnceEach they stand in their columns' order. Numbered
 // OnceEach, the fields are 1 up to `highest` each at most once: 1, 2, ... N each once for a
 // table of all N fields of a record, the default.
 template <size_t N>
@@ -225,7 +229,9 @@ constexpr bool FieldsInOrder(const FieldSpec (&table)[N], FieldNumbering numberi
     }
     if (!numbered || table[i].cols.first > table[i].cols.last) return false;
     for (size_t j = i + 1; j < N; ++j) {
-      if (table[j].line != table[i].line) continue;
+      if (table[j].line != table[i].line ||
+          (table[j].kind == FieldKind::SeriesValues) != (table[i].kind == FieldKind::SeriesValues))
+        continue;
       const bool apart = table[j].cols.first > table[i].cols.last ||
                          (numbering == FieldNumbering::OnceEach && table[j].cols.last < table[i].cols.first);
       if (!apart) return false;

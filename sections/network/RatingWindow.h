@@ -75,6 +75,37 @@ enum class IdentifierColour {
 // window's foot.
 enum class ClosingButtons { UnderTheGrid, AtTheFoot };
 
+// "Display Data": its plot type (kNoRatingPlot: the window has no such button) and the rating
+// columns it hands the plot, from the first (0: all).
+struct RatingPlot {
+  int type = kNoRatingPlot;
+  int columns = 0;
+};
+
+// Delete: its button's caption (as wide as the caption and `padding` pixels more), the question
+// before a record is deleted and the one before a rating row is. Questions are titled with the
+// window's caption.
+struct RatingDelete {
+  const char* caption;
+  int padding = 32;
+  const char* recordQuestion;
+  const char* rowQuestion;
+};
+
+// The frame: the heading, the notes above the rating boxes and above the grid, the closing
+// buttons' captions and where they stand, the least width in pixels of the record rows' unit
+// labels (0: as their units), and whether the boxes show their text centred.
+struct RatingFrame {
+  const char* heading;
+  const char* ratingNote;
+  const char* gridNote;
+  const char* cancelCaption;
+  const char* acceptCaption = "Accept Changes  (Close)";
+  ClosingButtons closing = ClosingButtons::AtTheFoot;
+  int recordUnitWidth = 0;
+  bool centredBoxes = false;
+};
+
 struct RatingWindowSetup {
   // The window's boxes, the identifier first, in the order Enter and Tab go through them: a named
   // subset of the section's field table. Those of the record line are the record's boxes; those of
@@ -92,32 +123,13 @@ struct RatingWindowSetup {
   const RatingLayout& (*layout)();
   void (*loadList)(NameList& list) = nullptr;
   bool listOwnRecords = true;
-  // The boxes a new record empties, and the grid row it makes current.
+  // The boxes a new record empties, and the grid row it makes current (0: none, the grid cleared).
   RecordFields newRecordEmpties;
-  int newRecordGridRow;
-  IdentifierColour identifierColour;
-  // "Display Data"'s plot type (kNoRatingPlot: the window has no such button) and the rating
-  // columns it hands the plot, from the first (0: all).
-  int plotType = kNoRatingPlot;
-  int plotColumns = 0;
-  // The texts: the heading, Delete's caption (as wide as the caption and deletePadding pixels
-  // more) and its question, the question before a rating row is deleted, the notes above the
-  // rating boxes and above the grid, and the closing buttons' captions. Messages are titled with
-  // the window's caption.
-  const char* heading;
-  const char* deleteCaption;
-  int deletePadding;
-  const char* deleteRecordMessage;
-  const char* deleteRowMessage;
-  const char* ratingNote;
-  const char* gridNote;
-  const char* cancelCaption;
-  const char* acceptCaption;
-  ClosingButtons closing;
-  // The least width in pixels of the record rows' unit labels (0: as their units), and whether
-  // the boxes show their text centred.
-  int recordUnitWidth = 0;
-  bool centredBoxes = false;
+  int newRecordGridRow = 0;
+  IdentifierColour identifierColour = IdentifierColour::ByEnter;
+  RatingPlot plot = {};
+  RatingDelete del;
+  RatingFrame frame;
   // A record and records as Accept's questions name them ("cross section", "cross sections").
   const char* recordNoun = "record";
   const char* recordsNoun = "records";

@@ -64,13 +64,13 @@ RatingWindow::RatingWindow(const char* name, int section, const char* caption, c
 }
 
 void RatingWindow::buildFrame() {
-  QVBoxLayout* outer = beginFrame(spec_.heading);
+  QVBoxLayout* outer = beginFrame(spec_.frame.heading);
   QGridLayout* top = makeRecordRows();
-  if (spec_.recordUnitWidth > 0) top->setColumnMinimumWidth(2, spec_.recordUnitWidth);
+  if (spec_.frame.recordUnitWidth > 0) top->setColumnMinimumWidth(2, spec_.frame.recordUnitWidth);
   endRecordRows(outer, top);
   QVBoxLayout* gridColumn = addRatingColumns(outer);
   addClosingButtons(outer, gridColumn);
-  if (spec_.centredBoxes)
+  if (spec_.frame.centredBoxes)
     for (const auto& [index, box] : txtInp) box->setAlignment(Qt::AlignCenter);
   routeRatingControls();
   finishFrame();
@@ -79,13 +79,13 @@ void RatingWindow::buildFrame() {
 void RatingWindow::addClosingButtons(QVBoxLayout* outer, QVBoxLayout* gridColumn) {
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  if (spec_.closing == ClosingButtons::UnderTheGrid) {
+  if (spec_.frame.closing == ClosingButtons::UnderTheGrid) {
     auto* closing = new QVBoxLayout;
-    addCloseButtons(closing, spec_.cancelCaption, spec_.acceptCaption);
+    addCloseButtons(closing, spec_.frame.cancelCaption, spec_.frame.acceptCaption);
     buttons->addLayout(closing);
     gridColumn->addLayout(buttons);
   } else {
-    addCloseButtons(buttons, spec_.cancelCaption, spec_.acceptCaption);
+    addCloseButtons(buttons, spec_.frame.cancelCaption, spec_.frame.acceptCaption);
     outer->addLayout(buttons);
   }
 }
@@ -142,7 +142,7 @@ void RatingWindow::addBoxRows(QGridLayout* rows, int row, bool (*pick)(const Fie
 }
 
 void RatingWindow::endRecordRows(QVBoxLayout* outer, QGridLayout* rows) {
-  cmdDelCur = MakeButton(this, "cmdDelCur", spec_.deleteCaption, {.captionPadding = spec_.deletePadding, .height = 32});
+  cmdDelCur = MakeButton(this, "cmdDelCur", spec_.del.caption, {.captionPadding = spec_.del.padding, .height = 32});
   rows->addWidget(cmdDelCur, 0, 3, Qt::AlignLeft);
   rows->setColumnStretch(4, 1);
   outer->addLayout(rows);
@@ -153,7 +153,7 @@ QVBoxLayout* RatingWindow::addRatingColumns(QVBoxLayout* outer) {
   auto* body = new QHBoxLayout;
   body->setSpacing(18);
   auto* left = new QVBoxLayout;
-  lblComment1 = makeComment(1, spec_.ratingNote);
+  lblComment1 = makeComment(1, spec_.frame.ratingNote);
   left->addWidget(lblComment1);
   QGridLayout* rating = MakeBoxRows();
   addBoxRows(rating, 0, IsRatingValue);
@@ -163,12 +163,12 @@ QVBoxLayout* RatingWindow::addRatingColumns(QVBoxLayout* outer) {
   body->addLayout(left, 1);
 
   auto* right = new QVBoxLayout;
-  lblComment2 = makeComment(2, spec_.gridNote);
+  lblComment2 = makeComment(2, spec_.frame.gridNote);
   right->addWidget(lblComment2);
   QTableWidget* table = makeGrid(kGridColumnWidth, kHeadingHeight);
   lblComment2->setFixedWidth(table->width());
   right->addWidget(table);
-  if (spec_.plotType != kNoRatingPlot) right->addWidget(makePlotButton(), 0, Qt::AlignHCenter);
+  if (spec_.plot.type != kNoRatingPlot) right->addWidget(makePlotButton(), 0, Qt::AlignHCenter);
   right->addStretch();
   body->addLayout(right);
   outer->addLayout(body);
@@ -204,12 +204,10 @@ void RatingWindow::Form_Load() {
   store_.RecSelected = 0;
   resetGrid();
   NameList names;
-  if (spec_.loadList) {
+  if (spec_.loadList)
     spec_.loadList(names);
-  } else {
-    UniqueNames unique(names);
-    for (int k = 1; k <= store_.RecCount(); ++k) unique.add(store_.Field(1, k));
-  }
+  else
+    loadRecordNames(store_, names);
   cmbInp[1]->setList(names);
   identifier_.clear();
   unshown_.clear();
@@ -251,7 +249,7 @@ void RatingWindow::EmptyForNewRecord() {
 
 void RatingWindow::cmdDelCur_Click() {
   const bool named = !IsBlankText(cmbInp[1]->text());
-  if (named && MsgBox(spec_.deleteRecordMessage, MsgButtons::YesNo, MsgIcon::Question, caption()) == MsgResult::Yes) {
+  if (named && MsgBox(spec_.del.recordQuestion, MsgButtons::YesNo, MsgIcon::Question, caption()) == MsgResult::Yes) {
     if (spec_.listOwnRecords) cmbInp[1]->removeShownFromList();
     if (const int k = store_.RecSelected; k > 0) {
       store_.RemoveRecordEntries(k);
@@ -469,7 +467,7 @@ void RatingWindow::MSFlexGrid1_MouseUp(Qt::MouseButton button, int) {
     RightReleaseOffData();
     return;
   }
-  if (MsgBox(spec_.deleteRowMessage, MsgButtons::YesNo, MsgIcon::Question, caption()) != MsgResult::Yes) return;
+  if (MsgBox(spec_.del.rowQuestion, MsgButtons::YesNo, MsgIcon::Question, caption()) != MsgResult::Yes) return;
   QtGrid q = grid();
   DeleteTableRow(q, g_, EntryBoxes(txtInp));
   RatingRowDeleted();
@@ -526,10 +524,10 @@ void RatingWindow::DisplayRatingPlot(int k) {
     MsgBox("None Selected");
     return;
   }
-  PlotRequest r = RecordPlotRequest(spec_.plotType, store_, k, session());
-  if (spec_.plotColumns > 0)
+  PlotRequest r = RecordPlotRequest(spec_.plot.type, store_, k, session());
+  if (spec_.plot.columns > 0)
     for (auto& row : r.Entries)
-      if (static_cast<int>(row.size()) > spec_.plotColumns) row.resize(static_cast<size_t>(spec_.plotColumns));
+      if (static_cast<int>(row.size()) > spec_.plot.columns) row.resize(static_cast<size_t>(spec_.plot.columns));
   frmIO_Plots::Display(r, this);
 }
 

@@ -43,22 +43,19 @@ constexpr RatingWindowSetup kSetup{
     .headings = kHeadings,
     .layout = CrossSectionLayout,
     .loadList = loadCrossSectionList,
+    // The grid is cleared, then no row is current (newRecordGridRow 0).
     .newRecordEmpties = kNewRecordEmpties.rows(),
-    // The grid is cleared, then no row is current.
-    .newRecordGridRow = 0,
     .identifierColour = IdentifierColour::Checked,
-    .plotType = kPlotCrossSection,
-    .plotColumns = 4,  // the slope is not plotted
-    .heading = "Stream Cross Section:",
-    .deleteCaption = "      Delete       Cross Section",
-    .deletePadding = 24,
-    .deleteRecordMessage = "Delete Current Cross Section ?",
-    .deleteRowMessage = "Delete Cross Section Rating Row ?",
-    .ratingNote = "Repeat following variables for each cross section rating point in the Cross Section Identifier",
-    .gridNote = "Click row in grid to edit previously entered data. RIGHT click to delete row.",
-    .cancelCaption = "    No Changes  (Close)",
-    .acceptCaption = "Accept Changes  (Close)",
-    .closing = ClosingButtons::UnderTheGrid,
+    .plot = {.type = kPlotCrossSection, .columns = 4},  // the slope is not plotted
+    .del = {.caption = "      Delete       Cross Section",
+            .padding = 24,
+            .recordQuestion = "Delete Current Cross Section ?",
+            .rowQuestion = "Delete Cross Section Rating Row ?"},
+    .frame = {.heading = "Stream Cross Section:",
+              .ratingNote = "Repeat following variables for each cross section rating point in the Cross Section Identifier",
+              .gridNote = "Click row in grid to edit previously entered data. RIGHT click to delete row.",
+              .cancelCaption = "    No Changes  (Close)",
+              .closing = ClosingButtons::UnderTheGrid},
     .recordNoun = "cross section",
     .recordsNoun = "cross sections",
 };

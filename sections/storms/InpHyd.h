@@ -60,7 +60,7 @@ inline constexpr FieldSpec kInpHydFieldTable[] = {
     {HydField::TimeIncrement, 5, FieldKind::Real, {}, {51, 60}, &kHydIncrementLimits, nullptr, true, "hr"},
     {HydField::DrainageArea, 6, FieldKind::Real, {}, {61, 70}, &kHydAreaLimits, &UnitLabelSet::AreaUnit},
     {HydField::BaseFlow, 7, FieldKind::Real, {}, {71, 80}, &kHydNotBelowZeroLimits, &UnitLabelSet::FlowUnit},
-    {HydField::Flows, 8, FieldKind::Real, kSeriesLine, SeriesValueColumns(1), &kHydFlowLimits, &UnitLabelSet::FlowUnit},
+    {HydField::Flows, 8, FieldKind::SeriesValues, {}, SeriesValueColumns(1), &kHydFlowLimits, &UnitLabelSet::FlowUnit},
 };
 static_assert(SeriesFieldsInOrder(kInpHydFieldTable),
               "the hydrograph's fields are 1, 2, ... each once, each in its box, on the record line in their "

@@ -46,7 +46,7 @@ inline constexpr FieldSpec kRainTableFieldTable[] = {
     // field, box, kind, line, columns, limits, unit, shown, fixed unit
     {RainField::Identifier, 1, FieldKind::Identifier, {}, {11, 20}},
     {RainField::TimeIncrement, 2, FieldKind::Real, {}, {31, 40}, &kRainIncrementLimits, nullptr, true, "hr"},
-    {RainField::Points, 3, FieldKind::Real, kSeriesLine, SeriesValueColumns(1), &kRainPointLimits},
+    {RainField::Points, 3, FieldKind::SeriesValues, {}, SeriesValueColumns(1), &kRainPointLimits},
 };
 static_assert(SeriesFieldsInOrder(kRainTableFieldTable),
               "the rain table's fields are 1, 2, ... each once, each in its box, on the record line in their "

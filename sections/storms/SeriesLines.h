@@ -27,10 +27,8 @@ constexpr int kSeriesValueWidth = 10;
 // The columns of value i (1-5) of a value line.
 constexpr Columns SeriesValueColumns(int i) { return {11 + kSeriesValueWidth * i, 20 + kSeriesValueWidth * i}; }
 
-// The `line` of a series table's row of the values. A value line has no keyword; this only tells
-// that row from the record line's, whose `line` is empty.
-constexpr std::string_view kSeriesLine = "series values";
-constexpr bool IsSeriesValues(const FieldSpec& f) { return f.line == kSeriesLine; }
+// The row of a series table's values, the grid's: its kind says so (a value line has no keyword).
+constexpr bool IsSeriesValues(const FieldSpec& f) { return f.kind == FieldKind::SeriesValues; }
 
 // Where a series record line may hold fields: columns 1-10 stay blank (text there is taken for a
 // section header when the file is opened), and the model program reads no column after 80.
@@ -40,7 +38,8 @@ constexpr Columns kSeriesRecordRoom{11, 80};
 // 2, ... each once, each shown in the box of its number (its caption, unit label, help entry and
 // limits go by that number too); first the record line's fields, the identifier as field 1,
 // the others in their columns' order (the order of the window's entries) and within `room`, each
-// number with its limits; last the values' row on kSeriesLine, in the first value's columns. A new
+// number with its limits; last the values' row (FieldKind::SeriesValues), with its limits, in the
+// first value's columns. A new
 // field takes the number one above the highest, so that no box, label or help entry moves.
 template <size_t N>
 constexpr bool SeriesFieldsInOrder(const FieldSpec (&table)[N], Columns room = kSeriesRecordRoom) {
@@ -49,12 +48,13 @@ constexpr bool SeriesFieldsInOrder(const FieldSpec (&table)[N], Columns room = k
   for (size_t i = 0; i < N; ++i) {
     const FieldSpec& f = table[i];
     // A number without limits stops the build too: reading its limits is no constant expression.
-    if (f.box != f.field || (f.kind == FieldKind::Real && f.limits->kind == CheckKind::None)) return false;
+    if (f.box != f.field || ((f.kind == FieldKind::Real || IsSeriesValues(f)) && f.limits->kind == CheckKind::None))
+      return false;
     if (i + 1 == N) {
       const Columns first = SeriesValueColumns(1);
-      return IsSeriesValues(f) && f.cols.first == first.first && f.cols.last == first.last;
+      return IsSeriesValues(f) && f.line.empty() && f.cols.first == first.first && f.cols.last == first.last;
     }
-    if (!f.line.empty() || f.cols.first < room.first || f.cols.last > room.last) return false;
+    if (!f.line.empty() || IsSeriesValues(f) || f.cols.first < room.first || f.cols.last > room.last) return false;
     if (i > 0 && f.cols.first <= table[i - 1].cols.last) return false;
   }
   return false;

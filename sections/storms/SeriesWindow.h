@@ -152,6 +152,43 @@ struct SeriesDelete {
   bool hidesPlot = false;
 };
 
+// The grid of a series window with records: whether the values must rise (else fall), and the
+// cells a new record starts with in use: its first value "0" in the first cell, and 2 for the
+// open cell after it too. A record chosen with no values shows its fields and that "0", or, with
+// emptyRecordStartsAnew, is started as a new record. With storesShortSeries the grid is stored
+// whatever it holds; else a grid of one value (or none) is stored only over values the record had.
+struct SeriesGridRules {
+  bool ascending;
+  int newRecordCells;
+  bool emptyRecordStartsAnew = false;
+  bool storesShortSeries = false;
+};
+
+// "Display Data": its plot type (kNoSeriesPlot: no such button). It shows for more than two
+// cells in use and the number of the field's entry above 0 (the time increment); with
+// onGridLeave leaving the grid applies that rule too.
+struct SeriesPlot {
+  int type = kNoSeriesPlot;
+  int field = 0;
+  bool onGridLeave = false;
+};
+
+// The frame's texts and sizes: the heading; the rows of the entries (vertical spacing in pixels,
+// and the widest unit their unit labels make room for: nullptr, as their own); the label beside
+// the values' caption (object name, text); the grid's rows and the note above it; the closing
+// buttons' captions.
+struct SeriesFrame {
+  const char* heading;
+  int entrySpacing;
+  const char* widestUnit = nullptr;
+  const char* valuesNoteName;
+  const char* valuesNote;
+  int gridRows;
+  const char* gridNote;
+  const char* cancelCaption;
+  const char* acceptCaption = "Accept Changes (Close)";
+};
+
 // A series window with records, described: RecordSeriesWindow builds it from this. The window's
 // own parts are its captions, this setup and its rules (checkField).
 struct SeriesWindowSetup {
@@ -162,11 +199,11 @@ struct SeriesWindowSetup {
   // row's too (SeriesCaptionsComplete).
   const SeriesLayout* layout;
   std::span<const FieldCaption> captions;
-  // What fills the identifier list, the lists of the other list boxes, and whether the identifier
-  // list names the window's own records: Delete then takes the deleted record's name out of it;
-  // a list of another section's names keeps every name. With chooseLoneName a list of one name
-  // has that name chosen at the load.
-  void (*loadList)(NameList& list);
+  // What fills the identifier list (nullptr: the identifiers of the section's records), the lists
+  // of the other list boxes, and whether the identifier list names the window's own records:
+  // Delete then takes the deleted record's name out of it; a list of another section's names
+  // keeps every name. With chooseLoneName a list of one name has that name chosen at the load.
+  void (*loadList)(NameList& list) = nullptr;
   std::span<const SeriesList> lists = {};
   bool listOwnRecords = true;
   bool chooseLoneName = false;
@@ -174,38 +211,14 @@ struct SeriesWindowSetup {
   // "OUTLET"), and how the identifier box takes it.
   ChoiceRules choice = {};
   SeriesIdentifier identifier = SeriesIdentifier::AsTyped;
-  // Whether the values must rise (else fall); the cells a new record starts with in use: its
-  // first value "0" in the first cell, and 2 for the open cell after it too. A record chosen with
-  // no values shows its fields and that "0", or, with emptyRecordStartsAnew, is started as a new
-  // record. With storesShortSeries the grid is stored whatever it holds; else a grid of one value
-  // (or none) is stored only over values the record had.
-  bool ascending;
-  int newRecordCells;
-  bool emptyRecordStartsAnew = false;
-  bool storesShortSeries = false;
+  SeriesGridRules grid;
   // Whether leaving a text box checks it, as Enter and Tab do, and whether a blank entry that
   // Accept passes over turns cyan (else it keeps its colour).
   bool checkOnLeave = false;
   bool paintsPassedOver = false;
-  // "Display Data"'s plot type (kNoSeriesPlot: no such button). It shows for more than two cells
-  // in use and the number of the plotField's entry above 0 (the time increment); with
-  // plotOnGridLeave leaving the grid applies that rule too.
-  int plotType = kNoSeriesPlot;
-  int plotField = 0;
-  bool plotOnGridLeave = false;
+  SeriesPlot plot = {};
   SeriesDelete del;
-  // The frame: the heading; the rows of the entries (vertical spacing in pixels, and the widest
-  // unit their unit labels make room for: nullptr, as their own); the label beside the values'
-  // caption (object name, text); the grid's rows and the note above it; the closing buttons.
-  const char* heading;
-  int entrySpacing;
-  const char* widestUnit;
-  const char* valuesNoteName;
-  const char* valuesNote;
-  int gridRows;
-  const char* gridNote;
-  const char* cancelCaption;
-  const char* acceptCaption;
+  SeriesFrame frame;
 };
 
 // Whether every field of a setup's table has its caption: a check for a static_assert beside

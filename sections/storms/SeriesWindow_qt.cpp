@@ -122,7 +122,7 @@ void SeriesWindow::mnuDelInsItem_Click(int index) {
 
 RecordSeriesWindow::RecordSeriesWindow(const char* objectName, int section, const char* caption,
                                        const char* helpCode, const SeriesWindowSetup& setup, QWidget* parent)
-    : SeriesWindow(objectName, section, caption, helpCode, setup.plotType, parent),
+    : SeriesWindow(objectName, section, caption, helpCode, setup.plot.type, parent),
       title_(caption),
       setup_(setup),
       entries_(setup.layout->recordRows()) {
@@ -130,31 +130,31 @@ RecordSeriesWindow::RecordSeriesWindow(const char* objectName, int section, cons
 }
 
 void RecordSeriesWindow::buildFrame() {
-  QVBoxLayout* outer = beginFrame(setup_.heading);
+  QVBoxLayout* outer = beginFrame(setup_.frame.heading);
 
   auto* fields = new QGridLayout;
   fields->setHorizontalSpacing(8);
-  fields->setVerticalSpacing(setup_.entrySpacing);
+  fields->setVerticalSpacing(setup_.frame.entrySpacing);
   addEntryRows(fields);
   // Display Data is hidden until a record can be plotted.
   cmdDelCur = addActionButtons(outer, fields, 170, {{"cmdDelCur", setup_.del.caption}},
-                               setup_.plotType != kNoSeriesPlot)
+                               setup_.plot.type != kNoSeriesPlot)
                   .front();
 
   auto* heading = new QHBoxLayout;
   addValuesCaption(heading);
-  valuesNote_ = new QLabel(setup_.valuesNote, this);
-  valuesNote_->setObjectName(setup_.valuesNoteName);
+  valuesNote_ = new QLabel(setup_.frame.valuesNote, this);
+  valuesNote_->setObjectName(setup_.frame.valuesNoteName);
   heading->addWidget(valuesNote_);
   heading->addStretch();
   outer->addLayout(heading);
 
   Label4.add(0, addSeriesGrid(outer, {.noteName = "Label4_0",
-                                      .note = setup_.gridNote,
-                                      .rows = setup_.gridRows,
+                                      .note = setup_.frame.gridNote,
+                                      .rows = setup_.frame.gridRows,
                                       .separatorFirst = false,
-                                      .cancelCaption = setup_.cancelCaption,
-                                      .acceptCaption = setup_.acceptCaption}));
+                                      .cancelCaption = setup_.frame.cancelCaption,
+                                      .acceptCaption = setup_.frame.acceptCaption}));
   routeRecordControls();
 }
 
@@ -173,7 +173,7 @@ void RecordSeriesWindow::addEntryRows(QGridLayout* fields) {
       SetBackColor(box, Colour::White);
       fields->addWidget(box, row, 1, Qt::AlignLeft);
       // A fixed unit stands from the start: with no widest unit given, it sizes its label.
-      QLabel* unit = addUnitLabel(f.box, setup_.widestUnit);
+      QLabel* unit = addUnitLabel(f.box, setup_.frame.widestUnit);
       unit->setText(ToQ(f.fixedUnit));
       fields->addWidget(unit, row, 2);
     }
@@ -185,7 +185,7 @@ void RecordSeriesWindow::addValuesCaption(QBoxLayout* heading) {
   const FieldSpec& f = SeriesValuesRow(setup_.layout->table);
   heading->addWidget(addInputLabel(f.box, CaptionOf(setup_.captions, f.field)));
   if (HasUnit(f)) {
-    QLabel* unit = addUnitLabel(f.box, setup_.widestUnit);
+    QLabel* unit = addUnitLabel(f.box, setup_.frame.widestUnit);
     unit->setText(ToQ(f.fixedUnit));
     heading->addWidget(unit);
   }
@@ -204,7 +204,7 @@ void RecordSeriesWindow::routeRecordControls() {
 
 void RecordSeriesWindow::Form_Load() {
   loadFrame();
-  resetSeries(setup_.ascending, kNoSeriesMax);
+  resetSeries(setup_.grid.ascending, kNoSeriesMax);
   Selected = 0;
   showFieldUnits(setup_.layout->table);
   LastInput = 0;
@@ -217,7 +217,10 @@ void RecordSeriesWindow::Form_Load() {
 
   IdentifierBox* box = cmbInp[kIdentifierBox];
   NameList names;
-  setup_.loadList(names);
+  if (setup_.loadList)
+    setup_.loadList(names);
+  else
+    loadRecordNames(store_, names);
   box->setList(std::move(names));
   for (const SeriesList& l : setup_.lists) {
     NameList list;
@@ -236,7 +239,7 @@ void RecordSeriesWindow::cmbInp_GotFocus(int index) { cmbInp[index]->enter(); }
 
 void RecordSeriesWindow::ShowPlotButton() {
   if (!CmdPlot) return;
-  CmdPlot->setVisible(ValueCount > 2 && LeadingNumber(entryText(FindField(entries_, setup_.plotField)->box)) > 0);
+  CmdPlot->setVisible(ValueCount > 2 && LeadingNumber(entryText(FindField(entries_, setup_.plot.field)->box)) > 0);
 }
 
 void RecordSeriesWindow::CmdPlot_Click() {
@@ -276,10 +279,10 @@ void RecordSeriesWindow::showRecord(int k) {
   fillEntries([&](const FieldSpec& f) { return std::string(store_.Field(f.field, k)); });
   if (store_.RecFirstRow(k) > 0 && store_.RecLastRow(k) >= store_.RecFirstRow(k))
     series_->show(store_, k);
-  else if (setup_.emptyRecordStartsAnew)
+  else if (setup_.grid.emptyRecordStartsAnew)
     startRecord(cmbInp[kIdentifierBox]->text());
   else
-    series_->startAtZero(setup_.newRecordCells);
+    series_->startAtZero(setup_.grid.newRecordCells);
   ShowPlotButton();
 }
 
@@ -288,7 +291,7 @@ void RecordSeriesWindow::startRecord(const std::string& name) {
   if (Selected > 0)
     store_.SetField(kIdentifierField, Selected, setup_.identifier == SeriesIdentifier::Trimmed ? Trim(name) : name);
   fillEntries([](const FieldSpec&) { return std::string(); });
-  series_->startAtZero(setup_.newRecordCells);
+  series_->startAtZero(setup_.grid.newRecordCells);
   if (CmdPlot) CmdPlot->setVisible(false);
 }
 
@@ -304,7 +307,7 @@ void RecordSeriesWindow::storeRecord() {
       if (f.field != kIdentifierField) store_.SetField(f.field, k, entryText(f.box));
     // Without storesShortSeries a grid cut down to one value is stored too, so that the earlier
     // values go; the lone first value of a new record is not.
-    if (setup_.storesShortSeries || ValueCount > 1 || (ValueCount == 1 && store_.RecFirstRow(k) > 0))
+    if (setup_.grid.storesShortSeries || ValueCount > 1 || (ValueCount == 1 && store_.RecFirstRow(k) > 0))
       series_->store(store_);
   }
   store_.RecCurrent = Selected;
@@ -434,7 +437,7 @@ void RecordSeriesWindow::txtInp_LostFocus(int index) {
 
 void RecordSeriesWindow::MSFlexGrid1_LostFocus() {
   SeriesWindow::MSFlexGrid1_LostFocus();
-  if (setup_.plotOnGridLeave) ShowPlotButton();
+  if (setup_.plot.onGridLeave) ShowPlotButton();
 }
 
 void RecordSeriesWindow::cmdDelCur_Click() {

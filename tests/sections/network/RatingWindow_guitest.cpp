@@ -269,17 +269,12 @@ constexpr RatingWindowSetup ProbeSetup(void (*loadList)(NameList&)) {
     .listOwnRecords = loadList == nullptr,
     .newRecordEmpties = kProbeEmpties.rows(),
     .newRecordGridRow = 1,
-    .identifierColour = IdentifierColour::ByEnter,
-    .heading = "Probe:",
-    .deleteCaption = "Delete",
-    .deletePadding = 32,
-    .deleteRecordMessage = "Delete Current Probe ?",
-    .deleteRowMessage = "Delete Probe Row ?",
-    .ratingNote = "Rows:",
-    .gridNote = "Grid:",
-    .cancelCaption = "Cancel",
-    .acceptCaption = "Accept",
-    .closing = ClosingButtons::AtTheFoot,
+    .del = {.caption = "Delete", .recordQuestion = "Delete Current Probe ?", .rowQuestion = "Delete Probe Row ?"},
+    .frame = {.heading = "Probe:",
+              .ratingNote = "Rows:",
+              .gridNote = "Grid:",
+              .cancelCaption = "Cancel",
+              .acceptCaption = "Accept"},
   };
 }
 static_assert(RatingCaptionsComplete(ProbeSetup(nullptr)));

@@ -24,7 +24,7 @@ constexpr FieldLimits kNoLimits{};
 constexpr FieldSpec kTable[] = {
     {1, 1, FieldKind::Identifier, {}, {11, 20}},
     {2, 2, FieldKind::Real, {}, {71, 80}, &kLimits},
-    {3, 3, FieldKind::Real, kSeriesLine, SeriesValueColumns(1), &kLimits},
+    {3, 3, FieldKind::SeriesValues, {}, SeriesValueColumns(1), &kLimits},
 };
 static_assert(SeriesFieldsInOrder(kTable));
 constexpr FieldSpec kNewField[] = {kTable[0], {4, 4, FieldKind::Real, {}, {21, 30}, &kLimits}, kTable[1], kTable[2]};
@@ -50,6 +50,12 @@ constexpr FieldSpec kOutOfColumnOrder[] = {kTable[0], kTable[1], {4, 4, FieldKin
 static_assert(!SeriesFieldsInOrder(kOutOfColumnOrder));
 constexpr FieldSpec kAfterTheValues[] = {kTable[0], kTable[1], kTable[2], {4, 4, FieldKind::Real, {}, {21, 30}, &kLimits}};
 static_assert(!SeriesFieldsInOrder(kAfterTheValues));
+// The grid's row is told by its kind: a number in the first value's columns is no grid, and a
+// second grid before the last row is refused.
+constexpr FieldSpec kValuesNotMarked[] = {kTable[0], kTable[1], {3, 3, FieldKind::Real, {}, SeriesValueColumns(1), &kLimits}};
+static_assert(!SeriesFieldsInOrder(kValuesNotMarked));
+constexpr FieldSpec kTwoGrids[] = {kTable[0], {4, 4, FieldKind::SeriesValues, {}, {21, 30}, &kLimits}, kTable[1], kTable[2]};
+static_assert(!SeriesFieldsInOrder(kTwoGrids));
 
 }  // namespace
 

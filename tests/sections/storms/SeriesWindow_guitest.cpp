@@ -29,30 +29,32 @@ constexpr std::string_view kNoRecord[] = {"OUTLET"};
 // Names of another section: R1 and R2.
 void OtherNames(NameList& list) { list = {"R1", "R2"}; }
 
-constexpr SeriesWindowSetup kProbeSetup{
+// The probe's setup: its list filled by `loadList`, or without one its own records'.
+constexpr SeriesWindowSetup ProbeSetup(void (*loadList)(NameList&)) {
+  return {
     .layout = &kRainDistLayout,
     .captions = kProbeCaptions,
-    .loadList = OtherNames,
-    .listOwnRecords = false,
+    .loadList = loadList,
+    .listOwnRecords = loadList == nullptr,
     .choice = {.noRecord = kNoRecord},
-    .ascending = true,
-    .newRecordCells = 1,
+    .grid = {.ascending = true, .newRecordCells = 1},
     .del = {.caption = "Delete", .question = "Delete Current Probe ?"},
-    .heading = "Probe:",
-    .entrySpacing = 8,
-    .widestUnit = nullptr,
-    .valuesNoteName = "lblNote",
-    .valuesNote = "@ Step",
-    .gridRows = 12,
-    .gridNote = "Values:",
-    .cancelCaption = "No Changes",
-    .acceptCaption = "Accept Changes",
-};
-static_assert(SeriesCaptionsComplete(kProbeSetup));
+    .frame = {.heading = "Probe:",
+              .entrySpacing = 8,
+              .valuesNoteName = "lblNote",
+              .valuesNote = "@ Step",
+              .gridRows = 12,
+              .gridNote = "Values:",
+              .cancelCaption = "No Changes",
+              .acceptCaption = "Accept Changes"},
+  };
+}
+static_assert(SeriesCaptionsComplete(ProbeSetup(nullptr)));
 
 class Probe : public RecordSeriesWindow {
  public:
-  Probe() : RecordSeriesWindow("frmProbe", kRainDist, "Probe", "PR", kProbeSetup, nullptr) {}
+  explicit Probe(void (*loadList)(NameList&) = OtherNames)
+      : RecordSeriesWindow("frmProbe", kRainDist, "Probe", "PR", ProbeSetup(loadList), nullptr) {}
 
  protected:
   FieldCheck checkField(int field, const std::string& text, bool chosen) const override {
@@ -63,10 +65,10 @@ class Probe : public RecordSeriesWindow {
 class SeriesWindowBase : public syltest::WindowFixture {
  protected:
   // The window on the rain table fixture (tables Mine and Other).
-  QPointer<Probe> Open() {
+  QPointer<Probe> Open(void (*loadList)(NameList&) = OtherNames) {
     if (!startEditor()) return nullptr;
     CopyFile(Fixture("raindist/two.tmp"), temp(kRainDist));
-    QPointer<Probe> w = new Probe;
+    QPointer<Probe> w = new Probe(loadList);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->Form_Load();
     syltest::ShowAndExpose(w);
@@ -116,4 +118,20 @@ TEST_F(SeriesWindowBase, NoPlotANameOfNoRecordAndADeleteThatKeepsAnotherSections
       "                    0.        .5        1.        \r\n"
       "\r\n",
       ReadFileBytes(temp(kRainDist)));
+}
+
+// Without a list loader the identifier list is the section's own records; Delete takes the
+// deleted record's name out of it.
+TEST_F(SeriesWindowBase, WithoutALoaderTheListIsTheOwnRecordsAndDeleteTakesTheNameOut) {
+  QPointer<Probe> w = Open(nullptr);
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ((std::vector<std::string>{"Mine", "Other"}), w->cmbInp[1]->list());
+  Choose(w->cmbInp[1], "Other");
+  prompter->expect("Delete Current Probe ?", MsgResult::Yes, "Probe", MsgIcon::Question);
+  syltest::Click(w->cmdDelCur);
+  ProcessEvents();
+  EXPECT_EQ((std::vector<std::string>{"Mine"}), w->cmbInp[1]->list());
+  w->cmdCancel_Click();
+  ProcessEvents();
+  prompter->verifyDone();
 }
