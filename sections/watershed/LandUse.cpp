@@ -282,7 +282,7 @@ void LandUseWork::DeleteDetails(int s) {
 }
 
 bool LandUseWork::Publish(SubAreaTable& t, int chosen, double weightedCN, double landUseArea) const {
-  if (rows_.empty() || areas_.empty()) return false;
+  if (!Publishable()) return false;
   for (const LandUseWorkArea& a : areas_) {
     const int i = t.FindByHandle(a.handle);
     if (i == 0) continue;

@@ -154,6 +154,8 @@ class LandUseWork {
   // chosen sub-area (0 none) its weighted curve number and land-use area. False, with nothing
   // published, when there are no working rows or no sub-areas.
   bool Publish(SubAreaTable& t, int chosen, double weightedCN, double landUseArea) const;
+  // Whether Publish publishes: there are working rows and sub-areas.
+  bool Publishable() const { return !rows_.empty() && !areas_.empty(); }
   // The numbers in `t` of the sub-areas whose blocks the window stored or deleted (found by
   // their handles; one deleted meanwhile is left out).
   std::vector<int> StoredSubAreas(const SubAreaTable& t) const;

@@ -442,24 +442,32 @@ void frmLandUse::lblInput_MouseDown(int index) {
 bool frmLandUse::ReturnToSubArea() {
   ShownSubArea = ChosenSubArea;
   StoreLandUseGrid();
-  const double weighted = LeadingNumber(FromQ(txtlbl[28]->text()));
-  const double area = LeadingNumber(FromQ(txtlbl[27]->text()));
-  if (work_.Publish(SubAreaData(), ChosenSubArea, weighted, area)) {
-    const std::string& file = sectionFile();
-    const std::optional<bool> written = writeOrStop([&] { return writeSection(file); });
-    if (!written || !SectionWritten(*written, file)) return false;
-  }
-  router().setClosing(true);
-  close();
-  return true;
+  EntryWindow::cmdFinished_Click();
+  return closing();
 }
 
 void frmLandUse::cmdFinished_Click() { ReturnToSubArea(); }
 
-// The land uses of the sub-areas this window stored go into the file as it stands, without the
-// sub-area window's other edits.
+bool frmLandUse::acceptWrites() const { return work_.Publishable(); }
+
+bool frmLandUse::publish(SubAreaTable& t) const {
+  const double weighted = LeadingNumber(FromQ(txtlbl[28]->text()));
+  const double area = LeadingNumber(FromQ(txtlbl[27]->text()));
+  return work_.Publish(t, ChosenSubArea, weighted, area);
+}
+
+// Asked of the table as the write would publish into it: No leaves the table as it was.
+std::string frmLandUse::acceptQuestion() {
+  SubAreaTable held = SubAreaData();
+  publish(held);
+  return MergedDetailsTextLeftOut(sectionFile(), held, work_.StoredSubAreas(held), SubAreaDetail::LandUse);
+}
+
+// The blocks are published into the sub-area table, and the land uses of the sub-areas this
+// window stored go into the file as it stands, without the sub-area window's other edits.
 bool frmLandUse::writeSection(const std::string& file) {
-  const SubAreaTable& t = SubAreaData();
+  SubAreaTable& t = SubAreaData();
+  publish(t);
   return MergeSubAreaDetails(file, t, work_.StoredSubAreas(t), SubAreaDetail::LandUse);
 }
 

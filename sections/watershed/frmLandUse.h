@@ -25,11 +25,14 @@ class frmLandUse : public EntryWindow {
   // Fills the grid (local land uses, then the standard ones), copies the sub-areas' blocks and
   // shows the sub-area the sub-area window handed over.
   void Form_Load() override;
-  // "Return to Sub-Area": stores the grid, publishes the blocks and the chosen sub-area's
-  // weighted curve number and area, writes the section and closes. With no working rows it
-  // closes without publishing or writing. A failed write shows its message and keeps the window.
+  // "Return to Sub-Area": stores the grid, then Accept's steps: asks first when the write would
+  // leave out text of a sub-area's lines (acceptQuestion; No keeps the window), publishes the
+  // blocks and the chosen sub-area's weighted curve number and area, writes the section and
+  // closes. With no working rows it closes without publishing or writing. A failed write shows
+  // its message and keeps the window.
   void cmdFinished_Click() override;
-  // The same, reporting whether the window could leave (false: the write failed).
+  // The same, reporting whether the window could leave (false: the write failed or was
+  // answered No).
   bool ReturnToSubArea();
 
   void ShowLandUse(int subArea);
@@ -67,9 +70,14 @@ class frmLandUse : public EntryWindow {
   ControlArray<QAction> mnuDelInsItem;  // 2 "Delete Value"
 
  protected:
+  bool acceptWrites() const override;
+  std::string acceptQuestion() override;
   bool writeSection(const std::string& file) override;
 
  private:
+  // Publishes the blocks, and the chosen sub-area's weighted curve number and area as the
+  // labels show them, into `t` (LandUseWork::Publish).
+  bool publish(SubAreaTable& t) const;
   // Makes (row, col) the grid's current cell; with `enter` the cell-entry rules run for it.
   void MoveCurrentCell(int row, int col, bool enter);
   void PaintCell(int row, int col, int colour);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
@@ -291,6 +292,18 @@ void frmTc::cmdDelCur_Click() {
     return;
   form_.DeleteDetails();
   Show();
+}
+
+// Asked of a copy of the table with the segment fields stored as the write stores them: No
+// leaves the table as it was.
+std::string frmTc::acceptQuestion() {
+  SubAreaTable held = SubAreaData();
+  std::vector<int> stored;
+  if (const int i = held.FindByHandle(handle_)) {
+    form_.StoreInto(held.At(i));
+    stored.push_back(i);
+  }
+  return MergedDetailsTextLeftOut(sectionFile(), held, stored, SubAreaDetail::Velocity);
 }
 
 // Only the sub-area the window was opened for takes the segment fields, and only while it is

@@ -51,6 +51,8 @@ class frmTc : public EntryWindow {
 
  protected:
   bool acceptWrites() const override { return handle_ != 0; }
+  // The text of a sub-area's lines that the write would leave out (MergedDetailsTextLeftOut).
+  std::string acceptQuestion() override;
   bool writeSection(const std::string& file) override;
   // Activation (also when shown, since the offscreen platform may send none): the dam-design
   // sections' 2-year rainfall taken.

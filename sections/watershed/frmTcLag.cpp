@@ -341,6 +341,17 @@ void frmTcLag::cmdDelCur_Click() {
   for (int box : OwnFields()) txtInp[box]->clear();
 }
 
+// Asked of a copy of the table with the lag fields stored as the write stores them: No leaves
+// the table as it was.
+std::string frmTcLag::acceptQuestion() {
+  StoreLagData();
+  SubAreaTable held = SubAreaData();
+  const int current = CurrentSubArea();
+  if (current > 0)
+    for (int f : OwnFields()) held.SetField(f, current, lagData_[static_cast<size_t>(f)]);
+  return MergedDetailsTextLeftOut(sectionFile(), held, {current}, SubAreaDetail::Lag);
+}
+
 // Accept: the lag fields go into the sub-area the window was opened for, found by its handle
 // (nothing is copied when it was deleted meanwhile), and into the section file as it stands. A
 // failed or stopped write leaves the table as it was.

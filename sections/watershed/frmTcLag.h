@@ -50,6 +50,8 @@ class frmTcLag : public EntryWindow {
   QPushButton* cmdDelCur = nullptr;
 
  protected:
+  // The text of a sub-area's lines that the write would leave out (MergedDetailsTextLeftOut).
+  std::string acceptQuestion() override;
   bool writeSection(const std::string& file) override;
 
  private:
