@@ -8,7 +8,10 @@ using namespace sylfuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   namespace StormField = syl::StormField;
-  auto [first, second] = ReadWriteRead(Bytes(data, size), "~Storm.tmp", syl::ReadStormSection, syl::WriteStormSection);
+  auto write = [](const std::string& path, const std::vector<syl::StormRecord>& storms) {
+    return syl::WriteStormSection(path, storms);
+  };
+  auto [first, second] = ReadWriteRead(Bytes(data, size), "~Storm.tmp", syl::ReadStormSection, write);
   std::size_t k = 0;
   for (const syl::StormRecord& storm : first) {
     if (storm.blank()) continue;
