@@ -96,7 +96,9 @@ inline bool SameRecords(const syl::RecordStore& first, const syl::RecordStore& s
     for (int f = 1; f <= first.Fields(); ++f)
       if (!SameWritten(first.Field(f, ka), second.Field(f, kb), isRealField(f))) return false;
     std::vector<std::vector<std::string>> a = WrittenRows(first, ka), b = WrittenRows(second, kb);
-    if (closingZero && !a.empty() && syl::LeadingNumber(a.back().front()) > 0) a.push_back({"0"});
+    // A record whose lines hold text outside its fields is written as read, without the closing
+    // zero the writer adds to the lines it builds.
+    if (closingZero && !first.Kept(ka) && !a.empty() && syl::LeadingNumber(a.back().front()) > 0) a.push_back({"0"});
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
       for (std::size_t c = 0; c < a[i].size(); ++c)

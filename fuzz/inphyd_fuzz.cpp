@@ -1,7 +1,8 @@
 // The INPUT HYDROGRAPH section: any file reads without a crash, and a section read, written
 // and read again holds the hydrographs its writer keeps (named, at least two flows) with the
 // same fields and flows (whole numbers with the added point), a flow "0." closing a
-// hydrograph whose last flow is above 0.
+// hydrograph whose last flow is above 0 (but in one written as read, its lines holding text
+// outside its fields).
 #include "CoreSupport.h"
 #include "sections/storms/InpHyd.h"
 

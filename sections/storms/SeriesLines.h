@@ -30,9 +30,10 @@ constexpr Columns SeriesValueColumns(int i) { return {11 + kSeriesValueWidth * i
 // The row of a series table's values, the grid's: its kind says so (a value line has no keyword).
 constexpr bool IsSeriesValues(const FieldSpec& f) { return f.kind == FieldKind::SeriesValues; }
 
-// Where a series record line may hold fields: columns 1-10 stay blank (text there is taken for a
-// section header when the file is opened), and the model program reads no column after 80.
-constexpr Columns kSeriesRecordRoom{11, 80};
+// Where a series record line may hold fields: a record line's room (columns 1-10 stay blank, text
+// there being taken for a section header when the file is opened; the model program reads no
+// column after 80).
+constexpr Columns kSeriesRecordRoom = kRecordLineRoom;
 
 // Whether a series section's field table is as its reader, writer and window take it: fields 1,
 // 2, ... each once, each shown in the box of its number (its caption, unit label, help entry and
