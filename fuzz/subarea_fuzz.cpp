@@ -1,6 +1,7 @@
 // The SUB-AREA section through the editor's sub-area table: any file reads without a crash;
 // written and read again it holds the same sub-areas with the same record fields (whole numbers
-// with the added point) and the land-use rows of a positive area; and a section written once
+// with the added point) and the land-use rows of a positive area (every row of one written as
+// read); and a section written once
 // settles after two rounds. (Detail lines are written in the forms their windows keep, so a
 // detail field is only held to settling. A LAG TC line holding a slope without a length and a
 // contour length is written for the contour length, but in the slope form, which drops it; the
@@ -37,10 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (f.field != Tc)
         FUZZ_CHECK(SameWritten(first.Field(f.field, i), second.Field(f.field, i), f.kind == syl::FieldKind::Real,
                                static_cast<std::size_t>(f.cols.width())));
+    // A sub-area whose lines hold text outside its fields is written as read, every land-use row
+    // with it; the writer builds the rows of a positive area only.
     std::vector<syl::LandUseRow> kept;
     const syl::SubArea& a = first.At(i);
     for (int r = a.firstLandUse; r >= 1 && r <= a.lastLandUse; ++r)
-      if (syl::LeadingNumber(first.Row(r).area) > 0) kept.push_back(first.Row(r));
+      if (a.kept || syl::LeadingNumber(first.Row(r).area) > 0) kept.push_back(first.Row(r));
     const syl::SubArea& b = second.At(i);
     const int count = b.firstLandUse == 0 ? 0 : b.lastLandUse - b.firstLandUse + 1;
     FUZZ_CHECK(static_cast<int>(kept.size()) == count);
