@@ -117,9 +117,7 @@ bool WriteGlobalOutput(const std::string& path, const GlobalOutput& g, const Kep
 }
 
 std::string GlobalOutputTextLeftOut(const KeptRecord* kept, const GlobalOutput& g) {
-  LeftOutText left;
-  if (const std::string_view text = TextLeftOut(kept, GlobalOutputLines(g)); !text.empty()) left.add("", text);
-  return left.question("the global output options", "");
+  return OneRecordTextLeftOut(kept, GlobalOutputLines(g), "", "the global output options");
 }
 
 const FieldLimits& GlobalLimits(int index) {

@@ -104,9 +104,7 @@ bool WriteVerification(const std::string& path, const VerificationFlags& v, cons
 }
 
 std::string VerificationTextLeftOut(const KeptRecord* kept, const VerificationFlags& v) {
-  LeftOutText left;
-  if (const std::string_view text = TextLeftOut(kept, FlagLines(v)); !text.empty()) left.add("", text);
-  return left.question("the verification options", "");
+  return OneRecordTextLeftOut(kept, FlagLines(v), "", "the verification options");
 }
 
 }  // namespace syl

@@ -90,6 +90,13 @@ std::string LeftOutText::question(std::string_view one, std::string_view many) c
          " will not be written.\rAccept without it?";
 }
 
+std::string OneRecordTextLeftOut(const KeptRecord* kept, const RecordLines& built, std::string_view record,
+                                 std::string_view what) {
+  LeftOutText left;
+  if (const std::string_view text = TextLeftOut(kept, built); !text.empty()) left.add(record, text);
+  return left.question(what, "");
+}
+
 std::string JoinAcceptQuestions(const std::string& first, const std::string& second) {
   if (first.empty()) return second;
   if (second.empty()) return first;

@@ -69,6 +69,13 @@ class ReadRecordLines {
   std::string outside_;
 };
 
+// Record k of a store (a RecordStore) keeps the lines `read` gathered for it when they hold text
+// outside its fields: `built(k)` gives the lines its writer builds from it, and is called only then.
+template <typename Store, typename Build>
+void KeepReadLines(const ReadRecordLines& read, Store& store, int k, Build built) {
+  if (k > 0 && read.HoldsOutside()) store.KeepLines(k, read.Keep(built(k)));
+}
+
 // The lines to write for a record whose writer now builds `built`: its lines as read when it
 // kept them and they still build as they did, else `built` (the reference is to one of the two:
 // keep `built` alive while it is used).
@@ -103,6 +110,11 @@ std::string StoreTextLeftOut(const Store& store, int identifier, Build built, st
       left.add(TrimmedView(store.Field(identifier, k)), text);
   return left.question(one, many);
 }
+
+// The question for a section of one record (`what`, "the global output options"), named
+// `record` (empty: by `what` alone), whose lines `built` leave out its text; empty when none.
+std::string OneRecordTextLeftOut(const KeptRecord* kept, const RecordLines& built, std::string_view record,
+                                 std::string_view what);
 
 // One question out of two Accept questions ("...\rAccept without it?"): the statements of both,
 // then one "Accept without them?"; either alone when the other is empty.

@@ -32,8 +32,7 @@ void ReadRatingSection(const std::string& path, const RatingLayout& layout, Reco
   ReadRecordLines read;
   // The record read last keeps its lines when they hold text outside its fields.
   auto finish = [&] {
-    const int k = store.RecCount();
-    if (k > 0 && read.HoldsOutside()) store.KeepLines(k, read.Keep(RatingRecordLines(layout, store, k)));
+    KeepReadLines(read, store, store.RecCount(), [&](int k) { return RatingRecordLines(layout, store, k); });
   };
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {

@@ -36,9 +36,7 @@ std::shared_ptr<const KeptRecord> KeepDamDesignLines(const std::vector<std::stri
 }
 
 std::string DamDesignTextLeftOut(const KeptRecord* kept, const RecordLines& built, const std::string& title) {
-  LeftOutText left;
-  if (const std::string_view text = TextLeftOut(kept, built); !text.empty()) left.add("", text);
-  return left.question("the " + title + " section", "");
+  return OneRecordTextLeftOut(kept, built, "", "the " + title + " section");
 }
 
 std::optional<std::string> LineColumnsValue(const std::string& path, int lineNo, Columns c) {

@@ -81,7 +81,7 @@ void ReadReachSection(const std::string& path, RecordStore& store) {
   auto finish = [&] {
     if (!pending) return;
     const int k = store.AddRecord(fields);
-    if (read.HoldsOutside()) store.KeepLines(k, read.Keep(ReachLines(store, k)));
+    KeepReadLines(read, store, k, [&](int r) { return ReachLines(store, r); });
     pending = false;
   };
   // The fields of the line `keyword` (empty: the record line) from `line`.

@@ -86,10 +86,7 @@ bool WriteUnitHydrograph(const std::string& path, const std::string& name, const
 
 std::string UnitHydrographTextLeftOut(const KeptRecord* kept, const std::string& name,
                                       const std::vector<std::string>& ratios) {
-  LeftOutText left;
-  if (const std::string_view text = TextLeftOut(kept, UnitHydrographLines(name, ratios)); !text.empty())
-    left.add(Trim(name), text);
-  return left.question("the dimensionless unit hydrograph", "");
+  return OneRecordTextLeftOut(kept, UnitHydrographLines(name, ratios), Trim(name), "the dimensionless unit hydrograph");
 }
 
 }  // namespace syl

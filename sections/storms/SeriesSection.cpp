@@ -15,8 +15,7 @@ void ReadSeriesSection(const std::string& path, const SeriesLayout& layout, Reco
   std::vector<std::string> fields(static_cast<size_t>(layout.fields()) + 1);
   ReadRecordLines read;
   auto finish = [&] {
-    const int k = store.RecCount();
-    if (k > 0 && read.HoldsOutside()) store.KeepLines(k, read.Keep(SeriesRecordLines(layout, store, k)));
+    KeepReadLines(read, store, store.RecCount(), [&](int k) { return SeriesRecordLines(layout, store, k); });
   };
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
