@@ -70,10 +70,12 @@ std::vector<Columns> FlagColumns(int count) { return {kKindCols, {kFlagColumn, k
 
 }  // namespace
 
-VerificationFlags ReadVerification(const std::string& path, std::shared_ptr<const KeptRecord>* kept) {
+VerificationFlags ReadVerification(const std::string& path, std::shared_ptr<const KeptRecord>* kept,
+                                   SectionLead* lead) {
   VerificationFlags v;
   ReadRecordLines read;
   read.Start();
+  std::string header;
   ForEachRecordLine(path, [&](const std::string& line) {
     std::string kind = ToUpper(ColumnValue(line, kKindCols));
     if (kind == "DATA PREP") {
@@ -85,17 +87,22 @@ VerificationFlags ReadVerification(const std::string& path, std::shared_ptr<cons
     } else {
       read.Add(line, TextOutside(line, {}));
     }
-  });
+  }, lead ? &header : nullptr);
+  if (lead) {
+    lead->Clear();
+    lead->ReadHeader(header);
+  }
   if (kept) *kept = read.Keep(FlagLines(v));
   return v;
 }
 
-bool WriteVerification(const std::string& path, const VerificationFlags& v, const KeptRecord* kept) {
+bool WriteVerification(const std::string& path, const VerificationFlags& v, const KeptRecord* kept,
+                       const SectionLead* lead) {
   ReplacingWriter out(path);
   if (!out.isOpen()) return false;
   const std::vector<std::string> lines = VerificationLines(v);
   if (!lines.empty()) {
-    out.line(lines.front());
+    out.line(LeadOrNone(lead).HeaderLine(lines.front()));
     const RecordLines built = FlagLines(v);
     for (const std::string& l : LinesToWrite(kept, built)) out.line(l);
     out.line(lines.back());
@@ -103,8 +110,9 @@ bool WriteVerification(const std::string& path, const VerificationFlags& v, cons
   return out.commit();
 }
 
-std::string VerificationTextLeftOut(const KeptRecord* kept, const VerificationFlags& v) {
-  return OneRecordTextLeftOut(kept, FlagLines(v), "", "the verification options");
+std::string VerificationTextLeftOut(const KeptRecord* kept, const VerificationFlags& v, const SectionLead* lead) {
+  return JoinAcceptQuestions(OneRecordTextLeftOut(kept, FlagLines(v), "", "the verification options"),
+                             LeadOrNone(lead).LeftOutQuestion(v.any(), "verification options"));
 }
 
 }  // namespace syl

@@ -17,6 +17,7 @@ void ReadSeriesSection(const std::string& path, const SeriesLayout& layout, Reco
   auto finish = [&] {
     KeepReadLines(read, store, store.RecCount(), [&](int k) { return SeriesRecordLines(layout, store, k); });
   };
+  std::string header;
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
       finish();
@@ -26,10 +27,12 @@ void ReadSeriesSection(const std::string& path, const SeriesLayout& layout, Reco
       store.AddRecord(fields);
       return;
     }
+    if (store.RecCount() == 0) return store.lead().AddBefore(line);  // a line before the first record
     read.Add(line, SeriesTextOutside(line));
     if (IsSeriesValueLine(line)) AppendSeriesValues(line, store, store.RecCount());
-  });
+  }, &header);
   finish();
+  store.lead().ReadHeader(header);
 }
 
 std::string SeriesRecordLine(const SeriesLayout& layout, const RecordStore& s, int k) {
@@ -67,9 +70,7 @@ bool WriteSeriesSection(const std::string& path, const SeriesLayout& layout, con
   for (int k = 1; k <= s.RecCount(); ++k) {
     if (!SeriesRecordWritten(s, k)) continue;
     if (!any) {
-      std::string header;
-      AddField(header, layout.header, layout.headerWidth, false);
-      out.line(header);
+      s.lead().Write(out, layout.header, layout.headerWidth);
       any = true;
     }
     const RecordLines built = SeriesRecordLines(layout, s, k);

@@ -30,9 +30,11 @@ bool StormRecord::blank() const {
   return true;
 }
 
-void ForEachStormLine(const std::string& path, const std::function<void(const StormFields&)>& each, KeptByLines* kept) {
+void ForEachStormLine(const std::string& path, const std::function<void(const StormFields&)>& each, KeptByLines* kept,
+                      SectionLead* lead) {
   StormFields fields;
   ReadRecordLines read;
+  std::string header;
   ForEachRecordLine(path, [&](const std::string& line) {
     for (int i = 1; i <= kStormFields; ++i) fields[static_cast<size_t>(i - 1)] = ColumnValueView(line, StormFieldColumns(i));
     if (kept) {
@@ -47,7 +49,11 @@ void ForEachStormLine(const std::string& path, const std::function<void(const St
       }
     }
     each(fields);
-  });
+  }, &header);
+  if (lead) {
+    lead->Clear();
+    lead->ReadHeader(header);
+  }
 }
 
 std::vector<StormRecord> ReadStormSection(const std::string& path) {
@@ -84,24 +90,28 @@ std::vector<RecordLines> StormLines(const std::vector<StormRecord>& storms) {
 
 }  // namespace
 
-bool WriteStormSection(const std::string& path, const std::vector<StormRecord>& storms, const KeptByLines* kept) {
+bool WriteStormSection(const std::string& path, const std::vector<StormRecord>& storms, const KeptByLines* kept,
+                       const SectionLead* lead) {
   ReplacingWriter out(path);
   if (!out.isOpen()) return false;
   const std::vector<RecordLines> built = StormLines(storms);
   const std::vector<const KeptRecord*> asRead =
       kept ? kept->Match(built) : std::vector<const KeptRecord*>(built.size(), nullptr);
   for (size_t i = 0; i < built.size(); ++i) {
-    if (i == 0) out.line(StormHeaderLine());
+    if (i == 0) out.line(LeadOrNone(lead).HeaderLine(StormHeaderLine()));
     for (const std::string& line : LinesToWrite(asRead[i], built[i])) out.line(line);
   }
   return out.commit();
 }
 
-std::string StormTextLeftOut(const std::vector<StormRecord>& storms, const KeptByLines& kept) {
-  if (kept.empty()) return {};
+std::string StormTextLeftOut(const std::vector<StormRecord>& storms, const KeptByLines& kept,
+                             const SectionLead* lead) {
+  const std::vector<RecordLines> built = StormLines(storms);
+  const std::string unowned = LeadOrNone(lead).LeftOutQuestion(!built.empty(), "storms");
+  if (kept.empty()) return unowned;
   LeftOutText left;
-  kept.LeftOut(StormLines(storms), left);
-  return left.question("storm", "storms");
+  kept.LeftOut(built, left);
+  return JoinAcceptQuestions(left.question("storm", "storms"), unowned);
 }
 
 const FieldLimits& StormLimits(int index) {
