@@ -87,6 +87,26 @@ LeadCase StoreCase(const char* name, std::vector<std::string> lines, std::vector
           what, text};
 }
 
+// A section of one record read with its kept lines and lead: `read` reads and edits it.
+template <class Read, class Write, class Ask>
+LeadCase OneRecordCase(const char* name, std::vector<std::string> lines, Read read, Write write, Ask ask,
+                       const char* what) {
+  return {name, std::move(lines), {},
+          [=](const std::string& f, Edit edit) {
+            std::shared_ptr<const KeptRecord> kept;
+            SectionLead lead;
+            const auto value = read(f, edit, kept, lead);
+            return write(f, value, kept.get(), &lead);
+          },
+          [=](const std::string& f, Edit edit) {
+            std::shared_ptr<const KeptRecord> kept;
+            SectionLead lead;
+            const auto value = read(f, edit, kept, lead);
+            return ask(kept.get(), value, &lead);
+          },
+          what, "my basin, rev 3"};
+}
+
 // A dam-design section, as its window reads and writes it: the form's lines with the header
 // line's text kept; emptying it is a form with nothing entered.
 template <class Form>
@@ -195,51 +215,36 @@ std::vector<LeadCase> Cases() {
                    },
                    "storms", "my basin, rev 3"});
 
-  auto global = [](const std::string& f, Edit edit, std::shared_ptr<const KeptRecord>& kept, SectionLead& lead) {
-    GlobalOutput g = ReadGlobalOutput(f, &kept, &lead);
-    if (edit == Edit::Change) g.precision = "3";
-    if (edit == Edit::Empty) g = GlobalOutput{};
-    return g;
-  };
-  cases.push_back({"global output",
-                   {"GLOBAL OUTPUT:", record + "2         .1        .5        YY"},
-                   {},
-                   [global](const std::string& f, Edit edit) {
-                     std::shared_ptr<const KeptRecord> kept;
-                     SectionLead lead;
-                     const GlobalOutput g = global(f, edit, kept, lead);
-                     return WriteGlobalOutput(f, g, kept.get(), &lead);
-                   },
-                   [global](const std::string& f, Edit edit) {
-                     std::shared_ptr<const KeptRecord> kept;
-                     SectionLead lead;
-                     const GlobalOutput g = global(f, edit, kept, lead);
-                     return GlobalOutputTextLeftOut(kept.get(), g, &lead);
-                   },
-                   "global output options", "my basin, rev 3"});
-
-  auto verification = [](const std::string& f, Edit edit, std::shared_ptr<const KeptRecord>& kept, SectionLead& lead) {
-    VerificationFlags v = ReadVerification(f, &kept, &lead);
-    if (edit == Edit::Change) v.flag[2] = true;
-    if (edit == Edit::Empty) v = VerificationFlags{};
-    return v;
-  };
-  cases.push_back({"verification",
-                   {"VERIFICATION:", record + "DATA PREP Y"},
-                   {},
-                   [verification](const std::string& f, Edit edit) {
-                     std::shared_ptr<const KeptRecord> kept;
-                     SectionLead lead;
-                     const VerificationFlags v = verification(f, edit, kept, lead);
-                     return WriteVerification(f, v, kept.get(), &lead);
-                   },
-                   [verification](const std::string& f, Edit edit) {
-                     std::shared_ptr<const KeptRecord> kept;
-                     SectionLead lead;
-                     const VerificationFlags v = verification(f, edit, kept, lead);
-                     return VerificationTextLeftOut(kept.get(), v, &lead);
-                   },
-                   "verification options", "my basin, rev 3"});
+  cases.push_back(OneRecordCase(
+      "global output", {"GLOBAL OUTPUT:", record + "2         .1        .5        YY"},
+      [](const std::string& f, Edit edit, std::shared_ptr<const KeptRecord>& kept, SectionLead& lead) {
+        GlobalOutput g = ReadGlobalOutput(f, &kept, &lead);
+        if (edit == Edit::Change) g.precision = "3";
+        if (edit == Edit::Empty) g = GlobalOutput{};
+        return g;
+      },
+      [](const std::string& f, const GlobalOutput& g, const KeptRecord* kept, const SectionLead* lead) {
+        return WriteGlobalOutput(f, g, kept, lead);
+      },
+      [](const KeptRecord* kept, const GlobalOutput& g, const SectionLead* lead) {
+        return GlobalOutputTextLeftOut(kept, g, lead);
+      },
+      "global output options"));
+  cases.push_back(OneRecordCase(
+      "verification", {"VERIFICATION:", record + "DATA PREP Y"},
+      [](const std::string& f, Edit edit, std::shared_ptr<const KeptRecord>& kept, SectionLead& lead) {
+        VerificationFlags v = ReadVerification(f, &kept, &lead);
+        if (edit == Edit::Change) v.flag[2] = true;
+        if (edit == Edit::Empty) v = VerificationFlags{};
+        return v;
+      },
+      [](const std::string& f, const VerificationFlags& v, const KeptRecord* kept, const SectionLead* lead) {
+        return WriteVerification(f, v, kept, lead);
+      },
+      [](const KeptRecord* kept, const VerificationFlags& v, const SectionLead* lead) {
+        return VerificationTextLeftOut(kept, v, lead);
+      },
+      "verification options"));
 
   cases.push_back(DamDesignCase<PshForm>("principal spillway", kPshHeader, PshField::Description,
                                          "Principal Spillway Data"));
