@@ -91,37 +91,42 @@ const LineKind& GlobalOutputLine() {
 
 }  // namespace
 
-GlobalOutput ReadGlobalOutput(const std::string& path, std::shared_ptr<const KeptRecord>* kept) {
+GlobalOutput ReadGlobalOutput(const std::string& path, std::shared_ptr<const KeptRecord>* kept, SectionLead* lead) {
   // The first record line holds the options; a blank line before it is passed over, and a line
   // after it holds no field.
   GlobalOutput g;
   bool seen = false;
   ReadRecordLines read;
   read.Start();
+  std::string header;
   ForEachRecordLine(path, [&](const std::string& line) {
     if (kept) read.Add(line, seen ? nullptr : &GlobalOutputLine());
     if (!seen) g = ParseGlobalOutputRecord(line);
     seen = true;
-  });
+  }, lead ? &header : nullptr);
+  if (lead) {
+    lead->Clear();
+    lead->ReadHeader(header);
+  }
   if (kept) *kept = read.Keep(GlobalOutputLines(g));
   return g;
 }
 
-bool WriteGlobalOutput(const std::string& path, const GlobalOutput& g, const KeptRecord* kept) {
+bool WriteGlobalOutput(const std::string& path, const GlobalOutput& g, const KeptRecord* kept,
+                       const SectionLead* lead) {
   ReplacingWriter out(path);
   if (!out.isOpen()) return false;
   if (g.entered()) {
-    std::string header;
-    AddField(header, kGlobalOutputHeader, 40, false);
-    out.line(header);
+    LeadOrNone(lead).Write(out, kGlobalOutputHeader, 40);
     const RecordLines built = GlobalOutputLines(g);
     for (const std::string& line : LinesToWrite(kept, built)) out.line(line);
   }
   return out.commit();
 }
 
-std::string GlobalOutputTextLeftOut(const KeptRecord* kept, const GlobalOutput& g) {
-  return OneRecordTextLeftOut(kept, GlobalOutputLines(g), "", "the global output options");
+std::string GlobalOutputTextLeftOut(const KeptRecord* kept, const GlobalOutput& g, const SectionLead* lead) {
+  return JoinAcceptQuestions(OneRecordTextLeftOut(kept, GlobalOutputLines(g), "", "the global output options"),
+                             LeadOrNone(lead).LeftOutQuestion(g.entered(), "global output options"));
 }
 
 const FieldLimits& GlobalLimits(int index) {

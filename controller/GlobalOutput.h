@@ -8,6 +8,7 @@
 
 #include "toolkit/FieldCheck.h"
 #include "toolkit/KeptLines.h"
+#include "toolkit/SectionLead.h"
 #include "toolkit/Sections.h"
 
 namespace syl {
@@ -38,19 +39,24 @@ std::string GlobalOutputRecord(const GlobalOutput& g);
 
 // Reads the section file: a missing or empty file, or a header alone, gives the defaults
 // (values blank, every code No). Lines after the record are ignored. With `kept`, the record
-// lines as read when they hold text outside the record's fields (KeptLines.h), else null.
-GlobalOutput ReadGlobalOutput(const std::string& path, std::shared_ptr<const KeptRecord>* kept = nullptr);
+// lines as read when they hold text outside the record's fields (KeptLines.h), else null; with
+// `lead`, the header line's text after the title (SectionLead.h).
+GlobalOutput ReadGlobalOutput(const std::string& path, std::shared_ptr<const KeptRecord>* kept = nullptr,
+                              SectionLead* lead = nullptr);
 
 // Parses a record line (columns counted from 1; a short line reads blank).
 GlobalOutput ParseGlobalOutputRecord(std::string_view record);
 
 // Rewrites the section file: the header (40 columns) and the record when something is
 // entered, else an empty file; the lines `kept` as read when `g` builds the record as it did
-// when they were read. False when the file could not be written.
-bool WriteGlobalOutput(const std::string& path, const GlobalOutput& g, const KeptRecord* kept = nullptr);
+// when they were read, the header with the text `lead` read after its title. False when the file
+// could not be written.
+bool WriteGlobalOutput(const std::string& path, const GlobalOutput& g, const KeptRecord* kept = nullptr,
+                       const SectionLead* lead = nullptr);
 // Accept's question before a write of `g` that leaves out the text `kept` held outside the
-// record's fields; empty when none.
-std::string GlobalOutputTextLeftOut(const KeptRecord* kept, const GlobalOutput& g);
+// record's fields, or, when nothing is entered, the text `lead` read after the header's title;
+// empty when none.
+std::string GlobalOutputTextLeftOut(const KeptRecord* kept, const GlobalOutput& g, const SectionLead* lead = nullptr);
 
 // The limits of the value box 1 (precision: a whole number 0-3), 2 (minimum display flow) or
 // 3 (time increment); any other index accepts anything. The ranges are the same in both unit

@@ -98,25 +98,32 @@ const std::vector<LineKind>& FlagLineKinds() {
 
 }  // namespace
 
-VerificationFlags ReadVerification(const std::string& path, std::shared_ptr<const KeptRecord>* kept) {
+VerificationFlags ReadVerification(const std::string& path, std::shared_ptr<const KeptRecord>* kept,
+                                   SectionLead* lead) {
   VerificationFlags v;
   ReadRecordLines read;
   read.Start();
+  std::string header;
   ForEachRecordLine(path, [&](const std::string& line) {
     const FlagLineLayout* layout = FlagLineOf(ToUpper(ColumnValue(line, kKindCols)));
     if (layout) ReadFlags(line, v, *layout);
     read.Add(line, layout ? &FlagLineKinds()[static_cast<size_t>(layout - kFlagLines)] : nullptr);
-  });
+  }, lead ? &header : nullptr);
+  if (lead) {
+    lead->Clear();
+    lead->ReadHeader(header);
+  }
   if (kept) *kept = read.Keep(FlagLines(v));
   return v;
 }
 
-bool WriteVerification(const std::string& path, const VerificationFlags& v, const KeptRecord* kept) {
+bool WriteVerification(const std::string& path, const VerificationFlags& v, const KeptRecord* kept,
+                       const SectionLead* lead) {
   ReplacingWriter out(path);
   if (!out.isOpen()) return false;
   const std::vector<std::string> lines = VerificationLines(v);
   if (!lines.empty()) {
-    out.line(lines.front());
+    out.line(LeadOrNone(lead).HeaderLine(lines.front()));
     const RecordLines built = FlagLines(v);
     for (const std::string& l : LinesToWrite(kept, built)) out.line(l);
     out.line(lines.back());
@@ -124,8 +131,9 @@ bool WriteVerification(const std::string& path, const VerificationFlags& v, cons
   return out.commit();
 }
 
-std::string VerificationTextLeftOut(const KeptRecord* kept, const VerificationFlags& v) {
-  return OneRecordTextLeftOut(kept, FlagLines(v), "", "the verification options");
+std::string VerificationTextLeftOut(const KeptRecord* kept, const VerificationFlags& v, const SectionLead* lead) {
+  return JoinAcceptQuestions(OneRecordTextLeftOut(kept, FlagLines(v), "", "the verification options"),
+                             LeadOrNone(lead).LeftOutQuestion(v.any(), "verification options"));
 }
 
 }  // namespace syl

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "toolkit/KeptLines.h"
+#include "toolkit/SectionLead.h"
 #include "toolkit/Sections.h"
 
 namespace syl {
@@ -31,15 +32,19 @@ std::vector<std::string> VerificationLines(const VerificationFlags& v);
 // 11-20 tell which flags it sets ("DATA PREP" or "PROCESSING", trimmed, any case), and
 // a flag is set when its two columns, trimmed, read "Y" in either case. A later line of the
 // same kind sets its flags again. A missing or empty file gives no flag set.
-// With `kept`, the lines as read when they hold text outside the flags (KeptLines.h), else null.
-VerificationFlags ReadVerification(const std::string& path, std::shared_ptr<const KeptRecord>* kept = nullptr);
+// With `kept`, the lines as read when they hold text outside the flags (KeptLines.h), else null;
+// with `lead`, the header line's text after the title (SectionLead.h).
+VerificationFlags ReadVerification(const std::string& path, std::shared_ptr<const KeptRecord>* kept = nullptr,
+                                   SectionLead* lead = nullptr);
 
 // Rewrites the section file whole (an empty file when no flag is set). False when the file
 // could not be written. The lines `kept` as read stand for the flag lines while `v` builds them
-// as it did when they were read.
-bool WriteVerification(const std::string& path, const VerificationFlags& v, const KeptRecord* kept = nullptr);
+// as it did when they were read; the header keeps the text `lead` read after its title.
+bool WriteVerification(const std::string& path, const VerificationFlags& v, const KeptRecord* kept = nullptr,
+                       const SectionLead* lead = nullptr);
 // Accept's question before a write of `v` that leaves out the text `kept` held outside the
-// flags; empty when none.
-std::string VerificationTextLeftOut(const KeptRecord* kept, const VerificationFlags& v);
+// flags, or, when no flag is set, the text `lead` read after the header's title; empty when none.
+std::string VerificationTextLeftOut(const KeptRecord* kept, const VerificationFlags& v,
+                                    const SectionLead* lead = nullptr);
 
 }  // namespace syl

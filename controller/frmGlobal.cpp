@@ -114,7 +114,7 @@ void frmGlobal::Form_Load() {
   lblInUnit[2]->setText(ToQ(s.UnitLabels.FlowUnit));
   loadFrame();
 
-  GlobalOutput g = ReadGlobalOutput(s.TempFile[kGlobal], &kept_);
+  GlobalOutput g = ReadGlobalOutput(s.TempFile[kGlobal], &kept_, &lead_);
   txtInp[1]->setText(ToQ(g.precision));
   txtInp[2]->setText(ToQ(g.minimumFlow));
   txtInp[3]->setText(ToQ(g.timeIncrement));
@@ -156,8 +156,8 @@ GlobalOutput frmGlobal::Entered() {
   return g;
 }
 
-std::string frmGlobal::acceptQuestion() { return GlobalOutputTextLeftOut(kept_.get(), Entered()); }
+std::string frmGlobal::acceptQuestion() { return GlobalOutputTextLeftOut(kept_.get(), Entered(), &lead_); }
 
-bool frmGlobal::writeSection(const std::string& file) { return WriteGlobalOutput(file, Entered(), kept_.get()); }
+bool frmGlobal::writeSection(const std::string& file) { return WriteGlobalOutput(file, Entered(), kept_.get(), &lead_); }
 
 }  // namespace syl

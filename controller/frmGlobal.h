@@ -39,6 +39,7 @@ class frmGlobal : public EntryWindow {
 
   // The section's lines as read, when they held text outside its fields (KeptLines.h).
   std::shared_ptr<const KeptRecord> kept_;
+  SectionLead lead_;  // the header line's text after the title
 };
 
 }  // namespace syl

@@ -109,7 +109,7 @@ void frmVerification::buildControls() {
 void frmVerification::Form_Load() {
   const Session& s = session();
   loadFrame();
-  VerificationFlags v = ReadVerification(s.TempFile[kVerif], &kept_);
+  VerificationFlags v = ReadVerification(s.TempFile[kVerif], &kept_, &lead_);
   for (auto& [i, box] : Check1) box->setChecked(v.flag[i]);
 }
 
@@ -119,8 +119,8 @@ VerificationFlags frmVerification::Entered() {
   return v;
 }
 
-std::string frmVerification::acceptQuestion() { return VerificationTextLeftOut(kept_.get(), Entered()); }
+std::string frmVerification::acceptQuestion() { return VerificationTextLeftOut(kept_.get(), Entered(), &lead_); }
 
-bool frmVerification::writeSection(const std::string& file) { return WriteVerification(file, Entered(), kept_.get()); }
+bool frmVerification::writeSection(const std::string& file) { return WriteVerification(file, Entered(), kept_.get(), &lead_); }
 
 }  // namespace syl

@@ -150,26 +150,31 @@ class LeftOutText {
   CutNameList names_;
 };
 
+// One question out of two Accept questions ("...\rAccept without it?"): the statements of both,
+// then one "Accept without them?"; either alone when the other is empty.
+std::string JoinAcceptQuestions(const std::string& first, const std::string& second);
+
 // The question for the records 1..RecCount() of a store (a RecordStore, which keeps their lines):
-// each whose lines `built(k)` leave out its text, named by its field `identifier` trimmed.
+// each whose lines `built(k)` leave out its text, named by its field `identifier` trimmed; when
+// no record is written at all, the section's text no record owns (its lead()).
 template <typename Store, typename Build>
 std::string StoreTextLeftOut(const Store& store, int identifier, Build built, std::string_view one,
                              std::string_view many) {
   LeftOutText left;
-  for (int k = 1; k <= store.RecCount(); ++k)
-    if (const std::string_view text = TextLeftOut(store.Kept(k), built(k)); !text.empty())
+  bool written = false;
+  for (int k = 1; k <= store.RecCount(); ++k) {
+    const RecordLines lines = built(k);
+    written = written || !lines.empty();
+    if (const std::string_view text = TextLeftOut(store.Kept(k), lines); !text.empty())
       left.add(TrimmedView(store.Field(identifier, k)), text);
-  return left.question(one, many);
+  }
+  return JoinAcceptQuestions(left.question(one, many), store.lead().LeftOutQuestion(written, many));
 }
 
 // The question for a section of one record (`what`, "the global output options"), named
 // `record` (empty: by `what` alone), whose lines `built` leave out its text; empty when none.
 std::string OneRecordTextLeftOut(const KeptRecord* kept, const RecordLines& built, std::string_view record,
                                  std::string_view what);
-
-// One question out of two Accept questions ("...\rAccept without it?"): the statements of both,
-// then one "Accept without them?"; either alone when the other is empty.
-std::string JoinAcceptQuestions(const std::string& first, const std::string& second);
 
 // The kept records of a store, by record number: none for a record that holds no text outside
 // its fields.

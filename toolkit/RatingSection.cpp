@@ -36,6 +36,7 @@ void ReadRatingSection(const std::string& path, const RatingLayout& layout, Reco
   auto finish = [&] {
     KeepReadLines(read, store, store.RecCount(), [&](int k) { return RatingRecordLines(layout, store, k); });
   };
+  std::string header;
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
       finish();
@@ -46,15 +47,17 @@ void ReadRatingSection(const std::string& path, const RatingLayout& layout, Reco
       store.AddRecord(fields);
       return;
     }
+    if (store.RecCount() == 0) return store.lead().AddBefore(line);  // a line before the first record
     // A line that is no rating row fills no field: all its text is outside them.
     const bool ratingRow = !ColumnValue(line, layout.rowTest).empty();
     read.Add(line, ratingRow ? &ratingLine : nullptr);
     if (!ratingRow) return;
     for (const FieldSpec& f : layout.table)
       if (IsRatingValue(f)) row[static_cast<size_t>(layout.columnOf(f) - 1)] = ColumnValue(line, f.cols);
-    store.AppendEntry(store.RecCount(), row);  // refused before the first record
-  });
+    store.AppendEntry(store.RecCount(), row);
+  }, &header);
   finish();
+  store.lead().ReadHeader(header);
 }
 
 namespace {
@@ -101,9 +104,7 @@ bool WriteRatingSection(const std::string& path, const RatingLayout& layout, con
     const RecordLines built = RatingRecordLines(layout, store, k);
     if (built.empty()) continue;
     if (!any) {
-      std::string header;
-      AddField(header, layout.header, kHeaderWidth, false);
-      out.line(header);
+      store.lead().Write(out, layout.header, kHeaderWidth);
       any = true;
     }
     for (const std::string& line : LinesToWrite(store.Kept(k), built)) out.line(line);

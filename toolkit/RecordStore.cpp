@@ -18,6 +18,7 @@ void RecordStore::Reset(int fields, int columns) {
   data_.assign(1, PackedFields());
   rows_.assign(1, {});
   kept_.Clear();
+  lead_.Clear();
 }
 
 int RecordStore::AddRecord() {

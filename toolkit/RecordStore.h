@@ -9,6 +9,7 @@
 
 #include "toolkit/KeptLines.h"
 #include "toolkit/PackedFields.h"
+#include "toolkit/SectionLead.h"
 
 namespace syl {
 
@@ -72,6 +73,9 @@ class RecordStore final : public RecordTable {
   // (KeptLines.h): the last record read keeps them; RemoveRecord(k) and Reset drop them.
   void KeepLines(int k, std::shared_ptr<const KeptRecord> kept) { kept_.Keep(k, std::move(kept)); }
   const KeptRecord* Kept(int k) const { return kept_.Find(k); }
+  // The section's text no record owns (SectionLead.h), kept by its reader; Reset drops it.
+  SectionLead& lead() { return lead_; }
+  const SectionLead& lead() const { return lead_; }
 
   // Entry (column c, index i) of TableRows, 1-based; the store grows to reach it.
   std::string& Entry(int c, int i);
@@ -144,6 +148,7 @@ class RecordStore final : public RecordTable {
   std::vector<PackedFields> data_{PackedFields()};  // [record][field], both from 1
   std::vector<std::vector<std::string>> rows_{{}};  // [entry][column], both from 1
   KeptRecords kept_;
+  SectionLead lead_;
 };
 
 // The grid-editing state of a window's grid.

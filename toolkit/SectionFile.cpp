@@ -7,11 +7,13 @@ namespace syl {
 
 bool IsBlankLine(std::string_view text) { return BlankPrefix(text) == text.size(); }
 
-bool ForEachRecordLine(const std::string& path, const std::function<void(const std::string&)>& fn) {
+bool ForEachRecordLine(const std::string& path, const std::function<void(const std::string&)>& fn,
+                       std::string* header) {
   LineReader in(path);
   if (!in.isOpen()) return false;
   std::string line;
   if (!in.next(line)) return !in.failed();  // the header
+  if (header) *header = line;
   while (in.next(line))
     if (!IsBlankLine(line)) fn(line);
   return !in.failed();

@@ -27,8 +27,10 @@ namespace syl {
 // Calls fn with every record line of a section file: every line after the first (the header),
 // except lines that are blank or empty. A blank line inside a section is passed over rather than
 // taken as its end, so no record after it is lost. A missing or empty file gives no call.
-// Returns false when the file could not be opened or reading stopped on a read error.
-bool ForEachRecordLine(const std::string& path, const std::function<void(const std::string&)>& fn);
+// Returns false when the file could not be opened or reading stopped on a read error. The
+// header line goes to `header` when one is given.
+bool ForEachRecordLine(const std::string& path, const std::function<void(const std::string&)>& fn,
+                       std::string* header = nullptr);
 
 // True when the file has a line after its first (an empty second line counts): a section file
 // that holds more than its header.

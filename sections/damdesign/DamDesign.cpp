@@ -34,8 +34,10 @@ std::shared_ptr<const KeptRecord> KeepDamDesignLines(const std::vector<std::stri
   return read.Keep(std::move(built));
 }
 
-std::string DamDesignTextLeftOut(const KeptRecord* kept, const RecordLines& built, const std::string& title) {
-  return OneRecordTextLeftOut(kept, built, "", "the " + title + " section");
+std::string DamDesignTextLeftOut(const KeptRecord* kept, const RecordLines& built, const std::string& title,
+                                 const SectionLead* lead) {
+  return JoinAcceptQuestions(OneRecordTextLeftOut(kept, built, "", "the " + title + " section"),
+                             LeadOrNone(lead).LeftOutQuestion(!built.empty(), title + " fields"));
 }
 
 std::optional<std::string> LineColumnsValue(const std::string& path, int lineNo, Columns c) {

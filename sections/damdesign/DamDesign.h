@@ -9,6 +9,7 @@
 #include "toolkit/FieldCheck.h"
 #include "toolkit/KeptLines.h"
 #include "toolkit/SectionColumns.h"
+#include "toolkit/SectionLead.h"
 
 namespace syl {
 
@@ -33,8 +34,10 @@ std::vector<std::string> ReadSectionLines(const std::string& path, int count = 4
 // on a later line); `built` the lines the window builds from them as read (KeptLines.h).
 std::shared_ptr<const KeptRecord> KeepDamDesignLines(const std::vector<std::string>& lines, RecordLines built);
 // Accept's question before a write of `built` that leaves out such text, naming the section by
-// its title; empty when none.
-std::string DamDesignTextLeftOut(const KeptRecord* kept, const RecordLines& built, const std::string& title);
+// its title, and with `lead` the text its header line held after the title when `built` is
+// empty (the section written empty); empty when none.
+std::string DamDesignTextLeftOut(const KeptRecord* kept, const RecordLines& built, const std::string& title,
+                                 const SectionLead* lead = nullptr);
 
 // The trimmed text of columns `c` of line `lineNo` of a section file; nothing when the file
 // has fewer lines, the line ends before column c.first + 1 or the columns are blank.

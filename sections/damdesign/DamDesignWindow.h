@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "sections/damdesign/DamDesign.h"
+#include "toolkit/SectionLead.h"
 #include "toolkit/EntryWindow.h"
 
 class QLineEdit;
@@ -52,7 +53,8 @@ class DamDesignWindow : public EntryWindow {
   virtual std::vector<std::string> sectionLines() = 0;
 
   // Accept's write of the section: the lines as read, when they held text outside the fields and
-  // the fields build them as they did when read (KeptLines.h), else sectionLines().
+  // the fields build them as they did when read (KeptLines.h), else sectionLines() with the text
+  // the header line held after the title.
   bool writeSectionLines(const std::string& file);
   // Accept's question before a write that leaves such text out.
   std::string acceptQuestion() override;
@@ -85,12 +87,15 @@ class DamDesignWindow : public EntryWindow {
  private:
   // The depth unit in every unit caption, then the window's units.
   void showUnits();
+  // sectionLines(), the header line keeping the text read after the title (SectionLead.h).
+  std::vector<std::string> builtLines() { return lead_.WithHeaderLine(sectionLines()); }
 
   int otherSection_;
   RainfallPlace otherPlace_;
   std::string title_;  // the section's title, as questions name it
   // The section's lines as read, when they held text outside its fields.
   std::shared_ptr<const KeptRecord> kept_;
+  SectionLead lead_;  // the header line's text after the title
 };
 
 }  // namespace syl

@@ -33,14 +33,16 @@ void DamDesignWindow::Form_Load() {
   showUnits();
   const std::vector<std::string> lines = ReadSectionLines(sectionFile(), std::numeric_limits<int>::max());
   loadFields({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(lines.size(), 4))});
-  kept_ = KeepDamDesignLines(lines, sectionLines());
+  lead_.Clear();
+  if (!lines.empty()) lead_.ReadHeader(lines.front());
+  kept_ = KeepDamDesignLines(lines, builtLines());
 }
 
 bool DamDesignWindow::writeSectionLines(const std::string& file) {
-  return WriteLines(file, LinesToWrite(kept_.get(), sectionLines()));
+  return WriteLines(file, LinesToWrite(kept_.get(), builtLines()));
 }
 
-std::string DamDesignWindow::acceptQuestion() { return DamDesignTextLeftOut(kept_.get(), sectionLines(), title_); }
+std::string DamDesignWindow::acceptQuestion() { return DamDesignTextLeftOut(kept_.get(), builtLines(), title_, &lead_); }
 
 void DamDesignWindow::activated() {
   showUnits();  // they may have changed in the identifier window meanwhile

@@ -86,6 +86,7 @@ void ReadReachSection(const std::string& path, RecordStore& store) {
         fields[static_cast<size_t>(f.field)] =
             KeptAsRead(keyword) ? ColumnText(line, f.cols) : ColumnValue(line, f.cols);
   };
+  std::string header;
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
       finish();
@@ -96,13 +97,14 @@ void ReadReachSection(const std::string& path, RecordStore& store) {
       take({}, line);
       return;
     }
-    if (!pending) return;  // a sub-record line before the first reach
+    if (!pending) return store.lead().AddBefore(line);  // a line before the first reach
     // A line of another keyword, or of none, fills no field: all its text is outside them.
     const LineKind* kind = ReachLineKinds().Of(line);
     read.Add(line, kind);
     if (kind) take(SubRecordKeyword(line), line);
-  });
+  }, &header);
   finish();
+  store.lead().ReadHeader(header);
 }
 
 std::string ReachRecordLine(const RecordStore& s, int k) { return ReachLine(s, k, {}); }
@@ -142,9 +144,7 @@ bool WriteReachSection(const std::string& path, const RecordStore& s) {
     // A reach without a name counts as deleted.
     if (IsBlankText(s.Field(ReachField::Identifier, k))) continue;
     if (!any) {
-      std::string header;
-      AddField(header, kReachHeader, 40, false);
-      out.line(header);
+      s.lead().Write(out, kReachHeader, 40);
       any = true;
     }
     const RecordLines built = ReachLines(s, k);

@@ -18,6 +18,7 @@ void ReadSeriesSection(const std::string& path, const SeriesLayout& layout, Reco
   auto finish = [&] {
     KeepReadLines(read, store, store.RecCount(), [&](int k) { return SeriesRecordLines(layout, store, k); });
   };
+  std::string header;
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
       finish();
@@ -27,11 +28,13 @@ void ReadSeriesSection(const std::string& path, const SeriesLayout& layout, Reco
       store.AddRecord(fields);
       return;
     }
+    if (store.RecCount() == 0) return store.lead().AddBefore(line);  // a line before the first record
     const bool values = IsSeriesValueLine(line);
     read.Add(line, values ? &SeriesValueLine() : nullptr);
     if (values) AppendSeriesValues(line, store, store.RecCount());
-  });
+  }, &header);
   finish();
+  store.lead().ReadHeader(header);
 }
 
 std::string SeriesRecordLine(const SeriesLayout& layout, const RecordStore& s, int k) {
@@ -69,9 +72,7 @@ bool WriteSeriesSection(const std::string& path, const SeriesLayout& layout, con
   for (int k = 1; k <= s.RecCount(); ++k) {
     if (!SeriesRecordWritten(s, k)) continue;
     if (!any) {
-      std::string header;
-      AddField(header, layout.header, layout.headerWidth, false);
-      out.line(header);
+      s.lead().Write(out, layout.header, layout.headerWidth);
       any = true;
     }
     const RecordLines built = SeriesRecordLines(layout, s, k);

@@ -46,7 +46,8 @@ bool BlankStorm(const StormFields& fields) {
 
 }  // namespace
 
-void ForEachStormLine(const std::string& path, const std::function<void(const StormFields&)>& each, KeptByLines* kept) {
+void ForEachStormLine(const std::string& path, const std::function<void(const StormFields&)>& each, KeptByLines* kept,
+                      SectionLead* lead) {
   StormFields fields;
   // A storm's lines: its own, then each line after it that holds no storm (text past column 80
   // alone), all of whose text is outside its fields.
@@ -59,6 +60,8 @@ void ForEachStormLine(const std::string& path, const std::function<void(const St
     kept->Keep(read.Keep({StormLine(record)}),
                Trim(record.field(StormField::Storm)) + " " + Trim(record.field(StormField::RainGage)));
   };
+  if (lead) lead->Clear();
+  std::string header;
   ForEachRecordLine(path, [&](const std::string& line) {
     for (int i = 1; i <= kStormFields; ++i) fields[static_cast<size_t>(i - 1)] = ColumnValueView(line, StormFieldColumns(i));
     if (kept) {
@@ -69,11 +72,14 @@ void ForEachStormLine(const std::string& path, const std::function<void(const St
         read.Add(line, &StormLineKind());
       } else if (storm) {
         read.Add(line, nullptr);
+      } else if (lead) {
+        lead->AddBefore(line);  // a line before the first storm
       }
     }
     each(fields);
-  });
+  }, &header);
   if (kept) finish();
+  if (lead) lead->ReadHeader(header);
 }
 
 std::vector<StormRecord> ReadStormSection(const std::string& path) {
@@ -110,24 +116,31 @@ std::vector<RecordLines> StormLines(const std::vector<StormRecord>& storms) {
 
 }  // namespace
 
-bool WriteStormSection(const std::string& path, const std::vector<StormRecord>& storms, const KeptByLines* kept) {
+bool WriteStormSection(const std::string& path, const std::vector<StormRecord>& storms, const KeptByLines* kept,
+                       const SectionLead* lead) {
   ReplacingWriter out(path);
   if (!out.isOpen()) return false;
   const std::vector<RecordLines> built = StormLines(storms);
   const std::vector<const KeptRecord*> asRead =
       kept ? kept->Match(built) : std::vector<const KeptRecord*>(built.size(), nullptr);
   for (size_t i = 0; i < built.size(); ++i) {
-    if (i == 0) out.line(StormHeaderLine());
+    if (i == 0) {
+      out.line(LeadOrNone(lead).HeaderLine(StormHeaderLine()));
+      for (const std::string& line : LeadOrNone(lead).Before()) out.line(line);
+    }
     for (const std::string& line : LinesToWrite(asRead[i], built[i])) out.line(line);
   }
   return out.commit();
 }
 
-std::string StormTextLeftOut(const std::vector<StormRecord>& storms, const KeptByLines& kept) {
-  if (kept.empty()) return {};
+std::string StormTextLeftOut(const std::vector<StormRecord>& storms, const KeptByLines& kept,
+                             const SectionLead* lead) {
+  const std::vector<RecordLines> built = StormLines(storms);
+  const std::string unowned = LeadOrNone(lead).LeftOutQuestion(!built.empty(), "storms");
+  if (kept.empty()) return unowned;
   LeftOutText left;
-  kept.LeftOut(StormLines(storms), left);
-  return left.question("storm", "storms");
+  kept.LeftOut(built, left);
+  return JoinAcceptQuestions(left.question("storm", "storms"), unowned);
 }
 
 const FieldLimits& StormLimits(int index) {

@@ -11,6 +11,7 @@
 #include "toolkit/FieldCheck.h"
 #include "toolkit/KeptLines.h"
 #include "toolkit/SectionColumns.h"
+#include "toolkit/SectionLead.h"
 #include "toolkit/Sections.h"
 
 namespace syl {
@@ -49,10 +50,11 @@ struct StormRecord {
 std::vector<StormRecord> ReadStormSection(const std::string& path);
 // The same lines handed one at a time to `each`, as their seven trimmed fields (views into the
 // line, valid during the call), for a reader that keeps them its own way; with `kept`, the lines
-// that hold text outside the fields are kept there as read, named by their storm and rain gage.
+// that hold text outside the fields are kept there as read, named by their storm and rain gage;
+// with `lead`, the header line's text after the title is kept there (SectionLead.h).
 using StormFields = std::array<std::string_view, kStormFields>;
 void ForEachStormLine(const std::string& path, const std::function<void(const StormFields&)>& each,
-                      KeptByLines* kept = nullptr);
+                      KeptByLines* kept = nullptr, SectionLead* lead = nullptr);
 
 // The section header (40 columns) and a storm line: 10 blanks, then the seven fields in
 // 10-column fields, the start time, the rainfall and the 2-year rainfall as real numbers.
@@ -62,12 +64,15 @@ std::string StormLine(const StormRecord& storm);
 // Rewrites the section file: the header and one line a storm that is not all blank, in order,
 // and nothing after the last line; an empty file when no storm is left. False when the file
 // could not be written (the old one then stays). A storm that builds the line a line `kept` as
-// read built is written as that line was read.
+// read built is written as that line was read; the header line keeps the text `lead` read after
+// the title.
 bool WriteStormSection(const std::string& path, const std::vector<StormRecord>& storms,
-                       const KeptByLines* kept = nullptr);
+                       const KeptByLines* kept = nullptr, const SectionLead* lead = nullptr);
 // Accept's question before a write of `storms` that leaves out text a line `kept` held outside
-// its fields, naming each storm (storm and rain gage) and its text; empty when none.
-std::string StormTextLeftOut(const std::vector<StormRecord>& storms, const KeptByLines& kept);
+// its fields, naming each storm (storm and rain gage) and its text, or, when no storm is
+// written, the text `lead` read after the header's title; empty when none.
+std::string StormTextLeftOut(const std::vector<StormRecord>& storms, const KeptByLines& kept,
+                             const SectionLead* lead = nullptr);
 
 // The limits of the entry fields 1-7: the storm and rain-table identifiers may not be blank;
 // start time at least 0 hours; rainfall 0.01-70 in (usual 0.1-48) and 2-year rainfall 0.5-12 in

@@ -203,7 +203,7 @@ void frmStorm::Form_Load() {
               add(fields.data());
               ++n;
             },
-            &kept_);
+            &kept_, &lead_);
       },
       1, kDataRows);
   g_.GridRowCount = n;
@@ -396,9 +396,9 @@ std::vector<StormRecord> frmStorm::StormRows() const {
   return rows;
 }
 
-bool frmStorm::writeSection(const std::string& file) { return WriteStormSection(file, StormRows(), &kept_); }
+bool frmStorm::writeSection(const std::string& file) { return WriteStormSection(file, StormRows(), &kept_, &lead_); }
 
-std::string frmStorm::acceptQuestion() { return StormTextLeftOut(StormRows(), kept_); }
+std::string frmStorm::acceptQuestion() { return StormTextLeftOut(StormRows(), kept_, &lead_); }
 
 bool frmStorm::writeLinkedSections(std::string& failedFile) {
   // "~Storm.tmp" has been replaced: the session has changed, whatever follows.

@@ -80,6 +80,7 @@ class frmStorm : public EntryWindow {
   GridState g_;
   // The storm lines read that held text outside their fields, as read (ForEachStormLine).
   KeptByLines kept_;
+  SectionLead lead_;  // the header line's text after the title
 };
 
 }  // namespace syl

@@ -130,6 +130,7 @@ const SubAreaLineKinds& LineKinds() {
 void SubAreaTable::Clear() {
   areas_.clear();
   rows_.clear();
+  lead_.Clear();
   CurrentSubArea = SubAreaRef{};
 }
 
@@ -223,6 +224,7 @@ void SubAreaTable::Read(const std::string& path) {
   // place among its lines read of each.
   std::array<bool, std::size(kSubAreaLines)> lineRead{};
   std::array<size_t, std::size(kSubAreaLines)> readAt{};
+  std::string header;
   ForEachRecordLine(path, [&](const std::string& line) {
     if (IsMainLine(line)) {
       finish();
@@ -234,7 +236,7 @@ void SubAreaTable::Read(const std::string& path) {
       read.Add(line, &LineKinds().record);
       return;
     }
-    if (areas_.empty()) return;  // a sub-record before the first sub-area
+    if (areas_.empty()) return lead_.AddBefore(line);  // a line before the first sub-area
     std::string keyword = SubRecordKeyword(line);
     if (keyword == kWeightCnKeyword) keyword = kLandAreaKeyword;
     // The first line of its keyword not read yet, else the last: a later line replaces it, and
@@ -267,8 +269,9 @@ void SubAreaTable::Read(const std::string& path) {
     }
     read.Add(line, kind);
     for (const FieldSpec& f : rows) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
-  });
+  }, &header);
   finish();
+  lead_.ReadHeader(header);
 }
 
 bool SubAreaTable::DropTcBesideSegments(SubArea& a) {
@@ -318,18 +321,14 @@ std::string SubAreaTable::TextLeftOutQuestion() const {
     if (const std::string_view text = TextLeftOut(a.kept.get(), LinesOf(written)); !text.empty())
       left.add(Trim(a.field.View(F::Identifier)), text);
   }
-  return left.question("sub-area", "sub-areas");
+  return JoinAcceptQuestions(left.question("sub-area", "sub-areas"), lead_.LeftOutQuestion(!areas_.empty(), "sub-areas"));
 }
 
 bool SubAreaTable::Write(const std::string& path) {
   const WritingSection section(kSubArea);
   ReplacingWriter out(path);
   if (!out.isOpen()) return false;
-  if (!areas_.empty()) {
-    std::string header;
-    AddField(header, kSubAreaHeader, 40, false);
-    out.line(header);
-  }
+  if (!areas_.empty()) lead_.Write(out, kSubAreaHeader, 40);
   for (SubArea& a : areas_) {
     const bool tcDropped = DropTcBesideSegments(a);
     if (!a.kept) {  // nothing kept: its lines go out as they are built

@@ -429,6 +429,7 @@ class SubAreaTable final : public RecordTable {
   std::vector<SubArea> areas_;
   std::vector<LandUseRow> rows_;
   SubAreaHandle lastHandle_ = 0;
+  SectionLead lead_;  // the section's text no sub-area owns
 };
 
 // A detail window's Accept: writes the `which` detail fields of the sub-areas `subAreas` (numbers

@@ -145,6 +145,39 @@ TEST_F(GlobalOutputWindow, AcceptWithNothingEnteredEmptiesTheFile) {
   EXPECT_EQ("     Global Output:", FromQ(main->CurrentLst->item(ListRowOf(kGlobal))->text()));
 }
 
+// A note after the header's title belongs to no option: an untouched Accept keeps it, and an
+// Accept that would write no options at all names it first (No writes nothing).
+TEST_F(GlobalOutputWindow, TheHeadersNoteIsKeptOrNamedBeforeItGoes) {
+  const std::string read = kHeaderLine + "  run of May\r\n" + std::string(10, ' ') + "2" + std::string(29, ' ') +
+                           "NN  N     NN  N \r\n";
+  WriteFileBytes(temp(kGlobal), read);
+  frmGlobal* w = open();
+  ASSERT_NE(nullptr, w);
+  syltest::HandClick(w->cmdFinished);
+  syltest::ProcessEvents();
+  EXPECT_EQ(nullptr, syltest::VisibleWindow<frmGlobal>());
+  EXPECT_EQ(read, ReadFileBytes(temp(kGlobal)));
+
+  // The precision typed away: every code is No, so nothing is entered.
+  w = open();
+  ASSERT_NE(nullptr, w);
+  syltest::TypeInto(w->txtInp[1], " ");
+  syltest::PressEnter(w->txtInp[1]);
+  const std::string question = "The text outside the global output options (run of May) will not be written.\rAccept without it?";
+  session().DataChanged = false;
+  prompter->expect(question, MsgResult::No, "Global Output", MsgIcon::Question);
+  syltest::HandClick(w->cmdFinished);
+  syltest::ProcessEvents();
+  ASSERT_EQ(w, syltest::VisibleWindow<frmGlobal>());
+  EXPECT_FALSE(session().DataChanged);
+  EXPECT_EQ(read, ReadFileBytes(temp(kGlobal)));
+  prompter->expect(question, MsgResult::Yes, "Global Output", MsgIcon::Question);
+  syltest::HandClick(w->cmdFinished);
+  syltest::ProcessEvents();
+  EXPECT_EQ(nullptr, syltest::VisibleWindow<frmGlobal>());
+  EXPECT_EQ(0, FileLength(temp(kGlobal)));
+}
+
 TEST_F(GlobalOutputWindow, CancelDiscardsTheEdits) {
   const std::string before = kHeaderLine + "\r\n" + std::string(30, ' ') + "0.5       NN  N     NN  N \r\n";
   WriteFileBytes(temp(kGlobal), before);

@@ -32,8 +32,9 @@ void ExpectRoundTrip(const std::string& input, const std::string& golden, Record
 TEST(CrossSectionSection, ReadsRecordsAndRowsAndWritesTheFixedLayout) {
   RecordStore s;
   ExpectRoundTrip("xsect/edge.tmp", "xsect/edge.expected.tmp", s);
-  // The rating line before the first record belongs to none; reading goes on past the blank
-  // line inside the section; a line with text in columns 1-10 only is passed over.
+  // The rating line before the first record belongs to none (it is written back before it);
+  // reading goes on past the blank line inside the section; a line with text in columns 1-10
+  // only is passed over.
   ASSERT_EQ(3, s.RecCount());
   EXPECT_EQ("XS1", s.Field(CrossSectionField::Identifier, 1));
   EXPECT_EQ("98.", s.Field(CrossSectionField::LowGround, 1));  // columns 31-40 are never read

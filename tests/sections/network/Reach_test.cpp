@@ -19,8 +19,9 @@ using syltest::TempFolder;
 TEST(ReachSection, ReadsSubRecordsAndWritesTheFixedLayout) {
   RecordStore s;
   ReadReachSection(Fixture("reach/edge.tmp"), s);
-  // The first line is the header whatever it holds; a base flow before the first reach is
-  // passed over; reading goes on after the blank line inside the section.
+  // The first line is the header whatever it holds; a base flow before the first reach belongs
+  // to none and is written back before it; reading goes on after the blank line inside the
+  // section.
   ASSERT_EQ(2, s.RecCount());
   EXPECT_EQ("R1", s.Field(ReachField::Identifier, 1));
   EXPECT_EQ("2.5", s.Field(ReachField::BaseFlow, 1));  // the later line of a kind counts

@@ -25,8 +25,8 @@ TEST(StructureSection, ReadsRecordsAndRowsAndWritesTheFixedLayout) {
   ASSERT_TRUE(WriteStructureSection(dir / "again.tmp", again));
   EXPECT_EQ(ReadFileBytes(dir / "out.tmp"), ReadFileBytes(dir / "again.tmp"));
 
-  // The rating line before the first record belongs to none; the records after the blank line
-  // are read; a structure without rows keeps its place.
+  // The rating line before the first record belongs to none (it is written back before it); the
+  // records after the blank line are read; a structure without rows keeps its place.
   ASSERT_EQ(3, s.RecCount());
   EXPECT_EQ("DAM1", s.Field(StructureField::Identifier, 1));
   EXPECT_EQ("100", s.Field(StructureField::StartElevation, 1));

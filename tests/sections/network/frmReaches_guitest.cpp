@@ -567,3 +567,42 @@ TEST_F(ReachWindow, TextOutsideTheFieldsIsKeptOrNamedBeforeItGoes) {
               ReadFileBytes(temp(kReach)));
   }
 }
+
+// A note after the header's title and a comment before the first reach belong to no reach: an
+// untouched Accept and one that changes the reach keep them where they stand; an Accept that
+// would write no reach at all names them first, and No writes nothing.
+TEST_F(ReachWindow, TextNoReachOwnsIsKeptOrNamedBeforeItGoes) {
+  const std::string read = ReadFileBytes(Fixture("reach/unowned.tmp"));
+  QPointer<frmReaches> w = Open("reach/unowned.tmp");
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "R1");
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(read, ReadFileBytes(temp(kReach)));
+
+  main->Form_Activate();
+  w = OpenWindow();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "R1");
+  Enter(w->txtInp[ReachField::ChannelLength], "1600");
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ("STREAM REACH:                             my basin, rev 3\r\n"
+            "                    comment before the first reach\r\n"
+            "          R1        OUTLET              ST1       1600.     700.      NN NNN\r\n"
+            "\r\n",
+            ReadFileBytes(temp(kReach)));
+
+  main->Form_Activate();
+  w = OpenWindow();
+  ASSERT_NE(nullptr, w);
+  Choose(w->cmbInp[1], "R1");
+  prompter->expect("Delete Current Reach ?", MsgResult::Yes, "Stream Reach", MsgIcon::Question);
+  syltest::HandClick(w->cmdDelCur);
+  ProcessEvents();
+  EXPECT_TRUE(acceptAskedNoThenYes(
+      w, "The text outside the reaches (my basin, rev 3 comment before the first reach) will not be written.\r"
+         "Accept without it?",
+      "Stream Reach", kReach));
+  EXPECT_EQ("", ReadFileBytes(temp(kReach)));
+}

@@ -41,7 +41,8 @@ RecordStore OneHydrograph(const std::vector<std::string>& flows) {
 TEST(InpHydSection, ReadsEveryHydrographAndWritesThoseWithTwoFlows) {
   RecordStore s;
   ReadInpHydSection(Fixture("hydro/edge.tmp"), s);
-  // Flows before the first hydrograph belong to none; the blank lines do not end the section.
+  // Flows before the first hydrograph belong to none (they are written back before it); the
+  // blank lines do not end the section.
   ASSERT_EQ(7, s.RecCount());
   const std::vector<std::vector<std::string>> fields = {
       {"H1", "R1", "S1", "0.", ".5", "2.5", "10."}, {"H2", "R2", "", "1.", "0.25", "1.", "0."},

@@ -17,8 +17,9 @@ using syltest::TempFolder;
 TEST(RainDistSection, ReadsEveryTableAndWritesThoseWithTwoValues) {
   RecordStore s;
   ReadRainDistSection(Fixture("raindist/edge.tmp"), s);
-  // The value line before the first table belongs to none; the blank line does not end the
-  // section; a record line's text after column 40 and a value line's after column 70 are not read.
+  // The value line before the first table belongs to none (it is written back before it); the
+  // blank line does not end the section; a record line's text after column 40 and a value line's
+  // after column 70 are not read.
   ASSERT_EQ(5, s.RecCount());
   const char* names[] = {"Mine", "Lone", "Empty", "Mine", "Last"};
   const char* increments[] = {".1", "0.5", "1.", "0.2", "1.5"};

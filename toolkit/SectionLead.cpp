@@ -1,0 +1,51 @@
+#include "toolkit/SectionLead.h"
+
+#include "toolkit/Globsubs.h"
+#include "toolkit/KeptLines.h"
+#include "toolkit/SectionFile.h"
+#include "toolkit/Sections.h"
+
+namespace syl {
+
+void SectionLead::ReadHeader(std::string_view header) {
+  tail_.clear();
+  // The open puts the title in columns 1-40 and leaves the columns after them as they stand.
+  if (header.size() > kTitleWidth && !IsBlankLine(header.substr(kTitleWidth))) tail_.assign(header.substr(kTitleWidth));
+}
+
+std::string SectionLead::HeaderLine(std::string header) const {
+  if (tail_.empty()) return header;
+  header.resize(kTitleWidth, ' ');
+  return header + tail_;
+}
+
+std::string SectionLead::PaddedTitle(std::string_view title, int width) {
+  std::string header;
+  AddField(header, title, width, false);
+  return header;
+}
+
+std::string SectionLead::Text() const {
+  std::string text = TextOutside(tail_, {});
+  for (const std::string& line : before_) {
+    const std::string runs = TextOutside(line, {});
+    if (runs.empty()) continue;
+    if (!text.empty()) text += ' ';
+    text += runs;
+  }
+  return text;
+}
+
+std::string SectionLead::LeftOutQuestion(bool written, std::string_view what) const {
+  if (written) return {};
+  const std::string text = Text();
+  if (text.empty()) return {};
+  return "The text outside the " + std::string(what) + " (" + text + ") will not be written.\rAccept without it?";
+}
+
+const SectionLead& LeadOrNone(const SectionLead* lead) {
+  static const SectionLead none;
+  return lead ? *lead : none;
+}
+
+}  // namespace syl
