@@ -51,11 +51,11 @@ char GroupCode(const ControlArray<QRadioButton>& options, int group) {
   return 0;
 }
 
-void ChooseGroupOption(ControlArray<QRadioButton>& options, int group, int option) {
+void ChooseGroupOption(const ControlArray<QRadioButton>& options, int group, int option) {
   options[CodeOptionIndex(group, option)]->setChecked(true);
 }
 
-void ChooseGroupCode(ControlArray<QRadioButton>& options, int group, std::string_view code) {
+void ChooseGroupCode(const ControlArray<QRadioButton>& options, int group, std::string_view code) {
   if (const int option = CodeOption(code); option >= 0) {
     ChooseGroupOption(options, group, option);
     return;

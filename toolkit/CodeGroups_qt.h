@@ -22,9 +22,9 @@ void AddHiddenCodeOptions(QWidget* form, QButtonGroup* set, ControlArray<QRadioB
 // The code group g's chosen option stands for: 'Y', 'N', ' ', or 0 when none is chosen.
 char GroupCode(const ControlArray<QRadioButton>& options, int group);
 // Chooses option k (0-2, CodeOption) of group g.
-void ChooseGroupOption(ControlArray<QRadioButton>& options, int group, int option);
+void ChooseGroupOption(const ControlArray<QRadioButton>& options, int group, int option);
 // Chooses the option a stored code chooses (CodeOption) in group g; for a letter no option stands
 // for, none of the group's options is chosen.
-void ChooseGroupCode(ControlArray<QRadioButton>& options, int group, std::string_view code);
+void ChooseGroupCode(const ControlArray<QRadioButton>& options, int group, std::string_view code);
 
 }  // namespace syl

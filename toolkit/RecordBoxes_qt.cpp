@@ -33,4 +33,18 @@ void RecordBoxes::paint(int box, int colour) const {
     SetBackColor(boxes_[box], colour);
 }
 
+void RecordBoxes::show(const FieldSpec& f, std::string_view text) const {
+  if (InBox(f))
+    setText(f.box, text);
+  else
+    ChooseGroupCode(*groups_, f.box, text);
+}
+
+void RecordBoxes::empty(const FieldSpec& f) const {
+  if (InBox(f))
+    setText(f.box, "");
+  else
+    ChooseGroupOption(*groups_, f.box, kBlankOption);
+}
+
 }  // namespace syl

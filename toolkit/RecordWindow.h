@@ -206,7 +206,7 @@ class RecordWindow : public EntryWindow {
   // The box of field `field` among the entries.
   int entryBoxOf(int field) const;
 
-  const RecordBoxes boxes_{cmbInp, txtInp};
+  const RecordBoxes boxes_{cmbInp, txtInp, &Opt1};
   const int identifierBox_ = entryBoxOf(setup_.identifier);
   // Set while Enter moves the focus on from a box it has checked (EnterStyle::CheckThenMove):
   // that box's focus loss is not handled a second time.

@@ -35,37 +35,28 @@ void RecordWindow::Form_Load() {
   current_ = kNotChosen;
   loadSection();
   for (const FieldSpec& f : setup_.shown)
-    if (f.kind == FieldKind::Code) ChooseGroupOption(Opt1, f.box, kBlankOption);
+    if (!InBox(f)) boxes_.empty(f);
 }
 
 // ---- the records ---------------------------------------------------------------------------
 
 void RecordWindow::showRecord(int k) {
   for (const FieldSpec& f : setup_.shown) {
-    const std::string_view text = records_.Field(f.field, k);
-    if (f.kind == FieldKind::Code) {
-      ChooseGroupCode(Opt1, f.box, text);
-    } else {
-      boxes_.setText(f.box, text);
-      if (f.shown) boxes_.paint(f.box, Colour::White);
-    }
+    boxes_.show(f, records_.Field(f.field, k));
+    if (InBox(f) && f.shown) boxes_.paint(f.box, Colour::White);
   }
   recordShown(k);
 }
 
 void RecordWindow::storeRecord() {
   if (current_ <= 0 || current_ > records_.RecCount()) return;
-  StoreRecordFields(setup_.stored, boxes_, Opt1, records_, current_);
+  StoreRecordFields(setup_.stored, boxes_, records_, current_);
 }
 
 void RecordWindow::emptyBoxes(RecordFields rows) {
   for (const FieldSpec& f : rows) {
-    if (f.kind == FieldKind::Code) {
-      ChooseGroupOption(Opt1, f.box, kBlankOption);
-      continue;
-    }
-    boxes_.setText(f.box, "");
-    if (setup_.emptiedBoxesTurnWhite) boxes_.paint(f.box, Colour::White);
+    boxes_.empty(f);
+    if (InBox(f) && setup_.emptiedBoxesTurnWhite) boxes_.paint(f.box, Colour::White);
   }
 }
 

@@ -36,9 +36,27 @@ constexpr bool IsSeriesValues(const FieldSpec& f) { return f.kind == FieldKind::
 // column after 80).
 constexpr Columns kSeriesRecordRoom = kRecordLineRoom;
 
+// Whether the series window base shows a record line's row: an identifier in a list box, a number
+// in a text box, a code in a code group (one column, no unit nor limits); a row the user would
+// not see is none of them.
+constexpr bool SeriesRowShown(const FieldSpec& f) {
+  if (!f.shown) return false;
+  switch (f.kind) {
+    case FieldKind::Identifier:
+    case FieldKind::Real:
+      return true;
+    case FieldKind::Code:
+      return f.cols.first == f.cols.last && !HasUnit(f) && !f.limits;
+    case FieldKind::SeriesValues:
+      return false;
+  }
+  return false;
+}
+
 // Whether a series section's field table is as its reader, writer and window take it: fields 1,
 // 2, ... each once, each shown in the box of its number (its caption, unit label, help entry and
-// limits go by that number too); first the record line's fields, the identifier as field 1,
+// limits go by that number too; a code field's code group is the group of its number); first the
+// record line's fields, each one the window shows (SeriesRowShown), the identifier as field 1,
 // the others in their columns' order (the order of the window's entries) and within `room`, each
 // number with its limits; last the values' row (FieldKind::SeriesValues), with its limits, in the
 // first value's columns. A new
@@ -56,7 +74,7 @@ constexpr bool SeriesFieldsInOrder(const FieldSpec (&table)[N], Columns room = k
       const Columns first = SeriesValueColumns(1);
       return IsSeriesValues(f) && f.line.empty() && f.cols.first == first.first && f.cols.last == first.last;
     }
-    if (!f.line.empty() || IsSeriesValues(f) || f.cols.first < room.first || f.cols.last > room.last) return false;
+    if (!f.line.empty() || !SeriesRowShown(f) || f.cols.first < room.first || f.cols.last > room.last) return false;
     if (i > 0 && f.cols.first <= table[i - 1].cols.last) return false;
   }
   return false;

@@ -31,6 +31,7 @@ class QBoxLayout;
 class QGridLayout;
 class QLayout;
 class QMenu;
+class QRadioButton;
 
 namespace syl {
 
@@ -174,9 +175,9 @@ struct SeriesPlot {
 };
 
 // The frame's texts and sizes: the heading; the rows of the entries (vertical spacing in pixels,
-// and the widest unit their unit labels make room for: nullptr, as their own); the label beside
-// the values' caption (object name, text); the grid's rows and the note above it; the closing
-// buttons' captions.
+// and the widest unit their unit labels make room for: nullptr, as their own, which only fixed
+// units have at the build); the label beside the values' caption (object name, text); the grid's
+// rows and the note above it; the closing buttons' captions.
 struct SeriesFrame {
   const char* heading;
   int entrySpacing;
@@ -221,11 +222,19 @@ struct SeriesWindowSetup {
   SeriesFrame frame;
 };
 
-// Whether every field of a setup's table has its caption: a check for a static_assert beside
-// the window's setup.
+// Whether every field of a setup's table has its caption and the frame its texts and grid rows,
+// with the widest unit given where a unit label shows the session's unit (a unit of the unit
+// system, whose text the build does not know): a check for a static_assert beside the window's
+// setup.
 constexpr bool SeriesCaptionsComplete(const SeriesWindowSetup& s) {
-  for (const FieldSpec& f : s.layout->table)
+  const SeriesFrame& frame = s.frame;
+  if (!frame.heading || !frame.valuesNoteName || !frame.valuesNote || !frame.gridNote || !frame.cancelCaption ||
+      !frame.acceptCaption || frame.gridRows <= 0 || !s.del.caption || !s.del.question)
+    return false;
+  for (const FieldSpec& f : s.layout->table) {
     if (!CaptionOf(s.captions, f.field)) return false;
+    if (f.unit && !frame.widestUnit) return false;
+  }
   return true;
 }
 
@@ -233,15 +242,17 @@ constexpr bool SeriesCaptionsComplete(const SeriesWindowSetup& s) {
 // in an identifier box, its record line's fields in entries, its values in the grid. The base
 // holds all these windows share, so that such a window is its captions, its setup
 // (SeriesWindowSetup) and its rules (checkField):
-// - the frame, built from the setup: the heading, the entries' rows with their unit labels, Delete
-//   and "Display Data" beside them, the values' caption, the grid under its note, the help box
+// - the frame, built from the setup: the heading, the entries' rows with their unit labels (a
+//   code field's row its code group: Yes, No and Blank in a frame, group number the field's),
+//   Delete and "Display Data" beside them, the values' caption, the grid under its note, the help box
 //   and the closing buttons; the Tab order and the controls' routing;
 // - the load: the section read, the unit labels, the lists filled, no record chosen;
 // - choosing a record by leaving the identifier box (ChooseRecord with the setup's rules; a new
 //   name joins the list and adds a record that holds that name as its identifier), showing it,
 //   starting a new one, storing the window into it, clearing the window;
 // - the check of an entry (the identifier by the setup's rule, the others by checkField), the
-//   colours, Enter and Tab in table order and into the grid;
+//   colours, Enter and Tab in table order and into the grid, past the code groups, whose options
+//   take no focus (a click that chooses one hands it to the identifier box);
 // - Delete with its question, "Display Data" and its rule, and Accept's writing of the section.
 class RecordSeriesWindow : public SeriesWindow {
   Q_OBJECT
@@ -255,6 +266,7 @@ class RecordSeriesWindow : public SeriesWindow {
 
   ControlArray<IdentifierBox> cmbInp;  // kIdentifierBox, then the window's other lists
   ControlArray<QLineEdit> txtInp;      // the window's text boxes, numbered after its lists
+  ControlArray<QRadioButton> Opt1;     // the code groups' options: group g is 3g-2 Yes, 3g-1 No, 3g Blank
   ControlArray<QLabel> Label4;         // 0 the note above the grid
   QPushButton* cmdDelCur = nullptr;
 
@@ -272,6 +284,9 @@ class RecordSeriesWindow : public SeriesWindow {
   void cmbInp_LostFocus(int index);
   // Leaving a text box keeps its index for Accept (LastInput), and checks it with checkOnLeave.
   void txtInp_LostFocus(int index);
+  // The options never keep the focus: it passes to the identifier box once the click is done.
+  void opt1_GotFocus(int index);
+  void opt1_MouseDown(int index);
   void MSFlexGrid1_LostFocus() override;
   // After the question (only with an identifier in the box), the chosen record's values and
   // fields go (its identifier stays: it is not written, and typing it again starts it anew), the
@@ -282,10 +297,10 @@ class RecordSeriesWindow : public SeriesWindow {
   // "None Selected" is shown.
   void CmdPlot_Click() override;
 
-  // Shows record k: its fields in their entries (white) and its values in the grid.
+  // Shows record k: its fields in their entries (white) and code groups, its values in the grid.
   void showRecord(int k);
   // Starts the chosen record anew: its identifier the name typed, its other entries empty and
-  // white, the new record's "0" in the grid, "Display Data" hidden.
+  // white, its code groups at Blank, the new record's "0" in the grid, "Display Data" hidden.
   void startRecord(const std::string& name);
   // Stores the entries and the grid into the current record; the chosen one becomes current.
   void storeRecord() override;
@@ -342,13 +357,14 @@ class RecordSeriesWindow : public SeriesWindow {
   bool checkIdentifier();
   // A blank identifier confirmed: the grid and the entries cleared, no record current.
   void clearWindow();
-  // The entries of the record line but the identifier set to `text`, white.
+  // The entries of the record line but the identifier set to `text` (white), the code groups to
+  // the option it chooses.
   void fillEntries(const std::function<std::string(const FieldSpec&)>& text);
 
   const char* title_;  // the window's caption, the title of its questions
   const SeriesWindowSetup setup_;
   const RecordFields entries_;  // the record line's rows
-  const RecordBoxes boxes_{cmbInp, txtInp};
+  const RecordBoxes boxes_{cmbInp, txtInp, &Opt1};
   QLabel* valuesNote_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPoint>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@
 #include "plots/PlotRequest.h"
 #include "plots/frmIO_Plots.h"
 #include "sections/storms/SeriesLines.h"
+#include "toolkit/CodeGroups_qt.h"
 #include "toolkit/GridControl_qt.h"
 #include "toolkit/KeyCodes.h"
 #include "toolkit/Numbers.h"
@@ -162,7 +164,9 @@ void RecordSeriesWindow::addEntryRows(QGridLayout* fields) {
   int row = 0;
   for (const FieldSpec& f : entries_) {
     fields->addWidget(addInputLabel(f.box, CaptionOf(setup_.captions, f.field)), row, 0);
-    if (f.kind == FieldKind::Identifier) {
+    if (f.kind == FieldKind::Code) {
+      fields->addWidget(MakeCodeFrame(this, f.box, Opt1, f.box), row, 1, Qt::AlignLeft);
+    } else if (f.kind == FieldKind::Identifier) {
       auto* list = cmbInp.add(f.box, new IdentifierBox(this, QString("cmbInp_%1").arg(f.box), TypedLength(f)));
       list->setFixedWidth(DigitsWidth(list, 10) + 24);
       fields->addWidget(list, row, 1, Qt::AlignLeft);
@@ -193,11 +197,12 @@ void RecordSeriesWindow::addValuesCaption(QBoxLayout* heading) {
 
 void RecordSeriesWindow::routeRecordControls() {
   std::vector<QWidget*> order;
-  for (const FieldSpec& f : entries_) order.push_back(entry(f.box));
+  for (const FieldSpec& f : entries_)
+    if (InBox(f)) order.push_back(entry(f.box));
   order.push_back(MSFlexGrid1);
   setTabChain(order);
   connect(cmdDelCur, &QPushButton::clicked, this, [this] { cmdDelCur_Click(); });
-  RouteEntryBoxes(this, router());
+  RouteRecordControls(this, router());
   routeSeriesGrid();
   finishFrame();
 }
@@ -210,6 +215,8 @@ void RecordSeriesWindow::Form_Load() {
   LastInput = 0;
   Accepting = false;
   series_->clear();
+  for (const FieldSpec& f : entries_)
+    if (!InBox(f)) boxes_.empty(f);
   ReadSeriesSection(sectionFile(), *setup_.layout, store_);
   store_.RecCurrent = 0;
   g_.GridRow = 0;
@@ -257,9 +264,12 @@ void RecordSeriesWindow::advanceEntry(int index, int& keyAscii) {
     entry(index)->setFocus(Qt::TabFocusReason);
     return;
   }
-  for (size_t i = 0; i + 1 < entries_.size(); ++i) {
-    if (entries_[i].box == index) {
-      entry(entries_[i + 1].box)->setFocus(Qt::TabFocusReason);
+  // The next entry in table order that is a box: code groups are passed over.
+  size_t i = 0;
+  while (i < entries_.size() && entries_[i].box != index) ++i;
+  for (++i; i < entries_.size(); ++i) {
+    if (InBox(entries_[i])) {
+      entry(entries_[i].box)->setFocus(Qt::TabFocusReason);
       return;
     }
   }
@@ -270,8 +280,8 @@ void RecordSeriesWindow::advanceEntry(int index, int& keyAscii) {
 void RecordSeriesWindow::fillEntries(const std::function<std::string(const FieldSpec&)>& text) {
   for (const FieldSpec& f : entries_) {
     if (f.field == kIdentifierField) continue;
-    setEntryText(f.box, text(f));
-    paintEntry(f.box, Colour::White);
+    boxes_.show(f, text(f));
+    if (InBox(f)) paintEntry(f.box, Colour::White);
   }
 }
 
@@ -303,8 +313,8 @@ void RecordSeriesWindow::storeRecord() {
       const std::string name = cmbInp[kIdentifierBox]->accepted();
       if (!IsBlankText(name)) store_.SetField(kIdentifierField, k, name);
     }
-    for (const FieldSpec& f : entries_)
-      if (f.field != kIdentifierField) store_.SetField(f.field, k, entryText(f.box));
+    // The identifier is the table's first row (SeriesFieldsInOrder).
+    StoreRecordFields(entries_.subspan(1), boxes_, store_, k);
     // Without storesShortSeries a grid cut down to one value is stored too, so that the earlier
     // values go; the lone first value of a new record is not.
     if (setup_.grid.storesShortSeries || ValueCount > 1 || (ValueCount == 1 && store_.RecFirstRow(k) > 0))
@@ -435,6 +445,10 @@ void RecordSeriesWindow::txtInp_LostFocus(int index) {
   if (setup_.checkOnLeave) checkEntry(index);
 }
 
+void RecordSeriesWindow::opt1_GotFocus(int) { router().handOffFocus(cmbInp[kIdentifierBox]); }
+
+void RecordSeriesWindow::opt1_MouseDown(int index) { Opt1[index]->setChecked(true); }
+
 void RecordSeriesWindow::MSFlexGrid1_LostFocus() {
   SeriesWindow::MSFlexGrid1_LostFocus();
   if (setup_.plot.onGridLeave) ShowPlotButton();
@@ -460,7 +474,7 @@ void RecordSeriesWindow::cmdDelCur_Click() {
         if (f.field != kIdentifierField) store_.SetField(f.field, k, "");
     }
     Selected = 0;
-    for (const FieldSpec& f : entries_) setEntryText(f.box, "");
+    for (const FieldSpec& f : entries_) boxes_.empty(f);
     if (setup_.del.blankFirstCell)
       series_->start(" ", 0);  // no values: a blank first cell, the entry at the second
     else

@@ -51,7 +51,7 @@ constexpr SeriesWindowSetup kSetup{
               .gridNote = " Click grid cell to edit previously entered data. RIGHT click to insert or delete  a value.",
               .cancelCaption = "    No Changes   (Close)"},
 };
-static_assert(SeriesCaptionsComplete(kSetup), "every field the window shows has its caption");
+static_assert(SeriesCaptionsComplete(kSetup), "every field the window shows has its caption, the frame its texts");
 
 }  // namespace
 

@@ -39,7 +39,7 @@ constexpr SeriesWindowSetup kSetup{
               .gridNote = " Click cell in grid to edit previously entered data. RIGHT click to insert or delete  a value.",
               .cancelCaption = "   No Changes  (Close)"},
 };
-static_assert(SeriesCaptionsComplete(kSetup), "every field the window shows has its caption");
+static_assert(SeriesCaptionsComplete(kSetup), "every field the window shows has its caption, the frame its texts");
 
 }  // namespace
 

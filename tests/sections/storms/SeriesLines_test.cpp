@@ -56,6 +56,20 @@ constexpr FieldSpec kValuesNotMarked[] = {kTable[0], kTable[1], {3, 3, FieldKind
 static_assert(!SeriesFieldsInOrder(kValuesNotMarked));
 constexpr FieldSpec kTwoGrids[] = {kTable[0], {4, 4, FieldKind::SeriesValues, {}, {21, 30}, &kLimits}, kTable[1], kTable[2]};
 static_assert(!SeriesFieldsInOrder(kTwoGrids));
+// A code field is its code group, the group of its number: one column, no unit or limits; a row
+// the window would not show stops the build.
+constexpr FieldSpec kCode[] = {kTable[0], {4, 4, FieldKind::Code, {}, {21, 21}}, kTable[1], kTable[2]};
+static_assert(SeriesFieldsInOrder(kCode));
+constexpr FieldSpec kCodeOfTwoColumns[] = {kTable[0], {4, 4, FieldKind::Code, {}, {21, 22}}, kTable[1], kTable[2]};
+static_assert(!SeriesFieldsInOrder(kCodeOfTwoColumns));
+constexpr FieldSpec kCodeWithAUnit[] = {kTable[0], {4, 4, FieldKind::Code, {}, {21, 21}, nullptr, nullptr, true, "hr"},
+                                        kTable[1], kTable[2]};
+static_assert(!SeriesFieldsInOrder(kCodeWithAUnit));
+constexpr FieldSpec kCodeOfAnotherGroup[] = {kTable[0], {4, 1, FieldKind::Code, {}, {21, 21}}, kTable[1], kTable[2]};
+static_assert(!SeriesFieldsInOrder(kCodeOfAnotherGroup));
+constexpr FieldSpec kNotShown[] = {kTable[0], {4, 4, FieldKind::Real, {}, {21, 30}, &kLimits, nullptr, false},
+                                   kTable[1], kTable[2]};
+static_assert(!SeriesFieldsInOrder(kNotShown));
 
 }  // namespace
 

@@ -1,15 +1,19 @@
 // A series window with records of the tests' own, built on the base with the settings neither
 // the input hydrograph nor the rain table window has: no "Display Data", an identifier list of
-// another section's names and a name that chooses no record.
+// another section's names, a name that chooses no record and a code field.
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <string>
 #include <vector>
 
 #include "platform/Text.h"
 #include "sections/storms/RainDist.h"
 #include "sections/storms/SeriesWindow.h"
+#include "support/Golden.h"
 #include "support/WindowFixture.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/RecordStore.h"
@@ -51,10 +55,59 @@ constexpr SeriesWindowSetup ProbeSetup(void (*loadList)(NameList&)) {
 }
 static_assert(SeriesCaptionsComplete(ProbeSetup(nullptr)));
 
+// A rain table with a Yes/No code between its name and its time increment, in column 21: its
+// field number (4) is its code group's.
+namespace P {
+enum : int { Name = 1, Step = 2, Values = 3, Flag = 4 };
+}
+constexpr FieldSpec kCodeProbeTable[] = {
+    {P::Name, 1, FieldKind::Identifier, {}, {11, 20}},
+    {P::Flag, 4, FieldKind::Code, {}, {21, 21}},
+    {P::Step, 2, FieldKind::Real, {}, {31, 40}, &kRainIncrementLimits, nullptr, true, "hr"},
+    {P::Values, 3, FieldKind::SeriesValues, {}, SeriesValueColumns(1), &kRainPointLimits},
+};
+static_assert(SeriesFieldsInOrder(kCodeProbeTable));
+constexpr SeriesLayout kCodeProbeLayout{.header = kRainDistHeader,
+                                        .headerWidth = kRainDistHeaderWidth,
+                                        .table = kCodeProbeTable,
+                                        .recordName = "probe",
+                                        .recordsName = "probes"};
+constexpr FieldCaption kCodeProbeCaptions[] = {
+    {P::Name, "Name:"}, {P::Flag, "Flag:"}, {P::Step, "Step:"}, {P::Values, "Values"}};
+constexpr SeriesWindowSetup CodeProbeSetup() {
+  SeriesWindowSetup s = ProbeSetup(nullptr);
+  s.layout = &kCodeProbeLayout;
+  s.captions = kCodeProbeCaptions;
+  return s;
+}
+static_assert(SeriesCaptionsComplete(CodeProbeSetup()));
+// A frame text left out, or a unit of the unit system without the widest unit to make room for,
+// stops the build.
+constexpr SeriesWindowSetup WithoutGridNote() {
+  SeriesWindowSetup s = ProbeSetup(nullptr);
+  s.frame.gridNote = nullptr;
+  return s;
+}
+static_assert(!SeriesCaptionsComplete(WithoutGridNote()));
+constexpr FieldSpec kLengthTable[] = {kCodeProbeTable[0], {2, 2, FieldKind::Real, {}, {31, 40}, &kRainIncrementLimits,
+                                     &UnitLabelSet::LengthUnit}, {3, 3, FieldKind::SeriesValues, {}, SeriesValueColumns(1),
+                                     &kRainPointLimits}};
+constexpr SeriesLayout kLengthLayout{
+    .header = kRainDistHeader, .headerWidth = kRainDistHeaderWidth, .table = kLengthTable, .recordName = "probe", .recordsName = "probes"};
+constexpr SeriesWindowSetup LengthSetup(const char* widestUnit) {
+  SeriesWindowSetup s = ProbeSetup(nullptr);
+  s.layout = &kLengthLayout;
+  s.frame.widestUnit = widestUnit;
+  return s;
+}
+static_assert(!SeriesCaptionsComplete(LengthSetup(nullptr)));
+static_assert(SeriesCaptionsComplete(LengthSetup("ft")));
+
 class Probe : public RecordSeriesWindow {
  public:
   explicit Probe(void (*loadList)(NameList&) = OtherNames)
       : RecordSeriesWindow("frmProbe", kRainDist, "Probe", "PR", ProbeSetup(loadList), nullptr) {}
+  explicit Probe(const SeriesWindowSetup& setup) : RecordSeriesWindow("frmProbe", kRainDist, "Probe", "PR", setup, nullptr) {}
 
  protected:
   FieldCheck checkField(int field, const std::string& text, bool chosen) const override {
@@ -68,7 +121,19 @@ class SeriesWindowBase : public syltest::WindowFixture {
   QPointer<Probe> Open(void (*loadList)(NameList&) = OtherNames) {
     if (!startEditor()) return nullptr;
     CopyFile(Fixture("raindist/two.tmp"), temp(kRainDist));
-    QPointer<Probe> w = new Probe(loadList);
+    return Show(new Probe(loadList));
+  }
+  // The probe with a code field on the section file as it stands.
+  QPointer<Probe> OpenCodeProbe() { return Show(new Probe(CodeProbeSetup())); }
+  // Record `name` chosen and deleted, the question answered Yes.
+  void Delete(const QPointer<Probe>& w, const QString& name) {
+    Choose(w->cmbInp[1], name);
+    prompter->expect("Delete Current Probe ?", MsgResult::Yes, "Probe", MsgIcon::Question);
+    syltest::Click(w->cmdDelCur);
+    ProcessEvents();
+  }
+  QPointer<Probe> Show(Probe* probe) {
+    QPointer<Probe> w = probe;
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->Form_Load();
     syltest::ShowAndExpose(w);
@@ -102,10 +167,7 @@ TEST_F(SeriesWindowBase, NoPlotANameOfNoRecordAndADeleteThatKeepsAnotherSections
   Enter(w->txtInp[2], "0.2");
   Cells(w, ".5\n1\n");
 
-  Choose(w->cmbInp[1], "Other");
-  prompter->expect("Delete Current Probe ?", MsgResult::Yes, "Probe", MsgIcon::Question);
-  syltest::Click(w->cmdDelCur);
-  ProcessEvents();
+  Delete(w, "Other");
   EXPECT_EQ(w->cmbInp[1], Focus());
   EXPECT_EQ((std::vector<std::string>{"R1", "R2"}), w->cmbInp[1]->list());
   Accept(w);
@@ -126,11 +188,73 @@ TEST_F(SeriesWindowBase, WithoutALoaderTheListIsTheOwnRecordsAndDeleteTakesTheNa
   QPointer<Probe> w = Open(nullptr);
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ((std::vector<std::string>{"Mine", "Other"}), w->cmbInp[1]->list());
-  Choose(w->cmbInp[1], "Other");
-  prompter->expect("Delete Current Probe ?", MsgResult::Yes, "Probe", MsgIcon::Question);
-  syltest::Click(w->cmdDelCur);
-  ProcessEvents();
+  Delete(w, "Other");
   EXPECT_EQ((std::vector<std::string>{"Mine"}), w->cmbInp[1]->list());
+  w->cmdCancel_Click();
+  ProcessEvents();
+  prompter->verifyDone();
+}
+
+// A code field's row is its code group, group 4 for field 4: its options take no focus, Enter and
+// Tab pass over them; a record shows its code (none chosen for a letter no option stands for),
+// stores the option chosen, a new record and Delete empty it to Blank, and what Accept wrote comes
+// back in a window opened again.
+TEST_F(SeriesWindowBase, ACodeFieldIsItsCodeGroup) {
+  ASSERT_TRUE(startEditor());
+  CopyFile(Fixture("raindist/codes.tmp"), temp(kRainDist));
+  QPointer<Probe> w = OpenCodeProbe();
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(nullptr, w->txtInp.find(P::Flag));
+  ASSERT_NE(nullptr, w->findChild<QFrame*>("fraCode_4"));
+  EXPECT_EQ("Flag:", FromQ(w->lblInput[P::Flag]->text()));
+  const auto chosen = [&] {
+    std::string options;
+    for (int i : {10, 11, 12}) options += w->Opt1[i]->isChecked() ? FromQ(w->Opt1[i]->text()) : "-";
+    return options;
+  };
+  EXPECT_EQ("--Blank", chosen());
+  for (int i : {10, 11, 12}) EXPECT_EQ(Qt::ClickFocus, w->Opt1[i]->focusPolicy());
+
+  Choose(w->cmbInp[1], "Mine");
+  EXPECT_EQ("Yes--", chosen());
+  EXPECT_EQ(w->txtInp[P::Step], Focus());  // Enter passes over the options
+  Choose(w->cmbInp[1], "Other");
+  EXPECT_EQ("---", chosen());  // "X": no option stands for it
+  syltest::PressTab(w->txtInp[P::Step]);
+  ProcessEvents();
+  EXPECT_EQ(w->MSFlexGrid1, Focus());
+  Choose(w->cmbInp[1], "Third");
+  EXPECT_EQ("--Blank", chosen());
+  syltest::HandClick(w->Opt1[11]);
+  ProcessEvents();
+  EXPECT_EQ("-No-", chosen());
+  EXPECT_EQ(w->cmbInp[1], Focus());  // the option hands the focus on
+  Choose(w->cmbInp[1], "Mine");
+  EXPECT_EQ("Yes--", chosen());
+  syltest::HandClick(w->Opt1[12]);
+  Choose(w->cmbInp[1], "Third");
+  EXPECT_EQ("-No-", chosen());
+  Choose(w->cmbInp[1], "New");
+  EXPECT_EQ("--Blank", chosen());
+  syltest::HandClick(w->Opt1[10]);
+  Enter(w->txtInp[P::Step], "0.3");
+  Cells(w, ".5\n1\n");
+  Choose(w->cmbInp[1], "Mine");
+  Choose(w->cmbInp[1], "Other");
+  EXPECT_EQ("---", chosen());  // kept as read
+  Delete(w, "Other");
+  EXPECT_EQ("--Blank", chosen());
+  // Mine written with its code blank, Third's "N" and New's "Y" in column 21.
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_GOLDEN("raindist/codes.expected.tmp", ReadFileBytes(temp(kRainDist)));
+
+  w = OpenCodeProbe();
+  ASSERT_FALSE(w.isNull());
+  for (const auto& [name, options] : {std::pair{"Mine", "--Blank"}, {"Third", "-No-"}, {"New", "Yes--"}}) {
+    Choose(w->cmbInp[1], name);
+    EXPECT_EQ(options, chosen()) << name;
+  }
   w->cmdCancel_Click();
   ProcessEvents();
   prompter->verifyDone();
