@@ -72,6 +72,8 @@ class RecordStore final : public RecordTable {
   // (KeptLines.h): the last record read keeps them; RemoveRecord(k) and Reset drop them.
   void KeepLines(int k, std::shared_ptr<const KeptRecord> kept) { kept_.Keep(k, std::move(kept)); }
   const KeptRecord* Kept(int k) const { return kept_.Find(k); }
+  // Record k's lines as read are forgotten: deleted by the user, it is never written as read.
+  void ForgetKept(int k) { kept_.Forget(k); }
 
   // Entry (column c, index i) of TableRows, 1-based; the store grows to reach it.
   std::string& Entry(int c, int i);
