@@ -327,8 +327,8 @@ struct SubArea {
 bool FieldPresent(const SubArea& a, int f);
 
 // Whether the sub-area has velocity-method segments: any field of a line the velocity-method
-// window owns holds more than blanks. Its time of concentration is then the segments': the
-// record line's is not written, and the sub-area window offers no box for it.
+// window owns holds more than blanks. Its time of concentration is then the segments': it is not
+// written (but in a sub-area written as read), and the sub-area window offers no box for it.
 bool HasSegments(const SubArea& a);
 
 // One land-use row: name, hydrologic soil group, area, all as text.
