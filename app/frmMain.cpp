@@ -503,11 +503,16 @@ void frmMain::OpenInputFile() {
 
 bool frmMain::SaveInputFile() {
   Session& s = session();
-  bool refused = false;  // a value that cannot be written was named: that message says it all
-  if (!syl::SaveInputFile(s, [&refused](const std::string& text, const std::string& title) {
-        refused = true;
-        MsgBox(text, MsgButtons::OK, MsgIcon::Warning, title);
-      })) {
+  bool refused = false;  // a value that cannot be written was named, or the user said No
+  const auto warn = [&refused](const std::string& text, const std::string& title) {
+    refused = true;
+    MsgBox(text, MsgButtons::OK, MsgIcon::Warning, title);
+  };
+  const auto ask = [&refused](const std::string& question) {
+    refused = MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, "Sylvanor System") != MsgResult::Yes;
+    return !refused;
+  };
+  if (!syl::SaveInputFile(s, warn, ask)) {
     if (!refused)
       MsgBox("Unable to save file: " + s.InputFileName, MsgButtons::OK, MsgIcon::Warning, "Sylvanor System");
     return false;

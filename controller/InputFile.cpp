@@ -251,12 +251,16 @@ namespace {
 
 // The save's join into `out`, committed: false when a section could not be read whole, LOCAL
 // LAND USE could not be written (a refused value in `refusal`) or the file could not be.
-bool JoinSections(const Session& s, ReplacingWriter& out, std::string& refusal) {
+bool JoinSections(const Session& s, ReplacingWriter& out, std::string& refusal, const QuestionFn& ask) {
   // LOCAL LAND USE is rebuilt from the land uses the sub-areas name, gathered while SUB-AREA is
   // copied (it comes first in the join).
   LocalLandUseSectionBuilder landUses(s);
   for (int section : kSaveOrder) {
-    if (section == kCurveNum && !landUses.write(&refusal)) return false;
+    if (section == kCurveNum) {
+      if (ask)
+        if (const std::string question = landUses.leftOutQuestion(); !question.empty() && !ask(question)) return false;
+      if (!landUses.write(&refusal)) return false;
+    }
     if (section == kIdentifier && FileLength(s.TempFile[section]) <= 0) {
       // Without its identifier record the file would not open again as an input file: a session
       // that holds none gets the bare record, as the converters write it.
@@ -289,14 +293,14 @@ bool JoinSections(const Session& s, ReplacingWriter& out, std::string& refusal) 
 
 }  // namespace
 
-bool SaveInputFile(Session& s, const WarningFn& refused) {
+bool SaveInputFile(Session& s, const WarningFn& refused, const QuestionFn& ask) {
   std::string refusal;
   bool joined = false;
   {
     ReplacingWriter out(s.InputFileName);
     if (!out.isOpen()) return false;
     try {
-      joined = JoinSections(s, out, refusal);
+      joined = JoinSections(s, out, refusal, ask);
     } catch (const FieldTooWide& stopped) {
       refusal = std::string(stopped.what()) + " Nothing was saved.";
     }

@@ -16,6 +16,8 @@ struct Session;
 
 // Shows a warning message; an empty title means the application's title.
 using WarningFn = std::function<void(const std::string& text, const std::string& title)>;
+// Asks a Yes/No question; true for Yes.
+using QuestionFn = std::function<bool(const std::string& question)>;
 
 // The head of a line: columns 1-40 trimmed and upper-cased.
 std::string HeadOf(std::string_view line);
@@ -69,7 +71,10 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn);
 // the save before "~CurveNum.tmp" or the input file is written, and `refused` is given the
 // message that names it (title "Sylvanor System"); so does a value that reaches the field step
 // too wide for its columns (FieldTooWide), the message naming its section and the value.
-bool SaveInputFile(Session& s, const WarningFn& refused = {});
+// When the rebuilt LOCAL LAND USE section would leave out text outside the fields of its lines
+// as they stood, `ask` is asked first (LocalLandUseSectionBuilder::leftOutQuestion): No stops
+// the save the same way, with no message; without `ask` the save goes on.
+bool SaveInputFile(Session& s, const WarningFn& refused = {}, const QuestionFn& ask = {});
 
 // Writes "~filename.tmp" with the one line name; failures are ignored.
 void WriteFileNameTemp(const Session& s);

@@ -12,6 +12,7 @@
 #include "toolkit/DataItems.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
+#include "toolkit/KeptLines.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/SectionColumns.h"
 
@@ -30,6 +31,24 @@ std::string AsQuotedItem(const std::string& text) { return Trim(text.substr(0, t
 // A curve number as the file gives it back once written bare: a comma or a double quote in it
 // would end it, or shift every item after it.
 std::string AsBareItem(const std::string& text) { return Trim(text.substr(0, text.find_first_of(",\""))); }
+
+// A LOCAL LAND USE line of the land use `name` (trimmed, no wider than 40 columns) and its curve
+// numbers; none when a curve number cannot stand in its 5 columns as the same number (`group`
+// then says which).
+template <typename CurveNumber>
+std::optional<std::string> LocalLandUseLine(std::string_view name, CurveNumber cn, int* group) {
+  std::string record(kLandUseNameCols.first - 1, ' ');
+  AddField(record, name, kLandUseNameCols.width(), false);
+  for (int g = 0; g < 4; ++g) {
+    const std::optional<std::string> fitted = FitNumberField(TrimmedView(cn(g)), CurveNumberCols(g).width(), true);
+    if (!fitted) {
+      if (group) *group = g;
+      return std::nullopt;
+    }
+    AddField(record, *fitted, CurveNumberCols(g).width(), true);
+  }
+  return record;
+}
 
 }  // namespace
 
@@ -118,6 +137,19 @@ LocalLandUseSectionBuilder::LocalLandUseSectionBuilder(const Session& s) : s_(s)
   marked_.assign(count, false);
   slots_.assign(std::bit_ceil(2 * count + 1), 0);
   const size_t mask = slots_.size() - 1;
+  // The section as it stands: its lines past the header that hold text outside their fields.
+  LineReader section(s.TempFile[kCurveNum]);
+  std::string line;
+  for (bool header = true; section.next(line); header = false) {
+    if (header || IsBlankLine(line)) continue;
+    std::string name(TrimmedView(ColumnView(line, kLandUseNameCols)));
+    std::string outside = name.empty() ? TextOutside(line, {}) : TextOutside(line, {{kLandUseNameCols.first, CurveNumberCols(3).last}});
+    if (outside.empty()) continue;
+    std::optional<std::string> built;
+    if (!name.empty() && name.size() <= static_cast<size_t>(kLandUseNameCols.width()))
+      built = LocalLandUseLine(name, [&line](int g) { return ColumnView(line, CurveNumberCols(g)); }, nullptr);
+    kept_.push_back({std::move(name), line, built.value_or(""), std::move(outside)});
+  }
   for (size_t i = 0; i < count; ++i) {
     if (find(names_[i]) != count) continue;  // an earlier entry of the name is the one marked
     const std::uint32_t hash = NameHash(names_[i]);
@@ -126,6 +158,7 @@ LocalLandUseSectionBuilder::LocalLandUseSectionBuilder(const Session& s) : s_(s)
     slots_[slot] = std::uint64_t{hash} << 32 | (i + 1);
   }
 }
+
 
 std::string_view LocalLandUseSectionBuilder::item(size_t entry, int k) const {
   return std::string_view(items_).substr(bounds_[entry][k], bounds_[entry][k + 1] - bounds_[entry][k]);
@@ -149,6 +182,43 @@ void LocalLandUseSectionBuilder::see(std::string_view line) {
   any_ = true;
 }
 
+std::optional<std::string> LocalLandUseSectionBuilder::lineOf(size_t i, std::string* refusal) const {
+  int g = 0;
+  // The name as it was matched: trimmed, and so no wider than the LAND AREA columns it was
+  // found in, which its 40 columns hold.
+  std::optional<std::string> line = LocalLandUseLine(names_[i], [&](int k) { return item(i, k + 1); }, &g);
+  if (!line && refusal)
+    *refusal = "The curve number " + std::string(TrimmedView(item(i, g + 1))) + " of local land use \"" +
+               std::string(names_[i]) + "\" (soil group " + static_cast<char>('A' + g) + ") in file " +
+               s_.LocalLandUseFile + " cannot be written in its 5 columns of the LOCAL LAND USE section." +
+               " Nothing was saved.";
+  return line;
+}
+
+const std::string& LocalLandUseSectionBuilder::toWrite(size_t i, const std::string& built) const {
+  for (const KeptLine& k : kept_)
+    if (k.name == names_[i]) return k.built == built ? k.read : built;
+  return built;
+}
+
+std::string LocalLandUseSectionBuilder::leftOutQuestion() const {
+  LeftOutText left;
+  std::vector<bool> written(kept_.size(), false);
+  for (size_t i = 0; i < names_.size(); ++i) {
+    if (!marked_[i]) continue;
+    const std::optional<std::string> built = lineOf(i, nullptr);
+    if (!built) continue;
+    for (size_t k = 0; k < kept_.size(); ++k)
+      if (kept_[k].name == names_[i]) {
+        written[k] = kept_[k].built == *built;
+        break;
+      }
+  }
+  for (size_t k = 0; k < kept_.size(); ++k)
+    if (!written[k]) left.add(kept_[k].name, kept_[k].outside);
+  return left.question("local land use", "local land uses", "The text outside the fields of", "Save without it?");
+}
+
 bool LocalLandUseSectionBuilder::write(std::string* refusal) const {
   const WritingSection section(kCurveNum);
   // The lines are made before the file is touched, so that a refused value leaves it as it was.
@@ -156,24 +226,9 @@ bool LocalLandUseSectionBuilder::write(std::string* refusal) const {
   if (any_) lines.push_back(SectionHeader(kCurveNum));
   for (size_t i = 0; i < names_.size(); ++i) {
     if (!marked_[i]) continue;
-    // The name as it was matched: trimmed, and so no wider than the LAND AREA columns it was
-    // found in, which its 40 columns hold.
-    std::string record(kLandUseNameCols.first - 1, ' ');
-    AddField(record, names_[i], kLandUseNameCols.width(), false);
-    for (int g = 0; g < 4; ++g) {
-      const std::string_view cn = item(i, g + 1);
-      const std::optional<std::string> fitted = FitNumberField(TrimmedView(cn), CurveNumberCols(g).width(), true);
-      if (!fitted) {
-        if (refusal)
-          *refusal = "The curve number " + std::string(TrimmedView(cn)) + " of local land use \"" +
-                     std::string(names_[i]) + "\" (soil group " + static_cast<char>('A' + g) + ") in file " +
-                     s_.LocalLandUseFile + " cannot be written in its 5 columns of the LOCAL LAND USE section." +
-                     " Nothing was saved.";
-        return false;
-      }
-      AddField(record, *fitted, CurveNumberCols(g).width(), true);
-    }
-    lines.push_back(std::move(record));
+    const std::optional<std::string> built = lineOf(i, refusal);
+    if (!built) return false;
+    lines.push_back(toWrite(i, *built));
   }
   ReplacingWriter out(s_.TempFile[kCurveNum]);
   if (!out.isOpen()) return false;

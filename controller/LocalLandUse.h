@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,7 +52,9 @@ bool WriteLocalLandUseFile(const std::string& path, const std::vector<LocalLandU
 
 // Gathers the local land uses that SUB-AREA "LAND AREA" lines name, then rewrites the LOCAL LAND
 // USE temporary file from them. Save feeds it the sub-area lines while it copies them, so the
-// sub-area section is read once.
+// sub-area section is read once. A line of the section as it stands whose text reaches outside
+// its fields (a comment after the curve numbers) is written again as it stands while the land use
+// it names is written with the same fields; leftOutQuestion names that text before it goes.
 class LocalLandUseSectionBuilder {
  public:
   explicit LocalLandUseSectionBuilder(const Session& s);
@@ -64,8 +67,19 @@ class LocalLandUseSectionBuilder {
   // number (FitNumberField): `refusal`, when given, then names the local land-use file, the
   // land use, its soil group and the value, and nothing is written.
   bool write(std::string* refusal = nullptr) const;
+  // The save's question before write leaves out the text outside the fields of lines of the
+  // section as it stands: "The text outside the fields of local land use Pasture X (checked)
+  // will not be written.\rSave without it?"; empty when it leaves out none.
+  std::string leftOutQuestion() const;
 
  private:
+  // The line of entry i as written from its fields; none when a curve number cannot be written
+  // as the same number (`refusal`, when given, then names it).
+  std::optional<std::string> lineOf(size_t i, std::string* refusal) const;
+  // The line to write for entry i built as `built`: the section's line as it stands when that
+  // names the land use and builds as `built`, else `built`.
+  const std::string& toWrite(size_t i, const std::string& built) const;
+
   // The first entry whose trimmed name is `name`; the number of entries when there is none.
   size_t find(std::string_view name) const;
   // Item k of an entry: 0 its name as the file holds it, 1-4 its curve numbers.
@@ -83,6 +97,15 @@ class LocalLandUseSectionBuilder {
   std::vector<std::uint64_t> slots_;
   std::vector<bool> marked_;
   bool any_ = false;
+  // The section's lines as they stand that hold text outside their fields: the trimmed name of
+  // its land use (empty for a line naming none), the line as it stands and as it builds.
+  struct KeptLine {
+    std::string name;
+    std::string read;
+    std::string built;
+    std::string outside;
+  };
+  std::vector<KeptLine> kept_;
 };
 
 // Rewrites the LOCAL LAND USE temporary file from the local land uses that the SUB-AREA

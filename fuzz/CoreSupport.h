@@ -135,6 +135,12 @@ void CheckStoreRoundTrip(std::string_view bytes, const std::string& name, Read r
       first, reads.second, [&](int k) { return kept(first, k); }, isRealField, closingZero));
 }
 
+// A record its writer writes by `written`, or as read: one that kept its lines (too short to
+// write, or holding text outside its fields) and is read and written unchanged.
+inline std::function<bool(const syl::RecordStore&, int)> WrittenOrKept(bool (*written)(const syl::RecordStore&, int)) {
+  return [written](const syl::RecordStore& s, int k) { return written(s, k) || s.Kept(k) != nullptr; };
+}
+
 // The same for a section of record lines with their rating lines: a record is kept when its
 // identifier is not blank; a field is a real number when the record line writes it so.
 template <class Read, class Write>

@@ -125,7 +125,7 @@ void ReadRecordLines::Replaced(size_t place, Columns keyword) {
 }
 
 std::shared_ptr<const KeptRecord> ReadRecordLines::Keep(RecordLines built) const {
-  if (outside_.empty() || built.empty()) return nullptr;
+  if (!HoldsOutside() || built.empty()) return nullptr;
   auto kept = std::make_shared<KeptRecord>();
   kept->read.assign(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(count_));
   kept->built = std::move(built);
@@ -146,10 +146,11 @@ void LeftOutText::add(std::string_view record, std::string_view text) {
   names_.add((record.empty() ? "(" : std::string(record) + " (") + std::string(text) + ")");
 }
 
-std::string LeftOutText::question(std::string_view one, std::string_view many) const {
+std::string LeftOutText::question(std::string_view one, std::string_view many, std::string_view lead,
+                                  std::string_view ending) const {
   if (names_.count() == 0) return {};
-  return "The text outside the fields of " + std::string(names_.count() > 1 ? many : one) + " " + names_.text() +
-         " will not be written.\rAccept without it?";
+  return std::string(lead) + " " + std::string(names_.count() > 1 ? many : one) + " " + names_.text() +
+         " will not be written.\r" + std::string(ending);
 }
 
 std::string OneRecordTextLeftOut(const KeptRecord* kept, const RecordLines& built, std::string_view record,
@@ -173,6 +174,11 @@ void KeptRecords::Keep(int k, std::shared_ptr<const KeptRecord> r) {
 const KeptRecord* KeptRecords::Find(int k) const {
   auto it = std::lower_bound(kept_.begin(), kept_.end(), k, [](const auto& e, int key) { return e.first < key; });
   return it != kept_.end() && it->first == k ? it->second.get() : nullptr;
+}
+
+void KeptRecords::Forget(int k) {
+  auto it = std::lower_bound(kept_.begin(), kept_.end(), k, [](const auto& e, int key) { return e.first < key; });
+  if (it != kept_.end() && it->first == k) kept_.erase(it);
 }
 
 void KeptRecords::Removed(int k) {

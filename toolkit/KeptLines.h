@@ -92,6 +92,7 @@ class ReadRecordLines {
     count_ = 0;
     outside_.clear();
     onceRead_.clear();
+    aside_ = false;
   }
   // A line of the record, of `kind` (null: a kind the section does not know, all of whose text
   // is outside the record's fields). A line of a kind held once that follows one of its kind
@@ -107,10 +108,14 @@ class ReadRecordLines {
   // The record's line at `place` (a keyword line) was replaced by a later one of its keyword:
   // the text it holds beside its keyword (in `keyword`) is outside the fields.
   void Replaced(size_t place, Columns keyword = kKeywordCols);
-  // Whether a line of the record holds text outside its fields.
-  bool HoldsOutside() const { return !outside_.empty(); }
+  // The record holds a value its writer sets aside (a value its rules leave out, or the record
+  // itself when too short to write): it is kept as read while unchanged like text outside its
+  // fields, and its codec names what it sets aside when it is changed.
+  void SetAside() { aside_ = true; }
+  // Whether a line of the record holds text outside its fields, or a value set aside.
+  bool HoldsOutside() const { return aside_ || !outside_.empty(); }
   // The record kept: its lines as read, the lines `built` from it, its outside text. Null when
-  // it holds none (nothing is kept) or its writer would not write it at all.
+  // it holds none and sets nothing aside (nothing is kept), or `built` is empty.
   std::shared_ptr<const KeptRecord> Keep(RecordLines built) const;
 
  private:
@@ -118,6 +123,7 @@ class ReadRecordLines {
   size_t count_ = 0;
   std::string outside_;
   std::vector<std::pair<const LineKind*, size_t>> onceRead_;  // the kinds held once read, and where
+  bool aside_ = false;
 };
 
 // Record k of a store (a RecordStore) keeps the lines `read` gathered for it when they hold text
@@ -143,8 +149,11 @@ class LeftOutText {
   void add(std::string_view record, std::string_view text);
   bool empty() const { return names_.count() == 0; }
   // "The text outside the fields of reach R1 (comment here) will not be written.\rAccept without
-  // it?"; empty when nothing was added.
-  std::string question(std::string_view one, std::string_view many) const;
+  // it?"; empty when nothing was added. Another `lead` names other things a write leaves out
+  // ("The values set aside in"), another `ending` asks another step ("Save without it?").
+  std::string question(std::string_view one, std::string_view many,
+                       std::string_view lead = "The text outside the fields of",
+                       std::string_view ending = "Accept without it?") const;
 
  private:
   CutNameList names_;
@@ -186,6 +195,8 @@ class KeptRecords {
   const KeptRecord* Find(int k) const;
   // Record k removed: its lines go, the records after it move down one place.
   void Removed(int k);
+  // Record k's lines go; it stays in its place.
+  void Forget(int k);
 
  private:
   std::vector<std::pair<int, std::shared_ptr<const KeptRecord>>> kept_;

@@ -76,6 +76,8 @@ class RecordStore final : public RecordTable {
   // The section's text no record owns (SectionLead.h), kept by its reader; Reset drops it.
   SectionLead& lead() { return lead_; }
   const SectionLead& lead() const { return lead_; }
+  // Record k's lines as read are forgotten: deleted by the user, it is never written as read.
+  void ForgetKept(int k) { kept_.Forget(k); }
 
   // Entry (column c, index i) of TableRows, 1-based; the store grows to reach it.
   std::string& Entry(int c, int i);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "toolkit/CutNameList.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
@@ -10,13 +11,36 @@
 
 namespace syl {
 
+namespace {
+
+// The lines of record k built from its fields whether or not it reaches the file: those a record
+// too short to write would have, so that a kept one is known unchanged by them.
+RecordLines HeldRecordLines(const SeriesLayout& layout, const RecordStore& s, int k) {
+  RecordLines lines{SeriesRecordLine(layout, s, k)};
+  const std::vector<std::string> values = SeriesValues(s, k);
+  WriteSeriesValueLines(values, [&](const std::string& l) { lines.push_back(l); },
+                        layout.closeWithZero && EndsAboveZero(values) ? "0." : "");
+  return lines;
+}
+
+// Whether record k is written as its kept lines were read: it kept them, and builds as it did.
+bool WrittenAsRead(const SeriesLayout& layout, const RecordStore& s, int k) {
+  const KeptRecord* kept = s.Kept(k);
+  return kept && kept->built == HeldRecordLines(layout, s, k);
+}
+
+}  // namespace
+
 void ReadSeriesSection(const std::string& path, const SeriesLayout& layout, RecordStore& store) {
   store.Reset(layout.fields(), 1);
   std::vector<std::string> fields(static_cast<size_t>(layout.fields()) + 1);
   const LineKind recordLine = LineKind::OfRows(layout.recordRows(), false, true);
   ReadRecordLines read;
   auto finish = [&] {
-    KeepReadLines(read, store, store.RecCount(), [&](int k) { return SeriesRecordLines(layout, store, k); });
+    const int k = store.RecCount();
+    // A record too short to write is kept as read while unchanged.
+    if (k > 0 && !SeriesRecordWritten(store, k)) read.SetAside();
+    KeepReadLines(read, store, k, [&](int r) { return HeldRecordLines(layout, store, r); });
   };
   std::string header;
   ForEachRecordLine(path, [&](const std::string& line) {
@@ -51,18 +75,27 @@ bool SeriesRecordWritten(const RecordStore& s, int k) {
 }
 
 RecordLines SeriesRecordLines(const SeriesLayout& layout, const RecordStore& s, int k) {
-  RecordLines lines;
-  if (!SeriesRecordWritten(s, k)) return lines;
-  lines.push_back(SeriesRecordLine(layout, s, k));
-  const std::vector<std::string> values = SeriesValues(s, k);
-  WriteSeriesValueLines(values, [&](const std::string& l) { lines.push_back(l); },
-                        layout.closeWithZero && EndsAboveZero(values) ? "0." : "");
-  return lines;
+  if (!SeriesRecordWritten(s, k)) return {};
+  return HeldRecordLines(layout, s, k);
 }
 
 std::string SeriesTextLeftOut(const SeriesLayout& layout, const RecordStore& s) {
-  return StoreTextLeftOut(s, 1, [&](int k) { return SeriesRecordLines(layout, s, k); }, layout.recordName,
-                          layout.recordsName);
+  const std::string outside = StoreTextLeftOut(
+      s, 1, [&](int k) { return SeriesRecordLines(layout, s, k); }, layout.recordName, layout.recordsName);
+  // The records the writer leaves out for their values, unless written as read: those holding
+  // values or lines as read (a deleted one holds neither).
+  CutNameList short_;
+  for (int k = 1; k <= s.RecCount(); ++k)
+    if (!IsBlankText(s.Field(1, k)) && (s.RecFirstRow(k) >= 1 || s.Kept(k)) && !SeriesRecordWritten(s, k) &&
+        !WrittenAsRead(layout, s, k))
+      short_.add(TrimmedView(s.Field(1, k)));
+  if (short_.count() == 0) return outside;
+  const bool many = short_.count() > 1;
+  const std::string tooShort = "The " + std::string(many ? layout.recordsName : layout.recordName) + " " +
+                               short_.text() + (many ? " have" : " has") +
+                               " fewer than two values and will not be written.\rAccept without " +
+                               (many ? "them?" : "it?");
+  return JoinAcceptQuestions(outside, tooShort);
 }
 
 bool WriteSeriesSection(const std::string& path, const SeriesLayout& layout, const RecordStore& s) {
@@ -70,13 +103,17 @@ bool WriteSeriesSection(const std::string& path, const SeriesLayout& layout, con
   if (!out.isOpen()) return false;
   bool any = false;
   for (int k = 1; k <= s.RecCount(); ++k) {
-    if (!SeriesRecordWritten(s, k)) continue;
+    const bool written = SeriesRecordWritten(s, k);
+    // A record too short to write reaches the file only as it was read, unchanged.
+    const KeptRecord* kept = s.Kept(k);
+    if (!written && !kept) continue;
+    const RecordLines built = HeldRecordLines(layout, s, k);
+    if (!written && kept->built != built) continue;
     if (!any) {
       s.lead().Write(out, layout.header, layout.headerWidth);
       any = true;
     }
-    const RecordLines built = SeriesRecordLines(layout, s, k);
-    for (const std::string& l : LinesToWrite(s.Kept(k), built)) out.line(l);
+    for (const std::string& l : LinesToWrite(kept, built)) out.line(l);
   }
   if (any) out.line("");
   return out.commit();

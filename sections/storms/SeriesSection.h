@@ -10,8 +10,9 @@
 //   value lines    the record's values, five a line (sections/storms/SeriesLines.h)
 //   empty line     after the last record
 //
-// Only records with an identifier and at least two values are written; a section with none is an
-// empty file, without its header.
+// Only records with an identifier and at least two values are written, and a record too short
+// read from the file as it was read while unchanged; a section with none is an empty file,
+// without its header.
 #pragma once
 #include <string>
 #include <string_view>
@@ -59,12 +60,14 @@ bool SeriesRecordWritten(const RecordStore& store, int k);
 RecordLines SeriesRecordLines(const SeriesLayout& layout, const RecordStore& store, int k);
 
 // Accept's question before a write that leaves out text outside the fields of records, naming
-// each record and its text; empty when none.
+// each record and its text, and records too short to write (a record read so and unchanged
+// excepted), naming each; empty when none.
 std::string SeriesTextLeftOut(const SeriesLayout& layout, const RecordStore& store);
 
 // Rewrites the section file: the header, every record that is written with its value lines (as
-// read while it still builds as it did), and one empty line; an empty file when none is written. False when the file could not be written
-// (it then keeps its content).
+// read while it still builds as it did, a record too short to write only so), and one empty line;
+// an empty file when none is written. False when the file could not be written (it then keeps
+// its content).
 bool WriteSeriesSection(const std::string& path, const SeriesLayout& layout, const RecordStore& store);
 
 }  // namespace syl

@@ -470,6 +470,7 @@ void RecordSeriesWindow::cmdDelCur_Click() {
         store_.DeleteRecordRange(k);
       else
         store_.RemoveRecordEntries(k);
+      store_.ForgetKept(k);
       for (const FieldSpec& f : entries_)
         if (f.field != kIdentifierField) store_.SetField(f.field, k, "");
     }

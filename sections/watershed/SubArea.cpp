@@ -189,6 +189,50 @@ bool HasSegments(const SubArea& a) {
   return false;
 }
 
+namespace {
+
+// The time of concentration the writer sets aside: one beside velocity-method segments (it is
+// theirs); empty when none.
+std::string_view TcSetAside(const SubArea& a) {
+  if (!FieldPresent(a, F::Tc) || !HasSegments(a)) return {};
+  return TrimmedView(a.field.View(F::Tc));
+}
+
+// Whether the writer sets a land-use row aside: it has no area above 0.
+bool RowSetAside(const LandUseRow& row) { return LeadingNumber(row.area) <= 0; }
+
+// Whether a record line read (`read`) holds the time of concentration `tc` set aside.
+bool ReadHoldsTc(const RecordLines& read, std::string_view tc) {
+  return !read.empty() && ColumnValueView(read[0], kTcColumns) == tc;
+}
+
+// What the lines of a sub-area held as read (`kept`) that the writer sets aside, when they are
+// not written as read but as `written`: a time beside segments the lines written do not hold, the
+// land-use lines without an area above 0 ("time of concentration 1.5, LAND AREA Woods B 0");
+// empty when nothing.
+std::string SetAsideText(const KeptRecord* kept, const RecordLines& written) {
+  if (!kept || kept->built == written) return {};
+  std::string text;
+  auto add = [&text](std::string_view what) {
+    if (!text.empty()) text += ", ";
+    text += what;
+  };
+  // A time read beside segments that the lines written do not hold.
+  const std::string_view tc = ColumnValueView(kept->read[0], kTcColumns);
+  if (!tc.empty() && ColumnValueView(kept->built[0], kTcColumns).empty() &&
+      ColumnValueView(written[0], kTcColumns).empty())
+    add("time of concentration " + std::string(tc));
+  for (size_t i = 1; i < kept->read.size(); ++i) {
+    const std::string& line = kept->read[i];
+    const std::string keyword = SubRecordKeyword(line);
+    if ((keyword == kLandAreaKeyword || keyword == kWeightCnKeyword) && RowSetAside(ReadLandAreaLine(line)))
+      add(TextOutside(line, {}));
+  }
+  return text;
+}
+
+}  // namespace
+
 int SubAreaTable::UnpackedCount() const {
   return static_cast<int>(std::count_if(areas_.begin(), areas_.end(), [](const SubArea& a) { return a.field.Unpacked(); }));
 }
@@ -215,10 +259,9 @@ void SubAreaTable::Read(const std::string& path) {
     if (areas_.empty()) return;
     SubArea& a = areas_.back();
     a.field.Assign(fields);
+    if (!TcSetAside(a).empty()) read.SetAside();
     if (!read.HoldsOutside()) return;
-    SubArea written = a;  // as the writer takes it
-    DropTcBesideSegments(written);
-    a.kept = read.Keep(LinesOf(written));
+    a.kept = read.Keep(WrittenLinesOf(a));
   };
   // The lines of the current sub-area read so far, by their place in kSubAreaLines, and the
   // place among its lines read of each.
@@ -256,6 +299,7 @@ void SubAreaTable::Read(const std::string& path) {
     if (into->rule == LineRule::LandUseRows) {
       read.Add(line, &LineKinds().landArea);
       AppendLandUseRow(Count(), ReadLandAreaLine(line));
+      if (RowSetAside(rows_.back())) read.SetAside();
       return;
     }
     if (lineRead[place]) read.Replaced(readAt[place]);
@@ -274,11 +318,11 @@ void SubAreaTable::Read(const std::string& path) {
   lead_.ReadHeader(header);
 }
 
-bool SubAreaTable::DropTcBesideSegments(SubArea& a) {
+RecordLines SubAreaTable::WrittenLinesOf(const SubArea& a) const {
+  RecordLines lines = LinesOf(a);
   // A time of concentration does not stand beside velocity-method segments.
-  if (a.field.View(F::Tc).empty() || !HasSegments(a)) return false;
-  a.field.Set(F::Tc, "");
-  return true;
+  if (!TcSetAside(a).empty()) lines[0] = BlankColumns(std::move(lines[0]), kTcColumns);
+  return lines;
 }
 
 template <typename Line>
@@ -314,14 +358,18 @@ RecordLines SubAreaTable::LinesOf(const SubArea& a) const {
 
 std::string SubAreaTable::TextLeftOutQuestion() const {
   LeftOutText left;
+  LeftOutText aside;
   for (const SubArea& a : areas_) {
     if (!a.kept) continue;
-    SubArea written = a;  // as the writer takes it
-    DropTcBesideSegments(written);
-    if (const std::string_view text = TextLeftOut(a.kept.get(), LinesOf(written)); !text.empty())
-      left.add(Trim(a.field.View(F::Identifier)), text);
+    const RecordLines written = WrittenLinesOf(a);
+    const std::string id = Trim(a.field.View(F::Identifier));
+    if (const std::string_view text = TextLeftOut(a.kept.get(), written); !text.empty()) left.add(id, text);
+    if (const std::string text = SetAsideText(a.kept.get(), written); !text.empty()) aside.add(id, text);
   }
-  return JoinAcceptQuestions(left.question("sub-area", "sub-areas"), lead_.LeftOutQuestion(!areas_.empty(), "sub-areas"));
+  return JoinAcceptQuestions(
+      JoinAcceptQuestions(left.question("sub-area", "sub-areas"),
+                          aside.question("sub-area", "sub-areas", "The values set aside in", "Accept without them?")),
+      lead_.LeftOutQuestion(!areas_.empty(), "sub-areas"));
 }
 
 bool SubAreaTable::Write(const std::string& path) {
@@ -330,21 +378,21 @@ bool SubAreaTable::Write(const std::string& path) {
   if (!out.isOpen()) return false;
   if (!areas_.empty()) lead_.Write(out, kSubAreaHeader, 40);
   for (SubArea& a : areas_) {
-    const bool tcDropped = DropTcBesideSegments(a);
-    if (!a.kept) {  // nothing kept: its lines go out as they are built
+    const std::string tc(TcSetAside(a));
+    if (!a.kept) {  // nothing kept: its lines go out as they are built, without a time beside segments
+      if (!tc.empty()) a.field.Set(F::Tc, "");
       ForEachLineOf(a, [&out](const std::string& l) { out.line(l); });
       continue;
     }
-    const RecordLines built = LinesOf(a);
+    const RecordLines built = WrittenLinesOf(a);
     const RecordLines& lines = LinesToWrite(a.kept.get(), built);
-    for (size_t i = 0; i < lines.size(); ++i) {
-      // A record line written as read loses the time of concentration the rule drops, and only it.
-      if (i == 0 && tcDropped && &lines != &built) {
-        out.line(BlankColumns(lines[0], kTcColumns));
-      } else {
-        out.line(lines[i]);
-      }
-    }
+    const bool asRead = &lines != &built;
+    // A time of concentration beside segments stays only in a record line written as it was read
+    // with it; otherwise it goes from the file and from the table.
+    const bool tcGoes = !tc.empty() && !(asRead && ReadHoldsTc(lines, tc));
+    for (size_t i = 0; i < lines.size(); ++i)
+      out.line(i == 0 && tcGoes && asRead ? BlankColumns(lines[0], kTcColumns) : lines[i]);
+    if (tcGoes) a.field.Set(F::Tc, "");
   }
   if (!areas_.empty()) out.line("");
   return out.commit();

@@ -327,8 +327,8 @@ struct SubArea {
 bool FieldPresent(const SubArea& a, int f);
 
 // Whether the sub-area has velocity-method segments: any field of a line the velocity-method
-// window owns holds more than blanks. Its time of concentration is then the segments': the
-// record line's is not written, and the sub-area window offers no box for it.
+// window owns holds more than blanks. Its time of concentration is then the segments': it is not
+// written (but in a sub-area written as read), and the sub-area window offers no box for it.
 bool HasSegments(const SubArea& a);
 
 // One land-use row: name, hydrologic soil group, area, all as text.
@@ -407,24 +407,28 @@ class SubAreaTable final : public RecordTable {
   void Read(const std::string& path);
   // Rewrites the section file whole from the table, through a new file renamed over the old
   // one: an empty file when there is no sub-area. Blanks field 6 of every sub-area that has
-  // segments (HasSegments). False when the file could not be written; the old one then
-  // stays as it was.
+  // segments (HasSegments) in the file and the table, but where its lines are written as read
+  // with it; leaves out land-use rows without an area above 0 but where written as read. False
+  // when the file could not be written; the old one then stays as it was.
   bool Write(const std::string& path);
   // Accept's question before a write that leaves out the text a sub-area's lines held outside
   // its fields as read (a sub-area changed since is written from its fields), naming each
-  // sub-area and its text; empty when none.
+  // sub-area and its text, and the values its lines held as read that the writer sets aside
+  // (a time of concentration beside segments, land-use lines without an area above 0: "The
+  // values set aside in sub-area SA1 (time of concentration 1.5, LAND AREA Woods B 0) will not
+  // be written."); empty when none.
   std::string TextLeftOutQuestion() const;
 
  private:
   // The lines the writer builds for sub-area a: its record line, its sub-record lines and its
-  // land-use rows; Write writes them, or a sub-area's lines as read while they still build as
-  // they did.
+  // land-use rows with an area above 0.
   RecordLines LinesOf(const SubArea& a) const;
   // The same lines, each in turn to `line`, none kept.
   template <typename Line>
   void ForEachLineOf(const SubArea& a, Line line) const;
-  // Blanks a time of concentration that stands beside velocity-method segments; whether it did.
-  static bool DropTcBesideSegments(SubArea& a);
+  // The same with the time of concentration blank beside velocity-method segments: Write writes
+  // them, or a sub-area's lines as read while they still build as they did.
+  RecordLines WrittenLinesOf(const SubArea& a) const;
 
   std::vector<SubArea> areas_;
   std::vector<LandUseRow> rows_;

@@ -397,6 +397,42 @@ TEST_F(FileCommands, SaveWritesALocalCurveNumberAsTheSameNumberOrNamesIt) {
   EXPECT_FALSE(session().DataChanged);
 }
 
+// The LOCAL LAND USE section is rebuilt at every save: a comment after a line's curve numbers
+// stays while the land use is written with the same numbers, and is named before it goes; No
+// saves nothing.
+TEST_F(FileCommands, SaveKeepsACommentAfterALocalCurveNumberOrNamesIt) {
+  start();
+  const std::string lawn = "          Lawn" + std::string(36, ' ') + "77.5 80.  85.  90.  ";
+  const std::string path = dir / "basin.inp";
+  WriteFileBytes(path, "Sylvanor: Version 3.30\r\n\r\nSUB-AREA:\r\n" + std::string(20, ' ') + "LAND AREA Lawn\r\n\r\n" +
+                           "LOCAL LAND USE:\r\n" + lawn + "  checked\r\n\r\n");
+  openFile(path);
+  session().DataChanged = true;
+  prompter->expect("Data Saved in file: " + path, MsgResult::OK, "Sylvanor System");
+  file(14);
+  prompter->verifyDone();
+  const std::string saved = ReadFileBytes(path);
+  EXPECT_NE(std::string::npos, saved.find("LOCAL LAND USE:\r\n" + lawn + "  checked\r\n")) << saved;
+
+  WriteFileBytes(session().LocalLandUseFile, "\"Lawn\",78,80,85,90\r\n");
+  session().DataChanged = true;
+  const std::string question =
+      "The text outside the fields of local land use Lawn (checked) will not be written.\rSave without it?";
+  prompter->expect(question, MsgResult::No, "Sylvanor System", MsgIcon::Question);
+  file(14);
+  prompter->verifyDone();
+  EXPECT_EQ(saved, ReadFileBytes(path));
+  EXPECT_TRUE(session().DataChanged);
+
+  prompter->expect(question, MsgResult::Yes, "Sylvanor System", MsgIcon::Question);
+  prompter->expect("Data Saved in file: " + path, MsgResult::OK, "Sylvanor System");
+  file(14);
+  prompter->verifyDone();
+  EXPECT_NE(std::string::npos,
+            ReadFileBytes(path).find("LOCAL LAND USE:\r\n          Lawn" + std::string(36, ' ') + "78.  80.  85.  90.  \r\n"));
+  EXPECT_FALSE(session().DataChanged);
+}
+
 TEST_F(FileCommands, Exit) {
   start();
   std::string old = inputFile("old.inp", "Old");

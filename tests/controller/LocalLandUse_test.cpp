@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/Session.h"
+#include "controller/InputFile.h"
 #include "controller/StandardLandUse.h"
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
@@ -171,6 +172,60 @@ TEST_F(LocalLandUseSection, BuildFindsEachOfManyLookAlikeNames) {
   WriteFileBytes(s.TempFile[kSubArea], subAreas);
   BuildLocalLandUseSection(s);
   EXPECT_EQ(expected + "\r\n", section());
+}
+
+// The save rebuilds the section from the sub-areas: a line whose text reaches past its curve
+// numbers is written as it stands while its land use is written with the same fields; else the
+// save names that text first, and No saves nothing.
+TEST_F(LocalLandUseSection, TextPastTheCurveNumbersIsKeptOrNamedBeforeTheSave) {
+  s.InputFileName = dir / "basin.inp";
+  WriteLocalLandUseFile(s.LocalLandUseFile, {{"Pasture X", {"61", "71", "80", "85"}}, {"Lawn", {"39", "61", "74", "80"}}});
+  const std::string subAreas =
+      Crlf({"SUB-AREA:", "          Area1     Outlet    Gage1     0.52", LandAreaLine("Pasture X"), LandAreaLine("Lawn")});
+  WriteFileBytes(s.TempFile[kSubArea], subAreas);
+  const std::string pasture = SectionLine("Pasture X", {"61.", "71.", "80.", "85."});
+  const std::string lawn = SectionLine("Lawn", {"39.", "61.", "74.", "80."});
+  const std::string kept = Crlf({"LOCAL LAND USE:", pasture + "  checked 2021", lawn, ""});
+  std::vector<std::string> asked;
+  auto save = [&](bool yes) {
+    return SaveInputFile(s, {}, [&](const std::string& q) {
+      asked.push_back(q);
+      return yes;
+    });
+  };
+
+  WriteFileBytes(s.TempFile[kCurveNum], kept);
+  for (int time = 1; time <= 2; ++time) {
+    ASSERT_TRUE(save(false));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(kept, section());
+    EXPECT_NE(std::string::npos, ReadFileBytes(s.InputFileName).find(pasture + "  checked 2021\r\n")) << time;
+  }
+
+  // Its curve number changed in the local file: the line is built anew, and the text goes.
+  WriteLocalLandUseFile(s.LocalLandUseFile, {{"Pasture X", {"62", "71", "80", "85"}}, {"Lawn", {"39", "61", "74", "80"}}});
+  const std::string old = ReadFileBytes(s.InputFileName);
+  s.DataChanged = true;
+  const std::string question =
+      "The text outside the fields of local land use Pasture X (checked 2021) will not be written.\rSave without it?";
+  EXPECT_FALSE(save(false));
+  EXPECT_EQ(std::vector<std::string>{question}, asked);
+  EXPECT_EQ(kept, section());
+  EXPECT_EQ(old, ReadFileBytes(s.InputFileName));
+  EXPECT_TRUE(s.DataChanged);
+  asked.clear();
+  ASSERT_TRUE(save(true));
+  EXPECT_EQ(std::vector<std::string>{question}, asked);
+  EXPECT_EQ(Crlf({"LOCAL LAND USE:", SectionLine("Pasture X", {"62.", "71.", "80.", "85."}), lawn, ""}), section());
+
+  // A land use no sub-area names any more goes with its text, and a line naming none with its own.
+  asked.clear();
+  WriteFileBytes(s.TempFile[kCurveNum], Crlf({"LOCAL LAND USE:", pasture, lawn + "   mown", std::string(72, ' ') + "see A", ""}));
+  WriteFileBytes(s.TempFile[kSubArea], Crlf({"SUB-AREA:", "          Area1     Outlet    Gage1     0.52", LandAreaLine("Pasture X")}));
+  ASSERT_TRUE(save(true));
+  EXPECT_EQ(std::vector<std::string>{"The text outside the fields of local land uses Lawn (mown), (see A) will not be "
+                                     "written.\rSave without it?"},
+            asked);
 }
 
 TEST_F(LocalLandUseSection, BuildWritesTheOneBlankFormWhenNoLocalLandUseIsNamed) {

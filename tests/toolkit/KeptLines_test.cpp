@@ -70,6 +70,24 @@ SectionCase StoreCase(const char* name, std::vector<std::string> lines, Read rea
           named};
 }
 
+// The sub-area section, its curve number changed.
+SectionCase SubAreaCase(const char* name, std::vector<std::string> lines, const char* named) {
+  return {name, std::move(lines),
+          [](const std::string& f, bool change) {
+            SubAreaTable t;
+            t.Read(f);
+            if (change) t.SetField(SubAreaField::CurveNumber, 1, "76.");
+            return t.Write(f);
+          },
+          [](const std::string& f) {
+            SubAreaTable t;
+            t.Read(f);
+            t.SetField(SubAreaField::CurveNumber, 1, "76.");
+            return t.TextLeftOutQuestion();
+          },
+          named};
+}
+
 std::vector<SectionCase> Cases() {
   const std::string record = Blanks(10);
   std::vector<SectionCase> cases;
@@ -105,23 +123,10 @@ std::vector<SectionCase> Cases() {
       ReadRainDistSection, WriteRainDistSection, RainTableTextLeftOut, RainField::TimeIncrement, ".2",
       "rain table Mine (own)"));
 
-  const std::vector<std::string> subArea{Header("SUB-AREA:"),
-                                         record + "SA1       R1        G1        1.5       75.",
-                                         Blanks(20) + "SHEET     .15       100.      .01" + Blanks(48) + "walked", ""};
-  cases.push_back({"sub-area", subArea,
-                   [](const std::string& f, bool change) {
-                     SubAreaTable t;
-                     t.Read(f);
-                     if (change) t.SetField(SubAreaField::CurveNumber, 1, "76.");
-                     return t.Write(f);
-                   },
-                   [](const std::string& f) {
-                     SubAreaTable t;
-                     t.Read(f);
-                     t.SetField(SubAreaField::CurveNumber, 1, "76.");
-                     return t.TextLeftOutQuestion();
-                   },
-                   "sub-area SA1 (walked)"});
+  cases.push_back(SubAreaCase("sub-area",
+                              {Header("SUB-AREA:"), record + "SA1       R1        G1        1.5       75.",
+                               Blanks(20) + "SHEET     .15       100.      .01" + Blanks(48) + "walked", ""},
+                              "sub-area SA1 (walked)"));
 
   // The storm window's rows are found by the lines they build, wherever the grid holds them.
   auto storms = [](const std::string& f, KeptByLines& kept, bool change) {
@@ -378,4 +383,114 @@ TEST(KeptLines, ALineTakesTheRowsOfItsKindInTheFieldTable) {
   read.Add(Blanks(20) + "BASE FLOW 6.", kinds.Of(baseFlow));
   ASSERT_TRUE(read.HoldsOutside());
   EXPECT_EQ("5.", read.Keep({"built"})->outside);
+namespace {
+
+// A record holding a value its writer sets aside (a series too short to write, a time of
+// concentration beside velocity-method segments, a land use of area 0): read and written
+// unchanged it keeps its lines byte for byte, with or without a comment beside; changed, the
+// question names what goes, and the write leaves it out.
+struct AsideCase {
+  SectionCase section;
+  std::string asked;
+  std::vector<std::string> changed;  // the file after a changed write; none: an empty file
+};
+
+std::vector<AsideCase> AsideCases() {
+  const std::string record = Blanks(10);
+  std::vector<AsideCase> cases;
+  for (const std::string note : {"", "  own"}) {
+    const bool with = !note.empty();
+    cases.push_back({StoreCase(with ? "rain table of one value, with a comment" : "rain table of one value",
+                               {Header("RAINFALL DISTRIBUTION:", kRainDistHeaderWidth),
+                                record + "Mine                .1" + (with ? Blanks(16) + note : ""), Blanks(20) + "0.", ""},
+                               ReadRainDistSection, WriteRainDistSection, RainTableTextLeftOut, RainField::TimeIncrement,
+                               ".2", ""),
+                     "The rain table Mine has fewer than two values and will not be written.\rAccept without it?",
+                     {}});
+    // H2 as its writer writes it.
+    const std::string h2 = record + "H2        R1        S1        0.        .5        1.        0." + Blanks(8);
+    const std::string flows = Blanks(20) + "0.        150.      0." + Blanks(8);
+    cases.push_back(
+        {StoreCase(with ? "input hydrograph of one value before one of two, with a comment"
+                        : "input hydrograph of one value before one of two",
+                   {Header("INPUT HYDROGRAPH:"),
+                    record + "H1        R1        S1        0.        .5        1.        0." + (with ? Blanks(8) + note : ""),
+                    Blanks(20) + "7.", h2, flows, ""},
+                   ReadInpHydSection, WriteInpHydSection, InputHydrographTextLeftOut, HydField::StartTime, "1.", ""),
+         "The input hydrograph H1 has fewer than two values and will not be written.\rAccept without it?",
+         {Header("INPUT HYDROGRAPH:"), h2, flows, ""}});
+  }
+  const std::string sa = record + "SA1       R1        G1        1.5       ";
+  const std::string sheet = Blanks(20) + "SHEET     .15       100.      .01";
+  const std::string changedRecord = sa + "76." + Blanks(22);
+  const std::string tc = "The values set aside in sub-area SA1 (time of concentration 2.) will not be written.\r";
+  cases.push_back({SubAreaCase("time of concentration beside a segment", {Header("SUB-AREA:"), sa + "75.       2.", sheet, ""}, ""),
+                   tc + "Accept without them?", {Header("SUB-AREA:"), changedRecord, sheet + Blanks(17), ""}});
+  cases.push_back({SubAreaCase("time of concentration beside a segment, with a comment",
+                               {Header("SUB-AREA:"), sa + "75.       2.", sheet + Blanks(48) + "walked", ""}, ""),
+                   "The text outside the fields of sub-area SA1 (walked) will not be written.\r" + tc + "Accept without them?",
+                   {Header("SUB-AREA:"), changedRecord, sheet + Blanks(17), ""}});
+  const std::string meadow = Blanks(20) + "LAND AREA Meadow" + Blanks(29) + "B    1.";
+  const std::string woods = Blanks(20) + "LAND AREA Woods" + Blanks(30) + "B    0.";
+  for (const std::string note : {"", "   old"}) {
+    const bool with = !note.empty();
+    cases.push_back({SubAreaCase(with ? "land use of area 0, with a comment" : "land use of area 0",
+                                 {Header("SUB-AREA:"), sa + "75.", meadow, woods + (with ? Blanks(8) + note : ""), ""}, ""),
+                     (with ? "The text outside the fields of sub-area SA1 (old) will not be written.\r" : "") +
+                         std::string("The values set aside in sub-area SA1 (LAND AREA Woods B 0.") + (with ? " old" : "") +
+                         ") will not be written.\rAccept without them?",
+                     {Header("SUB-AREA:"), changedRecord, meadow + Blanks(8), ""}});
+  }
+  return cases;
+}
+
+}  // namespace
+
+TEST(KeptLines, AValueSetAsideIsKeptWhileUnchangedAndNamedBeforeItGoes) {
+  syltest::TempFolder dir;
+  for (const AsideCase& c : AsideCases()) {
+    SCOPED_TRACE(c.section.name);
+    const std::string file = dir / "section.tmp";
+    const std::string bytes = CrLfBytes(c.section.lines);
+    WriteFileBytes(file, bytes);
+    ASSERT_TRUE(c.section.write(file, false));
+    EXPECT_EQ(bytes, ReadFileBytes(file)) << "written unchanged";
+    // Written as read, it stays so.
+    ASSERT_TRUE(c.section.write(file, false));
+    EXPECT_EQ(bytes, ReadFileBytes(file)) << "written unchanged twice";
+
+    EXPECT_EQ(c.asked, c.section.question(file));
+    ASSERT_TRUE(c.section.write(file, true));
+    EXPECT_EQ(CrLfBytes(c.changed), ReadFileBytes(file));
+  }
+}
+
+TEST(KeptLines, ARecordTooShortTypedIsNamedUnlessReadSoAndUnchanged) {
+  syltest::TempFolder dir;
+  const std::string file = dir / "rain.tmp";
+  WriteFileBytes(file, CrLfBytes({Header("RAINFALL DISTRIBUTION:", kRainDistHeaderWidth),
+                                  Blanks(10) + "Mine                .1", Blanks(20) + "0.", ""}));
+  RecordStore s;
+  ReadRainDistSection(file, s);
+  EXPECT_EQ("", RainTableTextLeftOut(s));
+  // A name, a time increment and the first 0, as the window starts a table.
+  const std::vector<std::string> typed{"", "Typed", ".5"}, other{"", "Other", ""}, gone{"", "Gone", ".5"};
+  s.AddRecord(typed);
+  s.AppendEntry(2, {"0."});
+  s.AddRecord(other);
+  s.AppendEntry(3, {"1."});
+  s.AddRecord(gone);  // no values at all, as a deleted table: not named
+  EXPECT_EQ("The rain tables Typed, Other have fewer than two values and will not be written.\rAccept without them?",
+            RainTableTextLeftOut(s));
+  // Its values deleted, the one read is not named either, nor written as read.
+  RecordStore deleted;
+  ReadRainDistSection(file, deleted);
+  deleted.DeleteRecordRange(1);
+  deleted.ForgetKept(1);
+  EXPECT_EQ("", RainTableTextLeftOut(deleted));
+  // The one read is written as read; the typed ones are left out.
+  ASSERT_TRUE(WriteRainDistSection(file, s));
+  EXPECT_EQ(CrLfBytes({Header("RAINFALL DISTRIBUTION:", kRainDistHeaderWidth), Blanks(10) + "Mine                .1",
+                       Blanks(20) + "0.", ""}),
+            ReadFileBytes(file));
 }

@@ -67,7 +67,8 @@ TEST(InpHydSection, ReadsEveryHydrographAndWritesThoseWithTwoFlows) {
   EXPECT_EQ(21, s.TableRowCount());
 
   // The closing zero in a partial last line and alone on a line; none after 0 or 0.0; the short
-  // record line written 80 columns wide; the hydrographs of one flow or none left out.
+  // record line written 80 columns wide; the hydrographs of one flow or none, read so and
+  // unchanged, written as read.
   TempFolder dir;
   ASSERT_TRUE(WriteInpHydSection(dir / "out.tmp", s));
   EXPECT_GOLDEN("hydro/edge.expected.tmp", ReadFileBytes(dir / "out.tmp"));

@@ -32,7 +32,8 @@ TEST(RainDistSection, ReadsEveryTableAndWritesThoseWithTwoValues) {
   }
   EXPECT_EQ(14, s.TableRowCount());
 
-  // Tables with fewer than two values are left out; both tables named "Mine" are written.
+  // Tables with fewer than two values, read so and unchanged, are written as read; both tables
+  // named "Mine" are written.
   TempFolder dir;
   ASSERT_TRUE(WriteRainDistSection(dir / "out.tmp", s));
   EXPECT_GOLDEN("raindist/edge.expected.tmp", ReadFileBytes(dir / "out.tmp"));
@@ -52,7 +53,7 @@ TEST(RainDistSection, NothingToWriteGivesAnEmptyFile) {
   const Case cases[] = {
       {"a bare header", "RAINFALL DISTRIBUTION:\r\n"},
       {"the padded header and a blank line", "RAINFALL DISTRIBUTION:" + std::string(28, ' ') + "\r\n\r\n"},
-      {"tables of one value, none and one written between blanks",
+      {"tables of one value, none and one written between blanks, each changed since read",
        "RAINFALL DISTRIBUTION:\r\n          A                   .1\r\n                    0.\r\n"
        "          B                   .1\r\n          C                   .1\r\n                    0.\r\n"},
   };
@@ -60,6 +61,7 @@ TEST(RainDistSection, NothingToWriteGivesAnEmptyFile) {
     WriteFileBytes(dir / "in.tmp", c.bytes);
     RecordStore s;
     ReadRainDistSection(dir / "in.tmp", s);
+    for (int k = 1; k <= s.RecCount(); ++k) s.SetField(RainField::TimeIncrement, k, ".2");
     WriteFileBytes(dir / "out.tmp", "old content\r\n");
     ASSERT_TRUE(WriteRainDistSection(dir / "out.tmp", s)) << c.what;
     EXPECT_EQ("", ReadFileBytes(dir / "out.tmp")) << c.what;

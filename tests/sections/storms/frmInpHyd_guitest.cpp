@@ -171,8 +171,10 @@ TEST_F(InpHydWindow, AHydrographCutDownToItsFirstFlowIsDropped) {
   EXPECT_EQ("0.", Cell(w, 0, 0));
   EXPECT_EQ(1, w->ValueCount);
   EXPECT_FALSE(w->CmdPlot->isVisible());
-  Accept(w);
-  ASSERT_TRUE(w.isNull());
+  // It is named before it goes.
+  ASSERT_TRUE(acceptAskedNoThenYes(
+      w, "The input hydrograph H1 has fewer than two values and will not be written.\rAccept without it?",
+      "Input Hydrograph", kInpHyd));
   EXPECT_GOLDEN("hydro/h2.expected.tmp", Written());
 }
 

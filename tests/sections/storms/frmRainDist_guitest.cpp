@@ -161,9 +161,33 @@ TEST_F(RainDistWindow, ATableCutDownToOneValueLeavesTheSection) {
   EXPECT_EQ(1, w->ValueCount);
   EXPECT_EQ("0.", Cell(w, 0, 0));
   EXPECT_FALSE(w->CmdPlot->isVisible());
+  EXPECT_TRUE(acceptAskedNoThenYes(
+      w, "The rain table Mine has fewer than two values and will not be written.\rAccept without it?",
+      "Rainfall Distribution", kRainDist));
+  EXPECT_EQ("", Written());
+}
+
+// A table of fewer than two values is never written from its fields: one read so is written as
+// read while untouched, one typed is named before it goes.
+TEST_F(RainDistWindow, ATableOfOneValueIsKeptWhileUntouchedAndOneTypedIsNamed) {
+  const std::string read = "RAINFALL DISTRIBUTION:" + std::string(28, ' ') + "\r\n          Mine                .1\r\n" +
+                           std::string(20, ' ') + "0.\r\n\r\n";
+  QPointer<frmRainDist> w = Open("", [&] { WriteFileBytes(temp(kRainDist), read); });
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("Mine", w->cmbInp[1]->text());
   Accept(w);
   EXPECT_TRUE(w.isNull());
-  EXPECT_EQ("", Written());
+  EXPECT_EQ(read, Written());
+
+  w = openSection<frmRainDist>(kRainDist);
+  ASSERT_NE(nullptr, w);
+  Name(w, "Typed");
+  Increment(w, ".5");
+  EXPECT_EQ("0", Cell(w, 0, 0));
+  EXPECT_TRUE(acceptAskedNoThenYes(
+      w, "The rain table Typed has fewer than two values and will not be written.\rAccept without it?",
+      "Rainfall Distribution", kRainDist));
+  EXPECT_EQ(read, Written());
 }
 
 TEST_F(RainDistWindow, DeleteDistributionAnsweredNoThenYes) {

@@ -70,10 +70,15 @@ TEST(SubAreaSection, WritesTheFixedLayoutAndReadsItBack) {
   TempFolder dir;
   SubAreaTable t;
   t.Read(Fixture("subarea/every_kind.tmp"));
+  // SA1 and SA2 hold a time of concentration beside segments: SA1 is written as read, with it;
+  // SA2 from its fields, as a sub-area changed since it was read.
+  ASSERT_NE(nullptr, t.At(2).kept);
+  t.At(2).kept = nullptr;
   ASSERT_TRUE(t.Write(dir / "~SubArea.tmp"));
   EXPECT_GOLDEN("subarea/written.expected.tmp", ReadFileBytes(dir / "~SubArea.tmp"));
-  // The time of concentration is blanked in the table too where segments exist.
-  EXPECT_EQ("", t.Field(F::Tc, 1));
+  // The time of concentration is blanked in the table too where segments exist, but in a
+  // sub-area written as read with it.
+  EXPECT_EQ("0.8", t.Field(F::Tc, 1));
   EXPECT_EQ("", t.Field(F::Tc, 2));
   EXPECT_EQ("2", t.Field(F::Tc, 3));
 

@@ -1,0 +1,134 @@
+// Values of a sub-area's lines in the file that the writer sets aside: a time of concentration
+// beside velocity-method lines (its box hidden), a land use of area 0. Accept with nothing
+// changed writes the section as read, with or without other text on the lines; a change names
+// them before they go, No writes nothing and keeps the window, Yes writes the sub-area without
+// them.
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "platform/Forms.h"
+#include "sections/watershed/SubArea.h"
+#include "sections/watershed/frmLandUse.h"
+#include "sections/watershed/frmSubArea.h"
+#include "support/HandInput.h"
+#include "support/SectionText.h"
+#include "support/WindowFixture.h"
+#include "toolkit/FileOps.h"
+#include "toolkit/Session.h"
+
+using namespace syl;
+using syltest::CrLfBytes;
+using syltest::ProcessEvents;
+
+namespace {
+
+std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+const std::string kHeader = "SUB-AREA:" + Blanks(31);
+const std::string kRecord = Blanks(10) + "SA1       R1        G1        1.5       75.";
+const std::string kSheet = Blanks(20) + "SHEET     .15       100.      .01";
+// A sub-area without area and curve number: the window offers its land uses.
+const std::string kBareRecord = Blanks(10) + "SA1       R1        G1";
+const std::string kMeadow = Blanks(20) + "LAND AREA Meadow" + Blanks(29) + "B    1.";
+const std::string kWoods = Blanks(20) + "LAND AREA Woods (Poor)" + Blanks(23) + "B    0.";
+
+class SetAside : public syltest::WindowFixture {
+ protected:
+  frmSubArea* OpenOn(const std::string& bytes) {
+    frmSubArea* s = openOnFixture<frmSubArea>(kSubArea, "", [this, bytes] {
+      WriteFileBytes(temp(kSubArea), bytes);
+      session().UnitLabels.AreaUnit = "sq mi";
+      session().InputFileName = "/data/basin.inp";
+    });
+    if (s) Choose(s->cmbInp[1], "SA1");
+    return s;
+  }
+  // The window opened again on the section as it stands.
+  frmSubArea* Reopen() {
+    frmSubArea* s = openSection<frmSubArea>(kSubArea);
+    if (s) Choose(s->cmbInp[1], "SA1");
+    return s;
+  }
+  frmLandUse* OpenLandUse(frmSubArea* s) {
+    syltest::ShowAndExpose(s);
+    EXPECT_TRUE(s->cmdSub[0]->isVisible());
+    syltest::HandClick(s->cmdSub[0]);
+    ProcessEvents();
+    return syltest::ShownWindow<frmLandUse>();
+  }
+  // The time's box is hidden beside the sheet-flow line (holding `note` after it): an untouched
+  // Accept keeps the time, a changed area names it.
+  void TimeBesideSegments(const std::string& note, const std::string& noteNamed) {
+    const std::string read = CrLfBytes({kHeader, kRecord + "       2.", kSheet + note, ""});
+    QPointer<frmSubArea> s = OpenOn(read);
+    ASSERT_NE(nullptr, s);
+    EXPECT_FALSE(s->txtInp[SubAreaField::Tc]->isVisible());
+    Accept(s);
+    EXPECT_TRUE(s.isNull() || !s->isVisible());
+    EXPECT_EQ(read, written(kSubArea));
+
+    s = Reopen();
+    ASSERT_NE(nullptr, s);
+    Enter(s->txtInp[SubAreaField::DrainageArea], "1.6");
+    EXPECT_TRUE(acceptAskedNoThenYes(
+        s, noteNamed + "The values set aside in sub-area SA1 (time of concentration 2.) will not be written.\rAccept without them?",
+        "Sub-Area", kSubArea));
+    EXPECT_EQ(CrLfBytes({kHeader, Blanks(10) + "SA1       R1        G1        1.6       75." + Blanks(22), kSheet + Blanks(17), ""}),
+              written(kSubArea));
+  }
+
+  // A land use of area 0 (its line holding `note` after it) goes through the sub-area window and
+  // the land-use window as read while they are untouched; another area typed in the land-use
+  // window names it before the sub-area is written without it.
+  void LandUseOfAreaZero(const std::string& note, const std::string& noteNamed, const std::string& noteAside) {
+    const std::string read = CrLfBytes({kHeader, kBareRecord, kMeadow, kWoods + note, ""});
+    QPointer<frmSubArea> s = OpenOn(read);
+    ASSERT_NE(nullptr, s);
+    Accept(s);
+    EXPECT_TRUE(s.isNull() || !s->isVisible());
+    EXPECT_EQ(read, written(kSubArea));
+
+    s = Reopen();
+    ASSERT_NE(nullptr, s);
+    QPointer<frmLandUse> w = OpenLandUse(s);
+    ASSERT_NE(nullptr, w);
+    EXPECT_EQ("0.", Cell(w, w->Grid().FindRow("Woods (Poor)") - 1, 3));
+    Accept(w);
+    EXPECT_TRUE(w.isNull() || !w->isVisible());
+    EXPECT_EQ(read, written(kSubArea));
+
+    w = OpenLandUse(s);
+    ASSERT_NE(nullptr, w);
+    const QModelIndex at = w->MSFlexGrid1->model()->index(w->Grid().FindRow("Meadow") - 1, 3);  // soil group B
+    w->MSFlexGrid1->scrollTo(at);
+    syltest::HandClick(w->MSFlexGrid1->viewport(), w->MSFlexGrid1->visualRect(at).center());
+    ProcessEvents();
+    QTest::keyClicks(w->MSFlexGrid1, "2");  // typed after the area shown, 1.
+    QTest::keyClick(w->MSFlexGrid1, Qt::Key_Tab);
+    ProcessEvents();
+    EXPECT_TRUE(acceptAskedNoThenYes(w,
+                                     noteNamed + "The values set aside in sub-area SA1 (LAND AREA Woods (Poor) B 0." +
+                                         noteAside + ") will not be written.\rAccept without them?",
+                                     "Sub-Area Land Use", kSubArea));
+    EXPECT_EQ(CrLfBytes({kHeader, kBareRecord + Blanks(43), kMeadow + "2" + Blanks(7), ""}), written(kSubArea));
+  }
+};
+
+}  // namespace
+
+TEST_F(SetAside, ATimeBesideSegmentsInTheFile) { TimeBesideSegments("", ""); }
+
+TEST_F(SetAside, ATimeBesideSegmentsWithOtherText) {
+  TimeBesideSegments(Blanks(48) + "walked", "The text outside the fields of sub-area SA1 (walked) will not be written.\r");
+}
+
+TEST_F(SetAside, ALandUseOfAreaZeroInTheFile) { LandUseOfAreaZero("", "", ""); }
+
+TEST_F(SetAside, ALandUseOfAreaZeroWithOtherText) {
+  LandUseOfAreaZero(Blanks(8) + "  old", "The text outside the fields of sub-area SA1 (old) will not be written.\r", " old");
+}
