@@ -383,6 +383,8 @@ TEST(KeptLines, ALineTakesTheRowsOfItsKindInTheFieldTable) {
   read.Add(Blanks(20) + "BASE FLOW 6.", kinds.Of(baseFlow));
   ASSERT_TRUE(read.HoldsOutside());
   EXPECT_EQ("5.", read.Keep({"built"})->outside);
+}
+
 namespace {
 
 // A record holding a value its writer sets aside (a series too short to write, a time of
