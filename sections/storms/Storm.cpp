@@ -116,21 +116,25 @@ std::vector<RecordLines> StormLines(const std::vector<StormRecord>& storms) {
 
 }  // namespace
 
-bool WriteStormSection(const std::string& path, const std::vector<StormRecord>& storms, const KeptByLines* kept,
-                       const SectionLead* lead) {
-  ReplacingWriter out(path);
-  if (!out.isOpen()) return false;
+RecordLines StormSectionLines(const std::vector<StormRecord>& storms, const KeptByLines* kept,
+                              const SectionLead* lead) {
   const std::vector<RecordLines> built = StormLines(storms);
   const std::vector<const KeptRecord*> asRead =
       kept ? kept->Match(built) : std::vector<const KeptRecord*>(built.size(), nullptr);
+  RecordLines lines;
   for (size_t i = 0; i < built.size(); ++i) {
     if (i == 0) {
-      out.line(LeadOrNone(lead).HeaderLine(StormHeaderLine()));
-      for (const std::string& line : LeadOrNone(lead).Before()) out.line(line);
+      lines.push_back(LeadOrNone(lead).HeaderLine(StormHeaderLine()));
+      for (const std::string& line : LeadOrNone(lead).Before()) lines.push_back(line);
     }
-    for (const std::string& line : LinesToWrite(asRead[i], built[i])) out.line(line);
+    for (const std::string& line : LinesToWrite(asRead[i], built[i])) lines.push_back(line);
   }
-  return out.commit();
+  return lines;
+}
+
+bool WriteStormSection(const std::string& path, const std::vector<StormRecord>& storms, const KeptByLines* kept,
+                       const SectionLead* lead) {
+  return WriteLines(path, StormSectionLines(storms, kept, lead));
 }
 
 std::string StormTextLeftOut(const std::vector<StormRecord>& storms, const KeptByLines& kept,

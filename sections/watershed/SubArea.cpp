@@ -356,6 +356,12 @@ RecordLines SubAreaTable::LinesOf(const SubArea& a) const {
   return lines;
 }
 
+std::string_view SubAreaTable::TextLeftOutOf(int i) const {
+  const SubArea& a = At(i);
+  if (!a.kept) return {};
+  return TextLeftOut(a.kept.get(), WrittenLinesOf(a));
+}
+
 std::string SubAreaTable::TextLeftOutQuestion() const {
   LeftOutText left;
   LeftOutText aside;
@@ -454,11 +460,21 @@ void MergeDetails(SubAreaTable& file, const std::string& path, const SubAreaTabl
 
 }  // namespace
 
-bool MergeSubAreaDetails(const std::string& path, const SubAreaTable& held, const std::vector<int>& subAreas,
+bool MergeSubAreaDetails(const std::string& path, SubAreaTable& held, const std::vector<int>& subAreas,
                          SubAreaDetail which) {
   SubAreaTable file;
   MergeDetails(file, path, held, subAreas, which);
-  return file.Write(path);
+  // The sub-areas whose text outside their fields the write leaves out, as the detail window's
+  // question named it: gone from the file, it is no longer theirs to keep or name.
+  std::vector<int> leftOut;
+  for (int i : subAreas) {
+    if (i < 1 || i > held.Count() || !held.At(i).kept) continue;
+    const int k = file.FindByIdentifier(held.At(i).field.View(F::Identifier));
+    if (k > 0 && !file.TextLeftOutOf(k).empty()) leftOut.push_back(i);
+  }
+  if (!file.Write(path)) return false;
+  for (int i : leftOut) held.At(i).kept.reset();
+  return true;
 }
 
 std::string MergedDetailsTextLeftOut(const std::string& path, const SubAreaTable& held,
