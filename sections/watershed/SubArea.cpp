@@ -356,10 +356,11 @@ RecordLines SubAreaTable::LinesOf(const SubArea& a) const {
   return lines;
 }
 
-std::string_view SubAreaTable::TextLeftOutOf(int i) const {
+bool SubAreaTable::LeavesOut(int i) const {
   const SubArea& a = At(i);
-  if (!a.kept) return {};
-  return TextLeftOut(a.kept.get(), WrittenLinesOf(a));
+  if (!a.kept) return false;
+  const RecordLines written = WrittenLinesOf(a);
+  return !TextLeftOut(a.kept.get(), written).empty() || !SetAsideText(a.kept.get(), written).empty();
 }
 
 std::string SubAreaTable::TextLeftOutQuestion() const {
@@ -464,13 +465,13 @@ bool MergeSubAreaDetails(const std::string& path, SubAreaTable& held, const std:
                          SubAreaDetail which) {
   SubAreaTable file;
   MergeDetails(file, path, held, subAreas, which);
-  // The sub-areas whose text outside their fields the write leaves out, as the detail window's
-  // question named it: gone from the file, it is no longer theirs to keep or name.
+  // The sub-areas whose text outside their fields (or values set aside) the write leaves out, as
+  // the detail window's question named it: gone from the file, it is no longer theirs to keep or name.
   std::vector<int> leftOut;
   for (int i : subAreas) {
     if (i < 1 || i > held.Count() || !held.At(i).kept) continue;
     const int k = file.FindByIdentifier(held.At(i).field.View(F::Identifier));
-    if (k > 0 && !file.TextLeftOutOf(k).empty()) leftOut.push_back(i);
+    if (k > 0 && file.LeavesOut(k)) leftOut.push_back(i);
   }
   if (!file.Write(path)) return false;
   for (int i : leftOut) held.At(i).kept.reset();

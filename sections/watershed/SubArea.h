@@ -418,8 +418,9 @@ class SubAreaTable final : public RecordTable {
   // values set aside in sub-area SA1 (time of concentration 1.5, LAND AREA Woods B 0) will not
   // be written."); empty when none.
   std::string TextLeftOutQuestion() const;
-  // The text outside its fields that a write leaves out of sub-area i; empty when none.
-  std::string_view TextLeftOutOf(int i) const;
+  // Whether a write leaves out text outside the fields of sub-area i, or a value it set aside,
+  // as TextLeftOutQuestion names them.
+  bool LeavesOut(int i) const;
 
  private:
   // The lines the writer builds for sub-area a: its record line, its sub-record lines and its
