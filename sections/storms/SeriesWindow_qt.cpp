@@ -165,7 +165,8 @@ void RecordSeriesWindow::addEntryRows(QGridLayout* fields) {
   for (const FieldSpec& f : entries_) {
     fields->addWidget(addInputLabel(f.box, CaptionOf(setup_.captions, f.field)), row, 0);
     if (f.kind == FieldKind::Code) {
-      fields->addWidget(MakeCodeFrame(this, f.box, Opt1, f.box), row, 1, Qt::AlignLeft);
+      // Over the box and unit columns, so that it does not widen the boxes' column.
+      fields->addWidget(MakeCodeFrame(this, f.box, Opt1, f.box), row, 1, 1, 2, Qt::AlignLeft);
     } else if (f.kind == FieldKind::Identifier) {
       auto* list = cmbInp.add(f.box, new IdentifierBox(this, QString("cmbInp_%1").arg(f.box), TypedLength(f)));
       list->setFixedWidth(DigitsWidth(list, 10) + 24);
