@@ -324,7 +324,6 @@ class RecordSeriesWindow : public SeriesWindow {
   const FieldSpec* entryField(int box) const { return FindBox(entries_, box); }
   QWidget* entry(int box) const { return boxes_.widget(box); }
   std::string entryText(int box) const { return boxes_.text(box); }
-  void setEntryText(int box, std::string_view text) { boxes_.setText(box, text); }
   void paintEntry(int box, int colour) { boxes_.paint(box, colour); }
   // The label beside the values' caption.
   QLabel* valuesNote() const { return valuesNote_; }
