@@ -2,8 +2,9 @@
 // and read again holds the hydrographs its writer keeps (named, at least two flows) with the
 // same fields and flows (whole numbers with the added point), a flow "0." closing a
 // hydrograph whose last flow is above 0 (but in one written as read, its lines holding text
-// outside its fields).
+// outside its fields); the window's Accept keeps or names the text no field takes (KeptText.h).
 #include "CoreSupport.h"
+#include "KeptText.h"
 #include "sections/storms/InpHyd.h"
 
 using namespace sylfuzz;
@@ -12,5 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckStoreRoundTrip(
       Bytes(data, size), "~InpHyd.tmp", syl::ReadInpHydSection, syl::WriteInpHydSection,
       syl::InputHydrographWritten, RecordLineReal(syl::kInpHydRecordFields), true);
+  static const KeptSection<syl::RecordStore> section =
+      SeriesKeptSection("~InpHyd.tmp", syl::SectionHeader(syl::kInpHyd), syl::kInpHydLayout);
+  CheckKeptText(Bytes(data, size), section);
   return 0;
 }
