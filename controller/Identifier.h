@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "toolkit/FieldCheck.h"
 #include "toolkit/Session.h"
@@ -28,6 +29,9 @@ struct IdentifierSection {
   StateCounty place;
   std::array<std::string, 2> descriptions;      // trimmed, "" when absent: what the boxes show
   std::array<std::string, 2> descriptionLines;  // the same lines as read, whatever their length
+  // The lines after the second description, as read (trailing blank lines left out): no box
+  // shows them, and Accept writes them back whatever else it writes.
+  std::vector<std::string> laterLines;
 };
 
 // A description box holds 80 characters as typed. A longer line read from the file is shown whole
@@ -55,9 +59,9 @@ std::string BuildIdentifierRecord(bool inputMetric, bool outputMetric, const std
 std::string DescriptionToWrite(const IdentifierSection& loaded, size_t i, const std::string& shown);
 
 // Rewrites the section: the record, then each description whose trimmed text is not empty,
-// unchanged. False when the file could not be written.
+// unchanged, then the `later` lines as they stand. False when the file could not be written.
 bool WriteIdentifierSection(const std::string& path, const std::string& record, const std::string& description1,
-                            const std::string& description2);
+                            const std::string& description2, const std::vector<std::string>& later = {});
 
 // The unit labels of the input and output unit systems.
 UnitLabelSet UnitLabelsFor(bool inputEnglish, bool outputEnglish);

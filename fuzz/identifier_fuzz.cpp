@@ -41,7 +41,7 @@ const KeptSection<syl::IdentifierSection>& Section() {
     section.read = syl::ReadIdentifierSection;
     section.write = [](const std::string& path, const syl::IdentifierSection& s) {
       const syl::RecordLines lines = AcceptLines(s);
-      return syl::WriteIdentifierSection(path, lines[0], lines[1], lines[2]);
+      return syl::WriteIdentifierSection(path, lines[0], lines[1], lines[2], s.laterLines);
     };
     section.question = [](const syl::IdentifierSection&) { return std::string(); };
     section.built = [](const syl::IdentifierSection& s) {
