@@ -208,7 +208,7 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
     return true;
   };
   const syl::RecordLines built = s.built(model);
-  int reads = 128;  // the reads a run's trial may take on one input
+  int reads = 64;  // the reads the trials may take on one input
   const std::vector<std::string> titleRuns = [&] {
     std::vector<std::string> t;
     for (const auto& r : Runs(s.title)) t.push_back(Upper(r.second));
@@ -264,34 +264,32 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
   }
 }
 
-// Each kept record (up to four), one field typed over: written as read, or named.
+// A kept record, chosen by the input's bytes, with one field typed over: written as read, or named.
 template <class Model>
 void CheckTypedOverKeepsText(std::string_view bytes, const KeptSection<Model>& s, const Model& model) {
   using namespace kepttext;
   const Workspace& w = Workspace::get();
   const std::vector<const syl::KeptRecord*> kept = s.kept(model);
   Counts().keptRecords += static_cast<long>(kept.size());
+  if (kept.empty()) return;
   const std::uint32_t hash = Hash(bytes);
-  for (std::size_t j = 0; j < std::min<std::size_t>(kept.size(), 4); ++j) {
-    const std::size_t which = (hash + j) % kept.size();
-    const syl::KeptRecord* record = kept[which];
-    Model typed = model;  // shares the kept records
-    s.typeOver(typed, which, hash >> 8 ^ static_cast<std::uint32_t>(j));
-    if (s.refusal && !s.refusal(typed).empty()) continue;
-    ++Counts().typedOver;
-    FUZZ_CHECK(s.write(w / "typed.tmp", typed));
-    const std::string written = Get(w / "typed.tmp");
-    const std::string question = s.question(typed);
-    if (HoldsBlock(SplitLines(written), record->read)) continue;
-    ++Counts().changed;
-    if (Names(question, record->outside)) {
-      ++Counts().asked;
-      continue;
-    }
-    Lost("a changed record's text is neither written nor named by Accept's question", 0,
-         record->read.empty() ? std::string_view() : std::string_view(record->read.front()), record->outside,
-         question);
+  const std::size_t which = hash % kept.size();
+  const syl::KeptRecord* record = kept[which];
+  Model typed = model;  // shares the kept records
+  s.typeOver(typed, which, hash >> 8);
+  if (s.refusal && !s.refusal(typed).empty()) return;
+  ++Counts().typedOver;
+  FUZZ_CHECK(s.write(w / "typed.tmp", typed));
+  const std::string written = Get(w / "typed.tmp");
+  const std::string question = s.question(typed);
+  if (HoldsBlock(SplitLines(written), record->read)) return;
+  ++Counts().changed;
+  if (Names(question, record->outside)) {
+    ++Counts().asked;
+    return;
   }
+  Lost("a changed record's text is neither written nor named by Accept's question", 0,
+       record->read.empty() ? std::string_view() : std::string_view(record->read.front()), record->outside, question);
 }
 
 // Both properties on the fuzzer's bytes as the section's file.

@@ -40,6 +40,8 @@ declare -A seeds=(
   [network_fuzz]="$fixtures/schematic/dozen.inp $fixtures/schematic/splitflows.inp $fixtures/schematic/repeated_sections.inp $fixtures/schematic/tree_reaches_first.inp $fixtures/schematic/unplaced.inp $fixtures/inputfile/mixed.inp"
 )
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# The targets' workspaces (every file they write and read) in memory where the machine has it.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$build/findings"
 status=0
