@@ -75,6 +75,9 @@ struct KeptSection {
   std::string_view title;    // the header's title
   syl::Columns keywordCols{0, 0};
   std::vector<std::string_view> keywords;  // the keywords of the lines the section knows
+  // Whether a line after the header never holds text in columns 1-10: the open of the input file
+  // takes such a line for the next section's header (every section but the identifier's).
+  bool indented = true;
   std::function<Model(const std::string& path)> read;
   // Accept's write, the kept records written as read while they build as they did.
   std::function<bool(const std::string& path, const Model&)> write;
@@ -218,7 +221,7 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
   for (std::size_t n = 0; n < in.size() && reads > 0; ++n) {
     const Line& line = in[n];
     auto runs = Runs(line.text);
-    if (runs.empty() || asRead[n]) continue;
+    if (runs.empty() || asRead[n] || (n > 0 && s.indented && runs.front().first < 10)) continue;
     std::size_t from = 0;
     if (n == 0) {
       // The header: its title is the section's; a first line that is not the header is never

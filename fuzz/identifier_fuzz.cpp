@@ -38,6 +38,7 @@ const KeptSection<syl::IdentifierSection>& Section() {
     KeptSection<syl::IdentifierSection> section;
     section.file = "~Sylvanorid.tmp";
     section.title = syl::kVersionText;
+    section.indented = false;
     section.read = syl::ReadIdentifierSection;
     section.write = [](const std::string& path, const syl::IdentifierSection& s) {
       const syl::RecordLines lines = AcceptLines(s);
