@@ -77,12 +77,16 @@ RecordLines GlobalOutputLines(const GlobalOutput& g) {
   return {GlobalOutputRecord(g)};
 }
 
-// The columns of the record's fields: the three values and each code.
-std::vector<Columns> GlobalOutputColumns() {
-  std::vector<Columns> taken{kPrecisionCols, kMinimumFlowCols, kTimeIncrementCols};
-  for (int c = 0; c < kGlobalCodes; ++c)
-    for (int column : {kSubAreaColumn + kCodeOffset[c], kReachColumn + kCodeOffset[c]}) taken.push_back({column, column});
-  return taken;
+// The kind of the record line (KeptLines.h): its fields take the three values' columns and each
+// code's.
+const LineKind& GlobalOutputLine() {
+  static const LineKind kind = [] {
+    std::vector<Columns> taken{kPrecisionCols, kMinimumFlowCols, kTimeIncrementCols};
+    for (int c = 0; c < kGlobalCodes; ++c)
+      for (int column : {kSubAreaColumn + kCodeOffset[c], kReachColumn + kCodeOffset[c]}) taken.push_back({column, column});
+    return LineKind(std::move(taken), true);
+  }();
+  return kind;
 }
 
 }  // namespace
@@ -95,7 +99,7 @@ GlobalOutput ReadGlobalOutput(const std::string& path, std::shared_ptr<const Kep
   ReadRecordLines read;
   read.Start();
   ForEachRecordLine(path, [&](const std::string& line) {
-    if (kept) read.Add(line, seen ? TextOutside(line, {}) : TextOutside(line, GlobalOutputColumns()));
+    if (kept) read.Add(line, seen ? nullptr : &GlobalOutputLine());
     if (!seen) g = ParseGlobalOutputRecord(line);
     seen = true;
   });

@@ -1,5 +1,9 @@
 #include "controller/Identifier.h"
 
+#include <iterator>
+#include <limits>
+#include <string>
+
 #include "controller/RainfallData.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -12,11 +16,23 @@ namespace syl {
 
 namespace {
 
-// The unit codes, minimum value and screen code of the identifier record.
+// The identifier record's fields in their columns: the version text, the unit codes, the
+// minimum value and the screen code; the state and county follow column 80, as long as they are.
+constexpr Columns kVersionCols{1, static_cast<int>(std::char_traits<char>::length(kVersionText))};
 constexpr Columns kInputUnitCols{41, 50};
 constexpr Columns kOutputUnitCols{51, 60};
 constexpr Columns kMinimumValueCols{61, 70};
 constexpr Columns kScreenCodeCols{71, 80};
+constexpr Columns kPlaceCols{81, std::numeric_limits<int>::max()};
+constexpr Columns kIdentifierRecordCols[] = {kVersionCols,      kInputUnitCols,  kOutputUnitCols,
+                                             kMinimumValueCols, kScreenCodeCols, kPlaceCols};
+
+// The kind of the record line (KeptLines.h).
+const LineKind& IdentifierRecordLine() {
+  static const LineKind kind(std::vector<Columns>(std::begin(kIdentifierRecordCols), std::end(kIdentifierRecordCols)),
+                             true);
+  return kind;
+}
 
 }  // namespace
 
@@ -54,6 +70,7 @@ IdentifierSection ReadIdentifierSection(const std::string& path) {
   sec.minimumValue = ColumnValue(record, kMinimumValueCols);
   sec.noScreenOutput = ColumnValue(record, kScreenCodeCols) == "1";
   sec.place = ParseStateCounty(record);
+  sec.record = record;
   for (size_t i = 0; i < sec.descriptions.size(); ++i) {
     if (!in.next(sec.descriptionLines[i])) return sec;
     sec.descriptions[i] = Trim(sec.descriptionLines[i]);
@@ -62,6 +79,23 @@ IdentifierSection ReadIdentifierSection(const std::string& path) {
   while (in.next(line)) sec.laterLines.push_back(line);
   while (!sec.laterLines.empty() && IsBlankLine(sec.laterLines.back())) sec.laterLines.pop_back();
   return sec;
+}
+
+std::shared_ptr<const KeptRecord> KeepIdentifierRecord(const IdentifierSection& loaded,
+                                                       const std::function<std::string()>& built) {
+  ReadRecordLines read;
+  read.Start();
+  read.Add(loaded.record, &IdentifierRecordLine());
+  if (!read.HoldsOutside()) return nullptr;
+  return read.Keep({built()});
+}
+
+std::string IdentifierRecordToWrite(const KeptRecord* kept, const std::string& built) {
+  return LinesToWrite(kept, {built}).front();
+}
+
+std::string IdentifierTextLeftOut(const KeptRecord* kept, const std::string& built) {
+  return OneRecordTextLeftOut(kept, {built}, "", "the identifier record");
 }
 
 std::string DescriptionToWrite(const IdentifierSection& loaded, size_t i, const std::string& shown) {
@@ -75,11 +109,11 @@ bool IsConvertedPrecipitation(const std::string& description1) {
 std::string BuildIdentifierRecord(bool inputMetric, bool outputMetric, const std::string& minimumValue,
                                   bool noScreenOutput, const std::string& state, const std::string& county) {
   std::string line;
-  AddField(line, kVersionText, 40, false);
-  AddField(line, inputMetric ? "1" : "0", 10, false);
-  AddField(line, outputMetric ? "1" : "0", 10, false);
-  AddField(line, minimumValue, 10, true);
-  AddField(line, noScreenOutput ? "1" : "0", 10, false);
+  AddField(line, kVersionText, kInputUnitCols.first - 1, false);
+  AddField(line, inputMetric ? "1" : "0", kInputUnitCols.width(), false);
+  AddField(line, outputMetric ? "1" : "0", kOutputUnitCols.width(), false);
+  AddField(line, minimumValue, kMinimumValueCols.width(), true);
+  AddField(line, noScreenOutput ? "1" : "0", kScreenCodeCols.width(), false);
   line += state + "," + county;
   return line;
 }

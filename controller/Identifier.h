@@ -3,10 +3,13 @@
 // lines; the unit labels the identifier window sets for the rest of the editor.
 #pragma once
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "toolkit/FieldCheck.h"
+#include "toolkit/KeptLines.h"
 #include "toolkit/Session.h"
 
 namespace syl {
@@ -29,6 +32,7 @@ struct IdentifierSection {
   StateCounty place;
   std::array<std::string, 2> descriptions;      // trimmed, "" when absent: what the boxes show
   std::array<std::string, 2> descriptionLines;  // the same lines as read, whatever their length
+  std::string record;                           // the record as read
   // The lines after the second description, as read (trailing blank lines left out): no box
   // shows them, and Accept writes them back whatever else it writes.
   std::vector<std::string> laterLines;
@@ -52,6 +56,18 @@ bool IsConvertedPrecipitation(const std::string& description1);
 // the minimum value as a real-number field, the screen code, then state "," county.
 std::string BuildIdentifierRecord(bool inputMetric, bool outputMetric, const std::string& minimumValue,
                                   bool noScreenOutput, const std::string& state, const std::string& county);
+
+// The record `loaded` kept as read (KeptLines.h) when it holds text outside its fields (columns
+// 23-40, between the version text and the unit codes), with the record `built` gives as the
+// window builds it once loaded (called only then); else null.
+std::shared_ptr<const KeptRecord> KeepIdentifierRecord(const IdentifierSection& loaded,
+                                                       const std::function<std::string()>& built);
+// The record Accept writes when the window builds `built`: the record as read while `kept` and it
+// still builds it, else `built`.
+std::string IdentifierRecordToWrite(const KeptRecord* kept, const std::string& built);
+// Accept's question before a write of `built` that leaves out the text `kept` held outside the
+// record's fields; empty when none.
+std::string IdentifierTextLeftOut(const KeptRecord* kept, const std::string& built);
 
 // The line Accept writes for description box i (0 or 1) when it shows `shown`: the line as read
 // while the box still shows what the load put there, so that a line the user did not touch comes

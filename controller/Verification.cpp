@@ -12,25 +12,46 @@ namespace syl {
 namespace {
 
 constexpr int kFlagColumn = 21;  // the first flag's field; each flag is 2 columns wide
+constexpr int kFlagWidth = 2;
 constexpr Columns kKindCols{11, 20};
 
-std::string FlagLine(const VerificationFlags& v, const char* keyword, int first, int last, bool& anySet) {
+// The section's two lines: the kind in columns 11-20, then its flags from column 21.
+struct FlagLineLayout {
+  const char* kind;  // as written, padded to its columns
+  int first, last;   // its flags
+  constexpr Columns flagCols() const {
+    return {kFlagColumn, kFlagColumn + kFlagWidth * (last - first + 1) - 1};
+  }
+};
+constexpr FlagLineLayout kFlagLines[] = {
+    {"DATA PREP ", 1, kDataPrepFlags},
+    {"PROCESSING", kDataPrepFlags + 1, kVerificationFlagCount},
+};
+
+std::string FlagLine(const VerificationFlags& v, const FlagLineLayout& l, bool& anySet) {
   std::string line;
-  AddField(line, "", 10, false);
-  AddField(line, keyword, 10, false);
+  AddField(line, "", kKindCols.first - 1, false);
+  AddField(line, l.kind, kKindCols.width(), false);
   anySet = false;
-  for (int i = first; i <= last; ++i) {
-    AddField(line, v.flag[i] ? "Y" : "", 2, false);
+  for (int i = l.first; i <= l.last; ++i) {
+    AddField(line, v.flag[i] ? "Y" : "", kFlagWidth, false);
     anySet = anySet || v.flag[i];
   }
   return line;
 }
 
-void ReadFlags(std::string_view line, VerificationFlags& v, int first, int last) {
-  for (int i = first; i <= last; ++i) {
-    int column = kFlagColumn + 2 * (i - first);
-    v.flag[i] = ToUpper(ColumnValue(line, Columns{column, column + 1})) == "Y";
+void ReadFlags(std::string_view line, VerificationFlags& v, const FlagLineLayout& l) {
+  for (int i = l.first; i <= l.last; ++i) {
+    int column = kFlagColumn + kFlagWidth * (i - l.first);
+    v.flag[i] = ToUpper(ColumnValue(line, Columns{column, column + kFlagWidth - 1})) == "Y";
   }
+}
+
+// The layout of a line of the kind `kind` (trimmed, in capitals), null for another kind.
+const FlagLineLayout* FlagLineOf(std::string_view kind) {
+  for (const FlagLineLayout& l : kFlagLines)
+    if (Trim(l.kind) == kind) return &l;
+  return nullptr;
 }
 
 }  // namespace
@@ -47,11 +68,11 @@ std::vector<std::string> VerificationLines(const VerificationFlags& v) {
   std::string header;
   AddField(header, kVerificationHeader, 40, false);
   lines.push_back(header);
-  bool set = false;
-  std::string dataPrep = FlagLine(v, "DATA PREP ", 1, kDataPrepFlags, set);
-  if (set) lines.push_back(dataPrep);
-  std::string processing = FlagLine(v, "PROCESSING", kDataPrepFlags + 1, kVerificationFlagCount, set);
-  if (set) lines.push_back(processing);
+  for (const FlagLineLayout& l : kFlagLines) {
+    bool set = false;
+    std::string line = FlagLine(v, l, set);
+    if (set) lines.push_back(std::move(line));
+  }
   lines.emplace_back();
   return lines;
 }
@@ -65,8 +86,15 @@ RecordLines FlagLines(const VerificationFlags& v) {
   return {lines.begin() + 1, lines.end() - 1};
 }
 
-// The columns of a line's kind and of its `count` flags.
-std::vector<Columns> FlagColumns(int count) { return {kKindCols, {kFlagColumn, kFlagColumn + 2 * count - 1}}; }
+// The kind of each flag line (KeptLines.h): a record holds one of each, a later one replacing it.
+const std::vector<LineKind>& FlagLineKinds() {
+  static const std::vector<LineKind> kinds = [] {
+    std::vector<LineKind> k;
+    for (const FlagLineLayout& l : kFlagLines) k.emplace_back(std::vector<Columns>{l.flagCols()}, true, kKindCols);
+    return k;
+  }();
+  return kinds;
+}
 
 }  // namespace
 
@@ -75,16 +103,9 @@ VerificationFlags ReadVerification(const std::string& path, std::shared_ptr<cons
   ReadRecordLines read;
   read.Start();
   ForEachRecordLine(path, [&](const std::string& line) {
-    std::string kind = ToUpper(ColumnValue(line, kKindCols));
-    if (kind == "DATA PREP") {
-      ReadFlags(line, v, 1, kDataPrepFlags);
-      read.Add(line, TextOutside(line, FlagColumns(kDataPrepFlags)));
-    } else if (kind == "PROCESSING") {
-      ReadFlags(line, v, kDataPrepFlags + 1, kVerificationFlagCount);
-      read.Add(line, TextOutside(line, FlagColumns(kVerificationFlagCount - kDataPrepFlags)));
-    } else {
-      read.Add(line, TextOutside(line, {}));
-    }
+    const FlagLineLayout* layout = FlagLineOf(ToUpper(ColumnValue(line, kKindCols)));
+    if (layout) ReadFlags(line, v, *layout);
+    read.Add(line, layout ? &FlagLineKinds()[static_cast<size_t>(layout - kFlagLines)] : nullptr);
   });
   if (kept) *kept = read.Keep(FlagLines(v));
   return v;

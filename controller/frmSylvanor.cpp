@@ -209,6 +209,7 @@ void frmSylvanor::Form_Load() {
                      static_cast<QWidget*>(lblInput[5]), static_cast<QWidget*>(County)})
     w->setVisible(showPlace);
 
+  kept_ = KeepIdentifierRecord(sec, [this] { return builtRecord(); });
   SetUnitLabels();
   txtInp[3]->setFocus();
 }
@@ -357,13 +358,18 @@ std::string frmSylvanor::acceptRefusal() {
   return CountyStormsRefusal(rainfallTable(), stateIndex_, countyIndex_);
 }
 
+std::string frmSylvanor::builtRecord() {
+  return BuildIdentifierRecord(opt1[1]->isChecked(), opt2[1]->isChecked(), FromQ(txtInp[3]->text()),
+                               opt4[1]->isChecked(), FromQ(State->currentText()), FromQ(County->currentText()));
+}
+
+std::string frmSylvanor::acceptQuestion() { return IdentifierTextLeftOut(kept_.get(), builtRecord()); }
+
 bool frmSylvanor::writeSection(const std::string& file) {
   Session& s = session();
   // The record is built before any file is touched: a value too wide for its field stops the
   // write with every file as it was.
-  const std::string record =
-      BuildIdentifierRecord(opt1[1]->isChecked(), opt2[1]->isChecked(), FromQ(txtInp[3]->text()),
-                            opt4[1]->isChecked(), FromQ(State->currentText()), FromQ(County->currentText()));
+  const std::string record = IdentifierRecordToWrite(kept_.get(), builtRecord());
   if (stateIndex_ >= 0 && countyIndex_ >= 0) {
     WriteCountyStorms(rainfallTable(), stateIndex_, countyIndex_);
     DeleteFile(s.TempFile[kPSH]);

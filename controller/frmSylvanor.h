@@ -51,8 +51,12 @@ class frmSylvanor : public EntryWindow {
   // A county chosen whose depths cannot be written as the same numbers: the message naming
   // the depth; Accept then writes nothing.
   std::string acceptRefusal() override;
+  // The text the record held outside its fields, which a changed record loses.
+  std::string acceptQuestion() override;
 
  private:
+  // The record as the window's boxes build it.
+  std::string builtRecord();
   void buildControls();
   void stateTextChanged();
   void countyTextChanged();
@@ -72,6 +76,7 @@ class frmSylvanor : public EntryWindow {
   int loadedState_ = -1;    // the positions loading found and selected
   int loadedCounty_ = -1;
   IdentifierSection loaded_;  // the section as the load read it
+  std::shared_ptr<const KeptRecord> kept_;  // its record as read, when it holds text outside its fields
 };
 
 }  // namespace syl

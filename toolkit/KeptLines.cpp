@@ -43,6 +43,67 @@ std::string TextOutside(std::string_view line, std::vector<Columns> taken) {
   return text;
 }
 
+LineKind::LineKind(std::vector<Columns> fields, bool once, Columns keyword)
+    : taken_(std::move(fields)), once_(once), keyword_(keyword) {
+  if (keyword.first > 0) taken_.push_back(keyword);
+  std::sort(taken_.begin(), taken_.end(), [](const Columns& a, const Columns& b) { return a.first < b.first; });
+}
+
+bool LineKind::HoldsOutside(std::string_view line) const {
+  size_t from = 0;  // the first character not yet looked at
+  auto blank = [&](size_t to) {
+    for (to = std::min(to, line.size()); from < to; ++from)
+      if (line[from] != ' ' && line[from] != '\t') return false;
+    return true;
+  };
+  for (const Columns& c : taken_) {
+    if (!blank(static_cast<size_t>(c.first - 1))) return true;
+    from = std::max(from, static_cast<size_t>(c.last));
+  }
+  return !blank(line.size());
+}
+
+std::string LineKind::Outside(std::string_view line) const { return TextOutside(line, taken_); }
+
+KeywordLineKinds::KeywordLineKinds(RecordFields table) {
+  std::vector<std::string_view> lines(1);  // the record line first
+  for (const FieldSpec& f : table)
+    if (std::find(lines.begin(), lines.end(), f.line) == lines.end()) lines.push_back(f.line);
+  for (std::string_view keyword : lines) {
+    std::vector<FieldSpec> rows;
+    for (const FieldSpec& f : table)
+      if (f.line == keyword) rows.push_back(f);
+    kinds_.emplace_back(ToUpper(std::string(keyword)), LineKind::OfRows(rows, !keyword.empty(), true));
+  }
+}
+
+const LineKind* KeywordLineKinds::Of(std::string_view line) const {
+  if (IsMainLine(line)) return &kinds_.front().second;
+  const std::string keyword = SubRecordKeyword(line);
+  if (keyword.empty()) return nullptr;
+  for (size_t i = 1; i < kinds_.size(); ++i)
+    if (kinds_[i].first == keyword) return &kinds_[i].second;
+  return nullptr;
+}
+
+void ReadRecordLines::Add(std::string_view line, const LineKind* kind) {
+  if (kind && kind->once()) {
+    auto it = std::find_if(onceRead_.begin(), onceRead_.end(), [&](const auto& r) { return r.first == kind; });
+    if (it != onceRead_.end()) {
+      Replaced(it->second, kind->keyword());
+      it->second = count_;
+    } else {
+      onceRead_.emplace_back(kind, count_);
+    }
+  }
+  if (!kind)
+    Add(line, TextOutside(line, {}));
+  else if (kind->HoldsOutside(line))
+    Add(line, kind->Outside(line));
+  else
+    Add(line, std::string_view());
+}
+
 void ReadRecordLines::Add(std::string_view line, std::string_view outside) {
   if (count_ < lines_.size())
     lines_[count_].assign(line);
@@ -54,9 +115,11 @@ void ReadRecordLines::Add(std::string_view line, std::string_view outside) {
   outside_.append(outside);
 }
 
-void ReadRecordLines::Replaced(size_t place) {
+void ReadRecordLines::Replaced(size_t place, Columns keyword) {
   if (place >= count_) return;
-  const std::string text = TextOutside(lines_[place], {kKeywordCols});
+  std::vector<Columns> taken;
+  if (keyword.first > 0) taken.push_back(keyword);
+  const std::string text = TextOutside(lines_[place], std::move(taken));
   if (text.empty()) return;
   if (!outside_.empty()) outside_ += ' ';
   outside_ += text;

@@ -2,8 +2,9 @@
 // keyword the section does not know), kept so that a window that writes a section from its
 // fields loses none of it for a record the user did not change.
 //
-// A reader gathers each record's lines as read with ReadRecordLines and keeps them only for a
-// record that holds such text (KeptRecord): a record's lines as read, the lines its writer built
+// A reader gathers each record's lines as read with ReadRecordLines, each with its kind (LineKind:
+// the columns its fields take, from the section's table; none for a line of no kind the section
+// knows), and keeps them only for a record that holds such text (KeptRecord): a record's lines as read, the lines its writer built
 // from it then, and the text outside its fields. A writer builds the lines of each record from
 // its fields as always and writes LinesToWrite: the lines as read while they still build as they
 // did (the user changed nothing the writer writes), else the lines built. A window names the
@@ -18,6 +19,7 @@
 
 #include "toolkit/CutNameList.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/RecordFields.h"
 #include "toolkit/SectionColumns.h"
 
 namespace syl {
@@ -34,13 +36,53 @@ struct KeptRecord {
 // runs of characters other than blanks, joined by one blank; empty when the line holds nothing
 // else.
 std::string TextOutside(std::string_view line, std::vector<Columns> taken);
-// The same for the columns of the field rows `rows` and `also` (a keyword's columns).
-template <typename Rows>
-std::string TextOutsideFields(std::string_view line, const Rows& rows, std::initializer_list<Columns> also = {}) {
-  std::vector<Columns> taken(also);
-  for (const auto& f : rows) taken.push_back(f.cols);
-  return TextOutside(line, std::move(taken));
-}
+
+// A kind of line a section's records hold: the columns its fields take (and a sub-record
+// line's keyword columns), from the same table the section's writer puts its fields by. Every
+// character of such a line outside them is text the record keeps while unchanged and names when
+// changed, and so is all the text of a line of no kind the section knows.
+class LineKind {
+ public:
+  // A kind whose fields take `fields`, named by the text in the columns `keyword` (none: {0, 0});
+  // `once`: a record holds one line of the kind, a later one replacing it.
+  LineKind(std::vector<Columns> fields, bool once, Columns keyword = {0, 0});
+  // The kind of the lines the field rows `rows` stand on, a sub-record line's (its keyword in
+  // kKeywordCols) when `keyword`.
+  template <typename Rows>
+  static LineKind OfRows(const Rows& rows, bool keyword, bool once) {
+    std::vector<Columns> taken;
+    for (const auto& f : rows) taken.push_back(f.cols);
+    return LineKind(std::move(taken), once, keyword ? kKeywordCols : Columns{0, 0});
+  }
+  bool once() const { return once_; }
+  // The columns of its keyword ({0, 0}: none).
+  Columns keyword() const { return keyword_; }
+  // Whether `line` holds a character other than a blank outside the kind's columns.
+  bool HoldsOutside(std::string_view line) const;
+  // That text (as TextOutside gives it).
+  std::string Outside(std::string_view line) const;
+
+ private:
+  std::vector<Columns> taken_;  // its fields' and keyword's, in order, none overlapping
+  bool once_;
+  Columns keyword_;
+};
+
+// The kinds of line of a section whose records are a record line (a main line) followed by
+// sub-record lines named by the keyword in their keyword columns, taken from its field table:
+// the record line takes the rows of no keyword (FieldSpec::line empty), a sub-record line the
+// rows of its keyword and the keyword's columns. Each is held once by a record.
+class KeywordLineKinds {
+ public:
+  explicit KeywordLineKinds(RecordFields table);
+  // The kind of `line`: the record line's for a main line, its keyword's for a sub-record line
+  // of a keyword the table knows; null for any other line (another keyword, or none).
+  const LineKind* Of(std::string_view line) const;
+  const LineKind& RecordLine() const { return kinds_.front().second; }
+
+ private:
+  std::vector<std::pair<std::string, LineKind>> kinds_;  // the record line's first
+};
 
 // The lines of the record being read, while a reader goes through a section.
 class ReadRecordLines {
@@ -49,14 +91,22 @@ class ReadRecordLines {
   void Start() {
     count_ = 0;
     outside_.clear();
+    onceRead_.clear();
   }
+  // A line of the record, of `kind` (null: a kind the section does not know, all of whose text
+  // is outside the record's fields). A line of a kind held once that follows one of its kind
+  // replaces it: the text the earlier line holds beside its keyword is outside the fields.
+  // Nothing is built for a line that holds no such text.
+  void Add(std::string_view line, const LineKind* kind);
   // A line of the record and the text it holds outside the record's fields (empty: none).
   void Add(std::string_view line, std::string_view outside);
   // The number of lines of the record so far: the place the next one takes.
   size_t Count() const { return count_; }
+  // The record's line at `place` (below Count()).
+  const std::string& Line(size_t place) const { return lines_[place]; }
   // The record's line at `place` (a keyword line) was replaced by a later one of its keyword:
-  // the text it holds beside its keyword is outside the fields.
-  void Replaced(size_t place);
+  // the text it holds beside its keyword (in `keyword`) is outside the fields.
+  void Replaced(size_t place, Columns keyword = kKeywordCols);
   // Whether a line of the record holds text outside its fields.
   bool HoldsOutside() const { return !outside_.empty(); }
   // The record kept: its lines as read, the lines `built` from it, its outside text. Null when
@@ -67,6 +117,7 @@ class ReadRecordLines {
   RecordLines lines_;  // reused from record to record: the first count_ are this record's
   size_t count_ = 0;
   std::string outside_;
+  std::vector<std::pair<const LineKind*, size_t>> onceRead_;  // the kinds held once read, and where
 };
 
 // Record k of a store (a RecordStore) keeps the lines `read` gathered for it when they hold text

@@ -15,12 +15,12 @@ namespace {
 
 constexpr int kHeaderWidth = 40;
 
-// The text of a record line (or a rating line) outside its fields.
-std::string RatingTextOutside(const RatingLayout& layout, bool ratingLine, const std::string& line) {
-  std::vector<Columns> taken;
+// The kind of a record line (or a rating line): the columns of its fields in the layout's table.
+LineKind RatingLineKind(const RatingLayout& layout, bool ratingLine) {
+  std::vector<FieldSpec> rows;
   for (const FieldSpec& f : layout.table)
-    if (IsRatingValue(f) == ratingLine) taken.push_back(f.cols);
-  return TextOutside(line, std::move(taken));
+    if (IsRatingValue(f) == ratingLine) rows.push_back(f);
+  return LineKind::OfRows(rows, false, !ratingLine);
 }
 
 }  // namespace
@@ -29,6 +29,8 @@ void ReadRatingSection(const std::string& path, const RatingLayout& layout, Reco
   store.Reset(layout.fields(), layout.columns());
   std::vector<std::string> row(static_cast<size_t>(layout.columns()));
   std::vector<std::string> fields(static_cast<size_t>(layout.fields()) + 1);
+  const LineKind recordLine = RatingLineKind(layout, false);
+  const LineKind ratingLine = RatingLineKind(layout, true);
   ReadRecordLines read;
   // The record read last keeps its lines when they hold text outside its fields.
   auto finish = [&] {
@@ -38,7 +40,7 @@ void ReadRatingSection(const std::string& path, const RatingLayout& layout, Reco
     if (IsMainLine(line)) {
       finish();
       read.Start();
-      read.Add(line, RatingTextOutside(layout, false, line));
+      read.Add(line, &recordLine);
       for (const FieldSpec& f : layout.table)
         if (IsRecordLineField(f)) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
       store.AddRecord(fields);
@@ -46,7 +48,7 @@ void ReadRatingSection(const std::string& path, const RatingLayout& layout, Reco
     }
     // A line that is no rating row fills no field: all its text is outside them.
     const bool ratingRow = !ColumnValue(line, layout.rowTest).empty();
-    read.Add(line, ratingRow ? RatingTextOutside(layout, true, line) : TextOutside(line, {}));
+    read.Add(line, ratingRow ? &ratingLine : nullptr);
     if (!ratingRow) return;
     for (const FieldSpec& f : layout.table)
       if (IsRatingValue(f)) row[static_cast<size_t>(layout.columnOf(f) - 1)] = ColumnValue(line, f.cols);

@@ -19,18 +19,17 @@ std::vector<std::string> ReadSectionLines(const std::string& path, int count) {
 }
 
 std::shared_ptr<const KeptRecord> KeepDamDesignLines(const std::vector<std::string>& lines, RecordLines built) {
-  constexpr Columns kDescription{11, 10 + kDamDescriptionLength};
-  constexpr Columns kFields{11, 80};
+  // The header is the section's; the description line's field takes its description's columns,
+  // the two lines after it fields in columns 11-80; a line after the fourth holds no field.
+  static const LineKind kDescriptionLine({{11, 10 + kDamDescriptionLength}}, true);
+  static const LineKind kFieldLine({{11, 80}}, false);
   ReadRecordLines read;
   read.Start();
   for (size_t i = 0; i < lines.size(); ++i) {
-    // The header is the section's; a line after the fourth holds no field.
     if (i == 0)
-      read.Add(lines[i], {});
-    else if (i == 1)
-      read.Add(lines[i], TextOutside(lines[i], {kDescription}));
+      read.Add(lines[i], std::string_view());
     else
-      read.Add(lines[i], i < 4 ? TextOutside(lines[i], {kFields}) : TextOutside(lines[i], {}));
+      read.Add(lines[i], i == 1 ? &kDescriptionLine : i < 4 ? &kFieldLine : nullptr);
   }
   return read.Keep(std::move(built));
 }

@@ -59,15 +59,10 @@ RecordLines ReachLines(const RecordStore& s, int k) {
   return lines;
 }
 
-// The text of a line of the keyword (empty: the record line) outside the fields it holds; a
-// line of a keyword the reach does not know holds none.
-std::string ReachTextOutside(std::string_view keyword, const std::string& line) {
-  std::vector<Columns> taken;
-  if (!keyword.empty()) taken.push_back(kKeywordCols);
-  for (const FieldSpec& f : kReachFieldTable)
-    if (f.line == keyword) taken.push_back(f.cols);
-  if (!keyword.empty() && taken.size() == 1) taken.clear();
-  return TextOutside(line, std::move(taken));
+// The kinds of a reach's lines: its record line and the sub-record lines of its keywords.
+const KeywordLineKinds& ReachLineKinds() {
+  static const KeywordLineKinds kinds(kReachFieldTable);
+  return kinds;
 }
 
 }  // namespace
@@ -97,15 +92,15 @@ void ReadReachSection(const std::string& path, RecordStore& store) {
       for (std::string& f : fields) f.clear();
       pending = true;
       read.Start();
-      read.Add(line, ReachTextOutside({}, line));
+      read.Add(line, &ReachLineKinds().RecordLine());
       take({}, line);
       return;
     }
     if (!pending) return;  // a sub-record line before the first reach
     // A line of another keyword, or of none, fills no field: all its text is outside them.
-    const std::string keyword = SubRecordKeyword(line);
-    read.Add(line, ReachTextOutside(keyword, line));
-    if (!keyword.empty()) take(keyword, line);
+    const LineKind* kind = ReachLineKinds().Of(line);
+    read.Add(line, kind);
+    if (kind) take(SubRecordKeyword(line), line);
   });
   finish();
 }

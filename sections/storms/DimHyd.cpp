@@ -39,7 +39,7 @@ bool ReadUnitHydrograph(const std::string& path, UnitHydrographCurve& curve) {
   ReadRecordLines read;
   read.Start();
   if (in.next(line)) {
-    read.Add(line, {});  // the header and the name it ends with
+    read.Add(line, std::string_view());  // the header and the name it ends with
     if (line.size() > static_cast<size_t>(kDimHydNameColumn - 1)) {
       curve.named = true;
       curve.name = Trim(std::string_view(line).substr(kDimHydNameColumn - 1));
@@ -48,7 +48,7 @@ bool ReadUnitHydrograph(const std::string& path, UnitHydrographCurve& curve) {
   while (in.next(line)) {
     if (IsBlankLine(line)) continue;
     const bool ratios = !IsBlankLine(ColumnText(line, kRatioCols));
-    read.Add(line, ratios ? TextOutside(line, {kRatioCols}) : TextOutside(line, {}));
+    read.Add(line, ratios ? &SeriesValueLine() : nullptr);
     if (ratios) AppendSeriesValues(line, curve.store, 1);
   }
   if (in.failed()) {

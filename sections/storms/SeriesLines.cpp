@@ -32,9 +32,9 @@ std::vector<std::string> SeriesLineValues(std::string_view line) {
   return values;
 }
 
-std::string SeriesTextOutside(std::string_view line) {
-  if (!IsSeriesValueLine(line)) return TextOutside(line, {});
-  return TextOutside(line, {{SeriesValueColumns(1).first, SeriesValueColumns(kSeriesLineValues).last}});
+const LineKind& SeriesValueLine() {
+  static const LineKind kind({kValueCols}, false);
+  return kind;
 }
 
 void AppendSeriesValues(std::string_view line, RecordStore& store, int k) {

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/KeptLines.h"
 #include "toolkit/RecordFields.h"
 #include "toolkit/RecordStore.h"
 
@@ -73,9 +74,8 @@ bool IsSeriesValueLine(std::string_view line);
 // after column 70 are not read.
 std::vector<std::string> SeriesLineValues(std::string_view line);
 
-// The text of a line under a series record outside the fields it holds: a value line's outside
-// columns 21-70, all of any other line (KeptLines.h).
-std::string SeriesTextOutside(std::string_view line);
+// The kind of a value line (KeptLines.h): its values take columns 21-70.
+const LineKind& SeriesValueLine();
 
 // Appends a value line's values to record k of a store being read; refused (nothing stored)
 // when k is no record, as for value lines before the first record line.

@@ -13,6 +13,7 @@ namespace syl {
 void ReadSeriesSection(const std::string& path, const SeriesLayout& layout, RecordStore& store) {
   store.Reset(layout.fields(), 1);
   std::vector<std::string> fields(static_cast<size_t>(layout.fields()) + 1);
+  const LineKind recordLine = LineKind::OfRows(layout.recordRows(), false, true);
   ReadRecordLines read;
   auto finish = [&] {
     KeepReadLines(read, store, store.RecCount(), [&](int k) { return SeriesRecordLines(layout, store, k); });
@@ -21,13 +22,14 @@ void ReadSeriesSection(const std::string& path, const SeriesLayout& layout, Reco
     if (IsMainLine(line)) {
       finish();
       read.Start();
-      read.Add(line, TextOutsideFields(line, layout.recordRows()));
+      read.Add(line, &recordLine);
       for (const FieldSpec& f : layout.recordRows()) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
       store.AddRecord(fields);
       return;
     }
-    read.Add(line, SeriesTextOutside(line));
-    if (IsSeriesValueLine(line)) AppendSeriesValues(line, store, store.RecCount());
+    const bool values = IsSeriesValueLine(line);
+    read.Add(line, values ? &SeriesValueLine() : nullptr);
+    if (values) AppendSeriesValues(line, store, store.RecCount());
   });
   finish();
 }

@@ -30,24 +30,50 @@ bool StormRecord::blank() const {
   return true;
 }
 
+namespace {
+
+// The kind of a storm line: its fields take columns 11-80.
+const LineKind& StormLineKind() {
+  static const LineKind kind({{StormFieldColumns(1).first, StormFieldColumns(kStormFields).last}}, true);
+  return kind;
+}
+
+bool BlankStorm(const StormFields& fields) {
+  for (std::string_view f : fields)
+    if (!IsBlankLine(f)) return false;
+  return true;
+}
+
+}  // namespace
+
 void ForEachStormLine(const std::string& path, const std::function<void(const StormFields&)>& each, KeptByLines* kept) {
   StormFields fields;
+  // A storm's lines: its own, then each line after it that holds no storm (text past column 80
+  // alone), all of whose text is outside its fields.
   ReadRecordLines read;
+  bool storm = false;  // a storm's lines are being read
+  auto finish = [&] {
+    if (!storm || !read.HoldsOutside()) return;
+    StormRecord record;
+    for (int i = 1; i <= kStormFields; ++i) record.field(i) = ColumnValue(read.Line(0), StormFieldColumns(i));
+    kept->Keep(read.Keep({StormLine(record)}),
+               Trim(record.field(StormField::Storm)) + " " + Trim(record.field(StormField::RainGage)));
+  };
   ForEachRecordLine(path, [&](const std::string& line) {
     for (int i = 1; i <= kStormFields; ++i) fields[static_cast<size_t>(i - 1)] = ColumnValueView(line, StormFieldColumns(i));
     if (kept) {
-      read.Start();
-      read.Add(line, TextOutside(line, {{StormFieldColumns(1).first, StormFieldColumns(kStormFields).last}}));
-      if (read.HoldsOutside()) {
-        StormRecord storm;
-        for (size_t i = 0; i < fields.size(); ++i) storm.cells[i] = std::string(fields[i]);
-        if (!storm.blank())
-          kept->Keep(read.Keep({StormLine(storm)}), Trim(storm.field(StormField::Storm)) + " " +
-                                                        Trim(storm.field(StormField::RainGage)));
+      if (!BlankStorm(fields)) {
+        finish();
+        storm = true;
+        read.Start();
+        read.Add(line, &StormLineKind());
+      } else if (storm) {
+        read.Add(line, nullptr);
       }
     }
     each(fields);
   });
+  if (kept) finish();
 }
 
 std::vector<StormRecord> ReadStormSection(const std::string& path) {
@@ -66,8 +92,8 @@ std::string StormHeaderLine() {
 }
 
 std::string StormLine(const StormRecord& storm) {
-  std::string line(10, ' ');
-  for (int i = 1; i <= kStormFields; ++i) AddField(line, storm.field(i), 10, IsRealField(i));
+  std::string line(static_cast<size_t>(StormFieldColumns(1).first - 1), ' ');
+  for (int i = 1; i <= kStormFields; ++i) AddField(line, storm.field(i), StormFieldColumns(i).width(), IsRealField(i));
   return line;
 }
 

@@ -98,17 +98,31 @@ LandUseRow ReadLandAreaLine(const std::string& line) {
   return row;
 }
 
-// The text of a sub-record line outside the fields `rows` it fills; a line that fills none holds
-// nothing else.
-std::string SubAreaTextOutside(const std::string& line, std::vector<Columns> taken) {
-  if (!taken.empty()) taken.push_back(kKeywordCols);
-  return TextOutside(line, std::move(taken));
-}
-template <typename Rows>
-std::vector<Columns> ColumnsOf(const Rows& rows) {
-  std::vector<Columns> taken;
-  for (const auto& f : rows) taken.push_back(f.cols);
-  return taken;
+// The kinds of a sub-area's lines, from its line tables: the record line, each sub-record line
+// (and a channel's short form), and the land-use line. A sub-area's reader decides itself which
+// line a later one of a keyword replaces.
+struct SubAreaLineKinds {
+  LineKind record = LineKind::OfRows(kSubAreaRecordFields, false, false);
+  std::vector<LineKind> lines;  // by place in kSubAreaLines
+  std::vector<LineKind> shortForms;
+  LineKind landArea = LineKind::OfRows(LandAreaRows(), true, false);
+
+  SubAreaLineKinds() {
+    for (const SubAreaLine& l : kSubAreaLines) {
+      lines.push_back(LineKind::OfRows(l.fields, true, false));
+      shortForms.push_back(LineKind::OfRows(l.shortForm, true, false));
+    }
+  }
+  static std::vector<FieldSpec> LandAreaRows() {
+    std::vector<FieldSpec> rows;
+    for (const LandUseColumn& c : kLandAreaLine) rows.push_back(c.column);
+    return rows;
+  }
+};
+
+const SubAreaLineKinds& LineKinds() {
+  static const SubAreaLineKinds kinds;
+  return kinds;
 }
 
 }  // namespace
@@ -217,7 +231,7 @@ void SubAreaTable::Read(const std::string& path) {
       for (const FieldSpec& f : kSubAreaRecordFields) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
       lineRead.fill(false);
       read.Start();
-      read.Add(line, TextOutsideFields(line, kSubAreaRecordFields));
+      read.Add(line, &LineKinds().record);
       return;
     }
     if (areas_.empty()) return;  // a sub-record before the first sub-area
@@ -233,14 +247,12 @@ void SubAreaTable::Read(const std::string& path) {
       place = i;
       if (!lineRead[i]) break;
     }
-    if (!into) {  // a keyword the section does not know
-      read.Add(line, SubAreaTextOutside(line, {}));
+    if (!into) {  // a keyword the section does not know, or none
+      read.Add(line, nullptr);
       return;
     }
     if (into->rule == LineRule::LandUseRows) {
-      std::vector<Columns> taken;
-      for (const LandUseColumn& c : kLandAreaLine) taken.push_back(c.column.cols);
-      read.Add(line, SubAreaTextOutside(line, std::move(taken)));
+      read.Add(line, &LineKinds().landArea);
       AppendLandUseRow(Count(), ReadLandAreaLine(line));
       return;
     }
@@ -248,9 +260,12 @@ void SubAreaTable::Read(const std::string& path) {
     lineRead[place] = true;
     readAt[place] = read.Count();
     RecordFields rows = into->fields;
-    if (!into->shortForm.empty() && ColumnValue(line, {into->shortForm.back().cols.last + 1, 80}).empty())
+    const LineKind* kind = &LineKinds().lines[place];
+    if (!into->shortForm.empty() && ColumnValue(line, {into->shortForm.back().cols.last + 1, 80}).empty()) {
       rows = into->shortForm;
-    read.Add(line, SubAreaTextOutside(line, ColumnsOf(rows)));
+      kind = &LineKinds().shortForms[place];
+    }
+    read.Add(line, kind);
     for (const FieldSpec& f : rows) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
   });
   finish();
@@ -263,28 +278,34 @@ bool SubAreaTable::DropTcBesideSegments(SubArea& a) {
   return true;
 }
 
-RecordLines SubAreaTable::LinesOf(const SubArea& a) const {
-  RecordLines lines{RecordLine(a)};
+template <typename Line>
+void SubAreaTable::ForEachLineOf(const SubArea& a, Line line) const {
+  line(RecordLine(a));
   for (const SubAreaLine& l : kSubAreaLines) {
     switch (l.rule) {
       case LineRule::AnyField:
-        if (AnyPresent(a, l.fields)) lines.push_back(BuildLine(a, l.keyword, l.fields));
+        if (AnyPresent(a, l.fields)) line(BuildLine(a, l.keyword, l.fields));
         break;
       case LineRule::Channel:
-        if (AnyPresent(a, l.fields) || AnyPresent(a, l.shortForm)) lines.push_back(ChannelLineOf(a, l));
+        if (AnyPresent(a, l.fields) || AnyPresent(a, l.shortForm)) line(ChannelLineOf(a, l));
         break;
       case LineRule::LagTc:
-        if (LagLineWritten(a, l)) lines.push_back(LagLineOf(a, l));
+        if (LagLineWritten(a, l)) line(LagLineOf(a, l));
         break;
       case LineRule::LandUseRows:
         if (a.firstLandUse > 0) {
           const int last = std::min(a.lastLandUse, LandUseRowCount());
           for (int r = a.firstLandUse; r <= last; ++r)
-            if (LeadingNumber(Row(r).area) > 0) lines.push_back(LandAreaLine(Row(r)));
+            if (LeadingNumber(Row(r).area) > 0) line(LandAreaLine(Row(r)));
         }
         break;
     }
   }
+}
+
+RecordLines SubAreaTable::LinesOf(const SubArea& a) const {
+  RecordLines lines;
+  ForEachLineOf(a, [&lines](std::string l) { lines.push_back(std::move(l)); });
   return lines;
 }
 
@@ -311,6 +332,10 @@ bool SubAreaTable::Write(const std::string& path) {
   }
   for (SubArea& a : areas_) {
     const bool tcDropped = DropTcBesideSegments(a);
+    if (!a.kept) {  // nothing kept: its lines go out as they are built
+      ForEachLineOf(a, [&out](const std::string& l) { out.line(l); });
+      continue;
+    }
     const RecordLines built = LinesOf(a);
     const RecordLines& lines = LinesToWrite(a.kept.get(), built);
     for (size_t i = 0; i < lines.size(); ++i) {

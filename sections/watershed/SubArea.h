@@ -420,6 +420,9 @@ class SubAreaTable final : public RecordTable {
   // land-use rows; Write writes them, or a sub-area's lines as read while they still build as
   // they did.
   RecordLines LinesOf(const SubArea& a) const;
+  // The same lines, each in turn to `line`, none kept.
+  template <typename Line>
+  void ForEachLineOf(const SubArea& a, Line line) const;
   // Blanks a time of concentration that stands beside velocity-method segments; whether it did.
   static bool DropTcBesideSegments(SubArea& a);
 

@@ -180,6 +180,37 @@ TEST_F(IdentifierWindow, CancelWritesNothing) {
   EXPECT_FALSE(session().DataChanged);
 }
 
+// Text between the version text and the unit codes (columns 23-40), as a hand-edited file may
+// have it: kept while the record is untouched, named before a change writes the record without it.
+TEST_F(IdentifierWindow, TextBetweenTheVersionAndTheUnitCodesIsKeptOrNamedBeforeItGoes) {
+  const std::string before = std::string(kVersionText) + "  rev 3" + std::string(11, ' ') + Pad10("0") + Pad10("0") +
+                             Pad10("1.") + Pad10("0") + ",\r\nBasin\r\n";
+  frmSylvanor* f = openSection(before);
+  ASSERT_TRUE(f);
+  syltest::TypeInto(f->txtInp[5], "Basin");  // typed back as it was: the record is untouched
+  accept(f);
+  EXPECT_EQ(before, ReadFileBytes(temp(kIdentifier)));
+
+  session().DataChanged = false;
+  f = openSection(before);
+  ASSERT_TRUE(f);
+  syltest::TypeInto(f->txtInp[3], "2");
+  syltest::PressEnter(f->txtInp[3]);
+  const std::string question =
+      "The text outside the fields of the identifier record (rev 3) will not be written.\rAccept without it?";
+  prompter->expect(question, MsgResult::No, "Sylvanor Identifier", MsgIcon::Question);
+  syltest::HandClick(f->cmdFinished);
+  syltest::ProcessEvents();
+  EXPECT_EQ(f, syltest::VisibleWindow<frmSylvanor>());
+  EXPECT_EQ(before, ReadFileBytes(temp(kIdentifier)));
+  EXPECT_FALSE(session().DataChanged);
+  prompter->expect(question, MsgResult::Yes, "Sylvanor Identifier", MsgIcon::Question);
+  accept(f);
+  EXPECT_EQ(kVersion40 + Pad10("0") + Pad10("0") + Pad10("2.") + Pad10("0") + ",\r\nBasin\r\n",
+            ReadFileBytes(temp(kIdentifier)));
+  EXPECT_TRUE(session().DataChanged);
+}
+
 TEST_F(IdentifierWindow, AnUnwritableFileIsReportedAndTheEditsStay) {
   frmSylvanor* f = openSection("Sylvanor: Version 3.30\r\nBasin\r\n");
   ASSERT_TRUE(f);

@@ -94,6 +94,40 @@ TEST_F(VerificationWindow, HiddenFlagsSurviveAndNothingCheckedEmptiesTheFile) {
   EXPECT_TRUE(session().DataChanged);
 }
 
+// Of two DATA PREP lines the later one sets the flags: the earlier one is kept while the flags
+// are untouched, and named before a change writes the flags without it.
+TEST_F(VerificationWindow, AReplacedLineIsKeptOrNamedBeforeItGoes) {
+  const std::string before = kHeaderLine + "\r\n" + kDataPrep + "  Y\r\n" + kDataPrep + "      Y\r\n\r\n";
+  WriteFileBytes(temp(kVerif), before);
+  frmVerification* w = open();
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ((std::vector<int>{4}), checked(w));
+  syltest::Click(w->cmdFinished);
+  syltest::ProcessEvents();
+  EXPECT_EQ(nullptr, syltest::VisibleWindow<frmVerification>());
+  EXPECT_EQ(before, ReadFileBytes(temp(kVerif)));
+
+  session().DataChanged = false;
+  w = open();
+  ASSERT_NE(nullptr, w);
+  syltest::Click(w->Check1[29]);
+  const std::string question =
+      "The text outside the fields of the verification options (Y) will not be written.\rAccept without it?";
+  prompter->expect(question, MsgResult::No, "Verification", MsgIcon::Question);
+  syltest::Click(w->cmdFinished);
+  syltest::ProcessEvents();
+  EXPECT_EQ(w, syltest::VisibleWindow<frmVerification>());
+  EXPECT_EQ(before, ReadFileBytes(temp(kVerif)));
+  EXPECT_FALSE(session().DataChanged);
+  prompter->expect(question, MsgResult::Yes, "Verification", MsgIcon::Question);
+  syltest::Click(w->cmdFinished);
+  syltest::ProcessEvents();
+  EXPECT_EQ(nullptr, syltest::VisibleWindow<frmVerification>());
+  EXPECT_EQ(kHeaderLine + "\r\n" + kDataPrep + std::string(6, ' ') + "Y " + std::string(48, ' ') + "Y " +
+                std::string(2, ' ') + "\r\n\r\n",
+            ReadFileBytes(temp(kVerif)));
+}
+
 TEST_F(VerificationWindow, CancelKeepsTheFileAndAWriteFailureKeepsTheWindow) {
   const std::string before = kHeaderLine + "\r\n" + kProcessing + "Y \r\n\r\n";
   WriteFileBytes(temp(kVerif), before);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controller/GlobalOutput.h"
+#include "controller/Identifier.h"
 #include "controller/Verification.h"
 #include "sections/damdesign/DamDesign.h"
 #include "sections/damdesign/Sdh.h"
@@ -78,6 +79,11 @@ std::vector<SectionCase> Cases() {
        Blanks(20) + "BASE FLOW 5.", Blanks(20) + "OLD NOTE  kept", ""},
       ReadReachSection, WriteReachSection, ReachTextLeftOutQuestion, ReachField::ChannelLength, "1300.",
       "reach R1 (comment here OLD NOTE kept)"));
+  // A line of no keyword, its text in columns the record line's fields take.
+  cases.push_back(StoreCase("reach, a line of no keyword",
+                            {Header("STREAM REACH:"), record + "R1        OUTLET", Blanks(40) + "see note", ""},
+                            ReadReachSection, WriteReachSection, ReachTextLeftOutQuestion, ReachField::ChannelLength,
+                            "1300.", "reach R1 (see note)"));
   cases.push_back(StoreCase(
       "cross section",
       {Header("STREAM CROSS SECTION:"), record + "XS1       105.                98.",
@@ -128,20 +134,27 @@ std::vector<SectionCase> Cases() {
     if (change) rows.back().field(StormField::Rainfall) = "6.";
     return rows;
   };
-  cases.push_back({"storm",
-                   {Header("STORM ANALYSIS:"), record + "S1        G1        0.        5.        Type II   2" + Blanks(19) + "wet year",
-                    record + "S2        G1        0.        4." + Blanks(38)},
-                   [storms](const std::string& f, bool change) {
-                     KeptByLines kept;
-                     std::vector<StormRecord> rows = storms(f, kept, change);
-                     std::swap(rows.front(), rows.back());
-                     return WriteStormSection(f, rows, &kept);
-                   },
-                   [storms](const std::string& f) {
-                     KeptByLines kept;
-                     return StormTextLeftOut(storms(f, kept, true), kept);
-                   },
-                   "storm S1 G1 (wet year)"});
+  auto stormCase = [storms](const char* name, std::vector<std::string> lines) -> SectionCase {
+    return {name, std::move(lines),
+            [storms](const std::string& f, bool change) {
+              KeptByLines kept;
+              std::vector<StormRecord> rows = storms(f, kept, change);
+              std::swap(rows.front(), rows.back());
+              return WriteStormSection(f, rows, &kept);
+            },
+            [storms](const std::string& f) {
+              KeptByLines kept;
+              return StormTextLeftOut(storms(f, kept, true), kept);
+            },
+            "storm S1 G1 (wet year)"};
+  };
+  cases.push_back(stormCase("storm", {Header("STORM ANALYSIS:"),
+                                      record + "S1        G1        0.        5.        Type II   2" + Blanks(19) + "wet year",
+                                      record + "S2        G1        0.        4." + Blanks(38)}));
+  // A line holding text past column 80 alone belongs to the storm before it.
+  cases.push_back(stormCase("storm, a line of text past column 80",
+                            {Header("STORM ANALYSIS:"), record + "S1        G1        0.        5.        Type II   2",
+                             Blanks(84) + "wet year", record + "S2        G1        0.        4." + Blanks(38)}));
 
   cases.push_back({"dimensionless unit hydrograph",
                    {Header("DIMENSIONLESS UNIT HYDROGRAPH:") + "UH1" + Blanks(37),
@@ -179,21 +192,54 @@ std::vector<SectionCase> Cases() {
                    },
                    "the global output options (,last run)"});
 
-  cases.push_back({"verification",
-                   {Header("VERIFICATION:"), record + "DATA PREP Y" + Blanks(59) + "  as asked", ""},
-                   [](const std::string& f, bool change) {
-                     std::shared_ptr<const KeptRecord> kept;
-                     VerificationFlags v = ReadVerification(f, &kept);
-                     if (change) v.flag[2] = true;
-                     return WriteVerification(f, v, kept.get());
+  auto verificationCase = [](const char* name, std::vector<std::string> lines, const char* named) -> SectionCase {
+    return {name, std::move(lines),
+            [](const std::string& f, bool change) {
+              std::shared_ptr<const KeptRecord> kept;
+              VerificationFlags v = ReadVerification(f, &kept);
+              if (change) v.flag[2] = true;
+              return WriteVerification(f, v, kept.get());
+            },
+            [](const std::string& f) {
+              std::shared_ptr<const KeptRecord> kept;
+              VerificationFlags v = ReadVerification(f, &kept);
+              v.flag[2] = true;
+              return VerificationTextLeftOut(kept.get(), v);
+            },
+            named};
+  };
+  cases.push_back(verificationCase("verification",
+                                   {Header("VERIFICATION:"), record + "DATA PREP Y" + Blanks(59) + "  as asked", ""},
+                                   "the verification options (as asked)"));
+  // A later DATA PREP line replaces the one before, whose text is then outside the flags.
+  cases.push_back(verificationCase("verification, a replaced line",
+                                   {Header("VERIFICATION:"), record + "DATA PREP  X", record + "DATA PREP Y", ""},
+                                   "the verification options (X)"));
+
+  // The identifier record's columns 23-40, between the version text and the unit codes.
+  auto identifier = [](const std::string& f, bool change) {
+    const IdentifierSection sec = ReadIdentifierSection(f);
+    auto build = [&](const std::string& minimum) {
+      return BuildIdentifierRecord(sec.inputMetric, sec.outputMetric, minimum, sec.noScreenOutput, sec.place.state,
+                                   sec.place.county);
+    };
+    const std::shared_ptr<const KeptRecord> kept = KeepIdentifierRecord(sec, [&] { return build(sec.minimumValue); });
+    return std::make_pair(kept, build(change ? "2." : sec.minimumValue));
+  };
+  cases.push_back({"identifier record",
+                   {std::string(kVersionText) + "    rev 3" + Blanks(9) + "0         0         1.        0         ,",
+                    "Upper basin"},
+                   [identifier](const std::string& f, bool change) {
+                     const auto [kept, built] = identifier(f, change);
+                     const IdentifierSection sec = ReadIdentifierSection(f);
+                     return WriteIdentifierSection(f, IdentifierRecordToWrite(kept.get(), built),
+                                                   sec.descriptionLines[0], sec.descriptionLines[1]);
                    },
-                   [](const std::string& f) {
-                     std::shared_ptr<const KeptRecord> kept;
-                     VerificationFlags v = ReadVerification(f, &kept);
-                     v.flag[2] = true;
-                     return VerificationTextLeftOut(kept.get(), v);
+                   [identifier](const std::string& f) {
+                     const auto [kept, built] = identifier(f, true);
+                     return IdentifierTextLeftOut(kept.get(), built);
                    },
-                   "the verification options (as asked)"});
+                   "the identifier record (rev 3)"});
 
   // The dam-design windows build their lines from their form; the description line's text past
   // column 70 is outside it.
@@ -289,4 +335,47 @@ TEST(KeptLines, KeptLinesFollowTheirRecordWhenAnotherIsRemoved) {
   EXPECT_NE("", ReachTextLeftOutQuestion(s));
   s.SetField(ReachField::Receiving, 1, "R2");
   EXPECT_EQ("", ReachTextLeftOutQuestion(s));
+}
+
+// A line's kind comes from the section's field table: a main line takes the record line's rows,
+// a sub-record line of a keyword the table knows takes that keyword's rows and its columns, and
+// any other line takes nothing.
+TEST(KeptLines, ALineTakesTheRowsOfItsKindInTheFieldTable) {
+  const KeywordLineKinds kinds(kReachFieldTable);
+  const std::string record = Blanks(10) + "R1        OUTLET    XS1       ST1       1200.     900.      NN NNN";
+  const std::string baseFlow = Blanks(20) + "base flow 5.";
+  ASSERT_EQ(&kinds.RecordLine(), kinds.Of(record));
+  ASSERT_NE(nullptr, kinds.Of(baseFlow));
+  EXPECT_EQ(nullptr, kinds.Of(Blanks(40) + "see note"));
+  EXPECT_EQ(nullptr, kinds.Of(Blanks(20) + "OLD NOTE  5."));
+
+  const struct {
+    std::string line;
+    const LineKind* kind;
+    const char* outside;
+  } cases[] = {
+      {record, kinds.Of(record), ""},
+      {record + "  x", kinds.Of(record), "x"},
+      {Blanks(10) + "R1" + Blanks(8) + "OUTLET    XS1       ST1       1200.     900.      NN NNN  x", kinds.Of(record), "x"},
+      {baseFlow, kinds.Of(baseFlow), ""},
+      {baseFlow + Blanks(15) + "\tx", kinds.Of(baseFlow), "x"},
+      {"y" + baseFlow.substr(1), kinds.Of(baseFlow), "y"},
+      {Blanks(20) + "BASE FLOW 5." + Blanks(30) + "1.", kinds.Of(baseFlow), "1."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(*c.outside != '\0', c.kind->HoldsOutside(c.line));
+    EXPECT_EQ(c.outside, c.kind->Outside(c.line));
+  }
+
+  // A later line of a kind a record holds once replaces the one before: the text beside that
+  // one's keyword is outside.
+  ReadRecordLines read;
+  read.Start();
+  read.Add(record, kinds.Of(record));
+  read.Add(baseFlow, kinds.Of(baseFlow));
+  EXPECT_FALSE(read.HoldsOutside());
+  read.Add(Blanks(20) + "BASE FLOW 6.", kinds.Of(baseFlow));
+  ASSERT_TRUE(read.HoldsOutside());
+  EXPECT_EQ("5.", read.Keep({"built"})->outside);
 }

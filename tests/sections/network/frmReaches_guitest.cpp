@@ -531,28 +531,39 @@ TEST_F(ReachWindow, EveryCodeGroupIsStored) {
             ReadFileBytes(temp(kReach)));
 }
 
-// A reach whose line holds a comment past its last column (columns 81-96), as a file edited by
-// hand may have it: accepted unchanged it keeps the comment; changed, the comment is named
-// before it goes, and No writes nothing.
+// A reach whose lines hold text no field takes, as a file edited by hand may have it: a comment
+// past its record line's last column (columns 81-96), or a line of no keyword whose text stands
+// in columns a record line's fields take. Accepted unchanged the reach keeps the text; changed,
+// the text is named before it goes, and No writes nothing.
 TEST_F(ReachWindow, TextOutsideTheFieldsIsKeptOrNamedBeforeItGoes) {
-  const std::string read = ReadFileBytes(Fixture("reach/comment.tmp"));
-  QPointer<frmReaches> w = Open("reach/comment.tmp");
-  ASSERT_NE(nullptr, w);
-  Choose(w->cmbInp[1], "R1");
-  Accept(w);
-  EXPECT_TRUE(w.isNull());
-  EXPECT_EQ(read, ReadFileBytes(temp(kReach)));
+  const struct {
+    const char* fixture;
+    const char* text;
+  } cases[] = {{"reach/comment.tmp", "comment here"}, {"reach/nokeyword.tmp", "see note"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const std::string read = ReadFileBytes(Fixture(c.fixture));
+    if (!main) EXPECT_TRUE(startEditor());
+    CopyFile(Fixture(c.fixture), temp(kReach));
+    main->Form_Activate();
+    QPointer<frmReaches> w = OpenWindow();
+    ASSERT_NE(nullptr, w);
+    Choose(w->cmbInp[1], "R1");
+    Accept(w);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(read, ReadFileBytes(temp(kReach)));
 
-  main->Form_Activate();
-  w = OpenWindow();
-  ASSERT_NE(nullptr, w);
-  Choose(w->cmbInp[1], "R1");
-  Enter(w->txtInp[ReachField::ChannelLength], "1600");
-  const std::string question =
-      "The text outside the fields of reach R1 (comment here) will not be written.\rAccept without it?";
-  EXPECT_TRUE(acceptAskedNoThenYes(w, question, "Stream Reach", kReach));
-  EXPECT_EQ("STREAM REACH:                           \r\n"
-            "          R1        OUTLET              ST1       1600.     700.      NN NNN\r\n"
-            "\r\n",
-            ReadFileBytes(temp(kReach)));
+    main->Form_Activate();
+    w = OpenWindow();
+    ASSERT_NE(nullptr, w);
+    Choose(w->cmbInp[1], "R1");
+    Enter(w->txtInp[ReachField::ChannelLength], "1600");
+    const std::string question = std::string("The text outside the fields of reach R1 (") + c.text +
+                                 ") will not be written.\rAccept without it?";
+    EXPECT_TRUE(acceptAskedNoThenYes(w, question, "Stream Reach", kReach));
+    EXPECT_EQ("STREAM REACH:                           \r\n"
+              "          R1        OUTLET              ST1       1600.     700.      NN NNN\r\n"
+              "\r\n",
+              ReadFileBytes(temp(kReach)));
+  }
 }

@@ -467,6 +467,31 @@ TEST_F(StormWindow, AFileEndingInAnEmptyLineReopensWithoutABlankRow) {
   EXPECT_GOLDEN("identifier/add_type2.tmp", RainTables());
 }
 
+// A line holding text past column 80 alone, after a storm: kept with the storm while it is
+// untouched, named before a change writes the storm without it.
+TEST_F(StormWindow, ALineOfTextPastColumn80IsKeptOrNamedBeforeItGoes) {
+  const std::string read = ReadFileBytes(Fixture("storm/note.tmp"));
+  QPointer<frmStorm> w = Open("storm/note.tmp", "storm/three.tmp");
+  ASSERT_NE(nullptr, w);
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(read, Storms());
+
+  main->Form_Activate();
+  w = openSection<frmStorm>(kStorm);
+  ASSERT_NE(nullptr, w);
+  ClickRow(w, 1);
+  Enter(w, 4, "6");
+  EXPECT_EQ("S1|G1|0.|6|Type II|2|3.", Row(w, 1));
+  EXPECT_TRUE(acceptAskedNoThenYes(
+      w, "The text outside the fields of storm S1 G1 (wet year) will not be written.\rAccept without it?",
+      "Storm Anaylsis", kStorm));
+  EXPECT_EQ("STORM ANALYSIS:                         \r\n"
+            "          S1        G1        0.        6.        Type II   2         3.        \r\n"
+            "          S2        G1        1.        4.        Type II   5         2.5       \r\n",
+            Storms());
+}
+
 TEST_F(StormWindow, AcceptThatCannotWriteKeepsTheWindowOpen) {
   QPointer<frmStorm> w = Open("storm/three.tmp", "storm/three.tmp");
   ASSERT_NE(nullptr, w);
