@@ -26,33 +26,50 @@ bool Same(const syl::IdentifierSection& a, const syl::IdentifierSection& b) {
          a.place.hasCounty == b.place.hasCounty && a.descriptions == b.descriptions;
 }
 
-// The record and descriptions as the window's Accept builds them from what it loaded, untouched.
-syl::RecordLines AcceptLines(const syl::IdentifierSection& s) {
-  return {syl::BuildIdentifierRecord(s.inputMetric, s.outputMetric, s.minimumValue, s.noScreenOutput, s.place.state,
-                                     s.place.county),
-          syl::DescriptionToWrite(s, 0, s.descriptions[0]), syl::DescriptionToWrite(s, 1, s.descriptions[1])};
+// What the identifier window holds once loaded: the section and its record kept as read.
+struct Loaded {
+  syl::IdentifierSection s;
+  std::shared_ptr<const syl::KeptRecord> kept;
+};
+
+std::string BuiltRecord(const syl::IdentifierSection& s) {
+  return syl::BuildIdentifierRecord(s.inputMetric, s.outputMetric, s.minimumValue, s.noScreenOutput, s.place.state,
+                                    s.place.county);
 }
 
-const KeptSection<syl::IdentifierSection>& Section() {
-  static const KeptSection<syl::IdentifierSection> s = [] {
-    KeptSection<syl::IdentifierSection> section;
+const KeptSection<Loaded>& Section() {
+  static const KeptSection<Loaded> s = [] {
+    KeptSection<Loaded> section;
     section.file = "~Sylvanorid.tmp";
     section.title = syl::kVersionText;
     section.indented = false;
-    section.read = syl::ReadIdentifierSection;
-    section.write = [](const std::string& path, const syl::IdentifierSection& s) {
-      const syl::RecordLines lines = AcceptLines(s);
-      return syl::WriteIdentifierSection(path, lines[0], lines[1], lines[2], s.laterLines);
+    section.read = [](const std::string& path) {
+      Loaded l{syl::ReadIdentifierSection(path), nullptr};
+      l.kept = syl::KeepIdentifierRecord(l.s, [&] { return BuiltRecord(l.s); });
+      return l;
     };
-    section.question = [](const syl::IdentifierSection&) { return std::string(); };
-    section.built = [](const syl::IdentifierSection& s) {
-      syl::RecordLines lines = AcceptLines(s);
-      lines[1] = s.descriptions[0];
-      lines[2] = s.descriptions[1];
-      return lines;
+    // Accept's write, the descriptions as the boxes show them loaded.
+    section.write = [](const std::string& path, const Loaded& l) {
+      return syl::WriteIdentifierSection(path, syl::IdentifierRecordToWrite(l.kept.get(), BuiltRecord(l.s)),
+                                         syl::DescriptionToWrite(l.s, 0, l.s.descriptions[0]),
+                                         syl::DescriptionToWrite(l.s, 1, l.s.descriptions[1]), l.s.laterLines);
     };
-    section.kept = [](const syl::IdentifierSection&) { return std::vector<const syl::KeptRecord*>(); };
-    section.typeOver = [](syl::IdentifierSection&, std::size_t, std::uint32_t) {};
+    section.question = [](const Loaded& l) { return syl::IdentifierTextLeftOut(l.kept.get(), BuiltRecord(l.s)); };
+    section.built = [](const Loaded& l) {
+      return syl::RecordLines{BuiltRecord(l.s), l.s.descriptions[0], l.s.descriptions[1]};
+    };
+    section.kept = [](const Loaded& l) {
+      return l.kept ? std::vector<const syl::KeptRecord*>{l.kept.get()} : std::vector<const syl::KeptRecord*>{};
+    };
+    // A unit code or the screen code chosen, or a minimum value typed.
+    section.typeOver = [](Loaded& l, std::size_t, std::uint32_t pick) {
+      switch (pick % 4) {
+        case 0: l.s.inputMetric = !l.s.inputMetric; break;
+        case 1: l.s.outputMetric = !l.s.outputMetric; break;
+        case 2: l.s.noScreenOutput = !l.s.noScreenOutput; break;
+        default: l.s.minimumValue = std::to_string(pick / 4 % 10);
+      }
+    };
     return section;
   }();
   return s;
