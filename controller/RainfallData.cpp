@@ -175,16 +175,14 @@ bool WriteCountyStorms(const RainfallTable& table, int stateIndex, int countyInd
 
   // Neither file is replaced before every line of both is built: a value too wide for its
   // field stops the write with both as they were.
-  ReplacingWriter storms(s.TempFile[kStorm]);
-  storms.line(SectionHeader(kStorm));
+  std::vector<std::string> storms{SectionHeader(kStorm)};
 
   std::string type = station.rainType;
   if (type == "IA" || type == "I" || type == "II" || type == "III") type = "Type " + type;
   const std::string tableFile = RainTableFileOf(type);
 
   std::string tableId;
-  ReplacingWriter rain(s.TempFile[kRainDist]);
-  rain.line(SectionHeader(kRainDist));
+  std::vector<std::string> rain{SectionHeader(kRainDist)};
   if (tableFile.size() >= 4 && tableFile.compare(tableFile.size() - 4, 4, ".tbl") == 0) {
     const WritingSection section(kRainDist);
     tableId = TableIdentifier(RainTypeNameOfFile(tableFile));
@@ -198,11 +196,11 @@ bool WriteCountyStorms(const RainfallTable& table, int stateIndex, int countyInd
         tableId = Trim(line.substr(10, 10));
         // The record line as the storm window's copy of the same table writes it.
         if (line.size() > 30) {
-          rain.line(StandardTableRecord(line.substr(10, 10), line));
+          rain.push_back(StandardTableRecord(line.substr(10, 10), line));
           continue;
         }
       }
-      rain.line(line);
+      rain.push_back(line);
     }
   }
 
@@ -213,10 +211,13 @@ bool WriteCountyStorms(const RainfallTable& table, int stateIndex, int countyInd
     for (const std::string& field : {std::string(), std::string(kStormIds[slot]), std::string(), std::string(),
                                      (*depths)[slot], tableId, std::string("2"), (*depths)[1]})
       AddField(line, field, kStormFieldWidth, false);
-    storms.line(line);
+    storms.push_back(std::move(line));
   }
-  const bool rainWritten = rain.commit();
-  return storms.commit() && rainWritten;
+  FilesReplacedTogether files;
+  files.add(s.TempFile[kRainDist], std::move(rain));
+  files.add(s.TempFile[kStorm], std::move(storms));
+  std::string failed;
+  return files.replace(failed);
 }
 
 }  // namespace syl

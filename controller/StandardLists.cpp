@@ -1,5 +1,6 @@
 #include "controller/StandardLists.h"
 
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -202,10 +203,13 @@ void AppendStandardTable(std::vector<std::string>& lines, const std::string& ide
   }
 }
 
-// Appends to the section the standard table of every listed distribution among `names` that it
-// lacks; with `prune`, first drops every standard table that none of the names names, keeping
-// the tables the user entered. The section is rewritten without its blank lines.
-bool UpdateRainTables(const std::vector<std::string>& names, bool prune) {
+// The section's new lines: the standard table of every listed distribution among `names` that
+// it lacks appended; with `prune`, first every standard table that none of the names names
+// dropped, keeping the tables the user entered; its blank lines left out. Nothing in `lines`
+// when there is nothing to write; false when the section file could not be read.
+bool UpdatedRainTables(const std::vector<std::string>& names, bool prune,
+                       std::optional<std::vector<std::string>>& lines) {
+  lines.reset();
   const WritingSection section(kRainDist);
   std::vector<std::pair<std::string, std::string>> types;  // name, table file, in list order
   ReadRainTypes([&](const std::string& n, const std::string& f) { types.emplace_back(n, f); });
@@ -230,7 +234,7 @@ bool UpdateRainTables(const std::vector<std::string>& names, bool prune) {
   const std::string temp = session().TempFile[kRainDist];
   std::unordered_set<std::string> standard;
   for (const auto& [n, f] : types) standard.insert(TableIdentifier(n));
-  std::vector<std::string> lines;
+  std::vector<std::string>& written = lines.emplace();
   std::unordered_set<std::string> present;
   bool anyTable = false, keeping = true;
   if (FileExists(temp)) {
@@ -247,19 +251,26 @@ bool UpdateRainTables(const std::vector<std::string>& names, bool prune) {
           present.insert(id);
         }
       }
-      if (keeping) lines.push_back(line);
+      if (keeping) written.push_back(line);
     }
     if (in.failed()) return false;
   }
   // A header left without a table goes too: the section is empty.
-  if (prune && !anyTable) lines.clear();
+  if (prune && !anyTable) written.clear();
   for (const auto& [name, file] : listed) {
     if (!present.insert(TableIdentifier(name)).second) continue;
-    if (lines.empty()) lines.emplace_back(SectionHeader(kRainDist));
-    AppendStandardTable(lines, name, file);
+    if (written.empty()) written.emplace_back(SectionHeader(kRainDist));
+    AppendStandardTable(written, name, file);
   }
-  if (lines.empty() && !FileExists(temp)) return true;  // no section, and none to make
-  return WriteLines(temp, lines);
+  if (written.empty() && !FileExists(temp)) lines.reset();  // no section, and none to make
+  return true;
+}
+
+// Rewrites the section with the lines UpdatedRainTables gives.
+bool UpdateRainTables(const std::vector<std::string>& names, bool prune) {
+  std::optional<std::vector<std::string>> lines;
+  if (!UpdatedRainTables(names, prune, lines)) return false;
+  return !lines || WriteLines(session().TempFile[kRainDist], *lines);
 }
 
 }  // namespace
@@ -269,6 +280,15 @@ bool AddRainfallDistributions(const std::vector<std::string>& names) { return Up
 bool AddRainfallDistribution(const std::string& name) { return AddRainfallDistributions({name}); }
 
 bool SettleRainTables(const std::vector<std::string>& named) { return UpdateRainTables(named, true); }
+
+void AddSettledRainTables(const std::vector<std::string>& named, FilesReplacedTogether& files) {
+  const std::string& temp = session().TempFile[kRainDist];
+  std::optional<std::vector<std::string>> lines;
+  if (!UpdatedRainTables(named, true, lines))
+    files.unreadable(temp);
+  else if (lines)
+    files.add(temp, std::move(*lines));
+}
 
 bool IsStandardRainTable(const std::string& name) {
   const std::string id = TableIdentifier(RainTypeOfName(Trim(name)));

@@ -71,6 +71,10 @@ bool AddRainfallDistributions(const std::vector<std::string>& names);
 // distribution the file lacks is appended, as AddRainfallDistributions does. A file left without
 // a table is emptied. False when the file could not be read or written (it then stays as it was).
 bool SettleRainTables(const std::vector<std::string>& named);
+// The same file's new lines, added to `files` to be written with those of the section that names
+// the tables (FilesReplacedTogether): nothing added when it has nothing to write; named
+// unreadable when it could not be read.
+void AddSettledRainTables(const std::vector<std::string>& named, FilesReplacedTogether& files);
 // True when a table named `name` ("II" standing for "Type II") is a standard table: its
 // identifier, cut to 10 columns, is that of a distribution rftype.txt lists.
 bool IsStandardRainTable(const std::string& name);

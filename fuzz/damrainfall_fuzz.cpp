@@ -29,7 +29,7 @@ void CheckRewrittenLine(const std::string& before, const std::string& after, con
   head.resize(first, ' ');
   std::string field = rainfall;
   field.resize(width, ' ');
-  const std::string tail = place.keepAfter && before.size() > first + width ? before.substr(first + width) : "";
+  const std::string tail = before.size() > first + width ? before.substr(first + width) : "";
   FUZZ_CHECK(after == head + field + tail);
 }
 

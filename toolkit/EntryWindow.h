@@ -27,6 +27,8 @@ class QWidget;
 
 namespace syl {
 
+class FilesReplacedTogether;
+
 // The measures of a window's frame.
 struct EntryLook {
   int margin = 16;        // left and right margins of the window
@@ -121,9 +123,10 @@ void FieldTooWideStopped(const FieldTooWide& stopped);
 // - Form_Load(), its load, which the opener calls once the window is made (LoadedWindow);
 // - writeSection(file), Accept's writing of the section file, false when it failed.
 // Accept (cmdFinished_Click) writes the section, unless the window refuses it (acceptRefusal)
-// or the user answers No to what it asks first (acceptQuestion), and then the sections it keeps in step (writeLinkedSections), reports the result
-// (SectionWritten: the session is marked changed, or "Unable to write file: " & the file that
-// failed is shown and the window stays open with its entries) and closes. A value that reaches
+// or the user answers No to what it asks first (acceptQuestion), with the sections it keeps in
+// step (writeTogether), reports the result (SectionWritten: the session is marked changed, or
+// "Unable to write file: " & the file that failed is shown and the window stays open with its
+// entries) and closes. A value that reaches
 // the field step too wide for its columns stops the write there (FieldTooWideStopped: the
 // message, and the window stays open with its entries, the session as it was). Cancel
 // (cmdCancel_Click) and the title bar's close button close without writing. Once closing has
@@ -198,9 +201,12 @@ class EntryWindow : public QWidget {
       return std::nullopt;
     }
   }
-  // Accept's second step, for a window that keeps other sections in step with its own: writes
-  // them once its section is written; on failure names the file that could not be written.
-  virtual bool writeLinkedSections(std::string& /*failedFile*/) { return true; }
+  // Accept's writing for a window that keeps other sections in step with its own: its
+  // writeSection adds the lines of its section and of the others to `files`, every line built
+  // before any file is replaced, and returns this. The files are replaced together, so that a
+  // stopped or failed write leaves them all as they were; the one that could not be read or
+  // written is the file Accept's message names.
+  bool writeTogether(FilesReplacedTogether& files);
 
   // Building the frame, in the window's constructor:
   // the outer column with the header at its top;
@@ -245,6 +251,7 @@ class EntryWindow : public QWidget {
 
  private:
   int section_;
+  std::string failedFile_;  // the file writeTogether could not write, when not the section's
   const char* caption_;
   const char* helpCode_;
   EntryLook look_;

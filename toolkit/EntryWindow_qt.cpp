@@ -13,6 +13,7 @@
 
 #include "toolkit/Session.h"
 #include "platform/MsgBox.h"
+#include "toolkit/FileOps.h"
 #include "platform/Text.h"
 #include "toolkit/HelpBox.h"
 #include "toolkit/HelpList.h"
@@ -288,11 +289,20 @@ void EntryWindow::cmdFinished_Click() {
   if (!writeOrStop([&] { question = acceptQuestion(); return true; })) return;
   if (!question.empty() && MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, caption_) != MsgResult::Yes) return;
   std::string file = acceptFile();
-  const std::optional<bool> written = writeOrStop([&] { return writeSection(file) && writeLinkedSections(file); });
+  failedFile_.clear();
+  const std::optional<bool> written = writeOrStop([&] { return writeSection(file); });
   if (!written) return;
+  if (!failedFile_.empty()) file = failedFile_;
   if (!(section_ == kUserDataFile ? DataFileWritten(*written, file) : SectionWritten(*written, file))) return;
   router_.setClosing(true);
   close();
+}
+
+bool EntryWindow::writeTogether(FilesReplacedTogether& files) {
+  if (files.replace(failedFile_)) return true;
+  // A file put in its place before another failed has changed the session all the same.
+  if (files.replacedAny()) session().DataChanged = true;
+  return false;
 }
 
 void EntryWindow::cmdCancel_Click() {

@@ -322,10 +322,19 @@ ReplacingWriter::~ReplacingWriter() {
   }
 }
 
+bool ReplacingWriter::close() {
+  if (!out_ || done_) return false;
+  if (!closed_) {
+    closed_ = true;
+    written_ = out_->close();
+  }
+  return written_;
+}
+
 bool ReplacingWriter::commit() {
   if (!out_ || done_) return false;
+  bool ok = close();
   done_ = true;
-  bool ok = out_->close();
   if (ok && FileExists(target_)) {
     std::error_code ec;
     fs::permissions(work_, fs::status(target_, ec).permissions(), ec);
@@ -344,6 +353,53 @@ std::string ReadFileBytes(const std::string& path) {
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
   std::fclose(f);
   return out;
+}
+
+void FilesReplacedTogether::add(const std::string& path, std::vector<std::string> lines) {
+  for (auto& [p, l] : files_)
+    if (p == path) {
+      l = std::move(lines);
+      return;
+    }
+  files_.emplace_back(path, std::move(lines));
+}
+
+void FilesReplacedTogether::unreadable(const std::string& path) {
+  if (unreadable_.empty()) unreadable_ = path;
+}
+
+const std::vector<std::string>* FilesReplacedTogether::linesOf(const std::string& path) const {
+  for (const auto& [p, l] : files_)
+    if (p == path) return &l;
+  return nullptr;
+}
+
+bool FilesReplacedTogether::replace(std::string& failed) {
+  if (!unreadable_.empty()) {
+    failed = unreadable_;
+    return false;
+  }
+  std::vector<std::unique_ptr<ReplacingWriter>> writers;
+  writers.reserve(files_.size());
+  // Every new file written whole before any takes its target's place.
+  for (const auto& [path, lines] : files_) {
+    auto out = std::make_unique<ReplacingWriter>(path);
+    if (out->isOpen())
+      for (const std::string& line : lines) out->line(line);
+    if (!out->isOpen() || !out->close()) {
+      failed = path;
+      return false;
+    }
+    writers.push_back(std::move(out));
+  }
+  for (size_t i = 0; i < writers.size(); ++i) {
+    if (!writers[i]->commit()) {
+      failed = files_[i].first;
+      return false;
+    }
+    replacedAny_ = true;
+  }
+  return true;
 }
 
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {

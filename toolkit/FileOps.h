@@ -290,15 +290,47 @@ class ReplacingWriter {
   void write(std::string_view bytes) {
     if (out_) out_->write(bytes);
   }
+  // Closes the new file: false when it could not be written whole (commit then fails too). A
+  // writer of several files closes each before it renames any (FilesReplacedTogether).
+  bool close();
   // Closes the new file and renames it over the target; false when anything failed, the
   // target then being untouched.
   bool commit();
+  const std::string& target() const { return target_; }
 
  private:
   std::string target_;
   std::string work_;
   std::unique_ptr<LineWriter> out_;
+  bool closed_ = false;
+  bool written_ = false;  // the new file was closed whole
   bool done_ = false;
+};
+
+// Files whose new lines are written together (a section and those its window keeps in step with
+// it; the county storms and their rain tables). Every line of every file is built and added
+// first; replace() then writes each beside its target, and only once all are written whole puts
+// them in their targets' places. So a value too wide for its field (FieldTooWide, thrown while
+// the lines are built), a file whose lines could not be built (unreadable) or a file that cannot
+// be written leaves every file as it was.
+class FilesReplacedTogether {
+ public:
+  // `path` is to hold `lines`; a path added again takes the later lines, in its first place.
+  void add(const std::string& path, std::vector<std::string> lines);
+  // The lines of `path` could not be built (its file could not be read): nothing is replaced.
+  void unreadable(const std::string& path);
+  // The lines added for `path`; null when none were.
+  const std::vector<std::string>* linesOf(const std::string& path) const;
+  // Writes the files and puts them in their targets' places, in the order first added; false,
+  // naming in `failed` the first file that could not be read, written or put in its place. Only
+  // a rename that fails after another succeeded leaves some replaced (replacedAny()).
+  bool replace(std::string& failed);
+  bool replacedAny() const { return replacedAny_; }
+
+ private:
+  std::vector<std::pair<std::string, std::vector<std::string>>> files_;
+  std::string unreadable_;
+  bool replacedAny_ = false;
 };
 
 // Replaces the file by these lines (each ended CR LF) through a ReplacingWriter; false when

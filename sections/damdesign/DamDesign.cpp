@@ -18,6 +18,27 @@ std::vector<std::string> ReadSectionLines(const std::string& path, int count) {
   return lines;
 }
 
+namespace {
+
+// The values that lines 3 and 4 as read (`read`) hold in ten-column fields that the lines built
+// from them (`built`) leave blank, and `now` too where given: the values a window sets aside (the
+// principal spillway window shows one kind where the file holds both), joined by blanks.
+std::string ValuesSetAside(const std::vector<std::string>& read, const RecordLines& built, const RecordLines* now) {
+  std::string values;
+  for (size_t i = 2; i < 4 && i < read.size() && i < built.size(); ++i)
+    for (int first = 11; first < 81; first += kDamFieldWidth) {
+      const Columns c{first, first + kDamFieldWidth - 1};
+      const std::string_view value = ColumnValueView(read[i], c);
+      if (value.empty() || !ColumnValueView(built[i], c).empty()) continue;
+      if (now && i < now->size() && !ColumnValueView((*now)[i], c).empty()) continue;
+      if (!values.empty()) values += ' ';
+      values += value;
+    }
+  return values;
+}
+
+}  // namespace
+
 std::shared_ptr<const KeptRecord> KeepDamDesignLines(const std::vector<std::string>& lines, RecordLines built) {
   // The header is the section's; the description line's field takes its description's columns,
   // the two lines after it fields in columns 11-80; a line after the fourth holds no field.
@@ -31,11 +52,19 @@ std::shared_ptr<const KeptRecord> KeepDamDesignLines(const std::vector<std::stri
     else
       read.Add(lines[i], i == 1 ? &kDescriptionLine : i < 4 ? &kFieldLine : nullptr);
   }
+  // Values the window sets aside are kept as such text is.
+  if (!read.HoldsOutside() && !built.empty() && !ValuesSetAside(lines, built, nullptr).empty())
+    return std::make_shared<const KeptRecord>(KeptRecord{lines, std::move(built), {}});
   return read.Keep(std::move(built));
 }
 
 std::string DamDesignTextLeftOut(const KeptRecord* kept, const RecordLines& built, const std::string& title) {
-  return OneRecordTextLeftOut(kept, built, "", "the " + title + " section");
+  std::string setAside;
+  if (kept && !built.empty() && kept->built != built)
+    if (const std::string values = ValuesSetAside(kept->read, kept->built, &built); !values.empty())
+      setAside = "The values of the " + title + " section that the window does not show (" + values +
+                 ") will not be written.\rAccept without them?";
+  return JoinAcceptQuestions(OneRecordTextLeftOut(kept, built, "", "the " + title + " section"), setAside);
 }
 
 std::optional<std::string> LineColumnsValue(const std::string& path, int lineNo, Columns c) {
@@ -62,11 +91,11 @@ std::optional<std::vector<std::string>> AllLines(const std::string& path, int le
 }
 
 // RewriteLineColumns on the lines of a file.
-void PutColumns(std::vector<std::string>& lines, int lineNo, Columns c, const std::string& value, bool keepAfter) {
+void PutColumns(std::vector<std::string>& lines, int lineNo, Columns c, const std::string& value) {
   std::string& target = lines[static_cast<size_t>(lineNo - 1)];
   const size_t before = static_cast<size_t>(c.first - 1);
   const size_t after = static_cast<size_t>(c.last);
-  std::string rest = keepAfter && target.size() > after ? target.substr(after) : std::string();
+  std::string rest = target.size() > after ? target.substr(after) : std::string();
   std::string line = target.substr(0, std::min(before, target.size()));
   PadRight(static_cast<int>(before), line);
   AddField(line, value, c.width(), false);
@@ -75,20 +104,36 @@ void PutColumns(std::vector<std::string>& lines, int lineNo, Columns c, const st
 
 }  // namespace
 
-KeptInStep RewriteLineColumns(const std::string& path, int lineNo, Columns c, const std::string& value,
-                              bool keepAfter) {
+KeptInStep RewriteLineColumns(const std::string& path, int lineNo, Columns c, const std::string& value) {
   std::optional<std::vector<std::string>> read = AllLines(path, lineNo);
   if (!read) return KeptInStep::TooShort;
   std::vector<std::string>& lines = *read;
-  PutColumns(lines, lineNo, c, value, keepAfter);
-  ReplacingWriter out(path);
-  if (!out.isOpen()) return KeptInStep::Failed;
-  for (const std::string& l : lines) out.line(l);
-  return out.commit() ? KeptInStep::Rewritten : KeptInStep::Failed;
+  PutColumns(lines, lineNo, c, value);
+  return WriteLines(path, lines) ? KeptInStep::Rewritten : KeptInStep::Failed;
 }
 
 KeptInStep WriteRainfallAt(const std::string& path, const RainfallPlace& place, const std::string& rainfall) {
-  return RewriteLineColumns(path, place.line, place.columns, rainfall, place.keepAfter);
+  return RewriteLineColumns(path, place.line, place.columns, rainfall);
+}
+
+std::optional<std::vector<std::string>> LinesWithRainfall(const std::string& path, const RainfallPlace& place,
+                                                          const std::string& rainfall) {
+  std::optional<std::vector<std::string>> lines = AllLines(path, place.line);
+  if (lines) PutColumns(*lines, place.line, place.columns, rainfall);
+  return lines;
+}
+
+std::shared_ptr<const KeptRecord> KeepTakenRainfall(const std::shared_ptr<const KeptRecord>& kept,
+                                                    const RainfallPlace& place, const std::string& rainfall) {
+  if (!kept) return kept;
+  // The rainfall as the section's writer puts it in its ten columns.
+  const std::string text = FieldText(Trim(rainfall), kDamFieldWidth, true);
+  auto taken = std::make_shared<KeptRecord>(*kept);
+  for (RecordLines* lines : {&taken->read, &taken->built}) {
+    if (lines->size() < static_cast<size_t>(place.line)) lines->resize(static_cast<size_t>(place.line));
+    PutColumns(*lines, place.line, place.columns, text);
+  }
+  return taken;
 }
 
 std::string LostAtOpenRefusal(const std::vector<std::string>& lines, const std::string& lineThree,
@@ -101,7 +146,7 @@ std::string LostAtOpenRefusal(const std::vector<std::string>& lines, const std::
 std::string RainfallRefusal(const std::string& path, const RainfallPlace& place, const std::string& rainfall) {
   std::optional<std::vector<std::string>> lines = AllLines(path, place.line);
   if (!lines || LostAtOpen(*lines)) return {};
-  PutColumns(*lines, place.line, place.columns, rainfall, place.keepAfter);
+  PutColumns(*lines, place.line, place.columns, rainfall);
   if (!LostAtOpen(*lines)) return {};
   return std::string("Fill in the Description or ") + place.lineThree + " of the " + place.title +
          " section, or leave the 2-Yr 24-Hr Rainfall blank: that section takes it after two blank lines, where it "

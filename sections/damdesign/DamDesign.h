@@ -30,10 +30,11 @@ std::vector<std::string> ReadSectionLines(const std::string& path, int count = 4
 
 // The lines of a four-line section as read (its every line), kept when they hold text outside
 // its fields (the description's columns 11-70 on line 2, columns 11-80 on lines 3 and 4, nothing
-// on a later line); `built` the lines the window builds from them as read (KeptLines.h).
+// on a later line) or values in fields of lines 3 and 4 that `built`, the lines the window builds
+// from them as read, leaves blank (values the window sets aside) (KeptLines.h).
 std::shared_ptr<const KeptRecord> KeepDamDesignLines(const std::vector<std::string>& lines, RecordLines built);
-// Accept's question before a write of `built` that leaves out such text, naming the section by
-// its title; empty when none.
+// Accept's question before a write of `built` that leaves out such text or values, naming the
+// section by its title; empty when none.
 std::string DamDesignTextLeftOut(const KeptRecord* kept, const RecordLines& built, const std::string& title);
 
 // The trimmed text of columns `c` of line `lineNo` of a section file; nothing when the file
@@ -42,11 +43,10 @@ std::optional<std::string> LineColumnsValue(const std::string& path, int lineNo,
 
 // Puts `value`, as typed (a box of the columns' width), blank-padded, into those columns
 // of line `lineNo` of a section file, the columns before them kept (blank-padded when the line
-// is shorter); the columns after them are kept when `keepAfter`, else the line ends with them.
-// Every other line stays as it is. A file with fewer lines (or none to read) is left alone.
+// is shorter) and those after them too. Every other line stays as it is. A file with fewer lines
+// (or none to read) is left alone.
 enum class KeptInStep { Rewritten, TooShort, Failed };
-KeptInStep RewriteLineColumns(const std::string& path, int lineNo, Columns c, const std::string& value,
-                              bool keepAfter);
+KeptInStep RewriteLineColumns(const std::string& path, int lineNo, Columns c, const std::string& value);
 
 // What messages name as filling line 3 of each section (line 2 is the Description), by the
 // captions the windows show.
@@ -54,20 +54,29 @@ inline constexpr const char* kPshLineThreeFill = "the Areal Correction Factors";
 inline constexpr const char* kSdhLineThreeFill = "the Design Class";
 
 // Where a dam-design section keeps the 2-year 24-hour rainfall of the other: columns of one of
-// its lines, and whether the columns after them stay when they are rewritten.
+// its lines.
 struct RainfallPlace {
   int line;
   Columns columns;
-  bool keepAfter;
   const char* title;      // the section, as messages name it
   const char* lineThree;  // what fills its line 3, as messages name it
 };
-inline constexpr RainfallPlace kPshRainfallPlace{PshRainfallCols::Line, PshRainfallCols::Rain2yr24hr, true,
+inline constexpr RainfallPlace kPshRainfallPlace{PshRainfallCols::Line, PshRainfallCols::Rain2yr24hr,
                                                  "Principal Spillway Data", kPshLineThreeFill};
-inline constexpr RainfallPlace kSdhRainfallPlace{SdhRainfallCols::Line, SdhRainfallCols::Rain2yr24hr, false,
+inline constexpr RainfallPlace kSdhRainfallPlace{SdhRainfallCols::Line, SdhRainfallCols::Rain2yr24hr,
                                                  "Stability Freeboard Data", kSdhLineThreeFill};
 // Puts the rainfall, as typed, into its place in a section file (RewriteLineColumns).
 KeptInStep WriteRainfallAt(const std::string& path, const RainfallPlace& place, const std::string& rainfall);
+// The lines WriteRainfallAt writes, for a write of several files together; nothing when it
+// would leave the file alone.
+std::optional<std::vector<std::string>> LinesWithRainfall(const std::string& path, const RainfallPlace& place,
+                                                          const std::string& rainfall);
+// The lines of a section kept as read (KeepDamDesignLines) after its window took the other
+// section's 2-year rainfall, which its writer puts in `place`: that rainfall, as the writer
+// writes it, in its place in the lines as read and in the lines built from them, so that a
+// section the user does not change is written as read with the rainfall taken. Null for null.
+std::shared_ptr<const KeptRecord> KeepTakenRainfall(const std::shared_ptr<const KeptRecord>& kept,
+                                                    const RainfallPlace& place, const std::string& rainfall);
 
 // Accept's refusal of a four-line section whose line 4 the open would lose (LostAtOpen), lines 2
 // and 3 being blank: the message that names what fills them, the Description and `lineThree`,

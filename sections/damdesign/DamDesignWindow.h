@@ -27,9 +27,10 @@ class DamDesignWindow : public EntryWindow {
   Q_OBJECT
  public:
   // `otherSection`: the section whose 2-year 24-hour rainfall the window keeps in step, at
-  // `otherPlace` of its file.
-  DamDesignWindow(const char* name, int section, int otherSection, const RainfallPlace& otherPlace,
-                  const char* caption, const char* helpCode, QWidget* parent = nullptr);
+  // `otherPlace` of its file; the window's own is at `ownPlace` of its section's file.
+  DamDesignWindow(const char* name, int section, const RainfallPlace& ownPlace, int otherSection,
+                  const RainfallPlace& otherPlace, const char* caption, const char* helpCode,
+                  QWidget* parent = nullptr);
 
   // Reads the section's temporary file through the window's field rules (loadFields).
   void Form_Load() override;
@@ -46,23 +47,24 @@ class DamDesignWindow : public EntryWindow {
   virtual void setFieldUnits(const UnitLabelSet& units) = 0;
   // at load: its lists, then its fields from the section's lines, shown;
   virtual void loadFields(const std::vector<std::string>& lines) = 0;
-  // at activation: the other section's 2-year rainfall taken (otherMarked, otherFile);
-  virtual void takeOtherRainfall() = 0;
+  // at activation: the other section's 2-year rainfall taken (otherMarked, otherFile), the
+  // value the field took when it did;
+  virtual std::optional<std::string> takeOtherRainfall() = 0;
   // and the section's lines as its fields build them now (none when nothing is entered).
   virtual std::vector<std::string> sectionLines() = 0;
 
-  // Accept's write of the section: the lines as read, when they held text outside the fields and
-  // the fields build them as they did when read (KeptLines.h), else sectionLines().
-  bool writeSectionLines(const std::string& file);
+  // Accept's files, written together (writeTogether): the section's `file`, its lines as read
+  // when they held text outside the fields (or values the window sets aside) and the fields build
+  // them as they did when read (KeptLines.h), else sectionLines(); and, while the other section
+  // is marked and a `rainfall` is given, the other's file with that 2-year rainfall, as typed,
+  // in its place.
+  void addSectionFiles(const std::string& file, const std::string* rainfall, FilesReplacedTogether& files);
   // Accept's question before a write that leaves such text out.
   std::string acceptQuestion() override;
 
   // Whether the section list marks the other section, and its temporary file.
   bool otherMarked() const;
   const std::string& otherFile() const;
-  // Accept's step for the other section, while it is marked: puts the window's 2-year rainfall,
-  // as typed, into its place there. False, naming that file, when it could not be written.
-  bool keepOtherRainfall(const std::string& rainfall, std::string& failedFile);
   // Accept's refusal for the other section, while it is marked: the message when that rainfall
   // would stand where the open of the file loses it (RainfallRefusal), else empty.
   std::string otherRainfallRefusal(const std::string& rainfall) const;
@@ -86,10 +88,12 @@ class DamDesignWindow : public EntryWindow {
   // The depth unit in every unit caption, then the window's units.
   void showUnits();
 
+  RainfallPlace ownPlace_;
   int otherSection_;
   RainfallPlace otherPlace_;
   std::string title_;  // the section's title, as questions name it
-  // The section's lines as read, when they held text outside its fields.
+  // The section's lines as read, when they held text outside its fields (or values the window
+  // sets aside), with the other's rainfall taken since in its place.
   std::shared_ptr<const KeptRecord> kept_;
 };
 

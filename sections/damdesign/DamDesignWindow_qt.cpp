@@ -12,14 +12,17 @@
 
 #include "platform/Text.h"
 #include "toolkit/FileOps.h"
+#include "toolkit/Globsubs.h"
 #include "toolkit/SectionList.h"
 #include "toolkit/Session.h"
 
 namespace syl {
 
-DamDesignWindow::DamDesignWindow(const char* name, int section, int otherSection, const RainfallPlace& otherPlace,
-                                 const char* caption, const char* helpCode, QWidget* parent)
+DamDesignWindow::DamDesignWindow(const char* name, int section, const RainfallPlace& ownPlace, int otherSection,
+                                 const RainfallPlace& otherPlace, const char* caption, const char* helpCode,
+                                 QWidget* parent)
     : EntryWindow(name, section, caption, helpCode, parent),
+      ownPlace_(ownPlace),
       otherSection_(otherSection),
       otherPlace_(otherPlace),
       title_(kSectionTitles[section]) {
@@ -36,15 +39,21 @@ void DamDesignWindow::Form_Load() {
   kept_ = KeepDamDesignLines(lines, sectionLines());
 }
 
-bool DamDesignWindow::writeSectionLines(const std::string& file) {
-  return WriteLines(file, LinesToWrite(kept_.get(), sectionLines()));
+void DamDesignWindow::addSectionFiles(const std::string& file, const std::string* rainfall,
+                                      FilesReplacedTogether& files) {
+  files.add(file, LinesToWrite(kept_.get(), sectionLines()));
+  if (!rainfall || !otherMarked()) return;
+  const WritingSection other(otherSection_);
+  if (std::optional<std::vector<std::string>> lines = LinesWithRainfall(otherFile(), otherPlace_, *rainfall))
+    files.add(otherFile(), std::move(*lines));
 }
 
 std::string DamDesignWindow::acceptQuestion() { return DamDesignTextLeftOut(kept_.get(), sectionLines(), title_); }
 
 void DamDesignWindow::activated() {
   showUnits();  // they may have changed in the identifier window meanwhile
-  takeOtherRainfall();
+  // The rainfall taken is no change of the user's: a section kept as read keeps it in its place.
+  if (const std::optional<std::string> taken = takeOtherRainfall()) kept_ = KeepTakenRainfall(kept_, ownPlace_, *taken);
 }
 
 void DamDesignWindow::showUnits() {
@@ -57,17 +66,10 @@ bool DamDesignWindow::otherMarked() const { return SectionMarked(otherSection_);
 
 const std::string& DamDesignWindow::otherFile() const { return session().TempFile[otherSection_]; }
 
-bool DamDesignWindow::keepOtherRainfall(const std::string& rainfall, std::string& failedFile) {
-  if (!otherMarked()) return true;
-  const std::string& file = otherFile();
-  const WritingSection other(otherSection_);
-  if (WriteRainfallAt(file, otherPlace_, rainfall) != KeptInStep::Failed) return true;
-  failedFile = file;
-  return false;
-}
-
 std::string DamDesignWindow::otherRainfallRefusal(const std::string& rainfall) const {
-  return otherMarked() ? RainfallRefusal(otherFile(), otherPlace_, rainfall) : std::string();
+  if (!otherMarked()) return {};
+  const WritingSection other(otherSection_);
+  return RainfallRefusal(otherFile(), otherPlace_, rainfall);
 }
 
 QLineEdit* DamDesignWindow::addFieldBox(int index) {

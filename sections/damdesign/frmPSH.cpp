@@ -51,7 +51,7 @@ QFrame* NewFrame(QWidget* parent, ControlArray<QFrame>& frames, int index) {
 }  // namespace
 
 frmPSH::frmPSH(QWidget* parent)
-    : DamDesignWindow("frmPSH", kPSH, kSDH, kSdhRainfallPlace, kCaption, kHelpCode, parent) {
+    : DamDesignWindow("frmPSH", kPSH, kPshRainfallPlace, kSDH, kSdhRainfallPlace, kCaption, kHelpCode, parent) {
   buildControls();
 }
 
@@ -235,10 +235,15 @@ void frmPSH::loadFields(const std::vector<std::string>& lines) {
   Show();
 }
 
-void frmPSH::takeOtherRainfall() {
+std::optional<std::string> frmPSH::takeOtherRainfall() {
+  std::optional<std::string> taken;
   if (otherMarked())
-    if (std::optional<std::string> rain = StabilityRainfall(otherFile())) form_.TakeStabilityRainfall(*rain);
+    if (std::optional<std::string> rain = StabilityRainfall(otherFile())) {
+      const std::string before = form_.text(PshField::Rain2yr24hr);
+      if (form_.TakeStabilityRainfall(*rain) && form_.text(PshField::Rain2yr24hr) != before) taken = rain;
+    }
   Show();
+  return taken;
 }
 
 void frmPSH::Show() {
@@ -330,7 +335,13 @@ void frmPSH::Calculated(const ChannelLoss& result) {
   Show();
 }
 
-bool frmPSH::writeSection(const std::string& file) { return writeSectionLines(file); }
+// The section and the stability/freeboard section's line 4 with the rainfall are written together.
+bool frmPSH::writeSection(const std::string& file) {
+  FilesReplacedTogether files;
+  const std::string rainfall = form_.text(PshField::Rain2yr24hr);
+  addSectionFiles(file, form_.AnythingEntered() ? &rainfall : nullptr, files);
+  return writeTogether(files);
+}
 
 std::vector<std::string> frmPSH::sectionLines() { return form_.SectionLines(); }
 
@@ -338,11 +349,6 @@ std::string frmPSH::acceptRefusal() {
   std::string refusal = form_.AcceptRefusal();
   if (refusal.empty() && form_.AnythingEntered()) refusal = otherRainfallRefusal(form_.text(PshField::Rain2yr24hr));
   return refusal;
-}
-
-bool frmPSH::writeLinkedSections(std::string& failedFile) {
-  if (!form_.AnythingEntered()) return true;
-  return keepOtherRainfall(form_.text(PshField::Rain2yr24hr), failedFile);
 }
 
 }  // namespace syl

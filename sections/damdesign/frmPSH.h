@@ -60,12 +60,11 @@ class frmPSH : public DamDesignWindow {
   std::vector<std::string> sectionLines() override;
   bool writeSection(const std::string& file) override;
   // Line 4 of the stability/freeboard section takes field 6.
-  bool writeLinkedSections(std::string& failedFile) override;
   // The temperature unit, and the units of the checks and of the drainage-area label.
   void setFieldUnits(const UnitLabelSet& units) override;
   void loadFields(const std::vector<std::string>& lines) override;
   // Field 6 from the stability/freeboard section; the fields shown again in any case.
-  void takeOtherRainfall() override;
+  std::optional<std::string> takeOtherRainfall() override;
 
  private:
   void buildControls();

@@ -30,7 +30,7 @@ constexpr const char* kHelpCode = "FBH";
 }  // namespace
 
 frmSDH::frmSDH(QWidget* parent)
-    : DamDesignWindow("frmSDH", kSDH, kPSH, kPshRainfallPlace, kCaption, kHelpCode, parent) {
+    : DamDesignWindow("frmSDH", kSDH, kSdhRainfallPlace, kPSH, kPshRainfallPlace, kCaption, kHelpCode, parent) {
   buildControls();
 }
 
@@ -156,11 +156,16 @@ void frmSDH::loadFields(const std::vector<std::string>& lines) {
   Show();
 }
 
-void frmSDH::takeOtherRainfall() {
-  if (!otherMarked()) return;
+std::optional<std::string> frmSDH::takeOtherRainfall() {
+  if (!otherMarked()) return std::nullopt;
   Pull();
-  if (std::optional<std::string> rain = PrincipalSpillwayRainfall(otherFile())) form_.TakeSpillwayRainfall(*rain);
+  std::optional<std::string> taken;
+  if (std::optional<std::string> rain = PrincipalSpillwayRainfall(otherFile())) {
+    const std::string before = form_.text(SdhField::Rain2yr24hr);
+    if (form_.TakeSpillwayRainfall(*rain) && form_.text(SdhField::Rain2yr24hr) != before) taken = rain;
+  }
   Show();
+  return taken;
 }
 
 void frmSDH::Pull() {
@@ -234,11 +239,20 @@ void frmSDH::txtInp_LostFocus(int index) {
   }
 }
 
+// The section, the principal spillway section's line 4 with the rainfall and the rain tables are
+// written together: the standard tables of the two storms (and of the storms of the storm
+// analysis) join the rainfall distributions, and those no section names any longer leave them;
+// the user's own tables stay.
 bool frmSDH::writeSection(const std::string& file) {
   Pull();
   form_.ShowAlternativeNames();
   Show();
-  return writeSectionLines(file);
+  FilesReplacedTogether files;
+  const std::string rainfall = form_.text(SdhField::Rain2yr24hr);
+  const bool entered = form_.AnythingEntered();
+  addSectionFiles(file, entered ? &rainfall : nullptr, files);
+  if (entered) AddSettledRainTables(NamedRainTables(&files), files);
+  return writeTogether(files);
 }
 
 std::vector<std::string> frmSDH::sectionLines() {
@@ -251,17 +265,6 @@ std::string frmSDH::acceptRefusal() {
   std::string refusal = form_.AcceptRefusal();
   if (refusal.empty() && form_.AnythingEntered()) refusal = otherRainfallRefusal(form_.text(SdhField::Rain2yr24hr));
   return refusal;
-}
-
-bool frmSDH::writeLinkedSections(std::string& failedFile) {
-  if (!form_.AnythingEntered()) return true;
-  if (!keepOtherRainfall(form_.text(SdhField::Rain2yr24hr), failedFile)) return false;
-  // The standard tables of the two storms (and of the storms of the storm analysis) join the
-  // rainfall distributions, and those no section names any longer leave them; the user's own
-  // tables stay.
-  if (SettleRainTables(NamedRainTables())) return true;
-  failedFile = session().TempFile[kRainDist];
-  return false;
 }
 
 }  // namespace syl

@@ -48,12 +48,11 @@ class frmSDH : public DamDesignWindow {
   // Accept turns alternative rain-table names into their shown names first.
   bool writeSection(const std::string& file) override;
   // The principal spillway's 2-year rainfall, then the rain tables of the two storms.
-  bool writeLinkedSections(std::string& failedFile) override;
   void setFieldUnits(const UnitLabelSet& units) override;
   // The rain-table lists, then the fields.
   void loadFields(const std::vector<std::string>& lines) override;
   // Box 11 from the principal spillway section, when it is marked.
-  void takeOtherRainfall() override;
+  std::optional<std::string> takeOtherRainfall() override;
 
  private:
   void buildControls();

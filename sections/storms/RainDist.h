@@ -22,6 +22,8 @@
 
 namespace syl {
 
+class FilesReplacedTogether;
+
 namespace RainField {
 enum : int {
   Identifier = 1,
@@ -87,7 +89,8 @@ extern const std::array<RainTableName, 48> DesignRainTableNames;
 // Every rain table a section names now, as its window names it at Accept: the tables of the
 // storms in "~Storm.tmp", in row order, then the stability and freeboard tables of the
 // stability/freeboard section. What SettleRainTables is given after either window's Accept.
-std::vector<std::string> NamedRainTables();
+// A file `pending` holds lines for (written together with the rain tables) is read from those.
+std::vector<std::string> NamedRainTables(const FilesReplacedTogether* pending = nullptr);
 
 // The check of the entry of a record line's number (the time increment): without a chosen table
 // any text is refused (a blank one accepted, cyan); with one, its row's limits.

@@ -110,17 +110,20 @@ std::vector<RecordLines> StormLines(const std::vector<StormRecord>& storms) {
 
 }  // namespace
 
-bool WriteStormSection(const std::string& path, const std::vector<StormRecord>& storms, const KeptByLines* kept) {
-  ReplacingWriter out(path);
-  if (!out.isOpen()) return false;
+RecordLines StormSectionLines(const std::vector<StormRecord>& storms, const KeptByLines* kept) {
   const std::vector<RecordLines> built = StormLines(storms);
   const std::vector<const KeptRecord*> asRead =
       kept ? kept->Match(built) : std::vector<const KeptRecord*>(built.size(), nullptr);
+  RecordLines lines;
   for (size_t i = 0; i < built.size(); ++i) {
-    if (i == 0) out.line(StormHeaderLine());
-    for (const std::string& line : LinesToWrite(asRead[i], built[i])) out.line(line);
+    if (i == 0) lines.push_back(StormHeaderLine());
+    for (const std::string& line : LinesToWrite(asRead[i], built[i])) lines.push_back(line);
   }
-  return out.commit();
+  return lines;
+}
+
+bool WriteStormSection(const std::string& path, const std::vector<StormRecord>& storms, const KeptByLines* kept) {
+  return WriteLines(path, StormSectionLines(storms, kept));
 }
 
 std::string StormTextLeftOut(const std::vector<StormRecord>& storms, const KeptByLines& kept) {

@@ -65,6 +65,8 @@ std::string StormLine(const StormRecord& storm);
 // read built is written as that line was read.
 bool WriteStormSection(const std::string& path, const std::vector<StormRecord>& storms,
                        const KeptByLines* kept = nullptr);
+// The lines WriteStormSection writes (none when no storm is left).
+RecordLines StormSectionLines(const std::vector<StormRecord>& storms, const KeptByLines* kept = nullptr);
 // Accept's question before a write of `storms` that leaves out text a line `kept` held outside
 // its fields, naming each storm (storm and rain gage) and its text; empty when none.
 std::string StormTextLeftOut(const std::vector<StormRecord>& storms, const KeptByLines& kept);

@@ -396,19 +396,17 @@ std::vector<StormRecord> frmStorm::StormRows() const {
   return rows;
 }
 
-bool frmStorm::writeSection(const std::string& file) { return WriteStormSection(file, StormRows(), &kept_); }
+// The storms and the rain tables they name are written together: the standard tables the storms
+// (or the stability/freeboard section) name join the rainfall distributions, and those no section
+// names any longer leave them; the user's own tables stay.
+bool frmStorm::writeSection(const std::string& file) {
+  FilesReplacedTogether files;
+  files.add(file, StormSectionLines(StormRows(), &kept_));
+  AddSettledRainTables(NamedRainTables(&files), files);
+  return writeTogether(files);
+}
 
 std::string frmStorm::acceptQuestion() { return StormTextLeftOut(StormRows(), kept_); }
-
-bool frmStorm::writeLinkedSections(std::string& failedFile) {
-  // "~Storm.tmp" has been replaced: the session has changed, whatever follows.
-  session().DataChanged = true;
-  // The standard tables the storms (or the stability/freeboard section) name join the rainfall
-  // distributions, and those no section names any longer leave them; the user's own tables stay.
-  const bool written = SettleRainTables(NamedRainTables());
-  if (!written) failedFile = session().TempFile[kRainDist];
-  return written;
-}
 
 }  // namespace syl
 

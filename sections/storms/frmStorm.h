@@ -59,7 +59,6 @@ class frmStorm : public EntryWindow {
  protected:
   bool writeSection(const std::string& file) override;
   std::string acceptQuestion() override;
-  bool writeLinkedSections(std::string& failedFile) override;
 
  private:
   void buildControls();

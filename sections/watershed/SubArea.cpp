@@ -309,15 +309,19 @@ RecordLines SubAreaTable::LinesOf(const SubArea& a) const {
   return lines;
 }
 
+std::string_view SubAreaTable::TextLeftOutOf(int i) const {
+  const SubArea& a = At(i);
+  if (!a.kept) return {};
+  SubArea written = a;  // as the writer takes it
+  DropTcBesideSegments(written);
+  return TextLeftOut(a.kept.get(), LinesOf(written));
+}
+
 std::string SubAreaTable::TextLeftOutQuestion() const {
   LeftOutText left;
-  for (const SubArea& a : areas_) {
-    if (!a.kept) continue;
-    SubArea written = a;  // as the writer takes it
-    DropTcBesideSegments(written);
-    if (const std::string_view text = TextLeftOut(a.kept.get(), LinesOf(written)); !text.empty())
-      left.add(Trim(a.field.View(F::Identifier)), text);
-  }
+  for (int i = 1; i <= Count(); ++i)
+    if (const std::string_view text = TextLeftOutOf(i); !text.empty())
+      left.add(Trim(At(i).field.View(F::Identifier)), text);
   return left.question("sub-area", "sub-areas");
 }
 
@@ -407,11 +411,21 @@ void MergeDetails(SubAreaTable& file, const std::string& path, const SubAreaTabl
 
 }  // namespace
 
-bool MergeSubAreaDetails(const std::string& path, const SubAreaTable& held, const std::vector<int>& subAreas,
+bool MergeSubAreaDetails(const std::string& path, SubAreaTable& held, const std::vector<int>& subAreas,
                          SubAreaDetail which) {
   SubAreaTable file;
   MergeDetails(file, path, held, subAreas, which);
-  return file.Write(path);
+  // The sub-areas whose text outside their fields the write leaves out, as the detail window's
+  // question named it: gone from the file, it is no longer theirs to keep or name.
+  std::vector<int> leftOut;
+  for (int i : subAreas) {
+    if (i < 1 || i > held.Count() || !held.At(i).kept) continue;
+    const int k = file.FindByIdentifier(held.At(i).field.View(F::Identifier));
+    if (k > 0 && !file.TextLeftOutOf(k).empty()) leftOut.push_back(i);
+  }
+  if (!file.Write(path)) return false;
+  for (int i : leftOut) held.At(i).kept.reset();
+  return true;
 }
 
 std::string MergedDetailsTextLeftOut(const std::string& path, const SubAreaTable& held,

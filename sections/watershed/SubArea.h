@@ -414,6 +414,8 @@ class SubAreaTable final : public RecordTable {
   // its fields as read (a sub-area changed since is written from its fields), naming each
   // sub-area and its text; empty when none.
   std::string TextLeftOutQuestion() const;
+  // The text outside its fields that a write leaves out of sub-area i; empty when none.
+  std::string_view TextLeftOutOf(int i) const;
 
  private:
   // The lines the writer builds for sub-area a: its record line, its sub-record lines and its
@@ -436,8 +438,10 @@ class SubAreaTable final : public RecordTable {
 // not accepted stays out of the file. Each is found in the file by its identifier (the last of
 // equal ones, as the sub-area window finds it); one the file lacks is added at its end with all
 // that `held` holds of it, its record included. Through a new file renamed over the old one;
-// false when it could not be written (the old one then stays as it was).
-bool MergeSubAreaDetails(const std::string& path, const SubAreaTable& held, const std::vector<int>& subAreas,
+// false when it could not be written (the old one then stays as it was). Written, a sub-area of
+// `held` whose text outside its fields the write left out (its question named it) forgets its
+// lines as read, so that the sub-area window does not name that text again.
+bool MergeSubAreaDetails(const std::string& path, SubAreaTable& held, const std::vector<int>& subAreas,
                          SubAreaDetail which);
 // The question a detail window's Accept asks before that write: the text held outside their
 // fields by the sub-areas of the file that the merge changes (SubAreaTable::TextLeftOutQuestion).

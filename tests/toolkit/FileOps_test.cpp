@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -171,5 +172,39 @@ TEST(LineWriter, WritesThroughASpareBlockAndGivesItBack) {
     }
     EXPECT_EQ(spare, FileBlock::SpareBytes()) << path;
     EXPECT_EQ("a line\r\n", ReadFileBytes(path));
+  }
+}
+
+// Files written together are replaced only once every one of them is written whole: one that
+// cannot be read to build its lines, or written, leaves them all as they were and is named.
+TEST(FilesReplacedTogether, EitherEveryFileIsReplacedOrNone) {
+  syltest::TempFolder dir;
+  const std::string a = dir / "a.tmp", b = dir / "b.tmp", c = dir / "c.tmp";
+  struct Blocked {
+    const char* what;
+    std::string named;  // the file the failure names, "" for none
+    bool unreadable;
+  };
+  for (const Blocked& k : {Blocked{"b cannot be written", b, false}, Blocked{"c cannot be read", c, true},
+                           Blocked{"a cannot be written", a, false}, Blocked{"none", "", false}}) {
+    WriteFileBytes(a, "old a\r\n");
+    WriteFileBytes(b, "old b\r\n");
+    if (!k.unreadable && !k.named.empty()) MakeFolder(k.named + "~new");
+    FilesReplacedTogether files;
+    files.add(a, {"new a"});
+    files.add(b, {"first b"});
+    files.add(b, {"new b", "b 2"});  // a path added again: its later lines
+    if (k.unreadable) files.unreadable(c);
+    ASSERT_NE(nullptr, files.linesOf(b));
+    EXPECT_EQ((std::vector<std::string>{"new b", "b 2"}), *files.linesOf(b));
+    EXPECT_EQ(nullptr, files.linesOf(c));
+    std::string failed;
+    EXPECT_EQ(k.named.empty(), files.replace(failed)) << k.what;
+    EXPECT_EQ(k.named, failed) << k.what;
+    EXPECT_FALSE(files.replacedAny() && !k.named.empty()) << k.what;
+    EXPECT_EQ(k.named.empty() ? "new a\r\n" : "old a\r\n", ReadFileBytes(a)) << k.what;
+    EXPECT_EQ(k.named.empty() ? "new b\r\nb 2\r\n" : "old b\r\n", ReadFileBytes(b)) << k.what;
+    EXPECT_FALSE(FileExists(a + "~new") || FileExists(b + "~new")) << k.what;
+    if (!k.unreadable && !k.named.empty()) std::filesystem::remove(k.named + "~new");
   }
 }

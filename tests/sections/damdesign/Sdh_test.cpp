@@ -301,20 +301,20 @@ TEST(SpillwayRainfall, LineFourColumns61To70AreKeptInStep) {
   const Columns cols = PshRainfallCols::Rain2yr24hr;
   CopyFile(Fixture("sdh/psh.tmp"), psh);
   EXPECT_EQ("2.0", LineColumnsValue(psh, 4, cols).value_or("-"));
-  ASSERT_EQ(KeptInStep::Rewritten, RewriteLineColumns(psh, 4, cols, "3", true));
+  ASSERT_EQ(KeptInStep::Rewritten, RewriteLineColumns(psh, 4, cols, "3"));
   EXPECT_GOLDEN("sdh/psh_rain3.expected.tmp", ReadFileBytes(psh));
   // As typed in a box of ten columns; a line that ends early is padded to column 60. A wider
   // value never reaches the file.
   WriteFileBytes(psh, "a\r\nb\r\nc\r\n          1.\r\ne\r\n");
-  ASSERT_EQ(KeptInStep::Rewritten, RewriteLineColumns(psh, 4, cols, " 123456789", true));
+  ASSERT_EQ(KeptInStep::Rewritten, RewriteLineColumns(psh, 4, cols, " 123456789"));
   EXPECT_EQ("a\r\nb\r\nc\r\n          1." + std::string(48, ' ') + " 123456789\r\ne\r\n", ReadFileBytes(psh));
-  EXPECT_DEATH(RewriteLineColumns(psh, 4, cols, " 123456789012", true), "wider than its columns");
+  EXPECT_DEATH(RewriteLineColumns(psh, 4, cols, " 123456789012"), "wider than its columns");
   EXPECT_FALSE(LineColumnsValue(dir / "psh.tmp", 5, cols));
 
   // Three lines: neither read nor rewritten.
   CopyFile(Fixture("sdh/psh_three.tmp"), psh);
   EXPECT_FALSE(LineColumnsValue(psh, 4, cols));
-  EXPECT_EQ(KeptInStep::TooShort, RewriteLineColumns(psh, 4, cols, "3", true));
+  EXPECT_EQ(KeptInStep::TooShort, RewriteLineColumns(psh, 4, cols, "3"));
   EXPECT_EQ(ReadFileBytes(Fixture("sdh/psh_three.tmp")), ReadFileBytes(psh));
 }
 

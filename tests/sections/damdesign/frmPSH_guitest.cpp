@@ -19,6 +19,7 @@
 #include "platform/Text.h"
 #include "sections/damdesign/frmChannelLossFactor.h"
 #include "sections/damdesign/frmClimaticIndex.h"
+#include "support/BrokenRules.h"
 #include "support/Golden.h"
 #include "support/WindowFixture.h"
 #include "support/HandInput.h"
@@ -312,11 +313,12 @@ TEST_F(PshWindow, AcceptThatCannotWriteKeepsTheWindowAndWritesBothLater) {
   EXPECT_FALSE(session().DataChanged);
 
   std::filesystem::remove(temp(kPSH));
-  MakeFolder(temp(kSDH) + "~new");  // the stability/freeboard file cannot be replaced
+  MakeFolder(temp(kSDH) + "~new");  // the stability/freeboard file cannot be replaced: nor is its own
   prompter->expect("Unable to write file: " + temp(kSDH), MsgResult::OK, "Sylvanor System", MsgIcon::Warning);
   Accept(w);
   ASSERT_FALSE(w.isNull());
   EXPECT_FALSE(session().DataChanged);
+  EXPECT_FALSE(FileExists(temp(kPSH)));
   EXPECT_EQ(ReadFileBytes(Fixture("psh/sdh.tmp")), ReadFileBytes(temp(kSDH)));
   EXPECT_EQ("4.1", Text(w->txtInp[6]));
 
@@ -371,6 +373,105 @@ TEST_F(PshWindow, ARainfallTheStabilitySectionWouldLoseIsRefused) {
   EXPECT_TRUE(session().DataChanged);
   EXPECT_EQ(blankSdh, ReadFileBytes(temp(kSDH)));
   EXPECT_NE(psh, ReadFileBytes(temp(kPSH)));
+}
+
+// The 2-year rainfall goes into columns 71-80 of the stability/freeboard section's line 4: the
+// text after them stays, at an Accept that changes nothing as at one that changes the rainfall.
+TEST_F(PshWindow, TheTextAfterTheRainfallOnTheStabilityLineStays) {
+  const std::string read = ReadFileBytes(Fixture("psh/sdh_checked.tmp"));
+  QPointer<frmPSH> w = Open("psh/sdh_checked.tmp");
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("3.5", Text(w->txtInp[6]));
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(read, ReadFileBytes(temp(kSDH)));
+
+  w = openSection<frmPSH>(kPSH);
+  ASSERT_NE(nullptr, w);
+  Enter(w->txtInp[6], "4.1");
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  std::string changed = read;
+  changed.replace(changed.rfind("3.5"), 3, "4.1");
+  EXPECT_EQ(changed, ReadFileBytes(temp(kSDH)));
+}
+
+// A 2-year rainfall wider than the stability/freeboard section's columns (no box lets one
+// through: the test lifts the box's limit; the section's own field takes it trimmed) stops
+// Accept before either file is replaced: the message names that section and the value, both
+// files stay as they were, the window stays open with its entries and the session unchanged.
+TEST_F(PshWindow, ARainfallTooWideForTheStabilityLineStopsBothWrites) {
+  QPointer<frmPSH> w = Open("psh/sdh_lost.tmp");  // a section the open loses already: no refusal
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("2.1", Text(w->txtInp[6]));
+  const std::string psh = ReadFileBytes(temp(kPSH));
+  syltest::BrokenRulesHandled handled;
+  w->txtInp[6]->setMaxLength(14);
+  Enter(w->txtInp[0], "Upper Creek dam");
+  Enter(w->txtInp[6], "         3.5");
+  session().DataChanged = false;
+  prompter->expect(
+      "The value \"         3.5\" is wider than its 10 columns of the STABILITY FREEBOARD DATA section. That section "
+      "was not written.",
+      MsgResult::OK, "Sylvanor System", MsgIcon::Warning);
+  Accept(w);
+  prompter->verifyDone();
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(session().DataChanged);
+  EXPECT_EQ(psh, ReadFileBytes(temp(kPSH)));
+  EXPECT_EQ(ReadFileBytes(Fixture("psh/sdh_lost.tmp")), ReadFileBytes(temp(kSDH)));
+  EXPECT_EQ("Upper Creek dam", Text(w->txtInp[0]));
+  EXPECT_EQ("         3.5", Text(w->txtInp[6]));
+
+  Enter(w->txtInp[6], "3.5");
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_TRUE(session().DataChanged);
+}
+
+// A section holding both kinds of values (an index beside precipitation and temperature, runoff
+// beside precipitation) opens with one kind. An Accept that changes nothing writes it as read,
+// whether or not other text is in it; a changed section names the values the window does not
+// show, with any such text, before they go.
+TEST_F(PshWindow, ValuesTheWindowDoesNotShowAreKeptOrNamedBeforeTheyGo) {
+  ASSERT_TRUE(startEditor());
+  SetUnitLabels(session(), true, true);
+  const std::string values =
+      "The values of the Principal Spillway Data section that the window does not show (30. 50. 5. 12. 14.) "
+      "will not be written.\r";
+  const struct {
+    const char* fixture;
+    std::string question;
+  } cases[] = {
+      {"psh/both.tmp", values + "Accept without them?"},
+      {"psh/both_comment.tmp",
+       "The text outside the fields of the Principal Spillway Data section (rev 2) will not be written.\r" + values +
+           "Accept without them?"},
+  };
+  // Yes: the kinds shown, as the window writes them.
+  const std::string shown = "Principal Spillway Data:                \r\n"
+                            "          Lower dam" + std::string(51, ' ') + "\r\n"
+                            "                              0.9                           1.0       1.0       \r\n"
+                            "                                        6.        0.4       3.        \r\n";
+  for (const auto& c : cases) {
+    const std::string read = ReadFileBytes(Fixture(c.fixture));
+    WriteFileBytes(temp(kPSH), read);
+    main->Form_Activate();
+    QPointer<frmPSH> w = openSection<frmPSH>(kPSH);
+    ASSERT_NE(nullptr, w) << c.fixture;
+    EXPECT_TRUE(w->Opt[5]->isChecked());
+    EXPECT_EQ("", Text(w->txtInp[7]));
+    Accept(w);
+    EXPECT_TRUE(w.isNull()) << c.fixture;
+    EXPECT_EQ(read, ReadFileBytes(temp(kPSH))) << c.fixture;
+
+    w = openSection<frmPSH>(kPSH);
+    ASSERT_NE(nullptr, w);
+    Enter(w->txtInp[0], "Lower dam");
+    EXPECT_TRUE(acceptAskedNoThenYes(w, c.question, "Principal Spillway Hydrograph (PSH)", kPSH)) << c.fixture;
+    EXPECT_EQ(shown, ReadFileBytes(temp(kPSH))) << c.fixture;
+  }
 }
 
 // With SYLVANOR_SCREENSHOTS naming a folder, pictures of the three windows are saved there.

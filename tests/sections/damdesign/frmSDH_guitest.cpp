@@ -237,7 +237,7 @@ TEST_F(SdhWindow, TypedRainfallSurvivesReactivationUntilTheSpillwayChangesIt) {
   syltest::ShowAndExpose(w);
   EXPECT_EQ("4.5", Text(w->txtInp[11]));
 
-  ASSERT_EQ(KeptInStep::Rewritten, RewriteLineColumns(temp(kPSH), 4, PshRainfallCols::Rain2yr24hr, "2.5", true));
+  ASSERT_EQ(KeptInStep::Rewritten, RewriteLineColumns(temp(kPSH), 4, PshRainfallCols::Rain2yr24hr, "2.5"));
   syltest::ShowAndExpose(main.get());
   syltest::ShowAndExpose(w);
   EXPECT_EQ("2.5", Text(w->txtInp[11]));
@@ -394,4 +394,20 @@ TEST_F(SdhWindow, TextPastTheDescriptionIsKeptOrNamedBeforeItGoes) {
             "          Sig       North_Pac Historical0.9       1.0                           \r\n"
             "          5.        6.        7.        20.       25.       30.       3.5       \r\n",
             ReadFileBytes(temp(kSDH)));
+}
+
+// The 2-year rainfall taken from the principal spillway section when the window comes to the
+// front is no change of the user's: with the two sections holding different rainfalls, an Accept
+// that changes nothing asks nothing and writes the section as read with the rainfall taken.
+TEST_F(SdhWindow, TheRainfallTakenFromTheSpillwayIsNoChangeOfTheUsers) {
+  QPointer<frmSDH> w = Open("sdh/comment.tmp", "sdh/psh.tmp");
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("2.0", Text(w->txtInp[11]));
+  Accept(w);
+  prompter->verifyDone();
+  EXPECT_TRUE(w.isNull());
+  std::string expected = ReadFileBytes(Fixture("sdh/comment.tmp"));
+  expected.replace(expected.rfind("3.5"), 3, "2.0");
+  EXPECT_EQ(expected, ReadFileBytes(temp(kSDH)));
+  EXPECT_EQ(ReadFileBytes(Fixture("sdh/psh.tmp")), ReadFileBytes(temp(kPSH)));
 }

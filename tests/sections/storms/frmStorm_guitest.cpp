@@ -506,13 +506,15 @@ TEST_F(StormWindow, AcceptThatCannotWriteKeepsTheWindowOpen) {
   EXPECT_EQ(rainBefore, RainTables());
   EXPECT_FALSE(session().DataChanged);
 
-  // The storms written, "~RainDist.tmp" cannot be: its own message, and the window stays.
+  // "~RainDist.tmp" cannot be replaced: its own message, the window stays, and the storms that
+  // name its tables are not written either.
   DeleteFile(temp(kStorm) + "~new");
   MakeFolder(temp(kRainDist) + "~new");
   prompter->expect("Unable to write file: " + temp(kRainDist), MsgResult::OK, "Sylvanor System");
   Accept(w);
   ASSERT_FALSE(w.isNull());
-  EXPECT_TRUE(session().DataChanged);
+  EXPECT_FALSE(session().DataChanged);
+  EXPECT_EQ(ReadFileBytes(Fixture("storm/three.tmp")), Storms());
   EXPECT_EQ(rainBefore, RainTables());
 
   DeleteFile(temp(kRainDist) + "~new");

@@ -37,7 +37,7 @@ class DetailTextLeftOut : public syltest::WindowFixture {
   // On the fixture: "Accept" of the detail window behind button `button` of the sub-area window
   // with nothing changed writes the file as read; then, `change` made in that window opened
   // again, Accept asks the question (titled `caption`), No keeps the window and the file, and Yes
-  // writes `changed`.
+  // writes `changed`, which the sub-area window's Accept then writes without asking again.
   template <typename Form>
   void Check(int button, const std::string& caption, const std::function<void(Form*)>& change,
              const std::string& changed) {
@@ -72,6 +72,13 @@ class DetailTextLeftOut : public syltest::WindowFixture {
     prompter->verifyDone();
     EXPECT_TRUE(w.isNull() || !w->isVisible());
     EXPECT_TRUE(session().DataChanged);
+    EXPECT_EQ(changed, written(kSubArea));
+
+    // The text is gone: the sub-area window's Accept does not name it again.
+    ASSERT_FALSE(s.isNull());
+    Accept(s);
+    prompter->verifyDone();
+    EXPECT_TRUE(s.isNull());
     EXPECT_EQ(changed, written(kSubArea));
   }
 
