@@ -4,10 +4,11 @@
 // A section read and written untouched (the window opened and Accepted) keeps every run of the
 // input's text (characters other than blanks, tabs and CR) in its line as read, or in its place
 // on a line written again, or its field writes it, or Accept's question names it. Which text a
-// field writes is found by trying: the run blanked, or "Y", "1" or nines in its place, and the section
-// read again; when the lines its fields build (KeptSection::built) stay the same, no field takes
-// the run, so the write has to keep it or name it. Runs of the header's title and of a keyword the
-// section knows are the section's form, not the user's text.
+// field writes is found by trying: the run blanked, or "Y", "1" or nines in its place, or "1" alone
+// in the ten columns it starts in, and the section read again; when the lines its fields build
+// (KeptSection::built) stay the same, no field takes the run, so the write has to keep it or name
+// it. Runs of the header's title and of a keyword the section knows are the section's form, not
+// the user's text.
 //
 // A record that kept its lines as read, with one of its fields typed over, is written as its
 // lines were read (the typed value building them again) or Accept's question names its text.
@@ -246,13 +247,19 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
       const std::string pointed = std::string(run) + ".";
       const std::string upper = Upper(run);
       if (take(col, run) || take(col, upper) || (col > 0 && take(col - 1, pointed))) continue;
-      // Does a field take it? The run blanked, or a "Y", a "1" or nines in its place.
+      // Does a field take it? The run blanked, or a "Y", a "1" or nines in its place, or the ten
+      // columns it starts in (a field's, where fields take ten) holding "1" alone.
       bool taken = false;
-      for (int trial = 0; trial < 4 && !taken && reads > 0; ++trial, --reads) {
+      for (int trial = 0; trial < 5 && !taken && reads > 0; ++trial, --reads) {
         std::string changed(bytes);
         const std::size_t at = line.offset + col;
         for (std::size_t i = 0; i < run.size(); ++i)
-          changed[at + i] = trial == 0 ? ' ' : trial == 3 ? '9' : i ? ' ' : "Y1"[trial - 1];
+          changed[at + i] = trial == 0 || trial == 4 ? ' ' : trial == 3 ? '9' : i ? ' ' : "Y1"[trial - 1];
+        if (trial == 4) {
+          const std::size_t block = col / 10 * 10;
+          for (std::size_t i = block; i < std::min(block + 10, line.text.size()); ++i)
+            changed[line.offset + i] = i == block ? '1' : ' ';
+        }
         Put(w / ("trial-" + s.file), changed);
         taken = s.built(s.read(w / ("trial-" + s.file))) != built;
       }
