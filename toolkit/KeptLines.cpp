@@ -52,9 +52,8 @@ LineKind::LineKind(std::vector<Columns> fields, bool once, Columns keyword)
 bool LineKind::HoldsOutside(std::string_view line) const {
   size_t from = 0;  // the first character not yet looked at
   auto blank = [&](size_t to) {
-    for (to = std::min(to, line.size()); from < to; ++from)
-      if (line[from] != ' ' && line[from] != '\t') return false;
-    return true;
+    to = std::min(to, line.size());
+    return from >= to || BlankPrefix(line.substr(from, to - from)) == to - from;
   };
   for (const Columns& c : taken_) {
     if (!blank(static_cast<size_t>(c.first - 1))) return true;
