@@ -126,9 +126,9 @@ void FieldTooWideStopped(const FieldTooWide& stopped);
 // or the user answers No to what it asks first (acceptQuestion), with the sections it keeps in
 // step (writeTogether), reports the result (SectionWritten: the session is marked changed, or
 // "Unable to write file: " & the file that failed is shown and the window stays open with its
-// entries) and closes. A value that reaches
-// the field step too wide for its columns stops the write there (FieldTooWideStopped: the
-// message, and the window stays open with its entries, the session as it was). Cancel
+// entries) and closes. A value that reaches the field step too wide for its columns stops the
+// write there (FieldTooWideStopped: the message, and the window stays open with its entries,
+// the session as it was). Cancel
 // (cmdCancel_Click) and the title bar's close button close without writing. Once closing has
 // begun no handler runs.
 class EntryWindow : public QWidget {

@@ -58,8 +58,8 @@ class frmPSH : public DamDesignWindow {
   // stability/freeboard section, are not written.
   std::string acceptRefusal() override;
   std::vector<std::string> sectionLines() override;
+  // With the section, line 4 of the stability/freeboard section takes field 6.
   bool writeSection(const std::string& file) override;
-  // Line 4 of the stability/freeboard section takes field 6.
   // The temperature unit, and the units of the checks and of the drainage-area label.
   void setFieldUnits(const UnitLabelSet& units) override;
   void loadFields(const std::vector<std::string>& lines) override;

@@ -45,9 +45,9 @@ class frmSDH : public DamDesignWindow {
   // principal spillway section, are not written.
   std::string acceptRefusal() override;
   std::vector<std::string> sectionLines() override;
-  // Accept turns alternative rain-table names into their shown names first.
+  // Accept turns alternative rain-table names into their shown names first, and writes the
+  // section with the principal spillway's 2-year rainfall and the rain tables of the two storms.
   bool writeSection(const std::string& file) override;
-  // The principal spillway's 2-year rainfall, then the rain tables of the two storms.
   void setFieldUnits(const UnitLabelSet& units) override;
   // The rain-table lists, then the fields.
   void loadFields(const std::vector<std::string>& lines) override;
