@@ -9,6 +9,7 @@
 #include "toolkit/Globsubs.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/SectionColumns.h"
+#include "toolkit/SectionFile.h"
 #include "toolkit/UnitLabels.h"
 
 namespace syl {
@@ -71,9 +72,12 @@ IdentifierSection ReadIdentifierSection(const std::string& path) {
   sec.place = ParseStateCounty(record);
   sec.record = record;
   for (size_t i = 0; i < sec.descriptions.size(); ++i) {
-    if (!in.next(sec.descriptionLines[i])) break;
+    if (!in.next(sec.descriptionLines[i])) return sec;
     sec.descriptions[i] = Trim(sec.descriptionLines[i]);
   }
+  std::string line;
+  while (in.next(line)) sec.laterLines.push_back(line);
+  while (!sec.laterLines.empty() && IsBlankLine(sec.laterLines.back())) sec.laterLines.pop_back();
   return sec;
 }
 
@@ -115,12 +119,13 @@ std::string BuildIdentifierRecord(bool inputMetric, bool outputMetric, const std
 }
 
 bool WriteIdentifierSection(const std::string& path, const std::string& record, const std::string& description1,
-                            const std::string& description2) {
+                            const std::string& description2, const std::vector<std::string>& later) {
   ReplacingWriter out(path);
   if (!out.isOpen()) return false;
   out.line(record);
   for (const std::string* d : {&description1, &description2})
     if (!Trim(*d).empty()) out.line(*d);
+  for (const std::string& line : later) out.line(line);
   return out.commit();
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "toolkit/FieldCheck.h"
 #include "toolkit/KeptLines.h"
@@ -32,6 +33,9 @@ struct IdentifierSection {
   std::array<std::string, 2> descriptions;      // trimmed, "" when absent: what the boxes show
   std::array<std::string, 2> descriptionLines;  // the same lines as read, whatever their length
   std::string record;                           // the record as read
+  // The lines after the second description, as read (trailing blank lines left out): no box
+  // shows them, and Accept writes them back whatever else it writes.
+  std::vector<std::string> laterLines;
 };
 
 // A description box holds 80 characters as typed. A longer line read from the file is shown whole
@@ -71,9 +75,9 @@ std::string IdentifierTextLeftOut(const KeptRecord* kept, const std::string& bui
 std::string DescriptionToWrite(const IdentifierSection& loaded, size_t i, const std::string& shown);
 
 // Rewrites the section: the record, then each description whose trimmed text is not empty,
-// unchanged. False when the file could not be written.
+// unchanged, then the `later` lines as they stand. False when the file could not be written.
 bool WriteIdentifierSection(const std::string& path, const std::string& record, const std::string& description1,
-                            const std::string& description2);
+                            const std::string& description2, const std::vector<std::string>& later = {});
 
 // The unit labels of the input and output unit systems.
 UnitLabelSet UnitLabelsFor(bool inputEnglish, bool outputEnglish);

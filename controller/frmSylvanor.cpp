@@ -380,7 +380,7 @@ bool frmSylvanor::writeSection(const std::string& file) {
   }
   SetUnitLabels();
   return WriteIdentifierSection(file, record, DescriptionToWrite(loaded_, 0, FromQ(txtInp[5]->text())),
-                                DescriptionToWrite(loaded_, 1, FromQ(txtInp[6]->text())));
+                                DescriptionToWrite(loaded_, 1, FromQ(txtInp[6]->text())), loaded_.laterLines);
 }
 
 }  // namespace syl

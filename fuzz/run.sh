@@ -2,7 +2,8 @@
 # Runs every fuzz target of a build folder for a fixed number of runs on its seed files.
 #   bash fuzz/run.sh BUILD_FOLDER [RUNS [more libFuzzer options...]]
 # Seeds are folders or single files. New inputs go into BUILD_FOLDER/corpus/<target>/, findings into BUILD_FOLDER/findings/.
-# Inputs that once showed a fault lie in fuzz/regressions/<target>/ and are run as seeds.
+# Inputs that once showed a fault lie in fuzz/regressions/<target>/ and are run as seeds. The seeds of
+# fuzz/seeds/ hold each kind of line a section may hold, as small files.
 # FUZZ_TARGETS (names, blank-separated) limits the run to those targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,25 +21,27 @@ declare -A seeds=(
   [rainfalldata_fuzz]="$fixtures/standard fuzz/seeds/rainfalldata"
   [damrainfall_fuzz]="$fixtures/psh $fixtures/sdh $fixtures/velocity/psh.tmp $fixtures/velocity/sdh.tmp"
   [standardlists_fuzz]="$fixtures/standard/Sylvanor $fixtures/identifier"
-  [reach_fuzz]="$fixtures/reach"
-  [globaloutput_fuzz]="$fixtures/options"
-  [verification_fuzz]="$fixtures/options"
-  [identifier_fuzz]="$fixtures/inputfile/mixed.split"
-  [crosssection_fuzz]="$fixtures/xsect $fixtures/lists/~Xsect.tmp"
-  [structure_fuzz]="$fixtures/struct $fixtures/lists/~Struct.tmp"
-  [raindist_fuzz]="$fixtures/raindist $fixtures/identifier/douglas_raindist.expected.tmp"
-  [storm_fuzz]="$fixtures/storm $fixtures/lists/~Storm.tmp"
-  [inphyd_fuzz]="$fixtures/hydro $fixtures/lists/~InpHyd.tmp"
-  [dimhyd_fuzz]="$fixtures/hydro"
-  [subarea_fuzz]="$fixtures/subarea $fixtures/lists/~SubArea.tmp"
-  [psh_fuzz]="$fixtures/psh $fixtures/velocity/psh.tmp"
-  [sdh_fuzz]="$fixtures/sdh $fixtures/velocity/sdh.tmp"
+  [reach_fuzz]="$fixtures/reach fuzz/seeds/reach"
+  [globaloutput_fuzz]="$fixtures/options fuzz/seeds/globaloutput"
+  [verification_fuzz]="$fixtures/options fuzz/seeds/verification"
+  [identifier_fuzz]="$fixtures/inputfile/mixed.split fuzz/seeds/identifier"
+  [crosssection_fuzz]="$fixtures/xsect $fixtures/lists/~Xsect.tmp fuzz/seeds/crosssection"
+  [structure_fuzz]="$fixtures/struct $fixtures/lists/~Struct.tmp fuzz/seeds/structure"
+  [raindist_fuzz]="$fixtures/raindist $fixtures/identifier/douglas_raindist.expected.tmp fuzz/seeds/raindist"
+  [storm_fuzz]="$fixtures/storm $fixtures/lists/~Storm.tmp fuzz/seeds/storm"
+  [inphyd_fuzz]="$fixtures/hydro $fixtures/lists/~InpHyd.tmp fuzz/seeds/inphyd"
+  [dimhyd_fuzz]="$fixtures/hydro fuzz/seeds/dimhyd"
+  [subarea_fuzz]="$fixtures/subarea $fixtures/lists/~SubArea.tmp fuzz/seeds/subarea"
+  [psh_fuzz]="$fixtures/psh $fixtures/velocity/psh.tmp fuzz/seeds/psh"
+  [sdh_fuzz]="$fixtures/sdh $fixtures/velocity/sdh.tmp fuzz/seeds/sdh"
   [climaticindex_fuzz]="$fixtures/psh/stations.txt data/program/Korvel_CI.txt"
   [localsoil_fuzz]="$fixtures/localdata"
   [outfile_fuzz]="$fixtures/output $fixtures/runner"
   [network_fuzz]="$fixtures/schematic/dozen.inp $fixtures/schematic/splitflows.inp $fixtures/schematic/repeated_sections.inp $fixtures/schematic/tree_reaches_first.inp $fixtures/schematic/unplaced.inp $fixtures/inputfile/mixed.inp"
 )
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# The targets' workspaces (every file they write and read) in memory where the machine has it.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$build/findings"
 status=0

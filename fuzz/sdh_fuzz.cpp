@@ -3,6 +3,7 @@
 // (whole numbers with the added point), the same design class and the rain-table names as
 // written, and the same lines; the lines an Accept writes come back whole from the input file.
 #include "CoreSupport.h"
+#include "KeptText.h"
 #include "sections/damdesign/Sdh.h"
 
 using namespace sylfuzz;
@@ -17,10 +18,18 @@ syl::SdhForm Read(const std::string& path) {
 
 bool Write(const std::string& path, const syl::SdhForm& form) { return WriteLines(path, form.SectionLines()); }
 
+const KeptSection<DamDesignSection<syl::SdhForm>>& Section() {
+  static const KeptSection<DamDesignSection<syl::SdhForm>> s = DamDesignKeptSection<syl::SdhForm>(
+      "~SDH.tmp", syl::SectionHeader(syl::kSDH), syl::kSdhRainfallPlace.title, syl::kSdhFields,
+      [](const syl::SdhForm&, int) { return true; });
+  return s;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   namespace SdhCombo = syl::SdhCombo;
+  CheckKeptText(Bytes(data, size), Section());
   auto [first, second] = ReadWriteRead(Bytes(data, size), "~SDH.tmp", Read, Write);
   if (!first.AnythingEntered()) return 0;
   if (first.AcceptRefusal().empty()) CheckComesBackWhole(syl::kSDH, first.SectionLines());

@@ -6,7 +6,9 @@
 // detail field is only held to settling. A LAG TC line holding a slope without a length and a
 // contour length is written for the contour length, but in the slope form, which drops it; the
 // line then holds a slope alone and is not written again: see fuzz/regressions/subarea_fuzz.)
+// The sub-area window's Accept keeps or names the text no field takes (KeptText.h).
 #include "CoreSupport.h"
+#include "KeptText.h"
 #include "sections/watershed/SubArea.h"
 
 using namespace sylfuzz;
@@ -23,6 +25,46 @@ bool Write(const std::string& path, const syl::SubAreaTable& table) {
   CoreSession().TempFile[syl::kSubArea] = path;
   syl::SubAreaData() = table;
   return syl::WriteSubAreaTemp();
+}
+
+const KeptSection<syl::SubAreaTable>& Section() {
+  static const KeptSection<syl::SubAreaTable> s = [] {
+    KeptSection<syl::SubAreaTable> section;
+    section.file = "~SubArea.tmp";
+    section.title = syl::kSubAreaHeader;
+    section.keywordCols = syl::kKeywordCols;
+    section.keywords = {syl::kSheetKeyword,    syl::kShallowKeyword,  syl::kChannelKeyword, syl::kLandAreaKeyword,
+                        syl::kWeightCnKeyword, syl::kCnAdjustKeyword, syl::kLagTcKeyword};
+    section.read = [](const std::string& path) {
+      syl::SubAreaTable table;
+      table.Read(path);
+      return table;
+    };
+    section.write = [](const std::string& path, const syl::SubAreaTable& table) {
+      syl::SubAreaTable written = table;
+      return written.Write(path);
+    };
+    section.question = [](const syl::SubAreaTable& table) { return table.TextLeftOutQuestion(); };
+    section.built = [](const syl::SubAreaTable& table) {
+      syl::SubAreaTable fields = table;
+      for (int i = 1; i <= fields.Count(); ++i) fields.At(i).kept = nullptr;
+      const std::string path = Workspace::get() / "built.tmp";
+      FUZZ_CHECK(fields.Write(path));
+      syl::RecordLines lines;
+      const std::string written = Get(path);
+      for (const auto& line : kepttext::SplitLines(written)) lines.emplace_back(line.text);
+      return lines;
+    };
+    section.kept = [](const syl::SubAreaTable& table) {
+      return StoreKept(table, [&](int i) { return table.At(i).kept.get(); });
+    };
+    section.typeOver = [](syl::SubAreaTable& table, std::size_t which, std::uint32_t pick) {
+      const int i = KeptRecordNumber(table.Count(), [&](int k) { return table.At(k).kept.get(); }, which);
+      TypeOverField(table, i, syl::kSubAreaRecordFields, syl::kSubAreaFields, pick);
+    };
+    return section;
+  }();
+  return s;
 }
 
 }  // namespace
@@ -53,5 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(SameWritten(kept[r].area, row.area, true));
     }
   }
+  CheckKeptText(Bytes(data, size), Section());
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
@@ -122,6 +123,24 @@ TEST(Identifier, DescriptionsLeftAloneGoBackAsRead) {
   ASSERT_TRUE(WriteIdentifierSection(path, "REC", DescriptionToWrite(sec, 0, std::string(89, 'd')),
                                      DescriptionToWrite(sec, 1, "")));
   EXPECT_EQ("REC\r\n" + std::string(89, 'd') + "\r\n", ReadFileBytes(path));
+}
+
+// The section ends at the input file's first blank line, so it may hold more lines than its two
+// descriptions: they go back as read, whatever the descriptions became, trailing blank lines aside.
+TEST(Identifier, LinesAfterTheDescriptionsGoBackAsRead) {
+  syltest::TempFolder dir;
+  const std::string path = dir / "~Sylvanorid.tmp";
+  WriteFileBytes(path, "REC\r\n first \r\nsecond\r\nthird line\r\n   \r\n  fifth  \r\n  \r\n\r\n");
+  const IdentifierSection sec = ReadIdentifierSection(path);
+  EXPECT_EQ((std::vector<std::string>{"third line", "   ", "  fifth  "}), sec.laterLines);
+  ASSERT_TRUE(WriteIdentifierSection(path, "REC", DescriptionToWrite(sec, 0, sec.descriptions[0]),
+                                     DescriptionToWrite(sec, 1, sec.descriptions[1]), sec.laterLines));
+  EXPECT_EQ("REC\r\n first \r\nsecond\r\nthird line\r\n   \r\n  fifth  \r\n", ReadFileBytes(path));
+  ASSERT_TRUE(WriteIdentifierSection(path, "REC", "changed", "", sec.laterLines));
+  EXPECT_EQ("REC\r\nchanged\r\nthird line\r\n   \r\n  fifth  \r\n", ReadFileBytes(path));
+
+  WriteFileBytes(path, "REC\r\nfirst\r\n");
+  EXPECT_TRUE(ReadIdentifierSection(path).laterLines.empty());
 }
 
 TEST(Identifier, FieldChecks) {

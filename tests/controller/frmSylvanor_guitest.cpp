@@ -341,6 +341,28 @@ TEST_F(IdentifierWindow, DescriptionLinesLongerThanTheBoxAreKeptWhole) {
   EXPECT_EQ(syltest::CrLfBytes({record, line1, std::string(80, 'b')}), ReadFileBytes(temp(kIdentifier)));
 }
 
+// Lines after the two descriptions, which no box shows, stay at Accept: untouched, and with a
+// description typed over.
+TEST_F(IdentifierWindow, LinesAfterTheDescriptionsAreKept) {
+  const std::string record = kVersion40 + Pad10("0") + Pad10("0") + Pad10("") + Pad10("0") + ",";
+  const std::string section = syltest::CrLfBytes({record, "First", "Second", "  a third line", "fourth"});
+  frmSylvanor* f = openSection(section);
+  ASSERT_TRUE(f);
+  accept(f);
+  EXPECT_EQ(section, ReadFileBytes(temp(kIdentifier)));
+
+  f = openSection(section);
+  ASSERT_TRUE(f);
+  QLineEdit* d2 = f->txtInp[6];
+  d2->setFocus();
+  d2->selectAll();
+  QTest::keyClicks(d2, "Other");
+  syltest::PressEnter(d2);
+  accept(f);
+  EXPECT_EQ(syltest::CrLfBytes({record, "First", "Other", "  a third line", "fourth"}),
+            ReadFileBytes(temp(kIdentifier)));
+}
+
 TEST_F(IdentifierWindow, ChoosingACountyWritesItsStormsAndDropsTheDamDesignData) {
   useFixtureData();
   frmSylvanor* f = openSection("Sylvanor: Version 3.30\r\nOld description\r\n");

@@ -44,11 +44,12 @@ TEST(ReachSection, ReadsSubRecordsAndWritesTheFixedLayout) {
   EXPECT_EQ(ReadFileBytes(dir / "out.tmp"), ReadFileBytes(dir / "again.tmp"));
 
   // R1, kept as read for the base flow its later line replaced, is written in the fixed layout
-  // once it is changed.
+  // once it is changed; the line before it, which no reach owns, stays.
   s.SetField(ReachField::ValleyLength, 1, "901");
   ASSERT_TRUE(WriteReachSection(dir / "out.tmp", s));
   const std::string written = ReadFileBytes(dir / "out.tmp");
   EXPECT_EQ(0u, written.find("STREAM REACH:                           \r\n"
+                             "                    BASE FLOW 9.9       \r\n"
                              "          R1        R2        XS1                 12.       901.      y n   \r\n"
                              "                    BASE FLOW 2.5       \r\n"
                              "                    SPLIT FLOWR5        XS5       1.        2.        0.5       \r\n"
