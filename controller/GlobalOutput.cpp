@@ -116,17 +116,21 @@ bool WriteGlobalOutput(const std::string& path, const GlobalOutput& g, const Kep
                        const SectionLead* lead) {
   ReplacingWriter out(path);
   if (!out.isOpen()) return false;
-  if (g.entered()) {
+  // Options read with text outside their fields are written as read while unchanged, even with
+  // none of them set.
+  const RecordLines built = GlobalOutputLines(g);
+  const RecordLines& lines = LinesToWrite(kept, built);
+  if (!lines.empty()) {
     LeadOrNone(lead).Write(out, kGlobalOutputHeader, 40);
-    const RecordLines built = GlobalOutputLines(g);
-    for (const std::string& line : LinesToWrite(kept, built)) out.line(line);
+    for (const std::string& line : lines) out.line(line);
   }
   return out.commit();
 }
 
 std::string GlobalOutputTextLeftOut(const KeptRecord* kept, const GlobalOutput& g, const SectionLead* lead) {
-  return JoinAcceptQuestions(OneRecordTextLeftOut(kept, GlobalOutputLines(g), "", "the global output options"),
-                             LeadOrNone(lead).LeftOutQuestion(g.entered(), "global output options"));
+  const RecordLines built = GlobalOutputLines(g);
+  return JoinAcceptQuestions(OneRecordTextLeftOut(kept, built, "", "the global output options"),
+                             LeadOrNone(lead).LeftOutQuestion(!LinesToWrite(kept, built).empty(), "global output options"));
 }
 
 const FieldLimits& GlobalLimits(int index) {

@@ -121,19 +121,24 @@ bool WriteVerification(const std::string& path, const VerificationFlags& v, cons
                        const SectionLead* lead) {
   ReplacingWriter out(path);
   if (!out.isOpen()) return false;
-  const std::vector<std::string> lines = VerificationLines(v);
+  // Flags read with text outside their fields are written as read while unchanged, even with
+  // none of them set.
+  const RecordLines built = FlagLines(v);
+  const RecordLines& lines = LinesToWrite(kept, built);
   if (!lines.empty()) {
-    out.line(LeadOrNone(lead).HeaderLine(lines.front()));
-    const RecordLines built = FlagLines(v);
-    for (const std::string& l : LinesToWrite(kept, built)) out.line(l);
-    out.line(lines.back());
+    std::string header;
+    AddField(header, kVerificationHeader, 40, false);
+    out.line(LeadOrNone(lead).HeaderLine(header));
+    for (const std::string& l : lines) out.line(l);
+    out.line("");
   }
   return out.commit();
 }
 
 std::string VerificationTextLeftOut(const KeptRecord* kept, const VerificationFlags& v, const SectionLead* lead) {
-  return JoinAcceptQuestions(OneRecordTextLeftOut(kept, FlagLines(v), "", "the verification options"),
-                             LeadOrNone(lead).LeftOutQuestion(v.any(), "verification options"));
+  const RecordLines built = FlagLines(v);
+  return JoinAcceptQuestions(OneRecordTextLeftOut(kept, built, "", "the verification options"),
+                             LeadOrNone(lead).LeftOutQuestion(!LinesToWrite(kept, built).empty(), "verification options"));
 }
 
 }  // namespace syl

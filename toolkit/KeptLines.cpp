@@ -125,7 +125,7 @@ void ReadRecordLines::Replaced(size_t place, Columns keyword) {
 }
 
 std::shared_ptr<const KeptRecord> ReadRecordLines::Keep(RecordLines built) const {
-  if (!HoldsOutside() || built.empty()) return nullptr;
+  if (!HoldsOutside()) return nullptr;
   auto kept = std::make_shared<KeptRecord>();
   kept->read.assign(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(count_));
   kept->built = std::move(built);

@@ -115,7 +115,9 @@ class ReadRecordLines {
   // Whether a line of the record holds text outside its fields, or a value set aside.
   bool HoldsOutside() const { return aside_ || !outside_.empty(); }
   // The record kept: its lines as read, the lines `built` from it, its outside text. Null when
-  // it holds none and sets nothing aside (nothing is kept), or `built` is empty.
+  // it holds none and sets nothing aside (nothing is kept). A record that builds no lines (a
+  // one-record section none of whose fields holds a value) is kept too: while it still builds
+  // none, its lines are written as read.
   std::shared_ptr<const KeptRecord> Keep(RecordLines built) const;
 
  private:

@@ -11,6 +11,8 @@
 #include <QPoint>
 #include <vector>
 
+class QAbstractItemView;
+class QString;
 class QWidget;
 
 namespace syltest {
@@ -28,6 +30,10 @@ void HandDoubleClick(QWidget* w, QPoint at = QPoint());
 // wait at each point) and releases at the last point of the path (at `from` when it is empty).
 // As with a real mouse, the moves and the release go to the widget that took the press.
 void HandDrag(QWidget* w, QPoint from, const std::vector<QPoint>& path);
+
+// Clicks cell (row, col) of `view` (0-based, scrolled into sight first) as a hand does, types
+// `text` into it and presses Tab, letting the event loop run after each step.
+void TypeIntoCell(QAbstractItemView* view, int row, int col, const QString& text);
 
 // The widget a real press at `at` of `w` reaches, and `at` in its coordinates.
 QWidget* WidgetReached(QWidget* w, QPoint& at);

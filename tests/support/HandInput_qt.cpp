@@ -1,5 +1,7 @@
 #include "support/HandInput.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -29,6 +31,16 @@ void HandClick(QWidget* w, QPoint at, Qt::MouseButton button) {
   QTest::qWait(50);
   QTest::mouseRelease(target, button, {}, at);
   QTest::qWait(1);
+}
+
+void TypeIntoCell(QAbstractItemView* view, int row, int col, const QString& text) {
+  const QModelIndex at = view->model()->index(row, col);
+  view->scrollTo(at);
+  HandClick(view->viewport(), view->visualRect(at).center());
+  QCoreApplication::processEvents();
+  QTest::keyClicks(view, text);
+  QTest::keyClick(view, Qt::Key_Tab);
+  QCoreApplication::processEvents();
 }
 
 void HandDoubleClick(QWidget* w, QPoint at) {

@@ -97,13 +97,8 @@ class DetailTextLeftOut : public syltest::WindowFixture {
 TEST_F(DetailTextLeftOut, LandUse) {
   Check<frmLandUse>(0, "Sub-Area Land Use", [](frmLandUse* w) {
     const int meadow = w->Grid().FindRow("Meadow");
-    const QModelIndex at = w->MSFlexGrid1->model()->index(meadow - 1, 3);  // soil group B
-    w->MSFlexGrid1->scrollTo(at);
-    syltest::HandClick(w->MSFlexGrid1->viewport(), w->MSFlexGrid1->visualRect(at).center());
-    ProcessEvents();
-    QTest::keyClicks(w->MSFlexGrid1, "2");  // typed after the area shown, 1.
-    QTest::keyClick(w->MSFlexGrid1, Qt::Key_Tab);
-    ProcessEvents();
+    // Soil group B: "2" typed after the area shown, 1.
+    syltest::TypeIntoCell(w->MSFlexGrid1, meadow - 1, 3, "2");
   }, kHeader + kRecordLine + "                    LAND AREA Meadow                             B    1.2       \r\n\r\n");
 }
 

@@ -104,13 +104,8 @@ class SetAside : public syltest::WindowFixture {
 
     w = OpenLandUse(s);
     ASSERT_NE(nullptr, w);
-    const QModelIndex at = w->MSFlexGrid1->model()->index(w->Grid().FindRow("Meadow") - 1, 3);  // soil group B
-    w->MSFlexGrid1->scrollTo(at);
-    syltest::HandClick(w->MSFlexGrid1->viewport(), w->MSFlexGrid1->visualRect(at).center());
-    ProcessEvents();
-    QTest::keyClicks(w->MSFlexGrid1, "2");  // typed after the area shown, 1.
-    QTest::keyClick(w->MSFlexGrid1, Qt::Key_Tab);
-    ProcessEvents();
+    // Soil group B: "2" typed after the area shown, 1.
+    syltest::TypeIntoCell(w->MSFlexGrid1, w->Grid().FindRow("Meadow") - 1, 3, "2");
     EXPECT_TRUE(acceptAskedNoThenYes(w,
                                      noteNamed + "The values set aside in sub-area SA1 (LAND AREA Woods (Poor) B 0." +
                                          noteAside + ") will not be written.\rAccept without them?",
