@@ -220,6 +220,10 @@ std::vector<SectionCase> Cases() {
   cases.push_back(verificationCase("verification, a replaced line",
                                    {Header("VERIFICATION:"), record + "DATA PREP  X", record + "DATA PREP Y", ""},
                                    "the verification options (X)"));
+  // A section of no flag at all builds no line: read untouched, it is written as read.
+  cases.push_back(verificationCase("verification, no flag",
+                                   {Header("VERIFICATION:"), record + "SOMETHING Y Y Y", ""},
+                                   "the verification options (SOMETHING Y Y Y)"));
 
   // The identifier record's columns 23-40, between the version text and the unit codes.
   auto identifier = [](const std::string& f, bool change) {
