@@ -1,5 +1,7 @@
 #include "sections/storms/DimHyd.h"
 
+#include <algorithm>
+
 #include "sections/storms/SeriesLines.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/Globsubs.h"
@@ -39,7 +41,9 @@ bool ReadUnitHydrograph(const std::string& path, UnitHydrographCurve& curve) {
   ReadRecordLines read;
   read.Start();
   if (in.next(line)) {
-    read.Add(line, std::string_view());  // the header and the name it ends with
+    // The header's title and the name it ends with; text between the two is outside them.
+    const int title = static_cast<int>(std::string_view(kDimHydHeader).size());
+    read.Add(line, TextOutside(line, {{1, title}, {kDimHydNameColumn, std::max(kDimHydNameColumn, static_cast<int>(line.size()))}}));
     if (line.size() > static_cast<size_t>(kDimHydNameColumn - 1)) {
       curve.named = true;
       curve.name = Trim(std::string_view(line).substr(kDimHydNameColumn - 1));

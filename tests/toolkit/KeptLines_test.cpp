@@ -161,24 +161,34 @@ std::vector<SectionCase> Cases() {
                             {Header("STORM ANALYSIS:"), record + "S1        G1        0.        5.        Type II   2",
                              Blanks(84) + "wet year", record + "S2        G1        0.        4." + Blanks(38)}));
 
-  cases.push_back({"dimensionless unit hydrograph",
-                   {Header("DIMENSIONLESS UNIT HYDROGRAPH:") + "UH1" + Blanks(37),
-                    Blanks(20) + "0.        .5        1.        .5        0." + Blanks(10) + "peak at 2"},
-                   [](const std::string& f, bool change) {
-                     UnitHydrographCurve c;
-                     ReadUnitHydrograph(f, c);
-                     std::vector<std::string> ratios = SeriesValues(c.store, 1);
-                     if (change) ratios[1] = ".6";
-                     return WriteUnitHydrograph(f, c.name, ratios, c.kept.get());
-                   },
-                   [](const std::string& f) {
-                     UnitHydrographCurve c;
-                     ReadUnitHydrograph(f, c);
-                     std::vector<std::string> ratios = SeriesValues(c.store, 1);
-                     ratios[1] = ".6";
-                     return UnitHydrographTextLeftOut(c.kept.get(), c.name, ratios);
-                   },
-                   "the dimensionless unit hydrograph UH1 (peak at 2)"});
+  auto unitHydrographCase = [](const char* name, std::vector<std::string> lines, const char* named) -> SectionCase {
+    return {name, std::move(lines),
+            [](const std::string& f, bool change) {
+              UnitHydrographCurve c;
+              ReadUnitHydrograph(f, c);
+              std::vector<std::string> ratios = SeriesValues(c.store, 1);
+              if (change) ratios[1] = ".6";
+              return WriteUnitHydrograph(f, c.name, ratios, c.kept.get());
+            },
+            [](const std::string& f) {
+              UnitHydrographCurve c;
+              ReadUnitHydrograph(f, c);
+              std::vector<std::string> ratios = SeriesValues(c.store, 1);
+              ratios[1] = ".6";
+              return UnitHydrographTextLeftOut(c.kept.get(), c.name, ratios);
+            },
+            named};
+  };
+  cases.push_back(unitHydrographCase(
+      "dimensionless unit hydrograph",
+      {Header("DIMENSIONLESS UNIT HYDROGRAPH:") + "UH1" + Blanks(37),
+       Blanks(20) + "0.        .5        1.        .5        0." + Blanks(10) + "peak at 2"},
+      "the dimensionless unit hydrograph UH1 (peak at 2)"));
+  // Text between the header's title and the name is the user's too.
+  cases.push_back(unitHydrographCase("dimensionless unit hydrograph, text between the title and the name",
+                                     {Header("DIMENSIONLESS UNIT HYDROGRAPH: rev 3") + "UH1" + Blanks(37),
+                                      Blanks(20) + "0.        .5        1.        .5        0."},
+                                     "the dimensionless unit hydrograph UH1 (rev 3)"));
 
   cases.push_back({"global output",
                    {Header("GLOBAL OUTPUT:"), GlobalOutputRecord(ParseGlobalOutputRecord(record + "2         .1        .5        YY")) +
