@@ -7,8 +7,9 @@
 // field writes is found by trying: the run blanked, or "Y", "1" or nines in its place, or "1" alone
 // in the ten columns it starts in, and the section read again; when the lines its fields build
 // (KeptSection::built) stay the same, no field takes the run, so the write has to keep it or name
-// it. Runs of the header's title and of a keyword the section knows are the section's form, not
-// the user's text.
+// it. The header's title and a keyword the section knows are the section's form, not the user's
+// text; a header line the open would not hand the section (columns 1-40 holding more than the
+// title) is no input of the section's.
 //
 // A record that kept its lines as read, with one of its fields typed over, is written as its
 // lines were read (the typed value building them again) or Accept's question names its text.
@@ -32,6 +33,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "controller/InputFile.h"
 #include "sections/damdesign/DamDesign.h"
 #include "sections/storms/SeriesSection.h"
 #include "toolkit/FileOps.h"
@@ -224,27 +226,25 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
   };
   const syl::RecordLines built = s.built(model);
   int reads = 64;  // the reads the trials may take on one input
-  const std::vector<std::string> titleRuns = [&] {
-    std::vector<std::string> t;
-    for (const auto& r : Runs(s.title)) t.push_back(Upper(r.second));
-    return t;
-  }();
+  const std::string title = Upper(s.title);
 
   for (std::size_t n = 0; n < in.size() && reads > 0; ++n) {
     const Line& line = in[n];
-    auto runs = Runs(line.text);
-    if (runs.empty() || asRead[n] || (n > 0 && s.indented && runs.front().first < 10)) continue;
-    std::size_t from = 0;
+    if (asRead[n]) continue;
+    std::vector<std::pair<std::size_t, std::string_view>> runs;
     if (n == 0) {
-      // The header: its title is the section's; a first line that is not the header is never
-      // handed to a section.
-      while (from < titleRuns.size() && from < runs.size() && Upper(runs[from].second) == titleRuns[from]) ++from;
-      if (from < titleRuns.size()) continue;
+      // The header: the open hands a section only a first line whose columns 1-40 hold its title
+      // alone, and puts the title in column 1; the text after column 40 is the user's.
+      if (syl::HeadOf(line.text) != title || line.text.size() <= syl::kTitleWidth) continue;
+      for (auto [col, run] : Runs(line.text.substr(syl::kTitleWidth))) runs.emplace_back(col + syl::kTitleWidth, run);
+    } else {
+      runs = Runs(line.text);
+      if (runs.empty() || (s.indented && runs.front().first < 10)) continue;
     }
     const std::string keyword = s.keywords.empty() ? std::string() : syl::ColumnValue(line.text, s.keywordCols);
     const bool known = !keyword.empty() && std::find(s.keywords.begin(), s.keywords.end(), Upper(keyword)) !=
                                                s.keywords.end();
-    for (std::size_t k = from; k < runs.size() && reads > 0; ++k) {
+    for (std::size_t k = 0; k < runs.size() && reads > 0; ++k) {
       auto [col, run] = runs[k];
       if (known && col + 1 >= static_cast<std::size_t>(s.keywordCols.first) &&
           col < static_cast<std::size_t>(s.keywordCols.last)) {
@@ -430,6 +430,9 @@ template <class Form>
 struct DamDesignSection {
   Form form;
   std::shared_ptr<const syl::KeptRecord> kept;
+  syl::SectionLead lead;  // the header's text after the title
+  // The lines the window builds, the header keeping that text.
+  syl::RecordLines Built() const { return lead.WithHeaderLine(form.SectionLines()); }
 };
 
 // `fields` boxes, box 0 the description; `typeable(form, f)` whether box f takes typing.
@@ -445,19 +448,20 @@ KeptSection<DamDesignSection<Form>> DamDesignKeptSection(std::string file, std::
     Model m;
     const std::vector<std::string> lines = syl::ReadSectionLines(path, std::numeric_limits<int>::max());
     m.form.Load({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(lines.size(), 4))});
-    m.kept = syl::KeepDamDesignLines(lines, m.form.SectionLines());
+    if (!lines.empty()) m.lead.ReadHeader(lines.front());
+    m.kept = syl::KeepDamDesignLines(lines, m.Built());
     return m;
   };
   s.write = [](const std::string& path, const Model& m) {
     syl::ReplacingWriter out(path);
-    const syl::RecordLines built = m.form.SectionLines();
+    const syl::RecordLines built = m.Built();  // LinesToWrite may hand back these lines
     for (const std::string& line : syl::LinesToWrite(m.kept.get(), built)) out.line(line);
     return out.isOpen() && out.commit();
   };
   s.question = [question](const Model& m) {
-    return syl::DamDesignTextLeftOut(m.kept.get(), m.form.SectionLines(), question);
+    return syl::DamDesignTextLeftOut(m.kept.get(), m.Built(), question, &m.lead);
   };
-  s.built = [](const Model& m) { return m.form.SectionLines(); };
+  s.built = [](const Model& m) { return m.Built(); };
   s.kept = [](const Model& m) {
     return m.kept ? std::vector<const syl::KeptRecord*>{m.kept.get()} : std::vector<const syl::KeptRecord*>{};
   };

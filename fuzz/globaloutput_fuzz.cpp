@@ -24,10 +24,11 @@ bool Same(const syl::GlobalOutput& read, const syl::GlobalOutput& again) {
          AsRealField(read.timeIncrement) == again.timeIncrement;
 }
 
-// The window's options and the lines it kept as read.
+// The window's options, the lines it kept as read and the header's text after the title.
 struct Options {
   syl::GlobalOutput g;
   std::shared_ptr<const syl::KeptRecord> kept;
+  syl::SectionLead lead;
 };
 
 const KeptSection<Options>& Section() {
@@ -37,13 +38,13 @@ const KeptSection<Options>& Section() {
     section.title = syl::kGlobalOutputHeader;
     section.read = [](const std::string& path) {
       Options o;
-      o.g = syl::ReadGlobalOutput(path, &o.kept);
+      o.g = syl::ReadGlobalOutput(path, &o.kept, &o.lead);
       return o;
     };
     section.write = [](const std::string& path, const Options& o) {
-      return syl::WriteGlobalOutput(path, o.g, o.kept.get());
+      return syl::WriteGlobalOutput(path, o.g, o.kept.get(), &o.lead);
     };
-    section.question = [](const Options& o) { return syl::GlobalOutputTextLeftOut(o.kept.get(), o.g); };
+    section.question = [](const Options& o) { return syl::GlobalOutputTextLeftOut(o.kept.get(), o.g, &o.lead); };
     section.built = [](const Options& o) {
       return o.g.entered() ? syl::RecordLines{syl::GlobalOutputRecord(o.g)} : syl::RecordLines{};
     };

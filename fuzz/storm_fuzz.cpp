@@ -14,10 +14,11 @@ namespace StormField = syl::StormField;
 
 bool IsReal(int f) { return f == StormField::StartTime || f == StormField::Rainfall || f == StormField::Rain2yr; }
 
-// The storm window's rows and the lines it kept.
+// The storm window's rows, the lines it kept and the header's text after the title.
 struct StormRows {
   std::vector<syl::StormRecord> storms;
   syl::KeptByLines kept;
+  syl::SectionLead lead;
 };
 
 std::vector<syl::RecordLines> RowLines(const std::vector<syl::StormRecord>& storms) {
@@ -50,13 +51,13 @@ const KeptSection<StormRows>& Section() {
             syl::StormRecord& s = rows.storms.emplace_back();
             for (std::size_t i = 0; i < fields.size(); ++i) s.cells[i] = std::string(fields[i]);
           },
-          &rows.kept);
+          &rows.kept, &rows.lead);
       return rows;
     };
     section.write = [](const std::string& path, const StormRows& rows) {
-      return syl::WriteStormSection(path, rows.storms, &rows.kept);
+      return syl::WriteStormSection(path, rows.storms, &rows.kept, &rows.lead);
     };
-    section.question = [](const StormRows& rows) { return syl::StormTextLeftOut(rows.storms, rows.kept); };
+    section.question = [](const StormRows& rows) { return syl::StormTextLeftOut(rows.storms, rows.kept, &rows.lead); };
     section.built = [](const StormRows& rows) {
       syl::RecordLines lines;
       for (syl::RecordLines& l : RowLines(rows.storms)) lines.push_back(std::move(l.front()));

@@ -8,10 +8,11 @@ using namespace sylfuzz;
 
 namespace {
 
-// The window's flags and the lines it kept as read.
+// The window's flags, the lines it kept as read and the header's text after the title.
 struct Flags {
   syl::VerificationFlags v;
   std::shared_ptr<const syl::KeptRecord> kept;
+  syl::SectionLead lead;
 };
 
 const KeptSection<Flags>& Section() {
@@ -23,13 +24,13 @@ const KeptSection<Flags>& Section() {
     section.keywords = {"DATA PREP", "PROCESSING"};
     section.read = [](const std::string& path) {
       Flags f;
-      f.v = syl::ReadVerification(path, &f.kept);
+      f.v = syl::ReadVerification(path, &f.kept, &f.lead);
       return f;
     };
     section.write = [](const std::string& path, const Flags& f) {
-      return syl::WriteVerification(path, f.v, f.kept.get());
+      return syl::WriteVerification(path, f.v, f.kept.get(), &f.lead);
     };
-    section.question = [](const Flags& f) { return syl::VerificationTextLeftOut(f.kept.get(), f.v); };
+    section.question = [](const Flags& f) { return syl::VerificationTextLeftOut(f.kept.get(), f.v, &f.lead); };
     section.built = [](const Flags& f) { return syl::VerificationLines(f.v); };
     section.kept = [](const Flags& f) {
       return f.kept ? std::vector<const syl::KeptRecord*>{f.kept.get()} : std::vector<const syl::KeptRecord*>{};
