@@ -8,8 +8,8 @@
 // in the ten columns it starts in, and the section read again; when the lines its fields build
 // (KeptSection::built) stay the same, no field takes the run, so the write has to keep it or name
 // it. The header's title and a keyword the section knows are the section's form, not the user's
-// text; a header line the open would not hand the section (columns 1-40 holding more than the
-// title) is no input of the section's.
+// text; a file whose first line the open would not hand the section as its header (columns 1-40
+// holding more than the title) is no input of the section's.
 //
 // A record that kept its lines as read, with one of its fields typed over, is written as its
 // lines were read (the typed value building them again) or Accept's question names its text.
@@ -226,16 +226,15 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
   };
   const syl::RecordLines built = s.built(model);
   int reads = 64;  // the reads the trials may take on one input
-  const std::string title = Upper(s.title);
 
   for (std::size_t n = 0; n < in.size() && reads > 0; ++n) {
     const Line& line = in[n];
     if (asRead[n]) continue;
     std::vector<std::pair<std::size_t, std::string_view>> runs;
     if (n == 0) {
-      // The header: the open hands a section only a first line whose columns 1-40 hold its title
-      // alone, and puts the title in column 1; the text after column 40 is the user's.
-      if (syl::HeadOf(line.text) != title || line.text.size() <= syl::kTitleWidth) continue;
+      // The header (its columns 1-40 the title alone, see CheckKeptText): the text after column
+      // 40 is the user's.
+      if (line.text.size() <= syl::kTitleWidth) continue;
       for (auto [col, run] : Runs(line.text.substr(syl::kTitleWidth))) runs.emplace_back(col + syl::kTitleWidth, run);
     } else {
       runs = Runs(line.text);
@@ -317,6 +316,10 @@ void CheckTypedOverKeepsText(std::string_view bytes, const KeptSection<Model>& s
 template <class Model>
 void CheckKeptText(std::string_view bytes, const KeptSection<Model>& s) {
   if (!HoldsKeptText()) return;
+  // The open hands a section only a file whose first line holds its title alone in columns 1-40
+  // (it puts the title in column 1), and its writers write no other.
+  const std::string_view first = bytes.substr(0, bytes.find('\n'));
+  if (syl::HeadOf(first) != kepttext::Upper(s.title)) return;
   const Workspace& w = Workspace::get();
   Put(w / s.file, bytes);
   const Model model = s.read(w / s.file);
