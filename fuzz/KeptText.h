@@ -106,6 +106,9 @@ struct KeptSection {
   std::function<void(Model&, std::size_t which, std::uint32_t pick)> typeOver;
   // Accept's refusal: when not empty, nothing is written (optional).
   std::function<std::string(const Model&)> refusal;
+  // Whether Accept's question names kept record `which` as a record the write leaves out whole
+  // (its text going with it), e.g. a series too short to write (optional).
+  std::function<bool(const Model&, std::size_t which, const std::string& question)> namesLeftOut;
 };
 
 namespace kepttext {
@@ -258,21 +261,27 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
       const std::string upper = Upper(run);
       if (take(col, run) || take(col, upper) || (col > 0 && take(col - 1, pointed))) continue;
       // Does a field take it? The run blanked, or a "Y", a "1" or nines in its place, or the ten
-      // columns it starts in (a field's, where fields take ten) holding "1" alone.
+      // columns it starts in (a field's, where fields take ten) holding "1" alone. Where the input
+      // holds the same line again, written as read, either may be the one whose fields write
+      // theirs: the trials are made on each.
+      std::vector<std::size_t> offsets{line.offset};
+      for (std::size_t m = 0; m < in.size(); ++m)
+        if (m != n && asRead[m] && in[m].text == line.text) offsets.push_back(in[m].offset);
       bool taken = false;
-      for (int trial = 0; trial < 5 && !taken && reads > 0; ++trial, --reads) {
-        std::string changed(bytes);
-        const std::size_t at = line.offset + col;
-        for (std::size_t i = 0; i < run.size(); ++i)
-          changed[at + i] = trial == 0 || trial == 4 ? ' ' : trial == 3 ? '9' : i ? ' ' : "Y1"[trial - 1];
-        if (trial == 4) {
-          const std::size_t block = col / 10 * 10;
-          for (std::size_t i = block; i < std::min(block + 10, line.text.size()); ++i)
-            changed[line.offset + i] = i == block ? '1' : ' ';
+      for (std::size_t offset : offsets)
+        for (int trial = 0; trial < 5 && !taken && reads > 0; ++trial, --reads) {
+          std::string changed(bytes);
+          const std::size_t at = offset + col;
+          for (std::size_t i = 0; i < run.size(); ++i)
+            changed[at + i] = trial == 0 || trial == 4 ? ' ' : trial == 3 ? '9' : i ? ' ' : "Y1"[trial - 1];
+          if (trial == 4) {
+            const std::size_t block = col / 10 * 10;
+            for (std::size_t i = block; i < std::min(block + 10, line.text.size()); ++i)
+              changed[offset + i] = i == block ? '1' : ' ';
+          }
+          Put(w / ("trial-" + s.file), changed);
+          taken = s.built(s.read(w / ("trial-" + s.file))) != built;
         }
-        Put(w / ("trial-" + s.file), changed);
-        taken = s.built(s.read(w / ("trial-" + s.file))) != built;
-      }
       if (taken || reads <= 0) continue;
       ++Counts().outsideRuns;
       if (Names(question, run)) {
@@ -304,7 +313,7 @@ void CheckTypedOverKeepsText(std::string_view bytes, const KeptSection<Model>& s
   const std::string question = s.question(typed);
   if (HoldsBlock(SplitLines(written), record->read)) return;
   ++Counts().changed;
-  if (Names(question, record->outside)) {
+  if (Names(question, record->outside) || (s.namesLeftOut && s.namesLeftOut(typed, which, question))) {
     ++Counts().asked;
     return;
   }
@@ -417,7 +426,7 @@ inline KeptSection<syl::RecordStore> RatingKeptSection(std::string file, const s
 // A series section (rain tables, input hydrographs).
 inline KeptSection<syl::RecordStore> SeriesKeptSection(std::string file, std::string_view title,
                                                        const syl::SeriesLayout& layout) {
-  return StoreSection(
+  KeptSection<syl::RecordStore> s = StoreSection(
       std::move(file), title, layout.table,
       [&layout](const std::string& path, syl::RecordStore& store) { syl::ReadSeriesSection(path, layout, store); },
       [&layout](const std::string& path, const syl::RecordStore& store) {
@@ -425,6 +434,14 @@ inline KeptSection<syl::RecordStore> SeriesKeptSection(std::string file, std::st
       },
       [&layout](const syl::RecordStore& store) { return syl::SeriesTextLeftOut(layout, store); },
       [&layout](const syl::RecordStore& store, int k) { return syl::SeriesRecordLines(layout, store, k); });
+  // A record too short to write is named whole, by its identifier.
+  s.namesLeftOut = [](const syl::RecordStore& store, std::size_t which, const std::string& question) {
+    const int k = KeptRecordNumber(store.RecCount(), [&](int r) { return store.Kept(r); }, which);
+    return k != 0 && !syl::SeriesRecordWritten(store, k) &&
+           question.find(" fewer than two values and will not be written.") != std::string::npos &&
+           question.find(syl::TrimmedView(store.Field(1, k))) != std::string::npos;
+  };
+  return s;
 }
 
 // A dam-design section (`Form`: PshForm or SdhForm) as its window holds it: the form loaded from
