@@ -115,8 +115,8 @@ namespace kepttext {
 
 inline bool IsGap(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-// A line of a file and where it starts in the file's bytes (lines end at LF, a CR before it
-// dropped, as the readers split them).
+// A line of a file and where it starts in the file's bytes (lines end at LF, a CR before it or
+// at the end of the file dropped, as the readers split them).
 struct Line {
   std::size_t offset;
   std::string_view text;
@@ -129,7 +129,7 @@ inline std::vector<Line> SplitLines(std::string_view bytes) {
     std::size_t end = bytes.find('\n', start);
     const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
     if (end == std::string_view::npos) end = bytes.size();
-    if (end > start && bytes[end - 1] == '\r' && end < bytes.size()) --end;
+    if (end > start && bytes[end - 1] == '\r') --end;
     lines.push_back({start, bytes.substr(start, end - start)});
     start = next;
   }
