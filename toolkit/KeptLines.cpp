@@ -156,7 +156,8 @@ std::string LeftOutText::question(std::string_view one, std::string_view many, s
 std::string OneRecordTextLeftOut(const KeptRecord* kept, const RecordLines& built, std::string_view record,
                                  std::string_view what) {
   LeftOutText left;
-  if (const std::string_view text = TextLeftOut(kept, built); !text.empty()) left.add(record, text);
+  // Emptied, the section's one record is not written at all: its text goes with it too.
+  if (kept && kept->built != built && !kept->outside.empty()) left.add(record, kept->outside);
   return left.question(what, "");
 }
 

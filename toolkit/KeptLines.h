@@ -183,7 +183,8 @@ std::string StoreTextLeftOut(const Store& store, int identifier, Build built, st
 }
 
 // The question for a section of one record (`what`, "the global output options"), named
-// `record` (empty: by `what` alone), whose lines `built` leave out its text; empty when none.
+// `record` (empty: by `what` alone), whose lines `built` leave out its text, also when they are
+// none (the section emptied); empty when none.
 std::string OneRecordTextLeftOut(const KeptRecord* kept, const RecordLines& built, std::string_view record,
                                  std::string_view what);
 

@@ -313,6 +313,45 @@ TEST(KeptLines, AnUnchangedRecordIsWrittenAsReadAChangedOneNamesWhatItLoses) {
   }
 }
 
+// A section of one record emptied (every code, value or flag cleared) is written empty: the
+// text its record held outside the fields goes with it, and Accept names it first.
+TEST(KeptLines, AOneRecordSectionEmptiedNamesItsText) {
+  syltest::TempFolder dir;
+  const std::string file = dir / "section.tmp";
+  const std::string record(10, ' ');
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    std::function<std::string()> emptiedQuestion;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"global output",
+       {Header("GLOBAL OUTPUT:"), record + "2         .1        .5        YY" + Blanks(30) + "  ,last run"},
+       [&] {
+         std::shared_ptr<const KeptRecord> kept;
+         const GlobalOutput g = ReadGlobalOutput(file, &kept);
+         EXPECT_TRUE(g.entered());
+         return GlobalOutputTextLeftOut(kept.get(), GlobalOutput{});
+       },
+       "The text outside the fields of the global output options (,last run) will not be written.\rAccept without it?"},
+      {"verification",
+       {Header("VERIFICATION:"), record + "DATA PREP Y" + Blanks(59) + "  as asked", ""},
+       [&] {
+         std::shared_ptr<const KeptRecord> kept;
+         ReadVerification(file, &kept);
+         return VerificationTextLeftOut(kept.get(), VerificationFlags{});
+       },
+       "The text outside the fields of the verification options (as asked) will not be written.\rAccept without "
+       "it?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes(file, CrLfBytes(c.lines));
+    EXPECT_EQ(c.expected, c.emptiedQuestion());
+  }
+}
+
 TEST(KeptLines, TextOutsideTheColumnsAndTheRecordsAQuestionNames) {
   EXPECT_EQ("", TextOutside("          R1        1.", {{11, 20}, {21, 30}}));
   EXPECT_EQ("a b c", TextOutside("a  R1  b      c", {{4, 5}}));
