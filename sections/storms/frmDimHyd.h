@@ -57,7 +57,8 @@ class frmDimHyd : public SeriesWindow {
   // ratios read from the section unchanged; else none.
   std::vector<std::string> WrittenRatios();
 
-  // The section's lines as read, when they held text outside the name and ratios.
+  // The section's lines as read, when they held text outside the name and ratios, or a name
+  // and no ratios.
   std::shared_ptr<const KeptRecord> kept_;
   // The ratios read from the section.
   std::vector<std::string> ratiosRead_;
