@@ -59,7 +59,11 @@ bool ReadUnitHydrograph(const std::string& path, UnitHydrographCurve& curve) {
     EmptyCurve(curve);
     return false;
   }
-  if (read.HoldsOutside()) curve.kept = read.Keep(UnitHydrographLines(curve.name, SeriesValues(curve.store, 1)));
+  const std::vector<std::string> ratios = SeriesValues(curve.store, 1);
+  // A name without ratios is not written (the section is left empty): the lines are kept as
+  // read while the curve still has none.
+  if (ratios.empty() && !IsBlankText(curve.name)) read.SetAside();
+  if (read.HoldsOutside()) curve.kept = read.Keep(UnitHydrographLines(curve.name, ratios));
   return true;
 }
 

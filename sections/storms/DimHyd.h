@@ -29,7 +29,8 @@ struct UnitHydrographCurve {
   std::string name;
   RecordStore store;
   int ValueCount() const;
-  // Its lines as read, when they hold text outside its name and ratios (KeptLines.h).
+  // Its lines as read, when they hold text outside its name and ratios, or a name and no ratios
+  // (which the writer leaves out) (KeptLines.h).
   std::shared_ptr<const KeptRecord> kept;
 };
 

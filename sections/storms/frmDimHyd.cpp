@@ -84,6 +84,7 @@ void frmDimHyd::Form_Load() {
   UnitHydrographCurve curve;
   ReadUnitHydrograph(sectionFile(), curve);  // a missing or unreadable file holds no ratios
   kept_ = curve.kept;
+  ratiosRead_ = SeriesValues(curve.store, 1);
   if (curve.named) name->setEditText(ToQ(curve.name));
   if (curve.ValueCount() > 0) {
     store_ = std::move(curve.store);
@@ -153,9 +154,12 @@ void frmDimHyd::CmdPlot_Click() { plotRecord(ValueCount > 1 ? kCurve : 0, " No D
 void frmDimHyd::storeRecord() { series_->store(store_); }
 
 std::vector<std::string> frmDimHyd::WrittenRatios() {
-  if (ValueCount <= 2) return {};
   storeRecord();
-  return SeriesValues(store_, kCurve);
+  std::vector<std::string> ratios = SeriesValues(store_, kCurve);
+  // A curve of one ratio read from the section takes fewer cells than one the user enters: it is
+  // written while unchanged rather than dropped.
+  if (ValueCount <= 2 && (ratios.empty() || ratios != ratiosRead_)) return {};
+  return ratios;
 }
 
 std::string frmDimHyd::acceptQuestion() {

@@ -53,11 +53,15 @@ class frmDimHyd : public SeriesWindow {
   void ShowPlotButton() override;
   // The store holds one record, without ratios, and it is the current one.
   void ResetCurve();
-  // The ratios Accept writes: the grid's, stored, when it holds more than two values; else none.
+  // The ratios Accept writes: the grid's, stored, when it holds more than two values or the
+  // ratios read from the section unchanged; else none.
   std::vector<std::string> WrittenRatios();
 
-  // The section's lines as read, when they held text outside the name and ratios.
+  // The section's lines as read, when they held text outside the name and ratios, or a name
+  // and no ratios.
   std::shared_ptr<const KeptRecord> kept_;
+  // The ratios read from the section.
+  std::vector<std::string> ratiosRead_;
 };
 
 }  // namespace syl

@@ -120,3 +120,41 @@ TEST(UnitHydrographFile, FilesWithoutACurve) {
   EXPECT_EQ(0, missing.ValueCount());
   EXPECT_EQ(1, missing.store.RecCount());
 }
+
+// A curve of a name and no ratios is one the writer leaves out: its lines stay as read while it
+// still has none, and give way to the curve once ratios are typed, the name written in its header.
+TEST(UnitHydrographFile, ANameWithoutRatiosIsKeptAsReadUntilRatiosAreTyped) {
+  const std::string title = "DIMENSIONLESS UNIT HYDROGRAPH:          ";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string untouched;  // what a write of the curve as read leaves in the file
+  };
+  const Case cases[] = {
+      {"a name", title + "Mine\r\n", title + "Mine\r\n"},
+      {"a name ending the file", title + "Mine", title + "Mine\r\n"},
+      {"a name, a CR and more bytes", title + "Mine\r" + std::string(5, ' ') + '\0' + " 9\r\n",
+       title + "Mine\r" + std::string(5, ' ') + '\0' + " 9\r\n"},
+      {"a name and blank lines", title + "B\r\n\r\n   \r\n", title + "B\r\n"},
+      {"a blank name", title + "    \r\n", ""},
+      {"the title alone", "DIMENSIONLESS UNIT HYDROGRAPH:\r\n", ""},
+  };
+  TempFolder dir;
+  for (const Case& c : cases) {
+    WriteFileBytes(dir / "in.tmp", c.bytes);
+    UnitHydrographCurve curve;
+    ASSERT_TRUE(ReadUnitHydrograph(dir / "in.tmp", curve)) << c.what;
+    ASSERT_EQ(0, curve.ValueCount()) << c.what;
+    ASSERT_TRUE(WriteUnitHydrograph(dir / "out.tmp", curve.name, {}, curve.kept.get())) << c.what;
+    EXPECT_EQ(c.untouched, ReadFileBytes(dir / "out.tmp")) << c.what;
+    EXPECT_EQ("", UnitHydrographTextLeftOut(curve.kept.get(), curve.name, {})) << c.what;
+
+    // Ratios typed: the curve is written with its name, which needs no question.
+    const std::vector<std::string> ratios{"0", "1"};
+    ASSERT_TRUE(WriteUnitHydrograph(dir / "out.tmp", curve.name, ratios, curve.kept.get())) << c.what;
+    EXPECT_EQ(UnitHydrographHeader(curve.name) + "\r\n" + ValueLine({"0.", "1.", "0."}) + "\r\n",
+              ReadFileBytes(dir / "out.tmp"))
+        << c.what;
+    EXPECT_EQ("", UnitHydrographTextLeftOut(curve.kept.get(), curve.name, ratios)) << c.what;
+  }
+}

@@ -17,6 +17,7 @@
 #include "app/frmMain.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
+#include "sections/storms/DimHyd.h"
 #include "support/Golden.h"
 #include "support/WindowFixture.h"
 #include "support/HandInput.h"
@@ -243,4 +244,41 @@ TEST_F(DimHydWindow, HelpTopicsAndThePopUpMenu) {
   EXPECT_EQ(".5", Cell(w, 0, 2));
   EXPECT_EQ(5, w->ValueCount);
   syltest::Click(w->cmdCancel);
+}
+
+// A curve read from the section that takes fewer grid cells than the window writes: a name alone
+// stays as read, a single ratio is written; deleted, either leaves the section empty.
+TEST_F(DimHydWindow, ACurveOfANameAloneOrOneRatioSurvivesAnUntouchedAccept) {
+  const std::string title = "DIMENSIONLESS UNIT HYDROGRAPH:          ";
+  struct Case {
+    std::string bytes;
+    std::string untouched;
+  };
+  const Case cases[] = {
+      {title + "Mine\r\n", title + "Mine\r\n"},
+      {title + "Mine\r\n" + std::string(20, ' ') + "1.\r\n",
+       UnitHydrographHeader("Mine") + "\r\n" + std::string(20, ' ') + "1.        0.        \r\n"},
+  };
+  QPointer<frmDimHyd> w = Open();
+  ASSERT_NE(nullptr, w);
+  syltest::Click(w->cmdCancel);
+  for (const Case& c : cases) {
+    WriteFileBytes(temp(kUnitHyd), c.bytes);
+    w = openSection<frmDimHyd>(kUnitHyd);
+    ASSERT_NE(nullptr, w);
+    EXPECT_EQ("Mine", FromQ(w->cmbInp[0]->currentText()));
+    Accept(w);
+    ASSERT_TRUE(w.isNull());
+    EXPECT_EQ(c.untouched, Written());
+  }
+  // The single ratio deleted: nothing is written.
+  WriteFileBytes(temp(kUnitHyd), cases[1].bytes);
+  w = openSection<frmDimHyd>(kUnitHyd);
+  ASSERT_NE(nullptr, w);
+  prompter->expect("Delete dimensionless unit hydrograph data ?", MsgResult::Yes);
+  syltest::HandClick(w->cmdDelAll);
+  ProcessEvents();
+  Accept(w);
+  ASSERT_TRUE(w.isNull());
+  EXPECT_EQ("", Written());
 }
