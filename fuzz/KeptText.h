@@ -76,8 +76,8 @@ inline KeptCounts& Counts() {
 // Whether the targets hold the property (SYLVANOR_FUZZ_KEPT_TEXT set). Known to fail on their
 // seeds still: text after a header's title in its columns 1-40; the header text of the sections
 // kept outside a record store, as the targets read them; a unit hydrograph of a name and no
-// ratios; identifier text past column 80 that is no state and county; a dam-design section of
-// blank lines and one value; a changed series record too short to write; a LAG TC line.
+// ratios; identifier text past column 80 that is no state and county; a changed series record too
+// short to write; a LAG TC line.
 inline bool HoldsKeptText() {
   static const bool holds = std::getenv("SYLVANOR_FUZZ_KEPT_TEXT") != nullptr;
   return holds;
