@@ -76,8 +76,7 @@ inline KeptCounts& Counts() {
 // Whether the targets hold the property (SYLVANOR_FUZZ_KEPT_TEXT set). Known to fail on their
 // seeds still: text after a header's title in its columns 1-40; the header text of the sections
 // kept outside a record store, as the targets read them; identifier text past column 80 that is
-// no state and county; a dam-design section of blank lines and one value; a changed series record
-// too short to write; a LAG TC line.
+// no state and county; a LAG TC line.
 inline bool HoldsKeptText() {
   static const bool holds = std::getenv("SYLVANOR_FUZZ_KEPT_TEXT") != nullptr;
   return holds;

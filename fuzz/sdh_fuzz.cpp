@@ -21,7 +21,8 @@ bool Write(const std::string& path, const syl::SdhForm& form) { return WriteLine
 const KeptSection<DamDesignSection<syl::SdhForm>>& Section() {
   static const KeptSection<DamDesignSection<syl::SdhForm>> s = DamDesignKeptSection<syl::SdhForm>(
       "~SDH.tmp", syl::SectionHeader(syl::kSDH), syl::kSdhRainfallPlace.title, syl::kSdhFields,
-      [](const syl::SdhForm&, int) { return true; });
+      // The boxes of a frame the design class does not use take no typing.
+      [](const syl::SdhForm& f, int i) { return f.available(i); });
   return s;
 }
 

@@ -21,15 +21,17 @@ std::vector<std::string> ReadSectionLines(const std::string& path, int count) {
 namespace {
 
 // The values that lines 3 and 4 as read (`read`) hold in ten-column fields that the lines built
-// from them (`built`) leave blank, and `now` too where given: the values a window sets aside (the
-// principal spillway window shows one kind where the file holds both), joined by blanks.
+// from them (`built`; none when the fields build no lines) leave blank, and `now` too where
+// given: the values a window sets aside (the principal spillway window shows one kind where the
+// file holds both; a value of a frame not in use, or a drainage area without its channel loss
+// factor, builds no line at all when nothing else is entered), joined by blanks.
 std::string ValuesSetAside(const std::vector<std::string>& read, const RecordLines& built, const RecordLines* now) {
   std::string values;
-  for (size_t i = 2; i < 4 && i < read.size() && i < built.size(); ++i)
+  for (size_t i = 2; i < 4 && i < read.size(); ++i)
     for (int first = 11; first < 81; first += kDamFieldWidth) {
       const Columns c{first, first + kDamFieldWidth - 1};
       const std::string_view value = ColumnValueView(read[i], c);
-      if (value.empty() || !ColumnValueView(built[i], c).empty()) continue;
+      if (value.empty() || (i < built.size() && !ColumnValueView(built[i], c).empty())) continue;
       if (now && i < now->size() && !ColumnValueView((*now)[i], c).empty()) continue;
       if (!values.empty()) values += ' ';
       values += value;
@@ -52,16 +54,17 @@ std::shared_ptr<const KeptRecord> KeepDamDesignLines(const std::vector<std::stri
     else
       read.Add(lines[i], i == 1 ? &kDescriptionLine : i < 4 ? &kFieldLine : nullptr);
   }
-  // Values the window sets aside are kept as such text is.
-  if (!read.HoldsOutside() && !built.empty() && !ValuesSetAside(lines, built, nullptr).empty())
-    return std::make_shared<const KeptRecord>(KeptRecord{lines, std::move(built), {}});
+  // Values the window sets aside are kept as such text is, also when the fields build no lines.
+  if (!ValuesSetAside(lines, built, nullptr).empty()) read.SetAside();
   return read.Keep(std::move(built));
 }
 
 std::string DamDesignTextLeftOut(const KeptRecord* kept, const RecordLines& built, const std::string& title,
                                  const SectionLead* lead) {
+  // Lines that still build as they did are written as read: nothing is left out.
+  if (kept && kept->built == built) return {};
   std::string setAside;
-  if (kept && !built.empty() && kept->built != built)
+  if (kept && !built.empty())
     if (const std::string values = ValuesSetAside(kept->read, kept->built, &built); !values.empty())
       setAside = "The values of the " + title + " section that the window does not show (" + values +
                  ") will not be written.\rAccept without them?";

@@ -32,11 +32,14 @@ std::vector<std::string> ReadSectionLines(const std::string& path, int count = 4
 // The lines of a four-line section as read (its every line), kept when they hold text outside
 // its fields (the description's columns 11-70 on line 2, columns 11-80 on lines 3 and 4, nothing
 // on a later line) or values in fields of lines 3 and 4 that `built`, the lines the window builds
-// from them as read, leaves blank (values the window sets aside) (KeptLines.h).
+// from them as read, leaves blank (values the window sets aside), every such value when `built`
+// is none (nothing entered): while the fields still build the same, the lines are written as
+// read (KeptLines.h).
 std::shared_ptr<const KeptRecord> KeepDamDesignLines(const std::vector<std::string>& lines, RecordLines built);
 // Accept's question before a write of `built` that leaves out such text or values, naming the
 // section by its title, and with `lead` the text its header line held after the title when
-// `built` is empty (the section written empty); empty when none.
+// `built` is empty (the section written empty); empty when none, also when the lines are written
+// as read.
 std::string DamDesignTextLeftOut(const KeptRecord* kept, const RecordLines& built, const std::string& title,
                                  const SectionLead* lead = nullptr);
 
@@ -77,7 +80,9 @@ std::optional<std::vector<std::string>> LinesWithRainfall(const std::string& pat
 // The lines of a section kept as read (KeepDamDesignLines) after its window took the other
 // section's 2-year rainfall, which its writer puts in `place`: that rainfall, as the writer
 // writes it, in its place in the lines as read and in the lines built from them, so that a
-// section the user does not change is written as read with the rainfall taken. Null for null.
+// section the user does not change is written as read with the rainfall taken. (A section whose
+// fields built no lines builds them all with the rainfall: what it kept is named before it
+// goes.) Null for null.
 std::shared_ptr<const KeptRecord> KeepTakenRainfall(const std::shared_ptr<const KeptRecord>& kept,
                                                     const RainfallPlace& place, const std::string& rainfall);
 

@@ -116,9 +116,10 @@ LeadCase DamDesignCase(const char* name, const char* header, int description, co
     Form form;
     const std::vector<std::string> lines = ReadSectionLines(f, 100);
     lead.ReadHeader(lines.front());
-    if (edit != Edit::Empty) form.Load({lines.begin(), lines.begin() + std::min<size_t>(lines.size(), 4)});
+    form.Load({lines.begin(), lines.begin() + std::min<size_t>(lines.size(), 4)});
     kept = KeepDamDesignLines(lines, lead.WithHeaderLine(form.SectionLines()));
     if (edit == Edit::Change) form.SetText(description, "Lower dam");
+    if (edit == Edit::Empty) form = Form{};
     return lead.WithHeaderLine(form.SectionLines());
   };
   return {name,

@@ -181,3 +181,83 @@ TEST(DamDesignSections, EveryPatternOfBlankLinesIsRefusedOrComesBackWhole) {
     }
   }
 }
+
+namespace {
+
+// A section as its window holds it: the form loaded from the first four lines, the header's text
+// after the title, and the lines kept as read.
+template <class Form>
+struct Held {
+  explicit Held(const std::vector<std::string>& lines) {
+    form.Load({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(lines.size(), 4))});
+    lead.ReadHeader(lines.front());
+    kept = KeepDamDesignLines(lines, Built());
+  }
+  std::vector<std::string> Built() const { return lead.WithHeaderLine(form.SectionLines()); }
+  std::vector<std::string> Written() const {
+    const std::vector<std::string> built = Built();
+    return LinesToWrite(kept.get(), built);
+  }
+  std::string Question(const char* title) const { return DamDesignTextLeftOut(kept.get(), Built(), title, &lead); }
+
+  Form form;
+  SectionLead lead;
+  std::shared_ptr<const KeptRecord> kept;
+};
+
+struct NothingEnteredCase {
+  const char* name;
+  bool psh;  // else the stability/freeboard section
+  std::vector<std::string> lines;
+  std::string named;  // Accept's question once a description is typed
+};
+
+template <class Form>
+void CheckNothingEntered(const NothingEnteredCase& c, const char* title) {
+  Held<Form> held(c.lines);
+  EXPECT_EQ(std::vector<std::string>{}, held.form.SectionLines()) << "nothing entered";
+  EXPECT_EQ(c.lines, held.Written()) << "an untouched Accept writes the lines as read";
+  EXPECT_EQ("", held.Question(title));
+  held.form.SetText(0, "Lower dam");
+  EXPECT_EQ(held.Built(), held.Written());
+  EXPECT_EQ(c.named, held.Question(title));
+}
+
+}  // namespace
+
+// A section whose fields build no lines, as a file edited by hand may hold one: a value the
+// window sets aside (a depth of a frame no design class uses, a drainage area without its channel
+// loss factor), or text outside the fields. An Accept that changes nothing writes it as read and
+// asks nothing; once a description is typed, Accept names what the write leaves out.
+TEST(DamDesignSections, ASectionOfNothingEnteredKeepsItsValuesAsReadOrNamesThem) {
+  const std::string psh = std::string(kPshHeader) + std::string(40 - std::string(kPshHeader).size(), ' ');
+  const std::string sdh = std::string(kSdhHeader) + std::string(40 - std::string(kSdhHeader).size(), ' ');
+  const std::string factors = std::string(40, ' ') + "1.0       1.0";  // the defaults, in their columns
+  auto values = [](const char* section, const char* values) {
+    return std::string("The values of the ") + section + " section that the window does not show (" + values +
+           ") will not be written.\rAccept without them?";
+  };
+  const NothingEnteredCase cases[] = {
+      {"a P-100 depth and no design class", false,
+       {sdh, std::string(70, ' '), factors, std::string(34, ' ') + "3.1"},
+       values("Stability Freeboard Data", "3.1")},
+      {"a P-100 depth after two blank lines", false,
+       {sdh, "", "", std::string(10, ' ') + "5."},
+       values("Stability Freeboard Data", "5.")},
+      {"a drainage area without its channel loss factor", true,
+       {psh, "", "", std::string(70, ' ') + "2.1"},
+       values("Principal Spillway Data", "2.1")},
+      {"the default factors alone", false, {sdh, std::string(70, ' '), factors}, ""},
+      {"a note after the title and text past the description", true,
+       {psh + "  my basin", std::string(70, ' ') + "rev 2"},
+       "The text outside the fields of the Principal Spillway Data section (rev 2) will not be written.\r"
+       "Accept without it?"},
+  };
+  for (const NothingEnteredCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.psh)
+      CheckNothingEntered<PshForm>(c, kPshRainfallPlace.title);
+    else
+      CheckNothingEntered<SdhForm>(c, kSdhRainfallPlace.title);
+  }
+}

@@ -411,3 +411,36 @@ TEST_F(SdhWindow, TheRainfallTakenFromTheSpillwayIsNoChangeOfTheUsers) {
   EXPECT_EQ(expected, ReadFileBytes(temp(kSDH)));
   EXPECT_EQ(ReadFileBytes(Fixture("sdh/psh.tmp")), ReadFileBytes(temp(kPSH)));
 }
+
+// A depth of the P-100 frame with no design class, as a file edited by hand may hold it: the
+// window shows nothing entered. An Accept that changes nothing writes the section as read; with
+// the principal spillway's rainfall taken, Accept names the depth before it goes.
+TEST_F(SdhWindow, AValueOfNoFrameInUseIsKeptOrNamedBeforeItGoes) {
+  const std::string read = "Stability Freeboard Data:               \r\n" + std::string(70, ' ') + "\r\n" +
+                           std::string(40, ' ') + "1.0       1.0       " + std::string(20, ' ') + "\r\n" +
+                           std::string(34, ' ') + "3.1       \r\n";
+  QPointer<frmSDH> w = openOnFixture<frmSDH>(kSDH, "", [&] {
+    SetUnitLabels(session(), true, true);
+    session().SharedDataDir = Fixture("sdh/shared/");
+    WriteFileBytes(temp(kSDH), read);
+  });
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("", Text(w->txtInp[SdhField::P100Rain24Hr]));
+  Accept(w);
+  prompter->verifyDone();
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(read, ReadFileBytes(temp(kSDH)));
+
+  CopyFile(Fixture("sdh/psh.tmp"), temp(kPSH));
+  main->Form_Activate();
+  w = openSection<frmSDH>(kSDH);
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("2.0", Text(w->txtInp[SdhField::Rain2yr24hr]));
+  EXPECT_TRUE(acceptAskedNoThenYes(w,
+                                   "The values of the Stability Freeboard Data section that the window does not "
+                                   "show (3.1) will not be written.\rAccept without them?",
+                                   "Stability/Freeboard Hydrograph Data", kSDH));
+  EXPECT_EQ("Stability Freeboard Data:               \r\n" + std::string(70, ' ') + "\r\n" + std::string(40, ' ') +
+                "1.0       1.0       " + std::string(20, ' ') + "\r\n" + std::string(70, ' ') + "2.0       \r\n",
+            ReadFileBytes(temp(kSDH)));
+}
