@@ -457,6 +457,36 @@ std::vector<AsideCase> AsideCases() {
                          ") will not be written.\rAccept without them?",
                      {Header("SUB-AREA:"), changedRecord, meadow + Blanks(8), ""}});
   }
+  // Lag values the LAG TC line is not written with: a length or a slope alone (no line), contour
+  // values beside a slope (the line holds the slope).
+  const std::string lagTc = Blanks(20) + "LAG TC    ";
+  struct LagCase {
+    const char* name;
+    std::string line;
+    const char* named;
+    std::string written;  // the LAG TC line after a changed write; empty: none
+  };
+  const LagCase lag[] = {
+      {"watershed length alone", lagTc + "1200.", "watershed length 1200.", ""},
+      {"watershed slope alone", lagTc + Blanks(10) + "5.", "watershed slope 5.", ""},
+      {"contour values beside a slope", lagTc + "1200.     5.        5000.     10.",
+       "contour length 5000., contour interval 10.", lagTc + "1200.     5.        "},
+      {"contour values beside a slope without a length", lagTc + Blanks(10) + "5.        5000.",
+       "contour length 5000.", lagTc + Blanks(10) + "5.        "},
+  };
+  for (const LagCase& c : lag) {
+    std::vector<std::string> changed{Header("SUB-AREA:"), changedRecord, ""};
+    if (!c.written.empty()) changed.insert(changed.begin() + 2, c.written);
+    cases.push_back({SubAreaCase(c.name, {Header("SUB-AREA:"), sa + "75.", c.line, ""}, ""),
+                     std::string("The values set aside in sub-area SA1 (") + c.named +
+                         ") will not be written.\rAccept without them?",
+                     changed});
+  }
+  cases.push_back({SubAreaCase("watershed length alone, with a comment",
+                               {Header("SUB-AREA:"), sa + "75.", lagTc + "1200." + Blanks(40) + "own", ""}, ""),
+                   "The text outside the fields of sub-area SA1 (own) will not be written.\r"
+                   "The values set aside in sub-area SA1 (watershed length 1200.) will not be written.\rAccept without them?",
+                   {Header("SUB-AREA:"), changedRecord, ""}});
   return cases;
 }
 
