@@ -205,11 +205,6 @@ std::string_view TcSetAside(const SubArea& a) {
 // Whether the writer sets a land-use row aside: it has no area above 0.
 bool RowSetAside(const LandUseRow& row) { return LeadingNumber(row.area) <= 0; }
 
-// Whether a record line read (`read`) holds the time of concentration `tc` set aside.
-bool ReadHoldsTc(const RecordLines& read, std::string_view tc) {
-  return !read.empty() && ColumnValueView(read[0], kTcColumns) == tc;
-}
-
 // Whether the writer sets a lag value aside: a length or a slope without the other and without
 // contour values (no LAG TC line is written), contour values beside a slope (the line holds the
 // slope). The lag window, for its part, shows contour values without the slope beside them.
@@ -444,13 +439,11 @@ bool SubAreaTable::Write(const std::string& path) {
     }
     const RecordLines built = WrittenLinesOf(a);
     const RecordLines& lines = LinesToWrite(a.kept.get(), built);
-    const bool asRead = &lines != &built;
-    // A time of concentration beside segments stays only in a record line written as it was read
-    // with it; otherwise it goes from the file and from the table.
-    const bool tcGoes = !tc.empty() && !(asRead && ReadHoldsTc(lines, tc));
-    for (size_t i = 0; i < lines.size(); ++i)
-      out.line(i == 0 && tcGoes && asRead ? BlankColumns(lines[0], kTcColumns) : lines[i]);
-    if (tcGoes) a.field.Set(F::Tc, "");
+    // A time of concentration beside segments stays in a sub-area written as read, whatever time
+    // the table holds beside them (the velocity method's, put in the hidden box): neither is
+    // written. Otherwise it goes from the file and from the table.
+    if (!tc.empty() && &lines == &built) a.field.Set(F::Tc, "");
+    for (const std::string& line : lines) out.line(line);
   }
   if (!areas_.empty()) out.line("");
   return out.commit();

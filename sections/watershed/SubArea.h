@@ -408,9 +408,9 @@ class SubAreaTable final : public RecordTable {
   // Rewrites the section file whole from the table, through a new file renamed over the old
   // one: an empty file when there is no sub-area. Blanks field 6 of every sub-area that has
   // segments (HasSegments) in the file and the table, but where its lines are written as read
-  // with it; leaves out land-use rows without an area above 0 and lag values without a LAG TC
-  // line or beside a slope, but where written as read. False when the file could not be
-  // written; the old one then stays as it was.
+  // (they keep the time read); leaves out land-use rows without an area above 0 and lag values
+  // without a LAG TC line or beside a slope, but where written as read. False when the file
+  // could not be written; the old one then stays as it was.
   bool Write(const std::string& path);
   // Accept's question before a write that leaves out the text a sub-area's lines held outside
   // its fields as read (a sub-area changed since is written from its fields), naming each

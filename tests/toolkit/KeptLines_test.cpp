@@ -511,6 +511,27 @@ TEST(KeptLines, AValueSetAsideIsKeptWhileUnchangedAndNamedBeforeItGoes) {
   }
 }
 
+// The time a sub-area's record line holds beside velocity-method segments is not written, nor is
+// the one the table holds in its place (the velocity method's, put in the sub-area window's hidden
+// box): the sub-area, unchanged but for it, is written as read, without a question.
+TEST(KeptLines, ATimeBesideSegmentsStaysAsReadWhateverTimeTheTableHolds) {
+  syltest::TempFolder dir;
+  const std::string file = dir / "section.tmp";
+  const std::string sheet = Blanks(20) + "SHEET     .15       100.      .01";
+  for (const std::string& note : {std::string(), Blanks(48) + "walked"}) {
+    SCOPED_TRACE(note);
+    const std::string bytes =
+        CrLfBytes({Header("SUB-AREA:"), Blanks(10) + "SA1       R1        G1        1.5       75.       2.", sheet + note, ""});
+    WriteFileBytes(file, bytes);
+    SubAreaTable t;
+    t.Read(file);
+    t.SetField(SubAreaField::Tc, 1, "0.75");
+    EXPECT_EQ("", t.TextLeftOutQuestion());
+    ASSERT_TRUE(t.Write(file));
+    EXPECT_EQ(bytes, ReadFileBytes(file));
+  }
+}
+
 TEST(KeptLines, ARecordTooShortTypedIsNamedUnlessReadSoAndUnchanged) {
   syltest::TempFolder dir;
   const std::string file = dir / "rain.tmp";

@@ -16,6 +16,7 @@
 #include "sections/watershed/SubArea.h"
 #include "sections/watershed/frmLandUse.h"
 #include "sections/watershed/frmSubArea.h"
+#include "sections/watershed/frmTc.h"
 #include "sections/watershed/frmTcLag.h"
 #include "support/HandInput.h"
 #include "support/SectionText.h"
@@ -125,6 +126,27 @@ TEST_F(SetAside, ATimeBesideSegmentsInTheFile) { TimeBesideSegments("", ""); }
 
 TEST_F(SetAside, ATimeBesideSegmentsWithOtherText) {
   TimeBesideSegments(Blanks(48) + "walked", "The text outside the fields of sub-area SA1 (walked) will not be written.\r");
+}
+
+// The velocity method puts its time into the hidden box: the time the file holds beside the
+// segments still stays, the sub-area unchanged but for it.
+TEST_F(SetAside, ATimeBesideSegmentsStaysWhenTheVelocityMethodGivesItsOwn) {
+  // A paved shallow segment: its time needs no rainfall.
+  const std::string shallow = Blanks(20) + "SHALLOW   500.      0.02                P";
+  const std::string read = CrLfBytes({kHeader, kRecord + "       2.", shallow, ""});
+  QPointer<frmSubArea> s = OpenOn(read);
+  ASSERT_NE(nullptr, s);
+  QPointer<frmTc> v = OpenDetail<frmTc>(s, 1);
+  ASSERT_NE(nullptr, v);
+  Accept(v);
+  EXPECT_TRUE(v.isNull() || !v->isVisible());
+  EXPECT_EQ(read, written(kSubArea));
+  ASSERT_FALSE(s.isNull());
+  EXPECT_NE("", s->BoxText(SubAreaField::Tc));
+  EXPECT_NE("2.", s->BoxText(SubAreaField::Tc));
+  Accept(s);
+  EXPECT_TRUE(s.isNull() || !s->isVisible());
+  EXPECT_EQ(read, written(kSubArea));
 }
 
 // A LAG TC line of a slope and contour values: the lag window shows the contour values alone.
