@@ -77,7 +77,7 @@ inline KeptCounts& Counts() {
 // seeds still: text after a header's title in its columns 1-40; the header text of the sections
 // kept outside a record store, as the targets read them; a unit hydrograph of a name and no
 // ratios; identifier text past column 80 that is no state and county; a dam-design section of
-// blank lines and one value; a changed series record too short to write; a LAG TC line.
+// blank lines and one value; a changed series record too short to write.
 inline bool HoldsKeptText() {
   static const bool holds = std::getenv("SYLVANOR_FUZZ_KEPT_TEXT") != nullptr;
   return holds;
@@ -253,10 +253,11 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
         run.remove_prefix(after);
         col += after;
       }
-      // In its place on a line written again, as read or as a real number's field writes it.
+      // In its place on a line written again, as read or as a real number's field writes it
+      // (the point added, left-justified or right-justified).
       const std::string pointed = std::string(run) + ".";
       const std::string upper = Upper(run);
-      if (take(col, run) || take(col, upper) || (col > 0 && take(col - 1, pointed))) continue;
+      if (take(col, run) || take(col, upper) || take(col, pointed) || (col > 0 && take(col - 1, pointed))) continue;
       // Does a field take it? The run blanked, or a "Y", a "1" or nines in its place, or the ten
       // columns it starts in (a field's, where fields take ten) holding "1" alone.
       bool taken = false;
