@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "toolkit/Session.h"
 #include "toolkit/FileOps.h"
@@ -127,6 +128,26 @@ struct SubAreaLineKinds {
 const SubAreaLineKinds& LineKinds() {
   static const SubAreaLineKinds kinds;
   return kinds;
+}
+
+// The text of a sub-record line of the rows `rows` outside its fields, when a code's columns
+// (a surface's ten) hold more than its first character, which alone the writer writes: the rest
+// of those columns is outside the fields too. Empty when no code holds more.
+std::string TextBesideCodes(std::string_view line, RecordFields rows) {
+  auto holdsMore = [line](const FieldSpec& f) {
+    return f.kind == FieldKind::Code && ColumnValueView(line, f.cols).size() > 1;
+  };
+  if (std::none_of(rows.begin(), rows.end(), holdsMore)) return {};
+  std::vector<Columns> taken{kKeywordCols};
+  for (const FieldSpec& f : rows) {
+    Columns c = f.cols;
+    if (holdsMore(f)) {
+      const int at = static_cast<int>(ColumnValueView(line, c).data() - line.data()) + 1;
+      c = {at, at};
+    }
+    taken.push_back(c);
+  }
+  return TextOutside(line, std::move(taken));
 }
 
 }  // namespace
@@ -357,7 +378,10 @@ void SubAreaTable::Read(const std::string& path) {
       rows = into->shortForm;
       kind = &LineKinds().shortForms[place];
     }
-    read.Add(line, kind);
+    if (const std::string beside = TextBesideCodes(line, rows); !beside.empty())
+      read.Add(line, beside);
+    else
+      read.Add(line, kind);
     for (const FieldSpec& f : rows) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
   }, &header);
   finish();

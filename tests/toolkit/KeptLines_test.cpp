@@ -127,6 +127,11 @@ std::vector<SectionCase> Cases() {
                               {Header("SUB-AREA:"), record + "SA1       R1        G1        1.5       75.",
                                Blanks(20) + "SHEET     .15       100.      .01" + Blanks(48) + "walked", ""},
                               "sub-area SA1 (walked)"));
+  // A surface is written as its first character: the rest of its columns is outside the fields.
+  cases.push_back(SubAreaCase("sub-area, a surface of more than one character",
+                              {Header("SUB-AREA:"), record + "SA1       R1        G1        1.5       75.",
+                               Blanks(20) + "SHALLOW   500.      .01                 Unpaved  !", ""},
+                              "sub-area SA1 (npaved !)"));
 
   // The storm window's rows are found by the lines they build, wherever the grid holds them.
   auto storms = [](const std::string& f, KeptByLines& kept, bool change) {
