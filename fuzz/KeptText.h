@@ -76,7 +76,7 @@ inline KeptCounts& Counts() {
 // Whether the targets hold the property (SYLVANOR_FUZZ_KEPT_TEXT set). Known to fail on their
 // seeds still: text after a header's title in its columns 1-40; the header text of the sections
 // kept outside a record store, as the targets read them; identifier text past column 80 that is
-// no state and county; a LAG TC line.
+// no state and county.
 inline bool HoldsKeptText() {
   static const bool holds = std::getenv("SYLVANOR_FUZZ_KEPT_TEXT") != nullptr;
   return holds;
@@ -255,10 +255,11 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
         run.remove_prefix(after);
         col += after;
       }
-      // In its place on a line written again, as read or as a real number's field writes it.
+      // In its place on a line written again, as read or as a real number's field writes it
+      // (the point added, left-justified or right-justified).
       const std::string pointed = std::string(run) + ".";
       const std::string upper = Upper(run);
-      if (take(col, run) || take(col, upper) || (col > 0 && take(col - 1, pointed))) continue;
+      if (take(col, run) || take(col, upper) || take(col, pointed) || (col > 0 && take(col - 1, pointed))) continue;
       // Does a field take it? The run blanked, or a "Y", a "1" or nines in its place, or the ten
       // columns it starts in (a field's, where fields take ten) holding "1" alone. Where the input
       // holds the same line again, written as read, either may be the one whose fields write

@@ -4,8 +4,9 @@
 // read); and a section written once
 // settles after two rounds. (Detail lines are written in the forms their windows keep, so a
 // detail field is only held to settling. A LAG TC line holding a slope without a length and a
-// contour length is written for the contour length, but in the slope form, which drops it; the
-// line then holds a slope alone and is not written again: see fuzz/regressions/subarea_fuzz.)
+// contour length, written from its fields, is written for the contour length, but in the slope
+// form, which drops it; the line then holds a slope alone and is not written again: see
+// fuzz/regressions/subarea_fuzz. Unchanged, such a sub-area is written as read.)
 // The sub-area window's Accept keeps or names the text no field takes (KeptText.h).
 #include "CoreSupport.h"
 #include "KeptText.h"

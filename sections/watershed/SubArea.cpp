@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "toolkit/Session.h"
 #include "toolkit/FileOps.h"
@@ -67,19 +69,22 @@ std::string ChannelLineOf(const SubArea& a, const SubAreaLine& l) {
   return BuildLine(a, l.keyword, l.shortForm, inLong);
 }
 
-bool LagLineWritten(const SubArea& a, const SubAreaLine& l) {
+bool LagLineWritten(const SubArea& a) {
   const bool lengthAndSlope = FieldPresent(a, F::LagLength) && FieldPresent(a, F::LagSlope);
-  return std::any_of(l.fields.begin(), l.fields.end(), [&](const FieldSpec& f) {
+  return std::any_of(std::begin(kLagTcLine), std::end(kLagTcLine), [&](const FieldSpec& f) {
     const bool together = f.field == F::LagLength || f.field == F::LagSlope;
     return together ? lengthAndSlope : FieldPresent(a, f.field);
   });
 }
 
+// Whether a written LAG TC line holds field f: beside a slope the contour length and interval
+// are left out.
+bool LagLineHolds(const SubArea& a, const FieldSpec& f) {
+  return (f.field != F::ContourLength && f.field != F::ContourInterval) || !FieldPresent(a, F::LagSlope);
+}
+
 std::string LagLineOf(const SubArea& a, const SubAreaLine& l) {
-  const bool slope = FieldPresent(a, F::LagSlope);
-  return BuildLine(a, l.keyword, l.fields, [slope](const FieldSpec& f) {
-    return !slope || (f.field != F::ContourLength && f.field != F::ContourInterval);
-  });
+  return BuildLine(a, l.keyword, l.fields, [&a](const FieldSpec& f) { return LagLineHolds(a, f); });
 }
 
 std::string LandAreaLine(const LandUseRow& row) {
@@ -123,6 +128,26 @@ struct SubAreaLineKinds {
 const SubAreaLineKinds& LineKinds() {
   static const SubAreaLineKinds kinds;
   return kinds;
+}
+
+// The text of a sub-record line of the rows `rows` outside its fields, when a code's columns
+// (a surface's ten) hold more than its first character, which alone the writer writes: the rest
+// of those columns is outside the fields too. Empty when no code holds more.
+std::string TextBesideCodes(std::string_view line, RecordFields rows) {
+  auto holdsMore = [line](const FieldSpec& f) {
+    return f.kind == FieldKind::Code && ColumnValueView(line, f.cols).size() > 1;
+  };
+  if (std::none_of(rows.begin(), rows.end(), holdsMore)) return {};
+  std::vector<Columns> taken{kKeywordCols};
+  for (const FieldSpec& f : rows) {
+    Columns c = f.cols;
+    if (holdsMore(f)) {
+      const int at = static_cast<int>(ColumnValueView(line, c).data() - line.data()) + 1;
+      c = {at, at};
+    }
+    taken.push_back(c);
+  }
+  return TextOutside(line, std::move(taken));
 }
 
 }  // namespace
@@ -201,9 +226,35 @@ std::string_view TcSetAside(const SubArea& a) {
 // Whether the writer sets a land-use row aside: it has no area above 0.
 bool RowSetAside(const LandUseRow& row) { return LeadingNumber(row.area) <= 0; }
 
-// Whether a record line read (`read`) holds the time of concentration `tc` set aside.
-bool ReadHoldsTc(const RecordLines& read, std::string_view tc) {
-  return !read.empty() && ColumnValueView(read[0], kTcColumns) == tc;
+// Whether the writer sets a lag value aside: a length or a slope without the other and without
+// contour values (no LAG TC line is written), contour values beside a slope (the line holds the
+// slope). The lag window, for its part, shows contour values without the slope beside them.
+bool LagSetAside(const SubArea& a) {
+  if (!FieldPresent(a, F::LagLength) && !FieldPresent(a, F::LagSlope)) return false;
+  const bool written = LagLineWritten(a);
+  return std::any_of(std::begin(kLagTcLine), std::end(kLagTcLine), [&](const FieldSpec& f) {
+    return FieldPresent(a, f.field) && !(written && LagLineHolds(a, f));
+  });
+}
+
+// The lag values as a question names them, by the lag window's captions.
+constexpr std::pair<int, const char*> kLagValueNames[] = {{F::LagLength, "watershed length"},
+                                                          {F::LagSlope, "watershed slope"},
+                                                          {F::ContourLength, "contour length"},
+                                                          {F::ContourInterval, "contour interval"}};
+constexpr bool LagValuesNamed() {
+  if (std::size(kLagValueNames) != std::size(kLagTcLine)) return false;
+  for (size_t k = 0; k < std::size(kLagTcLine); ++k)
+    if (kLagValueNames[k].first != kLagTcLine[k].field) return false;
+  return true;
+}
+static_assert(LagValuesNamed(), "every lag value has a name, in the line's order");
+
+// The last LAG TC line of `lines` (a sub-area's, its record line first); null when none.
+const std::string* LagLineIn(const RecordLines& lines) {
+  for (size_t i = lines.size(); i-- > 1;)
+    if (SubRecordKeyword(lines[i]) == kLagTcKeyword) return &lines[i];
+  return nullptr;
 }
 
 // What the lines of a sub-area held as read (`kept`) that the writer sets aside, when they are
@@ -227,6 +278,22 @@ std::string SetAsideText(const KeptRecord* kept, const RecordLines& written) {
     const std::string keyword = SubRecordKeyword(line);
     if ((keyword == kLandAreaKeyword || keyword == kWeightCnKeyword) && RowSetAside(ReadLandAreaLine(line)))
       add(TextOutside(line, {}));
+  }
+  // The values of a LAG TC line read with a value the lines built then left out (the writer's
+  // rules, or the lag window's, set some of them aside) that the lines written do not hold.
+  if (const std::string* lag = LagLineIn(kept->read)) {
+    const std::string* built = LagLineIn(kept->built);
+    const std::string* now = LagLineIn(written);
+    auto holds = [](const std::string* line, const FieldSpec& f) {
+      return line && !ColumnValueView(*line, f.cols).empty();
+    };
+    const bool aside = std::any_of(std::begin(kLagTcLine), std::end(kLagTcLine),
+                                   [&](const FieldSpec& f) { return holds(lag, f) && !holds(built, f); });
+    for (size_t k = 0; aside && k < std::size(kLagTcLine); ++k) {
+      const FieldSpec& f = kLagTcLine[k];
+      if (holds(lag, f) && !holds(now, f))
+        add(std::string(kLagValueNames[k].second) + " " + std::string(ColumnValueView(*lag, f.cols)));
+    }
   }
   return text;
 }
@@ -259,7 +326,7 @@ void SubAreaTable::Read(const std::string& path) {
     if (areas_.empty()) return;
     SubArea& a = areas_.back();
     a.field.Assign(fields);
-    if (!TcSetAside(a).empty()) read.SetAside();
+    if (!TcSetAside(a).empty() || LagSetAside(a)) read.SetAside();
     if (!read.HoldsOutside()) return;
     a.kept = read.Keep(WrittenLinesOf(a));
   };
@@ -311,7 +378,10 @@ void SubAreaTable::Read(const std::string& path) {
       rows = into->shortForm;
       kind = &LineKinds().shortForms[place];
     }
-    read.Add(line, kind);
+    if (const std::string beside = TextBesideCodes(line, rows); !beside.empty())
+      read.Add(line, beside);
+    else
+      read.Add(line, kind);
     for (const FieldSpec& f : rows) fields[static_cast<size_t>(f.field)] = ColumnValue(line, f.cols);
   }, &header);
   finish();
@@ -337,7 +407,7 @@ void SubAreaTable::ForEachLineOf(const SubArea& a, Line line) const {
         if (AnyPresent(a, l.fields) || AnyPresent(a, l.shortForm)) line(ChannelLineOf(a, l));
         break;
       case LineRule::LagTc:
-        if (LagLineWritten(a, l)) line(LagLineOf(a, l));
+        if (LagLineWritten(a)) line(LagLineOf(a, l));
         break;
       case LineRule::LandUseRows:
         if (a.firstLandUse > 0) {
@@ -393,13 +463,11 @@ bool SubAreaTable::Write(const std::string& path) {
     }
     const RecordLines built = WrittenLinesOf(a);
     const RecordLines& lines = LinesToWrite(a.kept.get(), built);
-    const bool asRead = &lines != &built;
-    // A time of concentration beside segments stays only in a record line written as it was read
-    // with it; otherwise it goes from the file and from the table.
-    const bool tcGoes = !tc.empty() && !(asRead && ReadHoldsTc(lines, tc));
-    for (size_t i = 0; i < lines.size(); ++i)
-      out.line(i == 0 && tcGoes && asRead ? BlankColumns(lines[0], kTcColumns) : lines[i]);
-    if (tcGoes) a.field.Set(F::Tc, "");
+    // A time of concentration beside segments stays in a sub-area written as read, whatever time
+    // the table holds beside them (the velocity method's, put in the hidden box): neither is
+    // written. Otherwise it goes from the file and from the table.
+    if (!tc.empty() && &lines == &built) a.field.Set(F::Tc, "");
+    for (const std::string& line : lines) out.line(line);
   }
   if (!areas_.empty()) out.line("");
   return out.commit();

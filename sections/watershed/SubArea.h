@@ -408,15 +408,16 @@ class SubAreaTable final : public RecordTable {
   // Rewrites the section file whole from the table, through a new file renamed over the old
   // one: an empty file when there is no sub-area. Blanks field 6 of every sub-area that has
   // segments (HasSegments) in the file and the table, but where its lines are written as read
-  // with it; leaves out land-use rows without an area above 0 but where written as read. False
-  // when the file could not be written; the old one then stays as it was.
+  // (they keep the time read); leaves out land-use rows without an area above 0 and lag values
+  // without a LAG TC line or beside a slope, but where written as read. False when the file
+  // could not be written; the old one then stays as it was.
   bool Write(const std::string& path);
   // Accept's question before a write that leaves out the text a sub-area's lines held outside
   // its fields as read (a sub-area changed since is written from its fields), naming each
   // sub-area and its text, and the values its lines held as read that the writer sets aside
-  // (a time of concentration beside segments, land-use lines without an area above 0: "The
-  // values set aside in sub-area SA1 (time of concentration 1.5, LAND AREA Woods B 0) will not
-  // be written."); empty when none.
+  // (a time of concentration beside segments, land-use lines without an area above 0, lag values
+  // the LAG TC line written lacks: "The values set aside in sub-area SA1 (time of concentration
+  // 1.5, LAND AREA Woods B 0, watershed length 1200.) will not be written."); empty when none.
   std::string TextLeftOutQuestion() const;
   // Whether a write leaves out text outside the fields of sub-area i, or a value it set aside,
   // as TextLeftOutQuestion names them.

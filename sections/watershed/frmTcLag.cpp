@@ -228,6 +228,10 @@ void frmTcLag::Form_Load() {
     lblInput[kIdentifierLabel]->setText(ToQ("Sub-Area Identifier:  " + identifier_));
   }
   CheckLagEntry(B::Length);
+  for (size_t k = 0; k < std::size(kLagTcLine); ++k) {
+    loaded_[k] = lagData_[static_cast<size_t>(kLagTcLine[k].field)];
+    shown_[k] = Box(kLagTcLine[k].box);
+  }
 }
 
 int frmTcLag::CurrentSubArea() const { return SubAreaData().FindByHandle(handle_); }
@@ -309,6 +313,13 @@ void frmTcLag::StoreLagData() {
   for (int box : OwnFields()) lagData_[static_cast<size_t>(box)] = Box(box);
 }
 
+void frmTcLag::StoreAcceptedData() {
+  StoreLagData();
+  for (size_t k = 0; k < std::size(kLagTcLine); ++k)
+    if (Box(kLagTcLine[k].box) != shown_[k]) return;
+  for (size_t k = 0; k < std::size(kLagTcLine); ++k) lagData_[static_cast<size_t>(kLagTcLine[k].field)] = loaded_[k];
+}
+
 // ---- keys, focus, options ------------------------------------------------------------------
 
 void frmTcLag::LagEntryKeyPress(int index, int& keyAscii) {
@@ -344,7 +355,7 @@ void frmTcLag::cmdDelCur_Click() {
 // Asked of a copy of the table with the lag fields stored as the write stores them: No leaves
 // the table as it was.
 std::string frmTcLag::acceptQuestion() {
-  StoreLagData();
+  StoreAcceptedData();
   SubAreaTable held = SubAreaData();
   const int current = CurrentSubArea();
   if (current > 0)
@@ -356,7 +367,7 @@ std::string frmTcLag::acceptQuestion() {
 // (nothing is copied when it was deleted meanwhile), and into the section file as it stands. A
 // failed or stopped write leaves the table as it was.
 bool frmTcLag::writeSection(const std::string& file) {
-  StoreLagData();
+  StoreAcceptedData();
   SubAreaTable& t = SubAreaData();
   const int current = CurrentSubArea();
   std::array<std::string, kSubAreaFields + 1> before{};

@@ -6,6 +6,7 @@
 #pragma once
 #include <QPointer>
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "sections/watershed/LagTc.h"
@@ -58,12 +59,19 @@ class frmTcLag : public EntryWindow {
   void SetOption(bool contour);
   void Paint(int box, int colour);
   std::string Box(int box) const;
+  // StoreLagData for Accept: while no entry box holds other text than the window showed, the
+  // sub-area's lag fields stay as it held them (a slope beside contour values, which the window
+  // empties as it settles the option, stays with them).
+  void StoreAcceptedData();
 
   QPointer<frmSubArea> owner_;
   SubAreaHandle handle_ = 0;
   std::string identifier_;
   // The window's working copy of the sub-area's fields it shows, by field number.
   std::array<std::string, kSubAreaFields + 1> lagData_{};
+  // The entries of the LAG TC line as the sub-area held them when the window loaded, and as the
+  // window then showed them, in the line's order.
+  std::array<std::string, std::size(kLagTcLine)> loaded_{}, shown_{};
   ArcTable arc_{};
   bool contourOption_ = false;  // the option settled last
   bool leaving_ = false;  // Enter or Tab moves on from a box it has checked

@@ -127,6 +127,11 @@ std::vector<SectionCase> Cases() {
                               {Header("SUB-AREA:"), record + "SA1       R1        G1        1.5       75.",
                                Blanks(20) + "SHEET     .15       100.      .01" + Blanks(48) + "walked", ""},
                               "sub-area SA1 (walked)"));
+  // A surface is written as its first character: the rest of its columns is outside the fields.
+  cases.push_back(SubAreaCase("sub-area, a surface of more than one character",
+                              {Header("SUB-AREA:"), record + "SA1       R1        G1        1.5       75.",
+                               Blanks(20) + "SHALLOW   500.      .01                 Unpaved  !", ""},
+                              "sub-area SA1 (npaved !)"));
 
   // The storm window's rows are found by the lines they build, wherever the grid holds them.
   auto storms = [](const std::string& f, KeptByLines& kept, bool change) {
@@ -496,6 +501,36 @@ std::vector<AsideCase> AsideCases() {
                          ") will not be written.\rAccept without them?",
                      {Header("SUB-AREA:"), changedRecord, meadow + Blanks(8), ""}});
   }
+  // Lag values the LAG TC line is not written with: a length or a slope alone (no line), contour
+  // values beside a slope (the line holds the slope).
+  const std::string lagTc = Blanks(20) + "LAG TC    ";
+  struct LagCase {
+    const char* name;
+    std::string line;
+    const char* named;
+    std::string written;  // the LAG TC line after a changed write; empty: none
+  };
+  const LagCase lag[] = {
+      {"watershed length alone", lagTc + "1200.", "watershed length 1200.", ""},
+      {"watershed slope alone", lagTc + Blanks(10) + "5.", "watershed slope 5.", ""},
+      {"contour values beside a slope", lagTc + "1200.     5.        5000.     10.",
+       "contour length 5000., contour interval 10.", lagTc + "1200.     5.        "},
+      {"contour values beside a slope without a length", lagTc + Blanks(10) + "5.        5000.",
+       "contour length 5000.", lagTc + Blanks(10) + "5.        "},
+  };
+  for (const LagCase& c : lag) {
+    std::vector<std::string> changed{Header("SUB-AREA:"), changedRecord, ""};
+    if (!c.written.empty()) changed.insert(changed.begin() + 2, c.written);
+    cases.push_back({SubAreaCase(c.name, {Header("SUB-AREA:"), sa + "75.", c.line, ""}, ""),
+                     std::string("The values set aside in sub-area SA1 (") + c.named +
+                         ") will not be written.\rAccept without them?",
+                     changed});
+  }
+  cases.push_back({SubAreaCase("watershed length alone, with a comment",
+                               {Header("SUB-AREA:"), sa + "75.", lagTc + "1200." + Blanks(40) + "own", ""}, ""),
+                   "The text outside the fields of sub-area SA1 (own) will not be written.\r"
+                   "The values set aside in sub-area SA1 (watershed length 1200.) will not be written.\rAccept without them?",
+                   {Header("SUB-AREA:"), changedRecord, ""}});
   return cases;
 }
 
@@ -517,6 +552,27 @@ TEST(KeptLines, AValueSetAsideIsKeptWhileUnchangedAndNamedBeforeItGoes) {
     EXPECT_EQ(c.asked, c.section.question(file));
     ASSERT_TRUE(c.section.write(file, true));
     EXPECT_EQ(CrLfBytes(c.changed), ReadFileBytes(file));
+  }
+}
+
+// The time a sub-area's record line holds beside velocity-method segments is not written, nor is
+// the one the table holds in its place (the velocity method's, put in the sub-area window's hidden
+// box): the sub-area, unchanged but for it, is written as read, without a question.
+TEST(KeptLines, ATimeBesideSegmentsStaysAsReadWhateverTimeTheTableHolds) {
+  syltest::TempFolder dir;
+  const std::string file = dir / "section.tmp";
+  const std::string sheet = Blanks(20) + "SHEET     .15       100.      .01";
+  for (const std::string& note : {std::string(), Blanks(48) + "walked"}) {
+    SCOPED_TRACE(note);
+    const std::string bytes =
+        CrLfBytes({Header("SUB-AREA:"), Blanks(10) + "SA1       R1        G1        1.5       75.       2.", sheet + note, ""});
+    WriteFileBytes(file, bytes);
+    SubAreaTable t;
+    t.Read(file);
+    t.SetField(SubAreaField::Tc, 1, "0.75");
+    EXPECT_EQ("", t.TextLeftOutQuestion());
+    ASSERT_TRUE(t.Write(file));
+    EXPECT_EQ(bytes, ReadFileBytes(file));
   }
 }
 

@@ -1,8 +1,8 @@
 // Values of a sub-area's lines in the file that the writer sets aside: a time of concentration
-// beside velocity-method lines (its box hidden), a land use of area 0. Accept with nothing
-// changed writes the section as read, with or without other text on the lines; a change names
-// them before they go, No writes nothing and keeps the window, Yes writes the sub-area without
-// them.
+// beside velocity-method lines (its box hidden), a land use of area 0, a slope beside contour
+// values (the lag window shows the contour values alone). Accept with nothing changed writes the
+// section as read, with or without other text on the lines; a change names them before they go,
+// No writes nothing and keeps the window, Yes writes the sub-area without them.
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -12,9 +12,12 @@
 #include <string>
 
 #include "platform/Forms.h"
+#include "platform/Text.h"
 #include "sections/watershed/SubArea.h"
 #include "sections/watershed/frmLandUse.h"
 #include "sections/watershed/frmSubArea.h"
+#include "sections/watershed/frmTc.h"
+#include "sections/watershed/frmTcLag.h"
 #include "support/HandInput.h"
 #include "support/SectionText.h"
 #include "support/WindowFixture.h"
@@ -54,13 +57,16 @@ class SetAside : public syltest::WindowFixture {
     if (s) Choose(s->cmbInp[1], "SA1");
     return s;
   }
-  frmLandUse* OpenLandUse(frmSubArea* s) {
+  // The detail window behind button `button` of the sub-area window.
+  template <typename Form>
+  Form* OpenDetail(frmSubArea* s, int button) {
     syltest::ShowAndExpose(s);
-    EXPECT_TRUE(s->cmdSub[0]->isVisible());
-    syltest::HandClick(s->cmdSub[0]);
+    EXPECT_TRUE(s->cmdSub[button]->isVisible()) << button;
+    syltest::HandClick(s->cmdSub[button]);
     ProcessEvents();
-    return syltest::ShownWindow<frmLandUse>();
+    return syltest::ShownWindow<Form>();
   }
+  frmLandUse* OpenLandUse(frmSubArea* s) { return OpenDetail<frmLandUse>(s, 0); }
   // The time's box is hidden beside the sheet-flow line (holding `note` after it): an untouched
   // Accept keeps the time, a changed area names it.
   void TimeBesideSegments(const std::string& note, const std::string& noteNamed) {
@@ -120,6 +126,58 @@ TEST_F(SetAside, ATimeBesideSegmentsInTheFile) { TimeBesideSegments("", ""); }
 
 TEST_F(SetAside, ATimeBesideSegmentsWithOtherText) {
   TimeBesideSegments(Blanks(48) + "walked", "The text outside the fields of sub-area SA1 (walked) will not be written.\r");
+}
+
+// The velocity method puts its time into the hidden box: the time the file holds beside the
+// segments still stays, the sub-area unchanged but for it.
+TEST_F(SetAside, ATimeBesideSegmentsStaysWhenTheVelocityMethodGivesItsOwn) {
+  // A paved shallow segment: its time needs no rainfall.
+  const std::string shallow = Blanks(20) + "SHALLOW   500.      0.02                P";
+  const std::string read = CrLfBytes({kHeader, kRecord + "       2.", shallow, ""});
+  QPointer<frmSubArea> s = OpenOn(read);
+  ASSERT_NE(nullptr, s);
+  QPointer<frmTc> v = OpenDetail<frmTc>(s, 1);
+  ASSERT_NE(nullptr, v);
+  Accept(v);
+  EXPECT_TRUE(v.isNull() || !v->isVisible());
+  EXPECT_EQ(read, written(kSubArea));
+  ASSERT_FALSE(s.isNull());
+  EXPECT_NE("", s->BoxText(SubAreaField::Tc));
+  EXPECT_NE("2.", s->BoxText(SubAreaField::Tc));
+  Accept(s);
+  EXPECT_TRUE(s.isNull() || !s->isVisible());
+  EXPECT_EQ(read, written(kSubArea));
+}
+
+// A LAG TC line of a slope and contour values: the lag window shows the contour values alone.
+// Its Accept with nothing typed keeps the line as read; another length names the slope before
+// it goes, and the sub-area window does not name it again.
+TEST_F(SetAside, ASlopeBesideContourValues) {
+  const std::string lagTc = Blanks(20) + "LAG TC    ";
+  const std::string read = CrLfBytes({kHeader, kRecord, lagTc + "1200.     5.        5000.     10.", ""});
+  QPointer<frmSubArea> s = OpenOn(read);
+  ASSERT_NE(nullptr, s);
+  QPointer<frmTcLag> w = OpenDetail<frmTcLag>(s, 2);
+  ASSERT_NE(nullptr, w);
+  EXPECT_TRUE(w->ContourOption());
+  EXPECT_EQ("", FromQ(w->txtInp[LagBox::Slope]->text()));
+  Accept(w);
+  EXPECT_TRUE(w.isNull() || !w->isVisible());
+  EXPECT_EQ(read, written(kSubArea));
+
+  w = OpenDetail<frmTcLag>(s, 2);
+  ASSERT_NE(nullptr, w);
+  Enter(w->txtInp[LagBox::Length], "1300");
+  EXPECT_TRUE(acceptAskedNoThenYes(
+      w, "The values set aside in sub-area SA1 (watershed slope 5.) will not be written.\rAccept without them?",
+      "Sylvanor", kSubArea));
+  const std::string changed =
+      CrLfBytes({kHeader, kRecord + Blanks(22), lagTc + "1300.               5000.     10.       ", ""});
+  EXPECT_EQ(changed, written(kSubArea));
+  ASSERT_FALSE(s.isNull());
+  Accept(s);
+  EXPECT_TRUE(s.isNull() || !s->isVisible());
+  EXPECT_EQ(changed, written(kSubArea));
 }
 
 TEST_F(SetAside, ALandUseOfAreaZeroInTheFile) { LandUseOfAreaZero("", "", ""); }

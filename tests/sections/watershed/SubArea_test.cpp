@@ -71,9 +71,12 @@ TEST(SubAreaSection, WritesTheFixedLayoutAndReadsItBack) {
   SubAreaTable t;
   t.Read(Fixture("subarea/every_kind.tmp"));
   // SA1 and SA2 hold a time of concentration beside segments: SA1 is written as read, with it;
-  // SA2 from its fields, as a sub-area changed since it was read.
-  ASSERT_NE(nullptr, t.At(2).kept);
-  t.At(2).kept = nullptr;
+  // SA2 from its fields, as a sub-area changed since it was read. So is SA3, whose watershed
+  // length alone writes no LAG TC line.
+  for (int i : {2, 3}) {
+    ASSERT_NE(nullptr, t.At(i).kept) << i;
+    t.At(i).kept = nullptr;
+  }
   ASSERT_TRUE(t.Write(dir / "~SubArea.tmp"));
   EXPECT_GOLDEN("subarea/written.expected.tmp", ReadFileBytes(dir / "~SubArea.tmp"));
   // The time of concentration is blanked in the table too where segments exist, but in a

@@ -206,9 +206,14 @@ TEST_F(TcLagWindow, SlopeFromTheContoursAndSwitchingTheOption) {
   syltest::ShowAndExpose(s);
   Enter(s->txtInp[F::DrainageArea], "0.5");
 
+  // The slope the file held beside the contour data, dropped as the window opened, is named
+  // before it goes.
   syltest::ShowAndExpose(w);
+  prompter->expect("The values set aside in sub-area SA3 (watershed slope 3.) will not be written.\rAccept without them?",
+                   MsgResult::Yes, "Sylvanor", MsgIcon::Question);
   syltest::Click(w->cmdFinished);
   ProcessEvents();
+  prompter->verifyDone();
   EXPECT_GOLDEN("lag/contour.expected.tmp", Written());
 }
 
