@@ -76,8 +76,8 @@ inline KeptCounts& Counts() {
 // Whether the targets hold the property (SYLVANOR_FUZZ_KEPT_TEXT set). Known to fail on their
 // seeds still: text after a header's title in its columns 1-40; the header text of the sections
 // kept outside a record store, as the targets read them; a unit hydrograph of a name and no
-// ratios; identifier text past column 80 that is no state and county; a dam-design section of
-// blank lines and one value; a changed series record too short to write; a LAG TC line.
+// ratios; a dam-design section of blank lines and one value; a changed series record too short
+// to write; a LAG TC line.
 inline bool HoldsKeptText() {
   static const bool holds = std::getenv("SYLVANOR_FUZZ_KEPT_TEXT") != nullptr;
   return holds;
@@ -112,8 +112,8 @@ namespace kepttext {
 
 inline bool IsGap(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-// A line of a file and where it starts in the file's bytes (lines end at LF, a CR before it
-// dropped, as the readers split them).
+// A line of a file and where it starts in the file's bytes (lines end at LF or the file's end,
+// a CR before either dropped, as the readers split them).
 struct Line {
   std::size_t offset;
   std::string_view text;
@@ -126,7 +126,7 @@ inline std::vector<Line> SplitLines(std::string_view bytes) {
     std::size_t end = bytes.find('\n', start);
     const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
     if (end == std::string_view::npos) end = bytes.size();
-    if (end > start && bytes[end - 1] == '\r' && end < bytes.size()) --end;
+    if (end > start && bytes[end - 1] == '\r') --end;
     lines.push_back({start, bytes.substr(start, end - start)});
     start = next;
   }
@@ -265,6 +265,11 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
         const std::size_t at = line.offset + col;
         for (std::size_t i = 0; i < run.size(); ++i)
           changed[at + i] = trial == 0 || trial == 4 ? ' ' : trial == 3 ? '9' : i ? ' ' : "Y1"[trial - 1];
+        // A bare CR beside the run is a gap here but a byte of the field it stands in ("Y\r" is
+        // no "Y"): the trial blanks it too, or it would hide that the field takes the run.
+        for (std::size_t i = at; i > line.offset && bytes[i - 1] == '\r'; --i) changed[i - 1] = ' ';
+        for (std::size_t i = at + run.size(); i < line.offset + line.text.size() && bytes[i] == '\r'; ++i)
+          changed[i] = ' ';
         if (trial == 4) {
           const std::size_t block = col / 10 * 10;
           for (std::size_t i = block; i < std::min(block + 10, line.text.size()); ++i)
