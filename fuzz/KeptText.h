@@ -201,22 +201,26 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
   ++Counts().sections;
   if (!question.empty()) FUZZ_CHECK(question.find('\r') != std::string::npos);
 
-  // The lines written as read, each standing for one line of the input; the runs of the others,
-  // by column, each standing for one run.
-  std::unordered_map<std::string_view, int> outLines;
-  for (const Line& l : out) ++outLines[l.text];
+  // The lines written as read, each standing for one line of the input: first the lines written
+  // in their own place (of two alike, the one there, not a record line rewritten elsewhere), then
+  // any written elsewhere. The runs of the others, by column, each standing for one run.
   const std::vector<Line> in = SplitLines(bytes);
   std::vector<bool> asRead(in.size(), false);
+  std::vector<bool> inPlace(out.size(), false);
+  for (std::size_t n = 0; n < std::min(in.size(), out.size()); ++n) asRead[n] = inPlace[n] = in[n].text == out[n].text;
+  std::unordered_map<std::string_view, int> outLines;
+  for (std::size_t n = 0; n < out.size(); ++n)
+    if (!inPlace[n]) ++outLines[out[n].text];
   for (std::size_t n = 0; n < in.size(); ++n)
-    if (auto it = outLines.find(in[n].text); it != outLines.end() && it->second > 0) {
+    if (auto it = outLines.find(in[n].text); !asRead[n] && it != outLines.end() && it->second > 0) {
       --it->second;
       asRead[n] = true;
     }
   std::map<std::pair<std::size_t, std::string_view>, int> outRuns;
-  for (const Line& l : out)
-    if (auto it = outLines.find(l.text); it != outLines.end() && it->second > 0) {
+  for (std::size_t n = 0; n < out.size(); ++n)
+    if (auto it = outLines.find(out[n].text); !inPlace[n] && it != outLines.end() && it->second > 0) {
       --it->second;
-      for (const auto& r : Runs(l.text)) ++outRuns[r];
+      for (const auto& r : Runs(out[n].text)) ++outRuns[r];
     }
   auto take = [&](std::size_t col, std::string_view run) {
     auto it = outRuns.find({col, run});
