@@ -203,7 +203,8 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
 
   // The lines written as read, each standing for one line of the input: first the lines written
   // in their own place (of two alike, the one there, not a record line rewritten elsewhere), then
-  // any written elsewhere. The runs of the others, by column, each standing for one run.
+  // any written elsewhere, the header but first (a line like it further on stands for another).
+  // The runs of the others, by column, each standing for one run.
   const std::vector<Line> in = SplitLines(bytes);
   std::vector<bool> asRead(in.size(), false);
   std::vector<bool> inPlace(out.size(), false);
@@ -212,7 +213,7 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
   for (std::size_t n = 0; n < out.size(); ++n)
     if (!inPlace[n]) ++outLines[out[n].text];
   for (std::size_t n = 0; n < in.size(); ++n)
-    if (auto it = outLines.find(in[n].text); !asRead[n] && it != outLines.end() && it->second > 0) {
+    if (auto it = outLines.find(in[n].text); n > 0 && !asRead[n] && it != outLines.end() && it->second > 0) {
       --it->second;
       asRead[n] = true;
     }
