@@ -1,8 +1,9 @@
 #include "controller/Identifier.h"
 
-#include <iterator>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "controller/RainfallData.h"
 #include "toolkit/FileOps.h"
@@ -24,14 +25,18 @@ constexpr Columns kOutputUnitCols{51, 60};
 constexpr Columns kMinimumValueCols{61, 70};
 constexpr Columns kScreenCodeCols{71, 80};
 constexpr Columns kPlaceCols{81, std::numeric_limits<int>::max()};
-constexpr Columns kIdentifierRecordCols[] = {kVersionCols,      kInputUnitCols,  kOutputUnitCols,
-                                             kMinimumValueCols, kScreenCodeCols, kPlaceCols};
+constexpr Columns kPlaceCommaCol{81, 81};
 
-// The kind of the record line (KeptLines.h).
-const LineKind& IdentifierRecordLine() {
-  static const LineKind kind(std::vector<Columns>(std::begin(kIdentifierRecordCols), std::end(kIdentifierRecordCols)),
-                             true);
-  return kind;
+// The columns the record's fields take in `record`, read as `place`. Past column 80 they take the
+// state and county only when the record restores them; else the window writes a lone comma
+// there, and any other text past column 80 is the user's, outside the fields.
+std::vector<Columns> IdentifierRecordColumns(std::string_view record, const StateCounty& place) {
+  std::vector<Columns> taken{kVersionCols, kInputUnitCols, kOutputUnitCols, kMinimumValueCols, kScreenCodeCols};
+  if (!place.state.empty())
+    taken.push_back(kPlaceCols);
+  else if (record.size() > 80 && record[80] == ',')
+    taken.push_back(kPlaceCommaCol);
+  return taken;
 }
 
 }  // namespace
@@ -85,7 +90,7 @@ std::shared_ptr<const KeptRecord> KeepIdentifierRecord(const IdentifierSection& 
                                                        const std::function<std::string()>& built) {
   ReadRecordLines read;
   read.Start();
-  read.Add(loaded.record, &IdentifierRecordLine());
+  read.Add(loaded.record, TextOutside(loaded.record, IdentifierRecordColumns(loaded.record, loaded.place)));
   if (!read.HoldsOutside()) return nullptr;
   return read.Keep({built()});
 }

@@ -58,8 +58,9 @@ std::string BuildIdentifierRecord(bool inputMetric, bool outputMetric, const std
                                   bool noScreenOutput, const std::string& state, const std::string& county);
 
 // The record `loaded` kept as read (KeptLines.h) when it holds text outside its fields (columns
-// 23-40, between the version text and the unit codes), with the record `built` gives as the
-// window builds it once loaded (called only then); else null.
+// 23-40, between the version text and the unit codes, and text past column 80 that restores no
+// state and county, a comma in column 81 aside), with the record `built` gives as the window
+// builds it once loaded (called only then); else null.
 std::shared_ptr<const KeptRecord> KeepIdentifierRecord(const IdentifierSection& loaded,
                                                        const std::function<std::string()>& built);
 // The record Accept writes when the window builds `built`: the record as read while `kept` and it

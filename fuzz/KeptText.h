@@ -14,9 +14,7 @@
 // A record that kept its lines as read, with one of its fields typed over, is written as its
 // lines were read (the typed value building them again) or Accept's question names its text.
 //
-// CheckKeptText runs both on the fuzzer's bytes when SYLVANOR_FUZZ_KEPT_TEXT is set: some texts
-// are still dropped (see HoldsKeptText below), so a plain run leaves the property out. With
-// SYLVANOR_FUZZ_COUNTS set, a process prints at its end how often each step was reached.
+// CheckKeptText runs both on the fuzzer's bytes. With SYLVANOR_FUZZ_COUNTS set, a process prints at its end how often each step was reached.
 #pragma once
 #include <algorithm>
 #include <cctype>
@@ -73,15 +71,6 @@ inline KeptCounts& Counts() {
 
 // A section as its window reads, builds, asks and writes it. `Model` is what the window holds
 // (a store, a form), copied to be changed.
-// Whether the targets hold the property (SYLVANOR_FUZZ_KEPT_TEXT set). Known to fail on their
-// seeds still: text after a header's title in its columns 1-40; the header text of the sections
-// kept outside a record store, as the targets read them; identifier text past column 80 that is
-// no state and county.
-inline bool HoldsKeptText() {
-  static const bool holds = std::getenv("SYLVANOR_FUZZ_KEPT_TEXT") != nullptr;
-  return holds;
-}
-
 template <class Model>
 struct KeptSection {
   std::string file;          // the section's temporary file, "~Reach.tmp"
@@ -114,8 +103,8 @@ namespace kepttext {
 
 inline bool IsGap(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-// A line of a file and where it starts in the file's bytes (lines end at LF, a CR before it or
-// at the end of the file dropped, as the readers split them).
+// A line of a file and where it starts in the file's bytes (lines end at LF or the file's end,
+// a CR before either dropped, as the readers split them).
 struct Line {
   std::size_t offset;
   std::string_view text;
@@ -203,22 +192,27 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
   ++Counts().sections;
   if (!question.empty()) FUZZ_CHECK(question.find('\r') != std::string::npos);
 
-  // The lines written as read, each standing for one line of the input; the runs of the others,
-  // by column, each standing for one run.
-  std::unordered_map<std::string_view, int> outLines;
-  for (const Line& l : out) ++outLines[l.text];
+  // The lines written as read, each standing for one line of the input: first the lines written
+  // in their own place (of two alike, the one there, not a record line rewritten elsewhere), then
+  // any written elsewhere, the header but first (a line like it further on stands for another).
+  // The runs of the others, by column, each standing for one run.
   const std::vector<Line> in = SplitLines(bytes);
   std::vector<bool> asRead(in.size(), false);
+  std::vector<bool> inPlace(out.size(), false);
+  for (std::size_t n = 0; n < std::min(in.size(), out.size()); ++n) asRead[n] = inPlace[n] = in[n].text == out[n].text;
+  std::unordered_map<std::string_view, int> outLines;
+  for (std::size_t n = 0; n < out.size(); ++n)
+    if (!inPlace[n]) ++outLines[out[n].text];
   for (std::size_t n = 0; n < in.size(); ++n)
-    if (auto it = outLines.find(in[n].text); it != outLines.end() && it->second > 0) {
+    if (auto it = outLines.find(in[n].text); n > 0 && !asRead[n] && it != outLines.end() && it->second > 0) {
       --it->second;
       asRead[n] = true;
     }
   std::map<std::pair<std::size_t, std::string_view>, int> outRuns;
-  for (const Line& l : out)
-    if (auto it = outLines.find(l.text); it != outLines.end() && it->second > 0) {
+  for (std::size_t n = 0; n < out.size(); ++n)
+    if (auto it = outLines.find(out[n].text); !inPlace[n] && it != outLines.end() && it->second > 0) {
       --it->second;
-      for (const auto& r : Runs(l.text)) ++outRuns[r];
+      for (const auto& r : Runs(out[n].text)) ++outRuns[r];
     }
   auto take = [&](std::size_t col, std::string_view run) {
     auto it = outRuns.find({col, run});
@@ -274,6 +268,11 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
           const std::size_t at = offset + col;
           for (std::size_t i = 0; i < run.size(); ++i)
             changed[at + i] = trial == 0 || trial == 4 ? ' ' : trial == 3 ? '9' : i ? ' ' : "Y1"[trial - 1];
+          // A bare CR beside the run is a gap here but a byte of the field it stands in ("Y\r" is
+          // no "Y"): the trial blanks it too, or it would hide that the field takes the run.
+          for (std::size_t i = at; i > offset && bytes[i - 1] == '\r'; --i) changed[i - 1] = ' ';
+          for (std::size_t i = at + run.size(); i < offset + line.text.size() && bytes[i] == '\r'; ++i)
+            changed[i] = ' ';
           if (trial == 4) {
             const std::size_t block = col / 10 * 10;
             for (std::size_t i = block; i < std::min(block + 10, line.text.size()); ++i)
@@ -324,7 +323,6 @@ void CheckTypedOverKeepsText(std::string_view bytes, const KeptSection<Model>& s
 // Both properties on the fuzzer's bytes as the section's file.
 template <class Model>
 void CheckKeptText(std::string_view bytes, const KeptSection<Model>& s) {
-  if (!HoldsKeptText()) return;
   // The open hands a section only a file whose first line holds its title alone in columns 1-40
   // (it puts the title in column 1), and its writers write no other.
   const std::string_view first = bytes.substr(0, bytes.find('\n'));

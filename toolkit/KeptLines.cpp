@@ -104,24 +104,31 @@ void ReadRecordLines::Add(std::string_view line, const LineKind* kind) {
 }
 
 void ReadRecordLines::Add(std::string_view line, std::string_view outside) {
-  if (count_ < lines_.size())
+  if (count_ < lines_.size()) {
     lines_[count_].assign(line);
-  else
+    outside_[count_].clear();
+  } else {
     lines_.emplace_back(line);
+    outside_.emplace_back();
+  }
   ++count_;
-  if (outside.empty()) return;
-  if (!outside_.empty()) outside_ += ' ';
-  outside_.append(outside);
+  SetOutside(count_ - 1, outside);
+}
+
+void ReadRecordLines::SetOutside(size_t place, std::string_view text) {
+  std::string& held = outside_[place];
+  if (held.empty() && !text.empty()) ++outsideLines_;
+  if (!held.empty() && text.empty()) --outsideLines_;
+  held.assign(text);
 }
 
 void ReadRecordLines::Replaced(size_t place, Columns keyword) {
   if (place >= count_) return;
   std::vector<Columns> taken;
   if (keyword.first > 0) taken.push_back(keyword);
-  const std::string text = TextOutside(lines_[place], std::move(taken));
-  if (text.empty()) return;
-  if (!outside_.empty()) outside_ += ' ';
-  outside_ += text;
+  // What the line held outside its fields when it was added is part of this text: it takes
+  // that text's place, so that nothing is named twice.
+  SetOutside(place, TextOutside(lines_[place], std::move(taken)));
 }
 
 std::shared_ptr<const KeptRecord> ReadRecordLines::Keep(RecordLines built) const {
@@ -129,7 +136,11 @@ std::shared_ptr<const KeptRecord> ReadRecordLines::Keep(RecordLines built) const
   auto kept = std::make_shared<KeptRecord>();
   kept->read.assign(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(count_));
   kept->built = std::move(built);
-  kept->outside = outside_;
+  for (size_t i = 0; i < count_; ++i) {
+    if (outside_[i].empty()) continue;
+    if (!kept->outside.empty()) kept->outside += ' ';
+    kept->outside += outside_[i];
+  }
   return kept;
 }
 
@@ -155,6 +166,7 @@ std::string LeftOutText::question(std::string_view one, std::string_view many, s
 
 std::string OneRecordTextLeftOut(const KeptRecord* kept, const RecordLines& built, std::string_view record,
                                  std::string_view what) {
+  // The section's only record: when it is no longer written at all, its text goes with it too.
   LeftOutText left;
   // Emptied, the section's one record is not written at all: its text goes with it too.
   if (kept && kept->built != built && !kept->outside.empty()) left.add(record, kept->outside);

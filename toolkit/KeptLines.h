@@ -90,7 +90,7 @@ class ReadRecordLines {
   // A new record begins; the lines and text of the one before are forgotten.
   void Start() {
     count_ = 0;
-    outside_.clear();
+    outsideLines_ = 0;
     onceRead_.clear();
     aside_ = false;
   }
@@ -113,7 +113,7 @@ class ReadRecordLines {
   // fields, and its codec names what it sets aside when it is changed.
   void SetAside() { aside_ = true; }
   // Whether a line of the record holds text outside its fields, or a value set aside.
-  bool HoldsOutside() const { return aside_ || !outside_.empty(); }
+  bool HoldsOutside() const { return aside_ || outsideLines_ > 0; }
   // The record kept: its lines as read, the lines `built` from it, its outside text. Null when
   // it holds none and sets nothing aside (nothing is kept). A record that builds no lines (a
   // one-record section none of whose fields holds a value) is kept too: while it still builds
@@ -121,9 +121,15 @@ class ReadRecordLines {
   std::shared_ptr<const KeptRecord> Keep(RecordLines built) const;
 
  private:
+  // Sets the text line `place` holds outside the record's fields.
+  void SetOutside(size_t place, std::string_view text);
+
   RecordLines lines_;  // reused from record to record: the first count_ are this record's
+  // The text each line holds outside the fields, in step with lines_; a replaced line's is all
+  // its text beside its keyword, named once.
+  std::vector<std::string> outside_;
   size_t count_ = 0;
-  std::string outside_;
+  size_t outsideLines_ = 0;  // the lines of the record whose outside text is not empty
   std::vector<std::pair<const LineKind*, size_t>> onceRead_;  // the kinds held once read, and where
   bool aside_ = false;
 };

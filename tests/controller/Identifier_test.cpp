@@ -4,6 +4,7 @@
 
 #include <array>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,49 @@ TEST(Identifier, StateAndCountyAfterColumn80) {
     EXPECT_EQ(c.hasCounty, p.hasCounty) << c.tail;
   }
   EXPECT_EQ("", ParseStateCounty("Sylvanor: Version 3.30").state);
+}
+
+// Text past column 80 that restores no state and county is the user's: kept as read while the
+// record is untouched, named before a change writes the record without it. A restored state and
+// county, and the window's lone comma in column 81, are the record's fields.
+TEST(Identifier, TextPastColumn80ThatRestoresNoPlaceIsKeptOrNamed) {
+  const std::string head = kVersion40 + Pad10("0") + Pad10("0") + Pad10("1.") + Pad10("0");
+  struct Case {
+    std::string tail;
+    std::string outside;  // empty: nothing is kept
+  } cases[] = {
+      {"Utad", "Utad"},
+      {"        0         0             ht", "0 0 ht"},
+      {"Sylvanor: Version 3.30", "Sylvanor: Version 3.30"},
+      {"al,AUTAUGA", "al,AUTAUGA"},
+      {"Kansas,", "Kansas,"},
+      {",AB", "AB"},
+      {",", ""},
+      {"Kansas, DOUGLAS  ", ""},
+      {"AL,AUTAUGA", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tail);
+    IdentifierSection sec;
+    sec.record = head + c.tail;
+    sec.minimumValue = "1.";
+    sec.place = ParseStateCounty(sec.record);
+    auto build = [&](const std::string& minimum) {
+      return BuildIdentifierRecord(false, false, minimum, false, sec.place.state, sec.place.county);
+    };
+    const std::shared_ptr<const KeptRecord> kept = KeepIdentifierRecord(sec, [&] { return build("1."); });
+    if (c.outside.empty()) {
+      EXPECT_EQ(nullptr, kept);
+      continue;
+    }
+    ASSERT_NE(nullptr, kept);
+    EXPECT_EQ(sec.record, IdentifierRecordToWrite(kept.get(), build("1.")));
+    EXPECT_EQ("", IdentifierTextLeftOut(kept.get(), build("1.")));
+    EXPECT_EQ(build("2."), IdentifierRecordToWrite(kept.get(), build("2.")));
+    EXPECT_EQ("The text outside the fields of the identifier record (" + c.outside +
+                  ") will not be written.\rAccept without it?",
+              IdentifierTextLeftOut(kept.get(), build("2.")));
+  }
 }
 
 TEST(Identifier, ReadsTheSection) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "support/TempFolder.h"
 #include "toolkit/FileOps.h"
 
@@ -80,4 +84,45 @@ TEST(Verification, LaterLinesOfTheSameKindSetTheFlagsAgain) {
   EXPECT_FALSE(ReadVerification(dir / "none.tmp").any());
   WriteFileBytes(path, kHeaderLine + "\r\n");
   EXPECT_FALSE(ReadVerification(path).any());
+}
+
+// Text outside the flags (a mark in columns 1-10, the flags of a DATA PREP line a later one
+// replaces, a note past the last flag) is written as read while the flags are untouched, and
+// named once before a change writes the flags without it, also when no flag is left and the
+// file is written empty.
+TEST(Verification, TextOutsideTheFlagsIsKeptOrNamedOnceBeforeItGoes) {
+  const std::vector<std::string> replaced = {kHeaderLine, "    \xb6     DATA PREP Y Y", kDataPrep + "    Y", ""};
+  const std::vector<std::string> noted = {kHeaderLine, kDataPrep + "Y" + std::string(59, ' ') + "  as asked", ""};
+  struct Case {
+    const char* name;
+    const std::vector<std::string>& lines;
+    int flip;
+    const char* text;
+  } cases[] = {
+      {"a replaced line, a flag added", replaced, 4, "\xb6 Y Y"},
+      {"a replaced line, the last flag cleared", replaced, 3, "\xb6 Y Y"},
+      {"a note, the last flag cleared", noted, 1, "as asked"},
+  };
+  syltest::TempFolder dir;
+  const std::string path = dir / "~Verif.tmp";
+  const std::string flagsOnly = dir / "flags.tmp";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes;
+    for (const std::string& l : c.lines) bytes += l + "\r\n";
+    WriteFileBytes(path, bytes);
+    std::shared_ptr<const KeptRecord> kept;
+    VerificationFlags v = ReadVerification(path, &kept);
+    EXPECT_EQ("", VerificationTextLeftOut(kept.get(), v));
+    ASSERT_TRUE(WriteVerification(path, v, kept.get()));
+    EXPECT_EQ(bytes, ReadFileBytes(path));
+
+    v.flag[c.flip] = !v.flag[c.flip];
+    EXPECT_EQ(std::string("The text outside the fields of the verification options (") + c.text +
+                  ") will not be written.\rAccept without it?",
+              VerificationTextLeftOut(kept.get(), v));
+    ASSERT_TRUE(WriteVerification(path, v, kept.get()));
+    ASSERT_TRUE(WriteVerification(flagsOnly, v));
+    EXPECT_EQ(ReadFileBytes(flagsOnly), ReadFileBytes(path));
+  }
 }
