@@ -316,6 +316,34 @@ void CheckTypedOverKeepsText(std::string_view bytes, const KeptSection<Model>& s
     ++Counts().asked;
     return;
   }
+  // A record kept for values its writer sets aside, no text outside its fields: each of its values
+  // stays in its columns (as read or as its field writes it), or a field's value stands there now
+  // (the one typed over it), or the question names them.
+  if (record->outside.empty()) {
+    std::map<std::pair<std::size_t, std::string>, int> writtenRuns;
+    std::vector<bool> writtenAt;
+    for (const Line& l : SplitLines(written))
+      for (const auto& [col, run] : Runs(l.text)) {
+        ++writtenRuns[{col, std::string(run)}];
+        if (col >= writtenAt.size()) writtenAt.resize(col + 1, false);
+        writtenAt[col] = true;
+      }
+    auto take = [&](std::size_t col, const std::string& run) {
+      auto it = writtenRuns.find({col, run});
+      if (it == writtenRuns.end() || it->second == 0) return false;
+      --it->second;
+      return true;
+    };
+    bool stays = true;
+    for (std::size_t l = 1; l < record->read.size() && stays; ++l)
+      for (const auto& [col, run] : Runs(record->read[l]))
+        if (!take(col, std::string(run)) && !take(col, std::string(run) + ".") &&
+            !(col > 0 && take(col - 1, std::string(run) + ".")) && !(col < writtenAt.size() && writtenAt[col])) {
+          stays = Names(question, run);
+          if (!stays) break;
+        }
+    if (stays) return;
+  }
   Lost("a changed record's text is neither written nor named by Accept's question", 0,
        record->read.empty() ? std::string_view() : std::string_view(record->read.front()), record->outside, question);
 }
