@@ -141,6 +141,39 @@ inline std::vector<std::pair<std::size_t, std::string_view>> Runs(std::string_vi
   return runs;
 }
 
+// The runs of written lines by column, each standing for one run of the input: found in its
+// place as read, or as a real number's field writes it (the point added, left-justified or
+// right-justified).
+class WrittenRuns {
+ public:
+  void Add(std::string_view line) {
+    for (const auto& [col, run] : Runs(line)) {
+      ++runs_[{col, std::string(run)}];
+      if (col >= at_.size()) at_.resize(col + 1, false);
+      at_[col] = true;
+    }
+  }
+  // Takes `run` of column `col` (from 0), as read or with its field's point; false when no run
+  // written is left for it.
+  bool Take(std::size_t col, std::string_view run) {
+    const std::string pointed = std::string(run) + ".";
+    return TakeExactly(col, std::string(run)) || TakeExactly(col, pointed) ||
+           (col > 0 && TakeExactly(col - 1, pointed));
+  }
+  bool TakeExactly(std::size_t col, const std::string& run) {
+    auto it = runs_.find({col, run});
+    if (it == runs_.end() || it->second == 0) return false;
+    --it->second;
+    return true;
+  }
+  // Whether any written run starts in column `col`.
+  bool Starts(std::size_t col) const { return col < at_.size() && at_[col]; }
+
+ private:
+  std::map<std::pair<std::size_t, std::string>, int> runs_;
+  std::vector<bool> at_;
+};
+
 inline std::string Upper(std::string_view s) {
   std::string u(s);
   for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -208,18 +241,12 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
       --it->second;
       asRead[n] = true;
     }
-  std::map<std::pair<std::size_t, std::string_view>, int> outRuns;
+  WrittenRuns outRuns;
   for (std::size_t n = 0; n < out.size(); ++n)
     if (auto it = outLines.find(out[n].text); !inPlace[n] && it != outLines.end() && it->second > 0) {
       --it->second;
-      for (const auto& r : Runs(out[n].text)) ++outRuns[r];
+      outRuns.Add(out[n].text);
     }
-  auto take = [&](std::size_t col, std::string_view run) {
-    auto it = outRuns.find({col, run});
-    if (it == outRuns.end() || it->second == 0) return false;
-    --it->second;
-    return true;
-  };
   const syl::RecordLines built = s.built(model);
   int reads = 64;  // the reads the trials may take on one input
 
@@ -249,11 +276,9 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
         run.remove_prefix(after);
         col += after;
       }
-      // In its place on a line written again, as read or as a real number's field writes it
-      // (the point added, left-justified or right-justified).
-      const std::string pointed = std::string(run) + ".";
-      const std::string upper = Upper(run);
-      if (take(col, run) || take(col, upper) || take(col, pointed) || (col > 0 && take(col - 1, pointed))) continue;
+      // In its place on a line written again, as read, in capitals or as a real number's field
+      // writes it.
+      if (outRuns.Take(col, run) || outRuns.TakeExactly(col, Upper(run))) continue;
       // Does a field take it? The run blanked, or a "Y", a "1" or nines in its place, or the ten
       // columns it starts in (a field's, where fields take ten) holding "1" alone. Where the input
       // holds the same line again, written as read, either may be the one whose fields write
@@ -320,25 +345,12 @@ void CheckTypedOverKeepsText(std::string_view bytes, const KeptSection<Model>& s
   // stays in its columns (as read or as its field writes it), or a field's value stands there now
   // (the one typed over it), or the question names them.
   if (record->outside.empty()) {
-    std::map<std::pair<std::size_t, std::string>, int> writtenRuns;
-    std::vector<bool> writtenAt;
-    for (const Line& l : SplitLines(written))
-      for (const auto& [col, run] : Runs(l.text)) {
-        ++writtenRuns[{col, std::string(run)}];
-        if (col >= writtenAt.size()) writtenAt.resize(col + 1, false);
-        writtenAt[col] = true;
-      }
-    auto take = [&](std::size_t col, const std::string& run) {
-      auto it = writtenRuns.find({col, run});
-      if (it == writtenRuns.end() || it->second == 0) return false;
-      --it->second;
-      return true;
-    };
+    WrittenRuns writtenRuns;
+    for (const Line& l : SplitLines(written)) writtenRuns.Add(l.text);
     bool stays = true;
     for (std::size_t l = 1; l < record->read.size() && stays; ++l)
       for (const auto& [col, run] : Runs(record->read[l]))
-        if (!take(col, std::string(run)) && !take(col, std::string(run) + ".") &&
-            !(col > 0 && take(col - 1, std::string(run) + ".")) && !(col < writtenAt.size() && writtenAt[col])) {
+        if (!writtenRuns.Take(col, run) && !writtenRuns.Starts(col)) {
           stays = Names(question, run);
           if (!stays) break;
         }

@@ -166,9 +166,8 @@ std::string LeftOutText::question(std::string_view one, std::string_view many, s
 
 std::string OneRecordTextLeftOut(const KeptRecord* kept, const RecordLines& built, std::string_view record,
                                  std::string_view what) {
-  // The section's only record: when it is no longer written at all, its text goes with it too.
+  // Also when the record is no longer written at all (the section emptied): its text goes with it.
   LeftOutText left;
-  // Emptied, the section's one record is not written at all: its text goes with it too.
   if (kept && kept->built != built && !kept->outside.empty()) left.add(record, kept->outside);
   return left.question(what, "");
 }

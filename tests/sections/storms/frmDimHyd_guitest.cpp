@@ -47,6 +47,17 @@ class DimHydWindow : public syltest::SectionWindowFixture<frmDimHyd, kUnitHyd> {
     ProcessEvents();
   }
   std::string StandardCurve() const { return DuhCurveFolder() + "standard.duh"; }
+  // Opens the section, deletes the whole curve (answering Yes) and Accepts: nothing is written.
+  void DeleteAllAndAccept() {
+    QPointer<frmDimHyd> w = openSection<frmDimHyd>(kUnitHyd);
+    ASSERT_NE(nullptr, w);
+    prompter->expect("Delete dimensionless unit hydrograph data ?", MsgResult::Yes);
+    syltest::HandClick(w->cmdDelAll);
+    ProcessEvents();
+    Accept(w);
+    ASSERT_TRUE(w.isNull());
+    EXPECT_EQ("", Written());
+  }
 };
 
 // The question Accept asks before the text "X 9" of "hydro/curve.tmp", outside the name and the
@@ -125,14 +136,7 @@ TEST_F(DimHydWindow, AValueLeftUnfinishedIsKeptAndAFirstCellAloneEmptiesTheSecti
   ASSERT_TRUE(w.isNull());
   EXPECT_GOLDEN("hydro/half.expected.tmp", Written());
 
-  w = openSection<frmDimHyd>(kUnitHyd);
-  ASSERT_NE(nullptr, w);
-  prompter->expect("Delete dimensionless unit hydrograph data ?", MsgResult::Yes);
-  syltest::HandClick(w->cmdDelAll);
-  ProcessEvents();
-  Accept(w);
-  ASSERT_TRUE(w.isNull());
-  EXPECT_EQ("", Written());
+  DeleteAllAndAccept();
 }
 
 TEST_F(DimHydWindow, TheStandardCurveLoadedAndAcceptedIsTheShippedFile) {
@@ -273,12 +277,5 @@ TEST_F(DimHydWindow, ACurveOfANameAloneOrOneRatioSurvivesAnUntouchedAccept) {
   }
   // The single ratio deleted: nothing is written.
   WriteFileBytes(temp(kUnitHyd), cases[1].bytes);
-  w = openSection<frmDimHyd>(kUnitHyd);
-  ASSERT_NE(nullptr, w);
-  prompter->expect("Delete dimensionless unit hydrograph data ?", MsgResult::Yes);
-  syltest::HandClick(w->cmdDelAll);
-  ProcessEvents();
-  Accept(w);
-  ASSERT_TRUE(w.isNull());
-  EXPECT_EQ("", Written());
+  DeleteAllAndAccept();
 }
