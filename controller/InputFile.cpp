@@ -64,7 +64,82 @@ std::string Printable(const std::string& head) {
   return out;
 }
 
+// The version text that columns 1-22 of a line hold, column 23 blank: the record's own text may
+// follow it before column 41. Empty when they hold none.
+std::string VersionAtColumn1(std::string_view line) {
+  if (line.size() <= kVersionLength || (line[kVersionLength] != ' ' && line[kVersionLength] != '\t')) return {};
+  std::string head = ToUpper(line.substr(0, kVersionLength));
+  return IsVersionHead(head) ? head : std::string();
+}
+
+// A line as a message quotes it: every column, its trailing blanks and line end aside, the
+// unprintable bytes as "?", and no longer than a message can show.
+std::string Quoted(std::string_view line) {
+  constexpr size_t kShown = 200;
+  size_t end = line.size();
+  while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\t' || line[end - 1] == '\r')) --end;
+  std::string shown = Printable(std::string(line.substr(0, std::min(end, kShown))));
+  if (end > kShown) shown += "...";
+  return "\"" + shown + "\"";
+}
+
+// Whether two names name one file: the same text, or links to one file.
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  std::error_code ec;
+  return fs::equivalent(a, b, ec) && !ec;
+}
+
+std::string LineCount(size_t lines) { return std::to_string(lines) + (lines == 1 ? " line" : " lines"); }
+
+// An earlier occurrence of a section, as its temporary file holds it before the next one
+// replaces it: its first record line (the header when it has none) and its lines with text.
+UntakenRun EarlierOccurrence(const Session& s, int section) {
+  UntakenRun run;
+  run.head = s.SectionTitle[section];
+  run.repeated = true;
+  LineReader in(s.TempFile[section]);
+  std::string line;
+  while (in.next(line)) {
+    if (IsBlankLine(line)) continue;
+    ++run.lines;
+    // The identifier's record is its first line; other sections' first line is their header.
+    if (run.lines == 1 || (run.lines == 2 && section != kIdentifier)) run.first = line;
+  }
+  return run;
+}
+
 }  // namespace
+
+std::string UntakenReport(const std::vector<UntakenRun>& runs) {
+  if (runs.empty()) return {};
+  constexpr size_t kNamed = CutNameList::kNamed;
+  std::string text = "These lines of the file are not taken into the session:";
+  size_t lines = 0;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const UntakenRun& r = runs[i];
+    if (i >= kNamed) {
+      lines += r.lines;
+      continue;
+    }
+    text += "\r";
+    if (r.repeated) text += r.head + " given again, its first occurrence left out: ";
+    text += Quoted(r.first) + " (" + LineCount(r.lines) + ")";
+  }
+  if (runs.size() > kNamed)
+    text += "\r... and " + std::to_string(runs.size() - kNamed) + " more (" + LineCount(lines) + ")";
+  return text;
+}
+
+std::string SaveOverQuestion(const Session& s) {
+  CutNameList names;
+  for (const UntakenRun& r : s.Untaken) {
+    const std::string name = r.head.empty() ? Quoted(Trim(r.first)) : r.head;
+    names.add(name + (r.repeated ? " (the first of two, " : " (") + LineCount(r.lines) + ")");
+  }
+  return "Saving over " + s.InputFileName + " leaves out lines of it that the session does not hold: " +
+         names.text() + ".\rSave without them?";
+}
 
 std::string HeadOf(std::string_view line) { return ToUpper(Trim(line.substr(0, std::min<size_t>(40, line.size())))); }
 
@@ -160,6 +235,8 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
   if (s.InputFileName.empty()) return outcome;
   outcome.ran = true;
   s.deleteTempFiles();
+  s.Untaken.clear();
+  s.UntakenFrom = s.InputFileName;
 
   CutNameList unknown;  // heads of the unrecognised sections
   bool recognised = false;  // a version line or a section title was found
@@ -173,6 +250,7 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
     std::string line;
     std::string_view text;
     HeldLine held = HeldLine::None;
+    std::array<bool, kTempFileNames.size()> copied{};  // the sections copied so far
     // A header held back as the file's last line is not read; a line read past a section's end
     // is, as if it had not been read yet.
     while (!writeFailed && !in.failed() && (held == HeldLine::Next || !in.atEnd())) {
@@ -183,7 +261,17 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
       held = HeldLine::None;
       if (IsBlankLine(line)) continue;
       std::string head = HeadOf(line);
-      if (IsVersionHead(head)) {
+      if (!IsVersionHead(head)) {
+        // The version text with text of the record's own after it, before column 41: the text
+        // stays where it stands.
+        if (std::string version = VersionAtColumn1(line); !version.empty()) {
+          if (version != kCurrentVersionHead)
+            warn("The input file opened is for " + version + ". Save the file before running in VERSION 3.30.",
+                 "Entry Error");
+          line.replace(0, kVersionLength, kVersionText);
+          head = kVersionText;
+        }
+      } else {
         if (head != kCurrentVersionHead)
           warn("The input file opened is for " + head + ". Save the file before running in VERSION 3.30.",
                "Entry Error");
@@ -203,6 +291,9 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
       if (int section = SectionOfHead(s, ToUpper(head)); section != 0) {
         recognised = true;
         if (section != kIdentifier) MoveHeaderToColumn1(line);
+        // A section given again replaces what was copied of it.
+        if (copied[section]) s.Untaken.push_back(EarlierOccurrence(s, section));
+        copied[section] = true;
         bool atEnd = false;
         if (!CopySectionToTemp(in, head, line, s.TempFile[section], ClosingLineOf(section), atEnd, held))
           writeFailed = true;
@@ -211,18 +302,23 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
       }
       // An empty head adds nothing to the report while the report is still empty.
       if (unknown.hasText() || !head.empty()) unknown.add(Printable(head));
+      UntakenRun run{head, line, 1};
       // Skip the section up to its first blank line. A recognised header ends the skip as
       // well, so that its section is not lost.
       while (!in.atEnd()) {
         in.next(text);
         if (IsBlankLine(text)) break;
-        if (IsRecognisedHead(s, HeadOf(text))) {
+        if (IsRecognisedHead(s, HeadOf(text)) || !VersionAtColumn1(text).empty()) {
           held = HeldLine::Header;
           line.assign(text);
           break;
         }
+        ++run.lines;
       }
+      s.Untaken.push_back(std::move(run));
     }
+    // A header held back as the file's last line is not read as a section.
+    if (held == HeldLine::Header && !in.failed()) s.Untaken.push_back({HeadOf(line), line, 1});
     incomplete = writeFailed || in.failed();
   }
 
@@ -231,7 +327,11 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
     warn("Unable to read file: " + s.InputFileName, "");
     s.InputFileName = kUntitled;
   }
-  if (unknown.hasText()) warn("Section Header(s): " + unknown.text() + " not found! ", "");
+  if (unknown.hasText() || !s.Untaken.empty()) {
+    std::string report = unknown.hasText() ? "Section Header(s): " + unknown.text() + " not found! " : "";
+    if (!s.Untaken.empty()) report += (report.empty() ? "" : "\r") + UntakenReport(s.Untaken);
+    warn(report, "");
+  }
   s.UnknownSections = unknown.hasText();
   if (!recognised && s.isNamed()) {
     // Nothing in the file is an input file's: a later Save must not write the session over it.
@@ -294,6 +394,8 @@ bool JoinSections(const Session& s, ReplacingWriter& out, std::string& refusal, 
 }  // namespace
 
 bool SaveInputFile(Session& s, const WarningFn& refused, const QuestionFn& ask) {
+  const bool overOpened = !s.Untaken.empty() && SameFile(s.InputFileName, s.UntakenFrom);
+  if (overOpened && ask && !ask(SaveOverQuestion(s))) return false;
   std::string refusal;
   bool joined = false;
   {
@@ -312,6 +414,11 @@ bool SaveInputFile(Session& s, const WarningFn& refused, const QuestionFn& ask) 
   }
   WriteFileNameTemp(s);
   s.DataChanged = false;
+  if (overOpened) {
+    // The file holds only what the session does now.
+    s.Untaken.clear();
+    s.UntakenFrom.clear();
+  }
   const std::string base = FileBase(s.InputFileName);
   for (const char* ext : {"out", "hyd", "ecn", "err", "dbg"}) DeleteFile(base + ext);
   return true;

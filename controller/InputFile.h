@@ -9,10 +9,10 @@
 #include "toolkit/FileOps.h"
 #include "toolkit/SectionFile.h"
 #include "toolkit/Sections.h"
+#include "toolkit/Session.h"
 
 namespace syl {
 
-struct Session;
 
 // Shows a warning message; an empty title means the application's title.
 using WarningFn = std::function<void(const std::string& text, const std::string& title)>;
@@ -61,6 +61,14 @@ struct OpenOutcome {
 // Messages go through `warn`.
 OpenOutcome OpenInputFile(Session& s, const WarningFn& warn);
 
+// What the open's message says of the lines it did not take: each run by its first line in
+// full and its number of lines, the first 20 named; empty when there are none.
+std::string UntakenReport(const std::vector<UntakenRun>& runs);
+
+// The question asked before a save replaces the file the session was opened from while the
+// open left lines of it out: it names them by head and number of lines.
+std::string SaveOverQuestion(const Session& s);
+
 // Joins the section temporary files into s.InputFileName in the fixed order, each followed by
 // one empty line, after rebuilding the LOCAL LAND USE section (a session without an identifier
 // record, or with an empty one, gets the bare version line); then records the name in
@@ -73,7 +81,10 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn);
 // too wide for its columns (FieldTooWide), the message naming its section and the value.
 // When the rebuilt LOCAL LAND USE section would leave out text outside the fields of its lines
 // as they stood, `ask` is asked first (LocalLandUseSectionBuilder::leftOutQuestion): No stops
-// the save the same way, with no message; without `ask` the save goes on.
+// the save the same way, with no message; without `ask` the save goes on. Before that, a save
+// over the file the session was opened from, while the open left lines of it out
+// (Session::Untaken), asks SaveOverQuestion the same way; once such a save is done, the session
+// holds nothing untaken.
 bool SaveInputFile(Session& s, const WarningFn& refused = {}, const QuestionFn& ask = {});
 
 // Writes "~filename.tmp" with the one line name; failures are ignored.

@@ -43,6 +43,8 @@ ViewOffer OfferedViewItems(const Session& s) {
 void ResetSession(Session& s) {
   s.InputFileName = kUntitled;
   s.deleteTempFiles();
+  s.Untaken.clear();
+  s.UntakenFrom.clear();
 }
 
 std::optional<std::string> LastSessionFileName(const Session& s) {

@@ -2,7 +2,9 @@
 // the unit system and the folders the editor works in.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "toolkit/Sections.h"
 #include "toolkit/UnitLabels.h"
@@ -10,6 +12,16 @@
 namespace syl {
 
 constexpr const char* kUntitled = "> Untitled <";
+
+// A run of lines of an opened file that the open took into no temporary file: a section it did
+// not recognise (with the lines skipped with it), a header it did not read, or an earlier
+// occurrence of a section the file gives again.
+struct UntakenRun {
+  std::string head;    // the run's head; for an earlier occurrence, its section's title
+  std::string first;   // its first line as read; for an earlier occurrence, its first record line
+  std::size_t lines = 0;  // its lines that hold text
+  bool repeated = false;  // an earlier occurrence of a section given again
+};
 
 struct Session {
   std::string InputFileName = kUntitled;
@@ -34,6 +46,10 @@ struct Session {
   std::array<std::string, kSectionTitles.size()> SectionTitle{};
 
   UnitLabelSet UnitLabels;
+  // What the last open did not take of the file `UntakenFrom`: a save over that file asks
+  // before it leaves them out.
+  std::vector<UntakenRun> Untaken;
+  std::string UntakenFrom;
 
   // Display state of the file display window.
   int DisplayIndex = 0;

@@ -169,8 +169,11 @@ TEST_F(FileCommands, OpenShowsTheMessagesOfTheFile) {
   main->mnuViewItem[9]->setEnabled(true);
   prompter->expect("The input file opened is for SYLVANOR: VERSION 3.10. Save the file before running in VERSION 3.30.",
                    MsgResult::OK, "Entry Error", MsgIcon::Warning);
-  prompter->expect("Section Header(s): MYSTERY SECTION:, OLD DATA: not found! ", MsgResult::OK, kAppTitle,
-                   MsgIcon::Warning);
+  prompter->expect(
+      "Section Header(s): MYSTERY SECTION:, OLD DATA: not found! \r"
+      "These lines of the file are not taken into the session:\r\"MYSTERY SECTION:\" (3 lines)\r"
+      "Global Output: given again, its first occurrence left out: \"          first\" (2 lines)\r\"OLD DATA:\" (2 lines)",
+      MsgResult::OK, kAppTitle, MsgIcon::Warning);
   openFile(input);
   EXPECT_TRUE(session().UnknownSections);
   EXPECT_FALSE(main->mnuViewItem[9]->isEnabled());
@@ -525,9 +528,14 @@ TEST_F(FileCommands, OpeningAFileOfAnotherKindLeavesNothingToSaveOverIt) {
   for (int i = 1; i <= 30; ++i) bytes += "\x01\x02 section " + std::to_string(i) + "\r\n\r\n";
   WriteFileBytes(program, bytes);
   std::string report = "Section Header(s): ?ELF?????";
+  std::string runs = "\"?ELF?????\" (2 lines)";
   // The first section's line belongs to the unknown section the ELF line opens.
-  for (int i = 2; i <= 20; ++i) report += ", ?? SECTION " + std::to_string(i);
-  prompter->expect(report + ", ... not found! ");
+  for (int i = 2; i <= 20; ++i) {
+    report += ", ?? SECTION " + std::to_string(i);
+    runs += "\r\"?? section " + std::to_string(i) + "\" (1 line)";
+  }
+  prompter->expect(report + ", ... not found! \rThese lines of the file are not taken into the session:\r" + runs +
+                   "\r... and 10 more (10 lines)");
   openFile(program);
   EXPECT_EQ(kUntitled, session().InputFileName);
   EXPECT_FALSE(saveEnabled());
@@ -650,6 +658,48 @@ TEST_F(FileCommands, OpenAndSaveAsThroughTheRealDialogs) {
   EXPECT_EQ((QStringList{"Input Files (*.inp)", "All files (*.*)"}), filters[0]);
   EXPECT_EQ((QStringList{"Input File (*.inp)", "All files (*.*)"}), filters[1]);
   SetFileDialogService(dialogs.get());
+}
+
+// The open names what it does not take; a Save over the file asks before it leaves that out, and
+// No keeps the file and the session. The identifier record's own text after its version text
+// is taken with the record.
+TEST_F(FileCommands, SavingOverTheOpenedFileAsksBeforeLeavingOutWhatTheOpenDidNotTake) {
+  start();
+  const std::string record = "Sylvanor: Version 3.30  rev 3           0         0         0.01      0";
+  const std::string input = dir / "basin.inp";
+  const std::string bytes =
+      "Sylvanor: Version 3.30  rev 3           0         0         0.01      0\r\nBasin\r\n\r\n"
+      "Notes:\r\n  checked\r\n\r\nStream Reach:\r\n          R1\r\n";
+  WriteFileBytes(input, bytes);
+  prompter->expect("Section Header(s): NOTES: not found! \r"
+                   "These lines of the file are not taken into the session:\r\"Notes:\" (2 lines)",
+                   MsgResult::OK, kAppTitle, MsgIcon::Warning);
+  openFile(input);
+  ASSERT_EQ(input, session().InputFileName);
+  EXPECT_EQ(record + "\r\nBasin\r\n", ReadFileBytes(temp(kIdentifier)));
+
+  const std::string question = "Saving over " + input +
+                               " leaves out lines of it that the session does not hold: NOTES: (2 lines).\r"
+                               "Save without them?";
+  prompter->expect(question, MsgResult::No, "Sylvanor System", MsgIcon::Question);
+  file(14);
+  prompter->verifyDone();
+  EXPECT_EQ(bytes, ReadFileBytes(input));
+
+  prompter->expect(question, MsgResult::Yes, "Sylvanor System", MsgIcon::Question);
+  prompter->expect("Data Saved in file: " + input, MsgResult::OK, "Sylvanor System");
+  file(14);
+  prompter->verifyDone();
+  const std::string saved = ReadFileBytes(input);
+  EXPECT_EQ(0u, saved.rfind(record + "\r\nBasin\r\n\r\n", 0));
+  EXPECT_NE(std::string::npos, saved.find("\r\nStream Reach:\r\n          R1\r\n"));
+  EXPECT_EQ(std::string::npos, saved.find("Notes:"));
+
+  // Nothing is left untaken: the next save asks nothing.
+  prompter->expect("Data Saved in file: " + input, MsgResult::OK, "Sylvanor System");
+  file(14);
+  prompter->verifyDone();
+  EXPECT_EQ(saved, ReadFileBytes(input));
 }
 
 }  // namespace

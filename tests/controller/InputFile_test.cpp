@@ -39,6 +39,22 @@ std::string Crlf(std::initializer_list<std::string> lines) {
   return out;
 }
 
+// The open's message: the unrecognised heads, then each run of lines the open did not take.
+std::string OpenReport(const std::string& heads, const std::vector<std::string>& runs) {
+  std::string text = heads.empty() ? "" : "Section Header(s): " + heads + " not found! ";
+  if (!runs.empty()) {
+    if (!text.empty()) text += "\r";
+    text += "These lines of the file are not taken into the session:";
+    for (const auto& r : runs) text += "\r" + r;
+  }
+  return text;
+}
+
+// A run of lines as the message names it.
+std::string RunOf(const std::string& first, int lines) {
+  return "\"" + first + "\" (" + std::to_string(lines) + (lines == 1 ? " line)" : " lines)");
+}
+
 class InputFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -82,7 +98,11 @@ TEST_F(InputFileTest, SplitsEachSectionIntoItsTemporaryFile) {
   std::vector<Warning> expected = {
       {"The input file opened is for SYLVANOR: VERSION 3.10. Save the file before running in VERSION 3.30.",
        "Entry Error"},
-      {"Section Header(s): MYSTERY SECTION:, OLD DATA: not found! ", ""}};
+      {OpenReport("MYSTERY SECTION:, OLD DATA:",
+                  {RunOf("MYSTERY SECTION:", 3),
+                   "Global Output: given again, its first occurrence left out: " + RunOf("          first", 2),
+                   RunOf("OLD DATA:", 2)}),
+       ""}};
   EXPECT_EQ(expected, warnings);
 }
 
@@ -246,7 +266,8 @@ TEST_F(InputFileTest, LostAtOpenTellsWhereTheOpenEndsASection) {
     EXPECT_EQ(lost ? Crlf({header, blanks[0], blanks[1]}) : bytes, ReadFileBytes(s.TempFile[kPSH]));
     std::vector<std::string> reported;
     for (const auto& [text, title] : warnings) reported.push_back(text);
-    EXPECT_EQ(lost ? std::vector<std::string>{"Section Header(s): 6.2       12. not found! "} : std::vector<std::string>{},
+    EXPECT_EQ(lost ? std::vector<std::string>{OpenReport("6.2       12.", {RunOf(blank(10) + "6.2       12." + blank(37) + "3.5", 1)})}
+                   : std::vector<std::string>{},
               reported);
     if (lost) continue;
     ASSERT_TRUE(SaveInputFile(s));
@@ -401,7 +422,18 @@ TEST_F(InputFileTest, VersionLines) {
       {record("Sylvanor: Version 3.10", "0         0"), record("Sylvanor: Version 3.30", "0         0"),
        {entry("SYLVANOR: VERSION 3.10")}},
       {"Sylvanor: Version 3.20", "Sylvanor: Version 3.30", {entry("SYLVANOR: VERSION 3.20")}},
-      {record("Sylvanor: Version 2.00", "1"), "", {{"Section Header(s): SYLVANOR: VERSION 2.00 not found! ", ""}}},
+      {record("Sylvanor: Version 2.00", "1"), "",
+       {{OpenReport("SYLVANOR: VERSION 2.00", {RunOf(record("Sylvanor: Version 2.00", "1"), 2)}), ""}}},
+      // Text of the record's own after the version text, column 23 blank: it stays where it stands.
+      {record("Sylvanor: Version 3.30  rev 3", "1"), record("Sylvanor: Version 3.30  rev 3", "1"), {}},
+      {record("sylvanor: version 3.10  Utad", "1"), record("Sylvanor: Version 3.30  Utad", "1"),
+       {entry("SYLVANOR: VERSION 3.10")}},
+      {"Sylvanor: Version 3.30 x", "Sylvanor: Version 3.30 x", {}},
+      // Column 23 holding text: no version text, whatever follows.
+      {record("Sylvanor: Version 3.301", "1"), "",
+       {{OpenReport("SYLVANOR: VERSION 3.301", {RunOf(record("Sylvanor: Version 3.301", "1"), 2)}), ""}}},
+      {record("  Sylvanor: Version 3.30 rev", "1"), "",
+       {{OpenReport("SYLVANOR: VERSION 3.30 REV", {RunOf(record("  Sylvanor: Version 3.30 rev", "1"), 2)}), ""}}},
       // Blanks before the version text: it moves to column 1, or the saved file's identifier
       // would not be recognised at its next open.
       {record("  Sylvanor: Version 3.30", "1"), record("Sylvanor: Version 3.30", "1"), {}},
@@ -425,45 +457,53 @@ TEST_F(InputFileTest, VersionLines) {
 TEST_F(InputFileTest, UnknownHeadersAreReportedOnce) {
   struct Case {
     std::string bytes;
-    std::string report;  // empty: no message
+    std::string report;  // the unrecognised heads
+    std::vector<std::string> runs;  // the runs of lines named
     Files sections;      // temporary files besides "~filename.tmp"; none: the session is untitled
   };
   const std::string blankHead = std::string(40, ' ') + "text beyond column 40";
   const Files reach = {{"~Reach.tmp", Crlf({"Stream Reach:", "          R1", ""})}};
   std::vector<std::string> many;  // 25 unknown sections, then a known one
   std::string first20;
+  std::vector<std::string> first20Runs;
   for (int i = 1; i <= 25; ++i) {
     many.insert(many.end(), {"Notes " + std::to_string(i) + ":", ""});
-    if (i <= 20) first20 += (i > 1 ? ", NOTES " : "NOTES ") + std::to_string(i) + ":";
+    if (i > 20) continue;
+    first20 += (i > 1 ? ", NOTES " : "NOTES ") + std::to_string(i) + ":";
+    first20Runs.push_back(RunOf("Notes " + std::to_string(i) + ":", 1));
   }
+  first20Runs.push_back("... and 5 more (5 lines)");
   many.insert(many.end(), {"Stream Reach:", "          R1"});
   std::string manyBytes;
   for (const auto& l : many) manyBytes += l + "\r\n";
   const Case cases[] = {
       // After a blank line the rest of an unknown section is looked at again.
       {Crlf({"Notes:", "a note", "", "more notes", "even more", "", "Stream Reach:", "          R1"}),
-       "NOTES:, MORE NOTES", reach},
-      // An empty head is left out of the report when it comes first, and shown between commas after.
+       "NOTES:, MORE NOTES", {RunOf("Notes:", 2), RunOf("more notes", 2)}, reach},
+      // An empty head is left out of the heads when it comes first, and shown between commas
+      // after; its run is named by its line whatever its head.
       {Crlf({blankHead, "x", "", "Notes:", "", blankHead, "", "End:", "", "Stream Reach:", "          R1"}),
-       "NOTES:, , END:", reach},
+       "NOTES:, , END:", {RunOf(blankHead, 2), RunOf("Notes:", 1), RunOf(blankHead, 1), RunOf("End:", 1)}, reach},
       // Columns after 40 play no part; a header's line is kept as written.
-      {Crlf({"Sub-Area:" + std::string(31, ' ') + "comment", "          A1"}), "",
+      {Crlf({"Sub-Area:" + std::string(31, ' ') + "comment", "          A1"}), "", {},
        {{"~SubArea.tmp", Crlf({"Sub-Area:" + std::string(31, ' ') + "comment", "          A1", ""})}}},
-      // The report names the first 20 heads; control bytes show as "?", Latin-1 letters as they are.
-      {manyBytes, first20 + ", ...", reach},
+      // The report names the first 20 heads and runs; control bytes show as "?", Latin-1 letters
+      // as they are.
+      {manyBytes, first20 + ", ...", first20Runs, reach},
       {Crlf({"Not\x01" "es\x85:", "", "Donn\xe9" "es:", "", "Stream Reach:", "          R1"}), "NOT?ES?:, DONN\xe9" "ES:",
-       reach},
+       {RunOf("Not?es?:", 1), RunOf("Donn\xe9" "es:", 1)}, reach},
       // No version line and no section title: nothing of the file is an input file's, and the
       // session stays untitled so that Save cannot write over the file.
-      {Crlf({"Notes:", "a note", "", "more notes", "even more"}), "NOTES:, MORE NOTES", {}},
-      {Crlf({blankHead}), "", {}},
+      {Crlf({"Notes:", "a note", "", "more notes", "even more"}), "NOTES:, MORE NOTES",
+       {RunOf("Notes:", 2), RunOf("more notes", 2)}, {}},
+      {Crlf({blankHead}), "", {RunOf(blankHead, 1)}, {}},
   };
   for (const auto& c : cases) {
     std::string input = dir / "unknown.inp";
     WriteFileBytes(input, c.bytes);
     OpenOutcome outcome = open(input);
     std::vector<Warning> expected;
-    if (!c.report.empty()) expected.push_back({"Section Header(s): " + c.report + " not found! ", ""});
+    if (!c.report.empty() || !c.runs.empty()) expected.push_back({OpenReport(c.report, c.runs), ""});
     EXPECT_EQ(expected, warnings) << c.bytes;
     const bool named = !c.sections.empty();
     EXPECT_EQ(named, outcome.named) << c.bytes;
@@ -480,13 +520,14 @@ TEST_F(InputFileTest, MalformedFilesEndInADefinedSession) {
     const char* name;
     std::string bytes;
     Files sections;      // temporary files besides "~filename.tmp"
-    std::string report;  // the unknown-header report; empty when none
+    std::string report;  // the unrecognised heads; empty when none
+    std::vector<std::string> runs = {};  // the runs of lines named
   };
   const std::string nul("\0", 1);
   const std::string binary = "\x7f" "ELF\x02\x01" + nul + nul + "\xff\xfe\n" + nul + "\x01\x02\x03\n";
   const std::string megabyte = "          " + std::string(1 << 20, 'x');
   const Case cases[] = {
-      {"binary with NUL bytes", binary, {}, "?ELF????\xff\xfe"},
+      {"binary with NUL bytes", binary, {}, "?ELF????\xff\xfe", {RunOf("?ELF????\xff\xfe", 2)}},
       {"NUL bytes kept in a section", "Stream Reach:\r\n          R1" + nul + "\xe9\xff\r\n",
        {{"~Reach.tmp", "Stream Reach:\r\n          R1" + nul + "\xe9\xff\r\n\r\n"}}, ""},
       {"a line of 1 MB", "Sub-Area:\r\n" + megabyte + "\r\n", {{"~SubArea.tmp", Crlf({"Sub-Area:", megabyte, ""})}}, ""},
@@ -497,7 +538,9 @@ TEST_F(InputFileTest, MalformedFilesEndInADefinedSession) {
        {{"~Reach.tmp", Crlf({"Stream Reach:", "          R1", ""})}, {"~Global.tmp", Crlf({"Global Output:", "          G"})}},
        ""},
       {"header held back on the last line", Crlf({"Stream Reach:", "          R1", "Global Output:"}),
-       {{"~Reach.tmp", Crlf({"Stream Reach:", "          R1", ""})}}, ""},
+       {{"~Reach.tmp", Crlf({"Stream Reach:", "          R1", ""})}}, "", {RunOf("Global Output:", 1)}},
+      {"known header on the last line of an unknown section", Crlf({"Stream Reach:", "", "", "Notes:", "Global Output:"}),
+       {{"~Reach.tmp", Crlf({"Stream Reach:", ""})}}, "NOTES:", {RunOf("Notes:", 1), RunOf("Global Output:", 1)}},
       {"header on the last line after a section's end", Crlf({"Stream Reach:", "          R1", "", "", "Global Output:"}),
        {{"~Reach.tmp", Crlf({"Stream Reach:", "          R1", ""})}, {"~Global.tmp", Crlf({"Global Output:"})}}, ""},
       // A fixed section's blank closing lines are its own up to its four lines; the line after
@@ -508,7 +551,7 @@ TEST_F(InputFileTest, MalformedFilesEndInADefinedSession) {
        ""},
       {"text on the last line after a fixed section's blank lines",
        Crlf({"Principal Spillway Data:", "  ", "\t", "          6.2"}),
-       {{"~PSH.tmp", Crlf({"Principal Spillway Data:", "  ", "\t"})}}, "6.2"},
+       {{"~PSH.tmp", Crlf({"Principal Spillway Data:", "  ", "\t"})}}, "6.2", {RunOf("          6.2", 1)}},
       {"blank lines past a fixed section's four",
        Crlf({"Principal Spillway Data:", "  ", "  ", "  ", "  ", "", "  ", "Stability Freeboard Data:", "  ", "", "  "}),
        {{"~PSH.tmp", Crlf({"Principal Spillway Data:", "  ", "  ", "  "})},
@@ -526,7 +569,7 @@ TEST_F(InputFileTest, MalformedFilesEndInADefinedSession) {
     EXPECT_EQ(named, outcome.named) << c.name;
     EXPECT_EQ(named ? input : std::string(kUntitled), s.InputFileName) << c.name;
     std::vector<Warning> expected;
-    if (!c.report.empty()) expected.push_back({"Section Header(s): " + c.report + " not found! ", ""});
+    if (!c.report.empty() || !c.runs.empty()) expected.push_back({OpenReport(c.report, c.runs), ""});
     EXPECT_EQ(expected, warnings) << c.name;
     EXPECT_EQ(named && !c.report.empty(), s.UnknownSections) << c.name;
     Files files = c.sections;
@@ -567,6 +610,104 @@ TEST_F(InputFileTest, MissingOrUnreadableFilesLeaveAnUntitledSession) {
   s.InputFileName.clear();
   EXPECT_FALSE(OpenInputFile(s, [](const std::string&, const std::string&) { FAIL(); }).ran);
   EXPECT_TRUE(FileExists(s.TempFile[kReach]));
+}
+
+// A section given twice, and lines a section's second blank line leaves to be read as a
+// header: the open keeps its rules and names what it does not take.
+TEST_F(InputFileTest, TheOpenNamesEveryRunOfLinesItDoesNotTake) {
+  auto blank = [](size_t n) { return std::string(n, ' '); };
+  const std::string r1 = blank(10) + "R1        OUTLET    XS1                 1200.";
+  const std::string r2 = blank(10) + "R2        OUTLET    XS1                 900.";
+  const std::string id = "Sylvanor: Version 3.30";
+  const std::string psh = "Principal Spillway Data:";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string heads;
+    std::vector<std::string> runs;
+    int section;           // a section whose temporary file is checked
+    std::string written;   // what it holds
+  };
+  const Case cases[] = {
+      {"a reach section given twice", Crlf({id, "", "STREAM REACH:", r1, "", "STREAM REACH:", r2}), "",
+       {"Stream Reach: given again, its first occurrence left out: " + RunOf(r1, 2)}, kReach,
+       Crlf({"STREAM REACH:", r2, ""})},
+      {"a principal spillway section given twice",
+       Crlf({id, "", psh, blank(10) + "Dam A", "", psh, blank(10) + "Dam B"}), "",
+       {psh + " given again, its first occurrence left out: " + RunOf(blank(10) + "Dam A", 2)}, kPSH,
+       Crlf({psh, blank(10) + "Dam B"})},
+      {"a section of its header alone given twice", Crlf({id, "", "Global Output:", "Global Output:", "          G"}), "",
+       {"Global Output: given again, its first occurrence left out: " + RunOf("Global Output:", 1)}, kGlobal,
+       Crlf({"Global Output:", "          G"})},
+      {"the identifier given twice", Crlf({id + " A", "first", "", id, "second"}), "",
+       {id + " given again, its first occurrence left out: " + RunOf(id + " A", 2)}, kIdentifier,
+       Crlf({id, "second"})},
+      // After the reach section's second blank line, a line of blank columns 1-40 opens a
+      // section of an empty head, whose skip takes a whole reach with it.
+      {"an empty head", Crlf({id, "", "STREAM REACH:", r1, "", "", blank(40) + "see note", r2, "", "Global Output:"}), "",
+       {RunOf(blank(40) + "see note", 2)}, kReach, Crlf({"STREAM REACH:", r1, ""})},
+      {"a fixed section's line after two blank lines",
+       Crlf({id, "", psh, blank(70), blank(80), blank(10) + "10.       20.       25." + blank(27) + "2.0"}),
+       "10.       20.       25.", {RunOf(blank(10) + "10.       20.       25." + blank(27) + "2.0", 1)}, kPSH,
+       Crlf({psh, blank(70), blank(80)})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string input = dir / "twice.inp";
+    WriteFileBytes(input, c.bytes);
+    ASSERT_TRUE(open(input).named);
+    EXPECT_EQ((std::vector<Warning>{{OpenReport(c.heads, c.runs), ""}}), warnings);
+    EXPECT_EQ(!c.heads.empty(), s.UnknownSections);
+    EXPECT_EQ(c.written, ReadFileBytes(s.TempFile[c.section]));
+  }
+}
+
+// A save over the opened file asks before it leaves out what the open did not take; a save to
+// another file asks nothing and leaves the opened file whole.
+TEST_F(InputFileTest, ASaveOverTheOpenedFileAsksBeforeItLeavesOutWhatTheOpenDidNotTake) {
+  const std::string input = dir / "basin.inp";
+  const std::string bytes = Crlf({"Sylvanor: Version 3.30", "", "Notes:", "a note", "", "Stream Reach:", "          R1", "",
+                                  "Stream Reach:", "          R2"});
+  WriteFileBytes(input, bytes);
+  ASSERT_TRUE(open(input).named);
+  std::vector<std::string> asked;
+  bool answer = false;
+  const auto ask = [&](const std::string& q) {
+    asked.push_back(q);
+    return answer;
+  };
+  const std::string question = "Saving over " + input +
+                               " leaves out lines of it that the session does not hold: NOTES: (2 lines), "
+                               "Stream Reach: (the first of two, 2 lines).\rSave without them?";
+  // No: nothing is saved and the session stays as it was.
+  s.DataChanged = true;
+  EXPECT_FALSE(SaveInputFile(s, {}, ask));
+  EXPECT_EQ(std::vector<std::string>{question}, asked);
+  EXPECT_EQ(bytes, ReadFileBytes(input));
+  EXPECT_TRUE(s.DataChanged);
+
+  // Another file: no question, and the opened file stays whole, also through a link to it.
+  const std::string other = dir / "other.inp";
+  s.InputFileName = other;
+  EXPECT_TRUE(SaveInputFile(s, {}, ask));
+  EXPECT_EQ(1u, asked.size());
+  EXPECT_EQ(bytes, ReadFileBytes(input));
+  const std::string link = dir / "link.inp";
+  std::filesystem::create_symlink(input, link);
+  s.InputFileName = link;
+  EXPECT_FALSE(SaveInputFile(s, {}, ask));
+  ASSERT_EQ(2u, asked.size());
+  EXPECT_EQ(bytes, ReadFileBytes(input));
+
+  // Yes saves; the session then holds nothing untaken, and the next save asks nothing.
+  s.InputFileName = input;
+  answer = true;
+  EXPECT_TRUE(SaveInputFile(s, {}, ask));
+  EXPECT_EQ(3u, asked.size());
+  EXPECT_EQ(ReadFileBytes(other), ReadFileBytes(input));
+  EXPECT_TRUE(s.Untaken.empty());
+  EXPECT_TRUE(SaveInputFile(s, {}, ask));
+  EXPECT_EQ(3u, asked.size());
 }
 
 }  // namespace
