@@ -97,8 +97,9 @@ std::string UnitHydrographTextLeftOut(const KeptRecord* kept, const std::string&
   const RecordLines lines = UnitHydrographLines(name, ratios);
   CutNameList tooShort;
   if (nameTyped && lines.empty() && !IsBlankText(name)) tooShort.add(Trim(name));
-  return JoinAcceptQuestions(OneRecordTextLeftOut(kept, lines, Trim(name), "the dimensionless unit hydrograph"),
-                             TooShortToWriteQuestion(tooShort, "dimensionless unit hydrograph", "dimensionless unit hydrographs"));
+  return JoinAcceptQuestions(
+      OneRecordTextLeftOut(kept, lines, Trim(name), "the dimensionless unit hydrograph"),
+      TooShortToWriteQuestion(tooShort, "dimensionless unit hydrograph", "dimensionless unit hydrographs"));
 }
 
 }  // namespace syl
