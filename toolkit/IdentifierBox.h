@@ -56,8 +56,9 @@ class IdentifierBox : public QComboBox {
   void setColour(int colour);
 
   // Adds a name that is not yet in the list (trimmed and without regard to case), keeping the
-  // list sorted (at its end for an unsorted list) and the shown text unchanged.
-  void addToList(const std::string& name);
+  // list sorted (at its end for an unsorted list) and the shown text unchanged. False when the
+  // list offered it already (or it is blank).
+  bool addToList(const std::string& name);
   // Replaces the list by these names, sorted here in one step (kept in their order for an
   // unsorted list); the shown text stays.
   void setList(std::vector<std::string> names);

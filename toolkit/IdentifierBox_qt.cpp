@@ -136,18 +136,19 @@ void IdentifierBox::setColour(int colour) { SetBackColor(this, colour); }
 
 const std::vector<std::string>& IdentifierBox::list() const { return names_->names(); }
 
-void IdentifierBox::addToList(const std::string& name) {
+bool IdentifierBox::addToList(const std::string& name) {
   const std::string key = ToUpper(Trim(name));
-  if (key.empty()) return;
+  if (key.empty()) return false;
   const std::vector<std::string>& names = list();
   for (const std::string& n : names)
-    if (ToUpper(Trim(n)) == key) return;
+    if (ToUpper(Trim(n)) == key) return false;
   const std::string entry = Trim(name);
   auto at = sorted_ ? std::upper_bound(names.begin(), names.end(), entry, ListBefore) : names.end();
   const QString typed = currentText();
   QSignalBlocker block(this);
   insertItem(static_cast<int>(at - names.begin()), ToQ(entry));
   setEditText(typed);
+  return true;
 }
 
 void IdentifierBox::setList(std::vector<std::string> names) {

@@ -93,8 +93,13 @@ bool WriteUnitHydrograph(const std::string& path, const std::string& name, const
 }
 
 std::string UnitHydrographTextLeftOut(const KeptRecord* kept, const std::string& name,
-                                      const std::vector<std::string>& ratios) {
-  return OneRecordTextLeftOut(kept, UnitHydrographLines(name, ratios), Trim(name), "the dimensionless unit hydrograph");
+                                      const std::vector<std::string>& ratios, bool nameTyped) {
+  const RecordLines lines = UnitHydrographLines(name, ratios);
+  CutNameList tooShort;
+  if (nameTyped && lines.empty() && !IsBlankText(name)) tooShort.add(Trim(name));
+  return JoinAcceptQuestions(
+      OneRecordTextLeftOut(kept, lines, Trim(name), "the dimensionless unit hydrograph"),
+      TooShortToWriteQuestion(tooShort, "dimensionless unit hydrograph", "dimensionless unit hydrographs"));
 }
 
 }  // namespace syl

@@ -54,8 +54,9 @@ RecordLines UnitHydrographLines(const std::string& name, const std::vector<std::
 bool WriteUnitHydrograph(const std::string& path, const std::string& name, const std::vector<std::string>& ratios,
                          const KeptRecord* kept = nullptr);
 // Accept's question before a write of `name` and `ratios` that leaves out the text the lines
-// `kept` held outside the name and ratios; empty when none.
+// `kept` held outside the name and ratios, or a name the user typed (`nameTyped`) without the
+// ratios to write it with; empty when none.
 std::string UnitHydrographTextLeftOut(const KeptRecord* kept, const std::string& name,
-                                      const std::vector<std::string>& ratios);
+                                      const std::vector<std::string>& ratios, bool nameTyped = false);
 
 }  // namespace syl

@@ -89,4 +89,11 @@ void WriteSeriesValueLines(const std::vector<std::string>& values, const std::fu
   if (inLine > 0) line(text);
 }
 
+std::string TooShortToWriteQuestion(const CutNameList& names, std::string_view one, std::string_view many) {
+  if (names.count() == 0) return {};
+  const bool several = names.count() > 1;
+  return "The " + std::string(several ? many : one) + " " + names.text() + (several ? " have" : " has") +
+         " fewer than two values and will not be written.\rAccept without " + (several ? "them?" : "it?");
+}
+
 }  // namespace syl

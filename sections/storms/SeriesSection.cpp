@@ -79,23 +79,23 @@ RecordLines SeriesRecordLines(const SeriesLayout& layout, const RecordStore& s, 
   return HeldRecordLines(layout, s, k);
 }
 
-std::string SeriesTextLeftOut(const SeriesLayout& layout, const RecordStore& s) {
+std::string SeriesTextLeftOut(const SeriesLayout& layout, const RecordStore& s, const SeriesRecordStarts& starts) {
   const std::string outside = StoreTextLeftOut(
       s, 1, [&](int k) { return SeriesRecordLines(layout, s, k); }, layout.recordName, layout.recordsName);
   // The records the writer leaves out for their values, unless written as read: those holding
-  // values or lines as read (a deleted one holds neither).
+  // something the user gave them (a deleted one holds nothing but its name).
+  const auto holdsEntries = [&](int k) {
+    const SeriesRecordStart start = starts ? starts(k) : SeriesRecordStart{};
+    if (start.nameTyped || s.Kept(k) || (s.RecFirstRow(k) >= 1 && !start.started)) return true;
+    for (const FieldSpec& f : layout.recordRows())
+      if (f.field != 1 && !IsBlankText(s.Field(f.field, k))) return true;
+    return false;
+  };
   CutNameList short_;
   for (int k = 1; k <= s.RecCount(); ++k)
-    if (!IsBlankText(s.Field(1, k)) && (s.RecFirstRow(k) >= 1 || s.Kept(k)) && !SeriesRecordWritten(s, k) &&
-        !WrittenAsRead(layout, s, k))
+    if (!IsBlankText(s.Field(1, k)) && !SeriesRecordWritten(s, k) && !WrittenAsRead(layout, s, k) && holdsEntries(k))
       short_.add(TrimmedView(s.Field(1, k)));
-  if (short_.count() == 0) return outside;
-  const bool many = short_.count() > 1;
-  const std::string tooShort = "The " + std::string(many ? layout.recordsName : layout.recordName) + " " +
-                               short_.text() + (many ? " have" : " has") +
-                               " fewer than two values and will not be written.\rAccept without " +
-                               (many ? "them?" : "it?");
-  return JoinAcceptQuestions(outside, tooShort);
+  return JoinAcceptQuestions(outside, TooShortToWriteQuestion(short_, layout.recordName, layout.recordsName));
 }
 
 bool WriteSeriesSection(const std::string& path, const SeriesLayout& layout, const RecordStore& s) {

@@ -14,6 +14,7 @@
 // read from the file as it was read while unchanged; a section with none is an empty file,
 // without its header.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -59,10 +60,23 @@ bool SeriesRecordWritten(const RecordStore& store, int k);
 // not reach the file.
 RecordLines SeriesRecordLines(const SeriesLayout& layout, const RecordStore& store, int k);
 
+// What a window knows of record k that its store does not: whether the window started the record
+// (a new one, or one emptied and started anew), so that a lone first value is the "0" it put
+// there, none the user typed, while the record is too short to write; and whether the user typed
+// its name, one the window's list did not offer.
+struct SeriesRecordStart {
+  bool started = false;
+  bool nameTyped = false;
+};
+using SeriesRecordStarts = std::function<SeriesRecordStart(int k)>;
+
 // Accept's question before a write that leaves out text outside the fields of records, naming
-// each record and its text, and records too short to write (a record read so and unchanged
-// excepted), naming each; empty when none.
-std::string SeriesTextLeftOut(const SeriesLayout& layout, const RecordStore& store);
+// each record and its text, and records too short to write, naming each: those holding values
+// (but a started record's first "0"), lines as read (a record read so and unchanged excepted), a
+// value in a field of their record line other than the identifier, or a name the user typed
+// (`starts`, none when not given); empty when none.
+std::string SeriesTextLeftOut(const SeriesLayout& layout, const RecordStore& store,
+                              const SeriesRecordStarts& starts = {});
 
 // Rewrites the section file: the header, every record that is written with its value lines (as
 // read while it still builds as it did, a record too short to write only so), and one empty line;

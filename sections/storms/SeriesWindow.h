@@ -158,6 +158,8 @@ struct SeriesDelete {
 // open cell after it too. A record chosen with no values shows its fields and that "0", or, with
 // emptyRecordStartsAnew, is started as a new record. With storesShortSeries the grid is stored
 // whatever it holds; else a grid of one value (or none) is stored only over values the record had.
+// Either way a record too short to write is named at Accept when the user typed anything of it
+// (its name, a field), never for the first "0" alone.
 struct SeriesGridRules {
   bool ascending;
   int newRecordCells;
@@ -360,8 +362,13 @@ class RecordSeriesWindow : public SeriesWindow {
   // the option it chooses.
   void fillEntries(const std::function<std::string(const FieldSpec&)>& text);
 
+  // Record k's start (SeriesRecordStart): whether the window started it and the user typed its
+  // name; none for a record read and never started anew.
+  SeriesRecordStart& startOf(int k);
+
   const char* title_;  // the window's caption, the title of its questions
   const SeriesWindowSetup setup_;
+  std::vector<SeriesRecordStart> starts_;  // by record number, from 1
   const RecordFields entries_;  // the record line's rows
   const RecordBoxes boxes_{cmbInp, txtInp, &Opt1};
   QLabel* valuesNote_ = nullptr;

@@ -219,6 +219,7 @@ void RecordSeriesWindow::Form_Load() {
   for (const FieldSpec& f : entries_)
     if (!InBox(f)) boxes_.empty(f);
   ReadSeriesSection(sectionFile(), *setup_.layout, store_);
+  starts_.clear();
   store_.RecCurrent = 0;
   g_.GridRow = 0;
   g_.GridCol = 0;
@@ -299,8 +300,10 @@ void RecordSeriesWindow::showRecord(int k) {
 
 void RecordSeriesWindow::startRecord(const std::string& name) {
   // The record holds the name it was started with: an identifier the writer writes.
-  if (Selected > 0)
+  if (Selected > 0) {
     store_.SetField(kIdentifierField, Selected, setup_.identifier == SeriesIdentifier::Trimmed ? Trim(name) : name);
+    startOf(Selected).started = true;
+  }
   fillEntries([](const FieldSpec&) { return std::string(); });
   series_->startAtZero(setup_.grid.newRecordCells);
   if (CmdPlot) CmdPlot->setVisible(false);
@@ -406,8 +409,9 @@ std::string RecordSeriesWindow::takeName() {
 void RecordSeriesWindow::chooseRecord(const std::string& name) {
   IdentifierBox* box = cmbInp[kIdentifierBox];
   const auto startNew = [&] {
-    box->addToList(name);
+    const bool typed = box->addToList(name);  // a name the list did not offer
     Selected = store_.AddRecord();
+    startOf(Selected).nameTyped = typed;
     startRecord(name);
     return Selected;
   };
@@ -472,6 +476,7 @@ void RecordSeriesWindow::cmdDelCur_Click() {
       else
         store_.RemoveRecordEntries(k);
       store_.ForgetKept(k);
+      startOf(k) = {};
       for (const FieldSpec& f : entries_)
         if (f.field != kIdentifierField) store_.SetField(f.field, k, "");
     }
@@ -511,7 +516,12 @@ bool RecordSeriesWindow::writeSection(const std::string& file) {
 
 std::string RecordSeriesWindow::acceptQuestion() {
   storeRecord();
-  return SeriesTextLeftOut(*setup_.layout, store_);
+  return SeriesTextLeftOut(*setup_.layout, store_, [this](int k) { return startOf(k); });
+}
+
+SeriesRecordStart& RecordSeriesWindow::startOf(int k) {
+  if (starts_.size() <= static_cast<size_t>(k)) starts_.resize(static_cast<size_t>(k) + 1);
+  return starts_[static_cast<size_t>(k)];
 }
 
 void RecordSeriesWindow::EmptyGridPressed() { cmbInp[kIdentifierBox]->setFocus(Qt::OtherFocusReason); }

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -58,6 +59,8 @@ void frmDimHyd::buildControls() {
                                   .cancelCaption = "    No Changes      (Close)",
                                   .acceptCaption = "Accept Changes  (Close)"});
 
+  connect(name->lineEdit(), &QLineEdit::textEdited, this, [this] { nameTyped_ = true; });
+  connect(name, &QComboBox::activated, this, [this] { nameTyped_ = false; });
   connect(cmdLoadCur, &QPushButton::clicked, this, &frmDimHyd::cmdLoadCur_Click);
   connect(cmdDelAll, &QPushButton::clicked, this, &frmDimHyd::cmdDelAll_Click);
   routeSeriesGrid();
@@ -79,6 +82,7 @@ void frmDimHyd::Form_Load() {
   for (const std::string& n : UnitHydrographComboNames()) name->addItem(ToQ(n));
   name->setCurrentIndex(-1);
   name->setEditText("");
+  nameTyped_ = false;
   series_->clear();
 
   UnitHydrographCurve curve;
@@ -131,7 +135,10 @@ void frmDimHyd::cmdLoadCur_Click() {
   UnitHydrographCurve curve;
   // A curve that cannot be read leaves the window as it was.
   if (!ReadUnitHydrograph(DuhCurveFolder() + DuhFile[static_cast<size_t>(i)], curve)) return;
-  if (curve.named) name->setEditText(ToQ(curve.name));
+  if (curve.named) {
+    name->setEditText(ToQ(curve.name));
+    nameTyped_ = false;
+  }
   if (curve.ValueCount() > 0) {
     store_ = std::move(curve.store);
     ShowUnitHydrograph();
@@ -163,7 +170,7 @@ std::vector<std::string> frmDimHyd::WrittenRatios() {
 }
 
 std::string frmDimHyd::acceptQuestion() {
-  return UnitHydrographTextLeftOut(kept_.get(), FromQ(cmbInp[0]->currentText()), WrittenRatios());
+  return UnitHydrographTextLeftOut(kept_.get(), FromQ(cmbInp[0]->currentText()), WrittenRatios(), nameTyped_);
 }
 
 bool frmDimHyd::writeSection(const std::string& file) {

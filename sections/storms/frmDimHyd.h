@@ -62,6 +62,8 @@ class frmDimHyd : public SeriesWindow {
   std::shared_ptr<const KeptRecord> kept_;
   // The ratios read from the section.
   std::vector<std::string> ratiosRead_;
+  // Whether the name shown is one the user typed, not chosen from the list nor read or loaded.
+  bool nameTyped_ = false;
 };
 
 }  // namespace syl

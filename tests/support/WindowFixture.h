@@ -144,6 +144,8 @@ class WindowFixture : public EditorFixture {
   }
   // Types over the text of a list's box, without Enter.
   static void TypeInCombo(QComboBox* box, const QString& text);
+  // Opens the list of a list's box and clicks its entry `name` as a hand does, without Enter.
+  static void PickFromList(QComboBox* box, const QString& name);
   static std::string Text(const QLineEdit* box);
   static std::string Text(const QComboBox* box);
   static std::string Text(const QLabel* label);

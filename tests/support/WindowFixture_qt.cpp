@@ -1,5 +1,6 @@
 #include "support/WindowFixture.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -40,6 +41,19 @@ void WindowFixture::TypeInCombo(QComboBox* box, const QString& text) {
   box->lineEdit()->selectAll();
   QTest::keyClicks(box, text);
   ProcessEvents();
+}
+
+void WindowFixture::PickFromList(QComboBox* box, const QString& name) {
+  box->setFocus();
+  ProcessEvents();
+  box->showPopup();
+  ProcessEvents();
+  QAbstractItemView* list = box->view();
+  const int row = box->findText(name, Qt::MatchExactly);
+  ASSERT_GE(row, 0) << syl::FromQ(name) << " is not in the list";
+  HandClick(list->viewport(), list->visualRect(list->model()->index(row, 0)).center());
+  ProcessEvents();
+  EXPECT_EQ(name, box->currentText());
 }
 
 std::string WindowFixture::Text(const QLineEdit* box) { return syl::FromQ(box->text()); }

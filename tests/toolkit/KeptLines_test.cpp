@@ -585,19 +585,32 @@ TEST(KeptLines, ARecordTooShortTypedIsNamedUnlessReadSoAndUnchanged) {
   ReadRainDistSection(file, s);
   EXPECT_EQ("", RainTableTextLeftOut(s));
   // A name, a time increment and the first 0, as the window starts a table.
-  const std::vector<std::string> typed{"", "Typed", ".5"}, other{"", "Other", ""}, gone{"", "Gone", ".5"};
+  const std::vector<std::string> typed{"", "Typed", ".5"}, other{"", "Other", ""}, gone{"", "Gone", ""},
+      stepped{"", "Stepped", ".5"};
   s.AddRecord(typed);
   s.AppendEntry(2, {"0."});
   s.AddRecord(other);
   s.AppendEntry(3, {"1."});
-  s.AddRecord(gone);  // no values at all, as a deleted table: not named
-  EXPECT_EQ("The rain tables Typed, Other have fewer than two values and will not be written.\rAccept without them?",
+  s.AddRecord(gone);     // nothing but its name, as a deleted table: not named
+  s.AddRecord(stepped);  // a time increment and no value: named
+  EXPECT_EQ("The rain tables Typed, Other, Stepped have fewer than two values and will not be written.\r"
+            "Accept without them?",
             RainTableTextLeftOut(s));
-  // Its values deleted, the one read is not named either, nor written as read.
+  // A window's own first "0" in a table it started is none of the user's; a name the user typed
+  // is.
+  const auto starts = [](int k) {
+    return SeriesRecordStart{.started = k == 3 || k == 4, .nameTyped = k == 4};
+  };
+  EXPECT_EQ("The rain tables Typed, Gone, Stepped have fewer than two values and will not be written.\r"
+            "Accept without them?",
+            SeriesTextLeftOut(kRainDistLayout, s, starts));
+  // Deleted as the window deletes it (its values, its lines as read and its fields but its name),
+  // the one read is not named either, nor written as read.
   RecordStore deleted;
   ReadRainDistSection(file, deleted);
   deleted.DeleteRecordRange(1);
   deleted.ForgetKept(1);
+  deleted.SetField(RainField::TimeIncrement, 1, "");
   EXPECT_EQ("", RainTableTextLeftOut(deleted));
   // The one read is written as read; the typed ones are left out.
   ASSERT_TRUE(WriteRainDistSection(file, s));

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,15 @@ constexpr SeriesWindowSetup LengthSetup(const char* widestUnit) {
 static_assert(!SeriesCaptionsComplete(LengthSetup(nullptr)));
 static_assert(SeriesCaptionsComplete(LengthSetup("ft")));
 
+// The probe with the grid rules of the input hydrograph's window: a new record starts with its
+// "0" and the open cell after it, and a grid is stored whatever it holds.
+constexpr SeriesWindowSetup TwoCellSetup() {
+  SeriesWindowSetup s = ProbeSetup(OtherNames);
+  s.grid = {.ascending = true, .newRecordCells = 2, .emptyRecordStartsAnew = true, .storesShortSeries = true};
+  return s;
+}
+static_assert(SeriesCaptionsComplete(TwoCellSetup()));
+
 class Probe : public RecordSeriesWindow {
  public:
   explicit Probe(void (*loadList)(NameList&) = OtherNames)
@@ -122,6 +132,11 @@ class SeriesWindowBase : public syltest::WindowFixture {
     if (!startEditor()) return nullptr;
     CopyFile(Fixture("raindist/two.tmp"), temp(kRainDist));
     return Show(new Probe(loadList));
+  }
+  // The probe of `setup` on the rain table fixture.
+  QPointer<Probe> Open(const SeriesWindowSetup& setup) {
+    CopyFile(Fixture("raindist/two.tmp"), temp(kRainDist));
+    return Show(new Probe(setup));
   }
   // The probe with a code field on the section file as it stands.
   QPointer<Probe> OpenCodeProbe() { return Show(new Probe(CodeProbeSetup())); }
@@ -258,4 +273,52 @@ TEST_F(SeriesWindowBase, ACodeFieldIsItsCodeGroup) {
   w->cmdCancel_Click();
   ProcessEvents();
   prompter->verifyDone();
+}
+
+// Whatever cells a new record starts with in use: a record started from a name the list offers
+// (another section's) and left untouched asks nothing at Accept, its grid's first "0" being the
+// window's; a typed entry, left without Enter, or a typed name is named before the record goes.
+TEST_F(SeriesWindowBase, ANewRecordIsNamedForWhatWasTypedNotForItsFirstZero) {
+  ASSERT_TRUE(startEditor());
+  const std::string question = "The rain table # has fewer than two values and will not be written.\rAccept without it?";
+  struct Case {
+    const char* what;
+    std::function<void(Probe*)> type;
+    const char* named;  // none: nothing asked
+  };
+  // R1 picked from the list, then Enter.
+  const auto ChooseFromList = [](Probe* w) {
+    PickFromList(w->cmbInp[1], "R1");
+    syltest::PressEnter(w->cmbInp[1]);
+    ProcessEvents();
+    EXPECT_EQ(w->txtInp[2], Focus());
+  };
+  const Case cases[] = {
+      {"a name chosen from the list", ChooseFromList, nullptr},
+      {"a step typed without Enter",
+       [&](Probe* w) {
+         ChooseFromList(w);
+         syltest::TypeInto(w->txtInp[2], "0.25");
+       },
+       "R1"},
+      {"a name typed", [](Probe* w) { Choose(w->cmbInp[1], "Z5"); }, "Z5"},
+  };
+  for (const SeriesWindowSetup& setup : {ProbeSetup(OtherNames), TwoCellSetup()}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", new record cells " + std::to_string(setup.grid.newRecordCells));
+      QPointer<Probe> w = Open(setup);
+      ASSERT_FALSE(w.isNull());
+      c.type(w);
+      EXPECT_EQ(3, w->Selected);
+      if (c.named) {
+        std::string asked = question;
+        asked.replace(asked.find('#'), 1, c.named);
+        EXPECT_TRUE(acceptAskedNoThenYes(w, asked, "Probe", kRainDist));
+      } else {
+        Accept(w);
+        EXPECT_TRUE(w.isNull());
+      }
+      EXPECT_GOLDEN("raindist/two.expected.tmp", ReadFileBytes(temp(kRainDist)));
+    }
+  }
 }

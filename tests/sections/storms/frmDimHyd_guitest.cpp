@@ -104,6 +104,27 @@ TEST_F(DimHydWindow, ACurveTypedAndAccepted) {
   EXPECT_TRUE(session().DataChanged);
 }
 
+// A name typed for a curve of no ratios, which is not written, is named before it goes; a name
+// chosen from the list of standard curves and not loaded asks nothing.
+TEST_F(DimHydWindow, ANameTypedWithoutRatiosIsNamedAndOneChosenIsNot) {
+  QPointer<frmDimHyd> w = Open();
+  ASSERT_NE(nullptr, w);
+  TypeName(w, "Mine");
+  ClickCell(w, 0, 1);
+  EXPECT_TRUE(acceptAskedNoThenYes(
+      w, "The dimensionless unit hydrograph Mine has fewer than two values and will not be written.\rAccept without it?",
+      "Unit Hydrograph", kUnitHyd));
+  EXPECT_EQ("", Written());
+
+  w = openSection<frmDimHyd>(kUnitHyd);
+  ASSERT_NE(nullptr, w);
+  TypeName(w, "Mine");
+  PickFromList(w->cmbInp[0], "<standard>");  // typed over by a choice
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ("", Written());
+}
+
 TEST_F(DimHydWindow, AValueLeftUnfinishedIsKeptAndAFirstCellAloneEmptiesTheSection) {
   QPointer<frmDimHyd> w = Open("hydro/curve.tmp");
   ASSERT_NE(nullptr, w);

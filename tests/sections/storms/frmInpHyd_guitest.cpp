@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include "toolkit/GridControl_qt.h"
 #include <QTest>
+#include <functional>
 
 #include "app/frmMain.h"
 #include "platform/Forms.h"
@@ -176,6 +177,54 @@ TEST_F(InpHydWindow, AHydrographCutDownToItsFirstFlowIsDropped) {
       w, "The input hydrograph H1 has fewer than two values and will not be written.\rAccept without it?",
       "Input Hydrograph", kInpHyd));
   EXPECT_GOLDEN("hydro/h2.expected.tmp", Written());
+}
+
+// A new hydrograph too short to write is named before it goes once anything of it was typed: an
+// entry typed and Accept clicked without Enter, or its name alone (its grid holds the "0" it starts
+// with and the open cell after it). A hydrograph chosen from the list and left asks nothing.
+TEST_F(InpHydWindow, AHydrographTypedIsNamedBeforeItGoes) {
+  const std::string two = ReadFileBytes(Fixture("hydro/two.tmp"));
+  struct Case {
+    const char* what;
+    std::function<void(frmInpHyd*)> type;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"start time typed without Enter",
+       [](frmInpHyd* w) {
+         List(w, 1, "H9");
+         syltest::TypeInto(w->txtInp[HydField::StartTime], "1");
+       },
+       true},
+      {"name alone", [](frmInpHyd* w) { List(w, 1, "H9"); }, true},
+      {"hydrograph chosen from the list",
+       [](frmInpHyd* w) {
+         PickFromList(w->cmbInp[1], "H2");
+         syltest::PressEnter(w->cmbInp[1]);
+         ProcessEvents();
+         EXPECT_EQ("R2", w->cmbInp[2]->text());
+       },
+       false},
+  };
+  QPointer<frmInpHyd> w = Open();
+  ASSERT_NE(nullptr, w);
+  syltest::Click(w->cmdCancel);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFileBytes(temp(kInpHyd), two);
+    w = openSection<frmInpHyd>(kInpHyd);
+    ASSERT_NE(nullptr, w);
+    c.type(w);
+    if (c.asked) {
+      EXPECT_TRUE(acceptAskedNoThenYes(
+          w, "The input hydrograph H9 has fewer than two values and will not be written.\rAccept without it?",
+          "Input Hydrograph", kInpHyd));
+    } else {
+      Accept(w);
+      EXPECT_TRUE(w.isNull());
+    }
+    EXPECT_EQ(two, Written());
+  }
 }
 
 TEST_F(InpHydWindow, DeleteHydrographAnsweredNoThenYes) {

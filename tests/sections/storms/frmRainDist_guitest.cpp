@@ -190,6 +190,61 @@ TEST_F(RainDistWindow, ATableOfOneValueIsKeptWhileUntouchedAndOneTypedIsNamed) {
   EXPECT_EQ(read, Written());
 }
 
+// A new table too short to write is named before it goes once anything of it was typed, whether
+// or not its grid took a cell: its time increment typed and Accept clicked without Enter, its time
+// increment entered, its name alone. A table chosen from the list and left asks nothing.
+TEST_F(RainDistWindow, ATableTypedIsNamedWhetherOrNotItsGridTookACell) {
+  const std::string two = ReadFileBytes(Fixture("raindist/two.tmp"));
+  struct Case {
+    const char* what;
+    std::function<void(frmRainDist*)> type;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"time increment typed without Enter",
+       [](frmRainDist* w) {
+         Name(w, "T9");
+         syltest::TypeInto(w->txtInp[2], "0.25");
+       },
+       true},
+      {"time increment entered",
+       [](frmRainDist* w) {
+         Name(w, "T9");
+         Increment(w, "0.25");
+         EXPECT_EQ(w->MSFlexGrid1, Focus());
+       },
+       true},
+      {"name alone", [](frmRainDist* w) { Name(w, "T9"); }, true},
+      {"table chosen from the list",
+       [](frmRainDist* w) {
+         PickFromList(w->cmbInp[1], "Other");
+         syltest::PressEnter(w->cmbInp[1]);
+         ProcessEvents();
+         EXPECT_EQ("0.5", FromQ(w->txtInp[2]->text()));
+       },
+       false},
+  };
+  QPointer<frmRainDist> w = Open();
+  ASSERT_NE(nullptr, w);
+  syltest::Click(w->cmdCancel);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFileBytes(temp(kRainDist), two);
+    w = openSection<frmRainDist>(kRainDist);
+    ASSERT_NE(nullptr, w);
+    c.type(w);
+    if (c.asked) {
+      EXPECT_TRUE(acceptAskedNoThenYes(
+          w, "The rain table T9 has fewer than two values and will not be written.\rAccept without it?",
+          "Rainfall Distribution", kRainDist));
+    } else {
+      Accept(w);
+      EXPECT_TRUE(w.isNull());
+    }
+    EXPECT_GOLDEN("raindist/two.expected.tmp", Written());
+  }
+}
+
 TEST_F(RainDistWindow, DeleteDistributionAnsweredNoThenYes) {
   QPointer<frmRainDist> w = Open("raindist/two.tmp");
   ASSERT_NE(nullptr, w);
