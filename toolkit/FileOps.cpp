@@ -355,23 +355,32 @@ std::string ReadFileBytes(const std::string& path) {
   return out;
 }
 
-void FilesReplacedTogether::add(const std::string& path, std::vector<std::string> lines) {
-  for (auto& [p, l] : files_)
-    if (p == path) {
-      l = std::move(lines);
-      return;
-    }
-  files_.emplace_back(path, std::move(lines));
+ReplacingWriter& FilesReplacedTogether::start(const std::string& path) {
+  size_t i = 0;
+  while (i < paths_.size() && paths_[i] != path) ++i;
+  if (i == paths_.size()) {
+    paths_.push_back(path);
+    files_.emplace_back();
+  }
+  files_[i].reset();  // the new file started before goes first: the next one takes its name
+  files_[i] = std::make_unique<ReplacingWriter>(path);
+  return *files_[i];
+}
+
+void FilesReplacedTogether::add(const std::string& path, const std::vector<std::string>& lines) {
+  ReplacingWriter& out = start(path);
+  for (const std::string& line : lines) out.line(line);
+  out.close();
 }
 
 void FilesReplacedTogether::unreadable(const std::string& path) {
   if (unreadable_.empty()) unreadable_ = path;
 }
 
-const std::vector<std::string>* FilesReplacedTogether::linesOf(const std::string& path) const {
-  for (const auto& [p, l] : files_)
-    if (p == path) return &l;
-  return nullptr;
+const std::string& FilesReplacedTogether::source(const std::string& path) {
+  for (size_t i = 0; i < paths_.size(); ++i)
+    if (paths_[i] == path) return files_[i]->close() ? files_[i]->newFile() : path;
+  return path;
 }
 
 bool FilesReplacedTogether::replace(std::string& failed) {
@@ -379,22 +388,15 @@ bool FilesReplacedTogether::replace(std::string& failed) {
     failed = unreadable_;
     return false;
   }
-  std::vector<std::unique_ptr<ReplacingWriter>> writers;
-  writers.reserve(files_.size());
   // Every new file written whole before any takes its target's place.
-  for (const auto& [path, lines] : files_) {
-    auto out = std::make_unique<ReplacingWriter>(path);
-    if (out->isOpen())
-      for (const std::string& line : lines) out->line(line);
-    if (!out->isOpen() || !out->close()) {
-      failed = path;
+  for (size_t i = 0; i < files_.size(); ++i)
+    if (!files_[i]->close()) {
+      failed = paths_[i];
       return false;
     }
-    writers.push_back(std::move(out));
-  }
-  for (size_t i = 0; i < writers.size(); ++i) {
-    if (!writers[i]->commit()) {
-      failed = files_[i].first;
+  for (size_t i = 0; i < files_.size(); ++i) {
+    if (!files_[i]->commit()) {
+      failed = paths_[i];
       return false;
     }
     replacedAny_ = true;
