@@ -384,21 +384,19 @@ const std::string& FilesReplacedTogether::source(const std::string& path) {
 }
 
 bool FilesReplacedTogether::replace(std::string& failed) {
-  if (!unreadable_.empty()) {
-    failed = unreadable_;
+  // Every new file written whole before any takes its target's place; on a failure the new
+  // files not yet in place go at once.
+  auto fail = [&](size_t i) {
+    failed = i < paths_.size() ? paths_[i] : unreadable_;
+    files_.clear();
+    paths_.clear();
     return false;
-  }
-  // Every new file written whole before any takes its target's place.
+  };
+  if (!unreadable_.empty()) return fail(paths_.size());
   for (size_t i = 0; i < files_.size(); ++i)
-    if (!files_[i]->close()) {
-      failed = paths_[i];
-      return false;
-    }
+    if (!files_[i]->close()) return fail(i);
   for (size_t i = 0; i < files_.size(); ++i) {
-    if (!files_[i]->commit()) {
-      failed = paths_[i];
-      return false;
-    }
+    if (!files_[i]->commit()) return fail(i);
     replacedAny_ = true;
   }
   return true;
