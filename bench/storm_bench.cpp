@@ -3,6 +3,10 @@
 // one pass, the identifier lists built) and opening then Accept (the section written back and
 // the standard table appended to the rainfall distributions once), against a plain line count
 // and a byte copy of the same file. The section reader and writer alone are measured too.
+// Two settings in the environment change the file: STORM_BENCH_STORMS its number of storms, and
+// STORM_BENCH_NOTE_EVERY=N a note past the fields on every Nth storm line (the window keeps those
+// lines as read). For the peak memory of one Accept on a large section, e.g.
+//   STORM_BENCH_STORMS=190000 /usr/bin/time -v storm_bench --benchmark_filter=WindowOpenAccept
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -20,7 +24,14 @@ namespace {
 
 using namespace syl;
 
-constexpr int kStorms = 20000;
+// A whole number from the environment, `otherwise` when it is not set.
+int Setting(const char* name, int otherwise) {
+  const char* text = std::getenv(name);
+  return text && *text ? std::atoi(text) : otherwise;
+}
+
+const int kStorms = Setting("STORM_BENCH_STORMS", 20000);
+const int kNoteEvery = Setting("STORM_BENCH_NOTE_EVERY", 0);
 
 struct Workspace : bench::SectionWorkspace {
   Workspace() : SectionWorkspace(kStorm) {
@@ -42,6 +53,17 @@ struct Workspace : bench::SectionWorkspace {
       s.field(StormField::Rain2yr) = "3.1";
     }
     if (!WriteStormSection(file, storms)) std::abort();
+    if (kNoteEvery > 0) {
+      // The note stands past the fields (column 81 on), so the line still reads as its storm.
+      LineReader in(file);
+      std::vector<std::string> lines;
+      std::string line;
+      for (int n = 0; in.next(line); ++n) {
+        if (n > 0 && (n - 1) % kNoteEvery == 0) line += " see note " + std::to_string(n);
+        lines.push_back(line);
+      }
+      if (!WriteLines(file, lines)) std::abort();
+    }
     Measure();
   }
 };

@@ -249,12 +249,18 @@ bool BuildLocalLandUseSection(const Session& s, std::string* refusal) {
 void MergeLocalLandUse(const Session& s) {
   const std::string& section = s.TempFile[kCurveNum];
   if (!FileExists(section)) return;
-  std::vector<LocalLandUseEntry> entries = ReadLocalLandUseFile(s.LocalLandUseFile);
-  std::unordered_set<std::string> known;  // trimmed, upper-cased names: local and standard ones
-  for (const auto& e : entries) known.insert(ToUpper(Trim(e.Name)));
-  for (int row = 1; row <= kStandardLandUseRows; ++row) known.insert(ToUpper(Trim(StandardLandUse[1][row])));
+  // The names known, trimmed and upper-cased: the local file's and the standard ones, sorted.
+  // Only the names are held while the section is compared: the file's entries are read whole
+  // only when the section adds one (mostly at a file's first open), so that an open takes no
+  // more memory for them than one name each.
+  std::vector<std::string> known;
+  ForEachLocalLandUse(s.LocalLandUseFile, LocalLandUseReading::ToEndRecord,
+                      [&](LocalLandUseEntry& e) { known.push_back(ToUpper(TrimmedView(e.Name))); });
+  for (int row = 1; row <= kStandardLandUseRows; ++row) known.push_back(ToUpper(TrimmedView(StandardLandUse[1][row])));
+  std::sort(known.begin(), known.end());
+  std::unordered_set<std::string> addedNames;
+  std::vector<LocalLandUseEntry> added;
 
-  bool added = false;
   LineReader in(section);
   std::string line;
   bool first = true;
@@ -269,12 +275,15 @@ void MergeLocalLandUse(const Session& s) {
     LocalLandUseEntry e;
     e.Name = AsQuotedItem(ColumnValue(line, kLandUseNameCols));
     if (e.Name.empty()) continue;
+    std::string name = ToUpper(e.Name);
+    if (std::binary_search(known.begin(), known.end(), name) || !addedNames.insert(std::move(name)).second) continue;
     for (int g = 0; g < 4; ++g) e.CN[g] = AsBareItem(ColumnValue(line, CurveNumberCols(g)));
-    if (!known.insert(ToUpper(e.Name)).second) continue;
-    entries.push_back(std::move(e));
-    added = true;
+    added.push_back(std::move(e));
   }
-  if (added) WriteLocalLandUseEntries(s.LocalLandUseFile, entries);
+  if (added.empty()) return;
+  std::vector<LocalLandUseEntry> entries = ReadLocalLandUseFile(s.LocalLandUseFile);
+  entries.insert(entries.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+  WriteLocalLandUseEntries(s.LocalLandUseFile, entries);
 }
 
 }  // namespace syl

@@ -355,48 +355,48 @@ std::string ReadFileBytes(const std::string& path) {
   return out;
 }
 
-void FilesReplacedTogether::add(const std::string& path, std::vector<std::string> lines) {
-  for (auto& [p, l] : files_)
-    if (p == path) {
-      l = std::move(lines);
-      return;
-    }
-  files_.emplace_back(path, std::move(lines));
+ReplacingWriter& FilesReplacedTogether::start(const std::string& path) {
+  size_t i = 0;
+  while (i < paths_.size() && paths_[i] != path) ++i;
+  if (i == paths_.size()) {
+    paths_.push_back(path);
+    files_.emplace_back();
+  }
+  files_[i].reset();  // the new file started before goes first: the next one takes its name
+  files_[i] = std::make_unique<ReplacingWriter>(path);
+  return *files_[i];
+}
+
+void FilesReplacedTogether::add(const std::string& path, const std::vector<std::string>& lines) {
+  ReplacingWriter& out = start(path);
+  for (const std::string& line : lines) out.line(line);
+  out.close();
 }
 
 void FilesReplacedTogether::unreadable(const std::string& path) {
   if (unreadable_.empty()) unreadable_ = path;
 }
 
-const std::vector<std::string>* FilesReplacedTogether::linesOf(const std::string& path) const {
-  for (const auto& [p, l] : files_)
-    if (p == path) return &l;
-  return nullptr;
+const std::string& FilesReplacedTogether::source(const std::string& path) {
+  for (size_t i = 0; i < paths_.size(); ++i)
+    if (paths_[i] == path) return files_[i]->close() ? files_[i]->newFile() : path;
+  return path;
 }
 
 bool FilesReplacedTogether::replace(std::string& failed) {
-  if (!unreadable_.empty()) {
-    failed = unreadable_;
+  // Every new file written whole before any takes its target's place; on a failure the new
+  // files not yet in place go at once.
+  auto fail = [&](size_t i) {
+    failed = i < paths_.size() ? paths_[i] : unreadable_;
+    files_.clear();
+    paths_.clear();
     return false;
-  }
-  std::vector<std::unique_ptr<ReplacingWriter>> writers;
-  writers.reserve(files_.size());
-  // Every new file written whole before any takes its target's place.
-  for (const auto& [path, lines] : files_) {
-    auto out = std::make_unique<ReplacingWriter>(path);
-    if (out->isOpen())
-      for (const std::string& line : lines) out->line(line);
-    if (!out->isOpen() || !out->close()) {
-      failed = path;
-      return false;
-    }
-    writers.push_back(std::move(out));
-  }
-  for (size_t i = 0; i < writers.size(); ++i) {
-    if (!writers[i]->commit()) {
-      failed = files_[i].first;
-      return false;
-    }
+  };
+  if (!unreadable_.empty()) return fail(paths_.size());
+  for (size_t i = 0; i < files_.size(); ++i)
+    if (!files_[i]->close()) return fail(i);
+  for (size_t i = 0; i < files_.size(); ++i) {
+    if (!files_[i]->commit()) return fail(i);
     replacedAny_ = true;
   }
   return true;

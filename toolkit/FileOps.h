@@ -297,6 +297,8 @@ class ReplacingWriter {
   // target then being untouched.
   bool commit();
   const std::string& target() const { return target_; }
+  // The new file beside the target (empty when none could be made).
+  const std::string& newFile() const { return work_; }
 
  private:
   std::string target_;
@@ -308,27 +310,33 @@ class ReplacingWriter {
 };
 
 // Files whose new lines are written together (a section and those its window keeps in step with
-// it; the county storms and their rain tables). Every line of every file is built and added
-// first; replace() then writes each beside its target, and only once all are written whole puts
-// them in their targets' places. So a value too wide for its field (FieldTooWide, thrown while
-// the lines are built), a file whose lines could not be built (unreadable) or a file that cannot
-// be written leaves every file as it was.
+// it; the county storms and their rain tables). Each file's lines are written beside its target
+// as they are built (start, or add for lines built whole); replace() then, only once all are
+// written whole, puts them in their targets' places. So a value too wide for its field
+// (FieldTooWide, thrown while the lines are built: the new files go with the object), a file
+// whose lines could not be built (unreadable) or a file that cannot be written leaves every file
+// as it was.
 class FilesReplacedTogether {
  public:
-  // `path` is to hold `lines`; a path added again takes the later lines, in its first place.
-  void add(const std::string& path, std::vector<std::string> lines);
+  // `path` is to hold the lines written to the writer returned, from now on; a path started
+  // again takes the later lines, in its first place.
+  ReplacingWriter& start(const std::string& path);
+  // `path` is to hold `lines` (started and written at once).
+  void add(const std::string& path, const std::vector<std::string>& lines);
   // The lines of `path` could not be built (its file could not be read): nothing is replaced.
   void unreadable(const std::string& path);
-  // The lines added for `path`; null when none were.
-  const std::vector<std::string>* linesOf(const std::string& path) const;
-  // Writes the files and puts them in their targets' places, in the order first added; false,
-  // naming in `failed` the first file that could not be read, written or put in its place. Only
-  // a rename that fails after another succeeded leaves some replaced (replacedAny()).
+  // The file that holds what `path` is to hold, to be read before the files are replaced: its
+  // new file (closed) when it was started and written whole, else `path` itself.
+  const std::string& source(const std::string& path);
+  // Puts the files in their targets' places, in the order first started; false, naming in
+  // `failed` the first file that could not be read, written or put in its place. Only a rename
+  // that fails after another succeeded leaves some replaced (replacedAny()).
   bool replace(std::string& failed);
   bool replacedAny() const { return replacedAny_; }
 
  private:
-  std::vector<std::pair<std::string, std::vector<std::string>>> files_;
+  std::vector<std::unique_ptr<ReplacingWriter>> files_;
+  std::vector<std::string> paths_;  // in step with files_: the paths as started
   std::string unreadable_;
   bool replacedAny_ = false;
 };

@@ -1,7 +1,6 @@
 #include "toolkit/KeptLines.h"
 
 #include <algorithm>
-#include <deque>
 #include <unordered_map>
 
 #include "toolkit/CutNameList.h"
@@ -179,63 +178,99 @@ std::string JoinAcceptQuestions(const std::string& first, const std::string& sec
   return statement(first) + "\r" + statement(second) + "\rAccept without them?";
 }
 
-void KeptRecords::Keep(int k, std::shared_ptr<const KeptRecord> r) {
-  if (r) kept_.emplace_back(k, std::move(r));
+void KeptRecords::Keep(int k, std::shared_ptr<const KeptRecord> r, bool unbuilt) {
+  if (r) kept_.push_back({k, std::move(r), unbuilt});
+}
+
+std::vector<KeptRecords::Kept>::const_iterator KeptRecords::At(int k) const {
+  auto it = std::lower_bound(kept_.begin(), kept_.end(), k, [](const Kept& e, int key) { return e.k < key; });
+  return it != kept_.end() && it->k == k ? it : kept_.end();
 }
 
 const KeptRecord* KeptRecords::Find(int k) const {
-  auto it = std::lower_bound(kept_.begin(), kept_.end(), k, [](const auto& e, int key) { return e.first < key; });
-  return it != kept_.end() && it->first == k ? it->second.get() : nullptr;
+  auto it = At(k);
+  return it != kept_.end() ? it->r.get() : nullptr;
+}
+
+bool KeptRecords::Unbuilt(int k) const {
+  auto it = At(k);
+  return it != kept_.end() && it->unbuilt;
+}
+
+void KeptRecords::Build(int k, RecordLines built) {
+  auto it = kept_.begin() + (At(k) - kept_.cbegin());
+  if (it == kept_.end() || !it->unbuilt) return;
+  // Made by ReadRecordLines::Keep as a record of its own: only its lines built are still to come.
+  std::const_pointer_cast<KeptRecord>(it->r)->built = std::move(built);
+  it->unbuilt = false;
 }
 
 void KeptRecords::Forget(int k) {
-  auto it = std::lower_bound(kept_.begin(), kept_.end(), k, [](const auto& e, int key) { return e.first < key; });
-  if (it != kept_.end() && it->first == k) kept_.erase(it);
+  auto it = At(k);
+  if (it != kept_.end()) kept_.erase(it);
 }
 
 void KeptRecords::Removed(int k) {
-  auto it = std::lower_bound(kept_.begin(), kept_.end(), k, [](const auto& e, int key) { return e.first < key; });
-  if (it != kept_.end() && it->first == k) it = kept_.erase(it);
-  for (; it != kept_.end(); ++it) --it->first;
+  auto it = std::lower_bound(kept_.begin(), kept_.end(), k, [](const Kept& e, int key) { return e.k < key; });
+  if (it != kept_.end() && it->k == k) it = kept_.erase(it);
+  for (; it != kept_.end(); ++it) --it->k;
 }
 
 void KeptByLines::Keep(std::shared_ptr<const KeptRecord> r, std::string name) {
   if (r) kept_.emplace_back(std::move(r), std::move(name));
 }
 
-std::vector<bool> KeptByLines::Taken(const std::vector<RecordLines>& built,
-                                     std::vector<const KeptRecord*>* match) const {
-  std::vector<bool> taken(kept_.size(), false);
-  if (match) match->assign(built.size(), nullptr);
-  if (kept_.empty()) return taken;
-  auto key = [](const RecordLines& lines) {
-    std::string k;
-    for (const std::string& l : lines) (k += l) += '\n';
-    return k;
-  };
-  std::unordered_map<std::string, std::deque<size_t>> waiting;
-  for (size_t i = 0; i < kept_.size(); ++i) waiting[key(kept_[i].first->built)].push_back(i);
-  for (size_t b = 0; b < built.size(); ++b) {
-    auto it = waiting.find(key(built[b]));
-    if (it == waiting.end() || it->second.empty()) continue;
-    const size_t i = it->second.front();
-    it->second.pop_front();
-    taken[i] = true;
-    if (match) (*match)[b] = kept_[i].first.get();
+namespace {
+
+size_t LinesHash(const RecordLines& lines) {
+  size_t h = lines.size();
+  for (const std::string& l : lines) h = h * 1000003u ^ std::hash<std::string_view>()(l);
+  return h;
+}
+
+}  // namespace
+
+KeptByLines::Matcher::Matcher(const KeptByLines& kept) : kept_(kept), taken_(kept.kept_.size(), false) {
+  for (size_t i = 0; i < kept_.kept_.size(); ++i) {
+    const RecordLines& built = kept_.kept_[i].first->built;
+    std::vector<Same>& bucket = same_[LinesHash(built)];
+    auto it = std::find_if(bucket.begin(), bucket.end(), [&](const Same& s) { return *s.built == built; });
+    if (it == bucket.end()) it = bucket.insert(bucket.end(), Same{&built, {}});
+    it->records.push_back(i);
   }
-  return taken;
+}
+
+const KeptRecord* KeptByLines::Matcher::next(const RecordLines& built) {
+  if (same_.empty()) return nullptr;
+  auto bucket = same_.find(LinesHash(built));
+  if (bucket == same_.end()) return nullptr;
+  for (Same& s : bucket->second) {
+    if (*s.built != built) continue;
+    if (s.next == s.records.size()) return nullptr;
+    const size_t i = s.records[s.next++];
+    taken_[i] = true;
+    return kept_.kept_[i].first.get();
+  }
+  return nullptr;
+}
+
+void KeptByLines::Matcher::LeftOut(LeftOutText& left) const {
+  for (size_t i = 0; i < kept_.kept_.size(); ++i)
+    if (!taken_[i]) left.add(kept_.kept_[i].second, kept_.kept_[i].first->outside);
 }
 
 std::vector<const KeptRecord*> KeptByLines::Match(const std::vector<RecordLines>& built) const {
+  Matcher matcher(*this);
   std::vector<const KeptRecord*> match;
-  Taken(built, &match);
+  match.reserve(built.size());
+  for (const RecordLines& b : built) match.push_back(matcher.next(b));
   return match;
 }
 
 void KeptByLines::LeftOut(const std::vector<RecordLines>& built, LeftOutText& left) const {
-  const std::vector<bool> taken = Taken(built, nullptr);
-  for (size_t i = 0; i < kept_.size(); ++i)
-    if (!taken[i]) left.add(kept_[i].second, kept_[i].first->outside);
+  Matcher matcher(*this);
+  for (const RecordLines& b : built) matcher.next(b);
+  matcher.LeftOut(left);
 }
 
 }  // namespace syl

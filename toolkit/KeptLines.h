@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -140,6 +141,13 @@ template <typename Store, typename Build>
 void KeepReadLines(const ReadRecordLines& read, Store& store, int k, Build built) {
   if (k > 0 && read.HoldsOutside()) store.KeepLines(k, read.Keep(built(k)));
 }
+// The same for a writer whose lines are built from the record's fields alone: `built` builds them
+// from the fields as read only when they are first needed (RecordStore::KeepLinesUnbuilt), so
+// that a window opens without building the lines of every record it keeps.
+template <typename Store>
+void KeepReadLinesUnbuilt(const ReadRecordLines& read, Store& store, int k, RecordLines (*built)(const Store&, int)) {
+  if (k > 0 && read.HoldsOutside()) store.KeepLinesUnbuilt(k, read.Keep({}), built);
+}
 
 // The lines to write for a record whose writer now builds `built`: its lines as read when it
 // kept them and they still build as they did, else `built` (the reference is to one of the two:
@@ -199,16 +207,27 @@ std::string OneRecordTextLeftOut(const KeptRecord* kept, const RecordLines& buil
 class KeptRecords {
  public:
   void Clear() { kept_.clear(); }
-  // Record k (above every record kept so far) keeps `r`; nothing for a null `r`.
-  void Keep(int k, std::shared_ptr<const KeptRecord> r);
+  // Record k (above every record kept so far) keeps `r`; nothing for a null `r`. `unbuilt`: the
+  // lines r built are not built yet (Build gives them), and r is one ReadRecordLines::Keep made.
+  void Keep(int k, std::shared_ptr<const KeptRecord> r, bool unbuilt = false);
   const KeptRecord* Find(int k) const;
+  // Whether record k keeps a record whose lines built are not built yet.
+  bool Unbuilt(int k) const;
+  // Those lines are `built`.
+  void Build(int k, RecordLines built);
   // Record k removed: its lines go, the records after it move down one place.
   void Removed(int k);
   // Record k's lines go; it stays in its place.
   void Forget(int k);
 
  private:
-  std::vector<std::pair<int, std::shared_ptr<const KeptRecord>>> kept_;
+  struct Kept {
+    int k;
+    std::shared_ptr<const KeptRecord> r;
+    bool unbuilt;
+  };
+  std::vector<Kept>::const_iterator At(int k) const;
+  std::vector<Kept> kept_;
 };
 
 // Kept records found by the lines they build, for a window whose records change their order and
@@ -220,15 +239,39 @@ class KeptByLines {
   bool empty() const { return kept_.empty(); }
   // `r` kept under `name`, the name the question gives its record; nothing for a null `r`.
   void Keep(std::shared_ptr<const KeptRecord> r, std::string name);
+
+  // The records written, taken one after another by the lines each builds: each is written as
+  // the first kept record not taken yet that built the same lines. Only the kept records are
+  // keyed; a record written is looked up by its lines as they stand, and not at all while none
+  // is kept. The KeptByLines must outlive it and stay as it is meanwhile.
+  class Matcher {
+   public:
+    explicit Matcher(const KeptByLines& kept);
+    // The kept record the next record written, which builds `built`, is written as (its lines
+    // as read); null for none.
+    const KeptRecord* next(const RecordLines& built);
+    // The kept records no record so far is written as, with their text, into `left`.
+    void LeftOut(LeftOutText& left) const;
+
+   private:
+    // The kept records that built the same lines, in order, and the first not taken yet.
+    struct Same {
+      const RecordLines* built;
+      std::vector<size_t> records;
+      size_t next = 0;
+    };
+    const KeptByLines& kept_;
+    std::unordered_map<size_t, std::vector<Same>> same_;  // by the hash of the lines built
+    std::vector<bool> taken_;
+  };
+
   // For the records written, in order, by the lines each builds: the kept record each is written
-  // as (its lines as read), the first not taken yet that built the same lines; null for the
-  // others.
+  // as (Matcher); null for the others.
   std::vector<const KeptRecord*> Match(const std::vector<RecordLines>& built) const;
   // The kept records no record of `built` is written as, with their text, into `left`.
   void LeftOut(const std::vector<RecordLines>& built, LeftOutText& left) const;
 
  private:
-  std::vector<bool> Taken(const std::vector<RecordLines>& built, std::vector<const KeptRecord*>* match) const;
   std::vector<std::pair<std::shared_ptr<const KeptRecord>, std::string>> kept_;
 };
 

@@ -18,6 +18,7 @@ void RecordStore::Reset(int fields, int columns) {
   data_.assign(1, PackedFields());
   rows_.assign(1, {});
   kept_.Clear();
+  buildKept_ = nullptr;
   lead_.Clear();
 }
 
@@ -55,7 +56,21 @@ void RecordStore::RemoveRecord(int k) {
 }
 
 void RecordStore::SetField(int f, int k, std::string_view text) {
-  data_.at(static_cast<size_t>(k)).Set(static_cast<size_t>(std::max(f, 0)), text);
+  PackedFields& record = data_.at(static_cast<size_t>(k));
+  const size_t field = static_cast<size_t>(std::max(f, 0));
+  // The lines a kept record built as read are built before its fields change.
+  if (buildKept_ && record.View(field) != text) Kept(k);
+  record.Set(field, text);
+}
+
+void RecordStore::KeepLinesUnbuilt(int k, std::shared_ptr<const KeptRecord> kept, BuildLines build) {
+  buildKept_ = build;
+  kept_.Keep(k, std::move(kept), true);
+}
+
+const KeptRecord* RecordStore::Kept(int k) const {
+  if (buildKept_ && kept_.Unbuilt(k)) kept_.Build(k, buildKept_(*this, k));
+  return kept_.Find(k);
 }
 
 const std::string_view RecordStore::Field(int f, int k) const {

@@ -72,7 +72,12 @@ class RecordStore final : public RecordTable {
   // Record k's lines as read, kept by its reader when they hold text outside its fields
   // (KeptLines.h): the last record read keeps them; RemoveRecord(k) and Reset drop them.
   void KeepLines(int k, std::shared_ptr<const KeptRecord> kept) { kept_.Keep(k, std::move(kept)); }
-  const KeptRecord* Kept(int k) const { return kept_.Find(k); }
+  // The same for `kept` (made by ReadRecordLines::Keep) whose lines built are still to be built
+  // by `build`, from the record's fields as read, the only thing they may depend on: they are
+  // built when first needed, when the record is looked at (Kept) or before its fields change.
+  using BuildLines = RecordLines (*)(const RecordStore& store, int k);
+  void KeepLinesUnbuilt(int k, std::shared_ptr<const KeptRecord> kept, BuildLines build);
+  const KeptRecord* Kept(int k) const;
   // The section's text no record owns (SectionLead.h), kept by its reader; Reset drops it.
   SectionLead& lead() { return lead_; }
   const SectionLead& lead() const { return lead_; }
@@ -149,7 +154,8 @@ class RecordStore final : public RecordTable {
   int columns_ = 1;
   std::vector<PackedFields> data_{PackedFields()};  // [record][field], both from 1
   std::vector<std::vector<std::string>> rows_{{}};  // [entry][column], both from 1
-  KeptRecords kept_;
+  mutable KeptRecords kept_;  // Kept builds the lines a kept record built as it hands it out
+  BuildLines buildKept_ = nullptr;
   SectionLead lead_;
 };
 

@@ -76,7 +76,7 @@ void ReadReachSection(const std::string& path, RecordStore& store) {
   auto finish = [&] {
     if (!pending) return;
     const int k = store.AddRecord(fields);
-    KeepReadLines(read, store, k, [&](int r) { return ReachLines(store, r); });
+    KeepReadLinesUnbuilt(read, store, k, ReachLines);
     pending = false;
   };
   // The fields of the line `keyword` (empty: the record line) from `line`.

@@ -66,10 +66,14 @@ const std::array<RainTableName, 48> DesignRainTableNames{{
 
 namespace {
 
-// The stability and freeboard tables of the stability/freeboard section's line 3, by the names
+// The stability and freeboard tables of the stability/freeboard section file, by the names
 // their combos show (the shown name of the first row whose written name is the name read);
 // blanks left out.
-void AddStabilityTables(const std::string& line, std::vector<std::string>& names) {
+void AddStabilityTables(const std::string& path, std::vector<std::string>& names) {
+  LineReader in(path);
+  std::string line;
+  for (int n = 0; n < SdhTableCols::Line; ++n)
+    if (!in.next(line)) return;
   for (Columns c : {SdhTableCols::Stability, SdhTableCols::Freeboard}) {
     const std::string name = ColumnValue(line, c);
     if (name.empty()) continue;
@@ -81,29 +85,17 @@ void AddStabilityTables(const std::string& line, std::vector<std::string>& names
 
 }  // namespace
 
-std::vector<std::string> NamedRainTables(const FilesReplacedTogether* pending) {
+std::vector<std::string> NamedRainTables(FilesReplacedTogether* pending) {
   const Session& s = session();
-  std::vector<std::string> names;
-  auto addStormTable = [&](std::string_view table) {
-    if (!IsBlankText(table)) names.emplace_back(table);
+  auto source = [pending](const std::string& path) -> const std::string& {
+    return pending ? pending->source(path) : path;
   };
-  if (const std::vector<std::string>* storms = pending ? pending->linesOf(s.TempFile[kStorm]) : nullptr) {
-    for (size_t i = 1; i < storms->size(); ++i)
-      if (!IsBlankLine((*storms)[i])) addStormTable(ColumnValueView((*storms)[i], StormFieldColumns(StormField::RainTable)));
-  } else {
-    ForEachStormLine(s.TempFile[kStorm],
-                     [&](const StormFields& fields) { addStormTable(fields[StormField::RainTable - 1]); });
-  }
-  const size_t line = SdhTableCols::Line;
-  if (const std::vector<std::string>* stability = pending ? pending->linesOf(s.TempFile[kSDH]) : nullptr) {
-    if (stability->size() >= line) AddStabilityTables((*stability)[line - 1], names);
-  } else {
-    LineReader in(s.TempFile[kSDH]);
-    std::string text;
-    size_t n = 0;
-    while (n < line && in.next(text)) ++n;
-    if (n == line) AddStabilityTables(text, names);
-  }
+  std::vector<std::string> names;
+  ForEachStormLine(source(s.TempFile[kStorm]), [&](const StormFields& fields) {
+    const std::string_view table = fields[StormField::RainTable - 1];
+    if (!IsBlankText(table)) names.emplace_back(table);
+  });
+  AddStabilityTables(source(s.TempFile[kSDH]), names);
   return names;
 }
 

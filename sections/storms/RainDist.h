@@ -89,8 +89,8 @@ extern const std::array<RainTableName, 48> DesignRainTableNames;
 // Every rain table a section names now, as its window names it at Accept: the tables of the
 // storms in "~Storm.tmp", in row order, then the stability and freeboard tables of the
 // stability/freeboard section. What SettleRainTables is given after either window's Accept.
-// A file `pending` holds lines for (written together with the rain tables) is read from those.
-std::vector<std::string> NamedRainTables(const FilesReplacedTogether* pending = nullptr);
+// A file `pending` holds new lines for (written together with the rain tables) is read from those.
+std::vector<std::string> NamedRainTables(FilesReplacedTogether* pending = nullptr);
 
 // The check of the entry of a record line's number (the time increment): without a chosen table
 // any text is refused (a blank one accepted, cyan); with one, its row's limits.

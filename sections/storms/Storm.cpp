@@ -103,47 +103,48 @@ std::string StormLine(const StormRecord& storm) {
   return line;
 }
 
-namespace {
-
-// The line of each storm that is not all blank, in order.
-std::vector<RecordLines> StormLines(const std::vector<StormRecord>& storms) {
-  std::vector<RecordLines> lines;
-  lines.reserve(storms.size());
-  for (const StormRecord& s : storms)
-    if (!s.blank()) lines.push_back({StormLine(s)});
-  return lines;
-}
-
-}  // namespace
-
-RecordLines StormSectionLines(const std::vector<StormRecord>& storms, const KeptByLines* kept,
-                              const SectionLead* lead) {
-  const std::vector<RecordLines> built = StormLines(storms);
-  const std::vector<const KeptRecord*> asRead =
-      kept ? kept->Match(built) : std::vector<const KeptRecord*>(built.size(), nullptr);
-  RecordLines lines;
-  for (size_t i = 0; i < built.size(); ++i) {
-    if (i == 0) {
-      lines.push_back(LeadOrNone(lead).HeaderLine(StormHeaderLine()));
-      for (const std::string& line : LeadOrNone(lead).Before()) lines.push_back(line);
+void WriteStormLines(ReplacingWriter& out, const std::vector<StormRecord>& storms, const KeptByLines* kept,
+                     const SectionLead* lead) {
+  const KeptByLines none;
+  KeptByLines::Matcher match(kept ? *kept : none);
+  RecordLines built(1);
+  bool any = false;
+  for (const StormRecord& s : storms) {
+    if (s.blank()) continue;
+    if (!any) {
+      out.line(LeadOrNone(lead).HeaderLine(StormHeaderLine()));
+      for (const std::string& line : LeadOrNone(lead).Before()) out.line(line);
+      any = true;
     }
-    for (const std::string& line : LinesToWrite(asRead[i], built[i])) lines.push_back(line);
+    built[0] = StormLine(s);
+    for (const std::string& line : LinesToWrite(match.next(built), built)) out.line(line);
   }
-  return lines;
 }
 
 bool WriteStormSection(const std::string& path, const std::vector<StormRecord>& storms, const KeptByLines* kept,
                        const SectionLead* lead) {
-  return WriteLines(path, StormSectionLines(storms, kept, lead));
+  ReplacingWriter out(path);
+  if (!out.isOpen()) return false;
+  WriteStormLines(out, storms, kept, lead);
+  return out.commit();
 }
 
 std::string StormTextLeftOut(const std::vector<StormRecord>& storms, const KeptByLines& kept,
                              const SectionLead* lead) {
-  const std::vector<RecordLines> built = StormLines(storms);
-  const std::string unowned = LeadOrNone(lead).LeftOutQuestion(!built.empty(), "storms");
+  KeptByLines::Matcher match(kept);
+  RecordLines built(1);
+  bool written = false;
+  for (const StormRecord& s : storms) {
+    if (s.blank()) continue;
+    written = true;
+    if (kept.empty()) break;
+    built[0] = StormLine(s);
+    match.next(built);
+  }
+  const std::string unowned = LeadOrNone(lead).LeftOutQuestion(written, "storms");
   if (kept.empty()) return unowned;
   LeftOutText left;
-  kept.LeftOut(built, left);
+  match.LeftOut(left);
   return JoinAcceptQuestions(left.question("storm", "storms"), unowned);
 }
 

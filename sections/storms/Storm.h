@@ -16,6 +16,8 @@
 
 namespace syl {
 
+class ReplacingWriter;
+
 // The fields of a storm line by their index (the window's box index); field i stands in
 // columns 10 * i + 1 to 10 * i + 10 and in grid column i - 1.
 namespace StormField {
@@ -68,9 +70,9 @@ std::string StormLine(const StormRecord& storm);
 // the title.
 bool WriteStormSection(const std::string& path, const std::vector<StormRecord>& storms,
                        const KeptByLines* kept = nullptr, const SectionLead* lead = nullptr);
-// The lines WriteStormSection writes (none when no storm is left).
-RecordLines StormSectionLines(const std::vector<StormRecord>& storms, const KeptByLines* kept = nullptr,
-                              const SectionLead* lead = nullptr);
+// The lines WriteStormSection writes (none when no storm is left), into `out` as each is built.
+void WriteStormLines(ReplacingWriter& out, const std::vector<StormRecord>& storms, const KeptByLines* kept = nullptr,
+                     const SectionLead* lead = nullptr);
 // Accept's question before a write of `storms` that leaves out text a line `kept` held outside
 // its fields, naming each storm (storm and rain gage) and its text, or, when no storm is
 // written, the text `lead` read after the header's title; empty when none.

@@ -401,7 +401,7 @@ std::vector<StormRecord> frmStorm::StormRows() const {
 // names any longer leave them; the user's own tables stay.
 bool frmStorm::writeSection(const std::string& file) {
   FilesReplacedTogether files;
-  files.add(file, StormSectionLines(StormRows(), &kept_, &lead_));
+  WriteStormLines(files.start(file), StormRows(), &kept_, &lead_);
   AddSettledRainTables(NamedRainTables(&files), files);
   return writeTogether(files);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -195,9 +196,9 @@ TEST(FilesReplacedTogether, EitherEveryFileIsReplacedOrNone) {
     files.add(b, {"first b"});
     files.add(b, {"new b", "b 2"});  // a path added again: its later lines
     if (k.unreadable) files.unreadable(c);
-    ASSERT_NE(nullptr, files.linesOf(b));
-    EXPECT_EQ((std::vector<std::string>{"new b", "b 2"}), *files.linesOf(b));
-    EXPECT_EQ(nullptr, files.linesOf(c));
+    // Read before the replace: b's new lines while they could be written, c as it stands.
+    EXPECT_EQ(k.named == b ? "old b\r\n" : "new b\r\nb 2\r\n", ReadFileBytes(files.source(b))) << k.what;
+    EXPECT_EQ(c, files.source(c)) << k.what;
     std::string failed;
     EXPECT_EQ(k.named.empty(), files.replace(failed)) << k.what;
     EXPECT_EQ(k.named, failed) << k.what;
@@ -207,4 +208,16 @@ TEST(FilesReplacedTogether, EitherEveryFileIsReplacedOrNone) {
     EXPECT_FALSE(FileExists(a + "~new") || FileExists(b + "~new")) << k.what;
     if (!k.unreadable && !k.named.empty()) std::filesystem::remove(k.named + "~new");
   }
+  // Lines written as they are built: a stop while they are built (a value too wide) leaves
+  // every file as it was and no new file beside it.
+  try {
+    FilesReplacedTogether files;
+    files.add(a, {"newer a"});
+    files.start(b).line("newer b");
+    throw std::runtime_error("a value too wide");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ("new a\r\n", ReadFileBytes(a));
+  EXPECT_EQ("new b\r\nb 2\r\n", ReadFileBytes(b));
+  EXPECT_FALSE(FileExists(a + "~new") || FileExists(b + "~new"));
 }
