@@ -32,6 +32,18 @@ std::string AsQuotedItem(const std::string& text) { return Trim(text.substr(0, t
 // would end it, or shift every item after it.
 std::string AsBareItem(const std::string& text) { return Trim(text.substr(0, text.find_first_of(",\""))); }
 
+// Whether a line of the section is a land use's: it names one in the name's columns, from their
+// first column as the section's writer puts it, or beside a curve number. Any other line (a note
+// standing further right, text past the curve numbers alone) is no entry: before the first entry
+// it is kept as the section's lead, after it named before it goes.
+bool IsEntryLine(std::string_view line) {
+  if (TrimmedView(ColumnView(line, kLandUseNameCols)).empty()) return false;
+  if (!TrimmedView(ColumnView(line, {kLandUseNameCols.first, kLandUseNameCols.first})).empty()) return true;
+  for (int g = 0; g < 4; ++g)
+    if (!TrimmedView(ColumnView(line, CurveNumberCols(g))).empty()) return true;
+  return false;
+}
+
 // A LOCAL LAND USE line of the land use `name` (trimmed, no wider than 40 columns) and its curve
 // numbers; none when a curve number cannot stand in its 5 columns as the same number (`group`
 // then says which).
@@ -137,12 +149,24 @@ LocalLandUseSectionBuilder::LocalLandUseSectionBuilder(const Session& s) : s_(s)
   marked_.assign(count, false);
   slots_.assign(std::bit_ceil(2 * count + 1), 0);
   const size_t mask = slots_.size() - 1;
-  // The section as it stands: its lines past the header that hold text outside their fields.
+  // The section as it stands: the text of its header after the title and its lines before the
+  // first entry, which no land use owns, and its entries' lines that hold text outside their fields.
   LineReader section(s.TempFile[kCurveNum]);
   std::string line;
+  bool entries = false;  // an entry's line was read
   for (bool header = true; section.next(line); header = false) {
-    if (header || IsBlankLine(line)) continue;
-    std::string name(TrimmedView(ColumnView(line, kLandUseNameCols)));
+    if (header) {
+      lead_.ReadHeader(line);
+      continue;
+    }
+    if (IsBlankLine(line)) continue;
+    const bool entry = IsEntryLine(line);
+    if (!entry && !entries) {
+      lead_.AddBefore(line);
+      continue;
+    }
+    entries = true;
+    std::string name = entry ? std::string(TrimmedView(ColumnView(line, kLandUseNameCols))) : std::string();
     std::string outside = name.empty() ? TextOutside(line, {}) : TextOutside(line, {{kLandUseNameCols.first, CurveNumberCols(3).last}});
     if (outside.empty()) continue;
     std::optional<std::string> built;
@@ -216,14 +240,20 @@ std::string LocalLandUseSectionBuilder::leftOutQuestion() const {
   }
   for (size_t k = 0; k < kept_.size(); ++k)
     if (!written[k]) left.add(kept_[k].name, kept_[k].outside);
-  return left.question("local land use", "local land uses", "The text outside the fields of", "Save without it?");
+  // The one-blank form has no header to keep the section's lead under.
+  return JoinAcceptQuestions(
+      left.question("local land use", "local land uses", "The text outside the fields of", "Save without it?"),
+      lead_.LeftOutQuestion(any_, "local land uses", "Save without it?"), "Save without them?");
 }
 
 bool LocalLandUseSectionBuilder::write(std::string* refusal) const {
   const WritingSection section(kCurveNum);
   // The lines are made before the file is touched, so that a refused value leaves it as it was.
   std::vector<std::string> lines;
-  if (any_) lines.push_back(SectionHeader(kCurveNum));
+  if (any_) {
+    lines.push_back(lead_.HeaderLine(SectionHeader(kCurveNum)));
+    lines.insert(lines.end(), lead_.Before().begin(), lead_.Before().end());
+  }
   for (size_t i = 0; i < names_.size(); ++i) {
     if (!marked_[i]) continue;
     const std::optional<std::string> built = lineOf(i, refusal);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/SectionLead.h"
+
 namespace syl {
 
 struct Session;
@@ -55,6 +57,9 @@ bool WriteLocalLandUseFile(const std::string& path, const std::vector<LocalLandU
 // sub-area section is read once. A line of the section as it stands whose text reaches outside
 // its fields (a comment after the curve numbers) is written again as it stands while the land use
 // it names is written with the same fields; leftOutQuestion names that text before it goes.
+// The text of the header line after the title (a note such as "from county list") and the lines
+// before the first entry are written as they stand under the rebuilt header; the one-blank form,
+// which has no header, leaves them out, and leftOutQuestion names them first.
 class LocalLandUseSectionBuilder {
  public:
   explicit LocalLandUseSectionBuilder(const Session& s);
@@ -69,7 +74,9 @@ class LocalLandUseSectionBuilder {
   bool write(std::string* refusal = nullptr) const;
   // The save's question before write leaves out the text outside the fields of lines of the
   // section as it stands: "The text outside the fields of local land use Pasture X (checked)
-  // will not be written.\rSave without it?"; empty when it leaves out none.
+  // will not be written.\rSave without it?", or the section's lead in the one-blank form: "The
+  // text outside the local land uses (from county list) will not be written.\rSave without
+  // it?"; both in one question ending "Save without them?"; empty when it leaves out none.
   std::string leftOutQuestion() const;
 
  private:
@@ -106,6 +113,9 @@ class LocalLandUseSectionBuilder {
     std::string outside;
   };
   std::vector<KeptLine> kept_;
+  // The section's header text after its title and its lines before the first entry, written
+  // under the header it is rebuilt with; the one-blank form names them.
+  SectionLead lead_;
 };
 
 // Rewrites the LOCAL LAND USE temporary file from the local land uses that the SUB-AREA

@@ -171,11 +171,11 @@ std::string OneRecordTextLeftOut(const KeptRecord* kept, const RecordLines& buil
   return left.question(what, "");
 }
 
-std::string JoinAcceptQuestions(const std::string& first, const std::string& second) {
+std::string JoinAcceptQuestions(const std::string& first, const std::string& second, std::string_view ending) {
   if (first.empty()) return second;
   if (second.empty()) return first;
   auto statement = [](const std::string& q) { return q.substr(0, q.rfind('\r')); };
-  return statement(first) + "\r" + statement(second) + "\rAccept without them?";
+  return statement(first) + "\r" + statement(second) + "\r" + std::string(ending);
 }
 
 void KeptRecords::Keep(int k, std::shared_ptr<const KeptRecord> r, bool unbuilt) {

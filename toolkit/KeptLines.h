@@ -176,8 +176,9 @@ class LeftOutText {
 };
 
 // One question out of two Accept questions ("...\rAccept without it?"): the statements of both,
-// then one "Accept without them?"; either alone when the other is empty.
-std::string JoinAcceptQuestions(const std::string& first, const std::string& second);
+// then one `ending` ("Accept without them?"); either alone when the other is empty.
+std::string JoinAcceptQuestions(const std::string& first, const std::string& second,
+                                std::string_view ending = "Accept without them?");
 
 // The question for the records 1..RecCount() of a store (a RecordStore, which keeps their lines):
 // each whose lines `built(k)` leave out its text, named by its field `identifier` trimmed; when

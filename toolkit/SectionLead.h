@@ -53,9 +53,10 @@ class SectionLead {
   std::string Text() const;
   // Accept's question before the section is written without any record (`written` false): "The
   // text outside the reaches (my basin, rev 3) will not be written.\rAccept without it?", `what`
-  // naming the section's records ("reaches"); empty when a record is written or there is no
-  // such text.
-  std::string LeftOutQuestion(bool written, std::string_view what) const;
+  // naming the section's records ("reaches"), `ending` the step it asks about; empty when a
+  // record is written or there is no such text.
+  std::string LeftOutQuestion(bool written, std::string_view what,
+                              std::string_view ending = "Accept without it?") const;
 
  private:
   static std::string PaddedTitle(std::string_view title, int width);

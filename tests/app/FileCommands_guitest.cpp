@@ -436,6 +436,58 @@ TEST_F(FileCommands, SaveKeepsACommentAfterALocalCurveNumberOrNamesIt) {
   EXPECT_FALSE(session().DataChanged);
 }
 
+// The LOCAL LAND USE header's note and the lines before its first entry stay at the save. When
+// no sub-area names a local land use any more, the save writes the section's one-blank form,
+// which has no header to keep them under, and names them first: No saves nothing.
+TEST_F(FileCommands, SaveKeepsTheLocalLandUseNoteAndLinesBeforeTheFirstEntryOrNamesThem) {
+  start();
+  const std::string section = "LOCAL LAND USE:" + std::string(25, ' ') + "  from county list\r\n" + std::string(20, ' ') +
+                              "before the first entry\r\n          Pasture X" + std::string(31, ' ') +
+                              "61.  71.  80.  85.  \r\n";
+  const std::string head = "Sylvanor: Version 3.30\r\n\r\nSUB-AREA:\r\n" + std::string(20, ' ') + "LAND AREA ";
+  const std::string path = dir / "basin.inp";
+  WriteFileBytes(path, head + "Pasture X\r\n\r\n" + section + "\r\n");
+  openFile(path);  // Pasture X reaches the local land-use file
+  session().DataChanged = true;
+  prompter->expect("Data Saved in file: " + path, MsgResult::OK, "Sylvanor System");
+  file(14);
+  prompter->verifyDone();
+  const std::string saved = head + "Pasture X\r\n\r\n\r\n" + section + "\r\n\r\n";
+  EXPECT_EQ(saved, ReadFileBytes(path));
+  openFile(path);
+  prompter->expect("Data Saved in file: " + path, MsgResult::OK, "Sylvanor System");
+  file(14);
+  prompter->verifyDone();
+  EXPECT_EQ(saved, ReadFileBytes(path));
+
+  // The sub-area now names a standard land use, as its window writes it.
+  WriteFileBytes(temp(kSubArea), "SUB-AREA:\r\n" + std::string(20, ' ') + "LAND AREA Open Space (Good)\r\n\r\n");
+  session().DataChanged = true;
+  const std::string question =
+      "The text outside the local land uses (from county list before the first entry) will not be written.\rSave "
+      "without it?";
+  prompter->expect(question, MsgResult::No, "Sylvanor System", MsgIcon::Question);
+  file(14);
+  prompter->verifyDone();
+  EXPECT_EQ(saved, ReadFileBytes(path));
+  EXPECT_TRUE(session().DataChanged);
+
+  prompter->expect(question, MsgResult::Yes, "Sylvanor System", MsgIcon::Question);
+  prompter->expect("Data Saved in file: " + path, MsgResult::OK, "Sylvanor System");
+  file(14);
+  prompter->verifyDone();
+  const std::string without = head + "Open Space (Good)\r\n\r\n\r\n \r\n\r\n\r\n";
+  EXPECT_EQ(without, ReadFileBytes(path));
+  EXPECT_FALSE(session().DataChanged);
+
+  // Opened and saved again: the same bytes, and no question.
+  openFile(path);
+  prompter->expect("Data Saved in file: " + path, MsgResult::OK, "Sylvanor System");
+  file(14);
+  prompter->verifyDone();
+  EXPECT_EQ(without, ReadFileBytes(path));
+}
+
 TEST_F(FileCommands, Exit) {
   start();
   std::string old = inputFile("old.inp", "Old");

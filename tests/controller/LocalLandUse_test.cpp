@@ -228,6 +228,95 @@ TEST_F(LocalLandUseSection, TextPastTheCurveNumbersIsKeptOrNamedBeforeTheSave) {
             asked);
 }
 
+// The header's text after its title and the lines before the first entry belong to no land use:
+// the save writes them as they stand under the rebuilt header, so that a file saved, opened and
+// saved again keeps every byte. The one-blank form has no header to keep them under: the save
+// names them first (with an entry's comment it leaves out, in one question), and No saves nothing.
+TEST_F(LocalLandUseSection, HeaderNoteAndLinesBeforeTheFirstEntryAreKeptOrNamed) {
+  const std::string title = "LOCAL LAND USE:" + std::string(25, ' ');
+  const std::string note = title + "  from county list";
+  const std::string before = std::string(20, ' ') + "before the first entry";
+  const std::string pastLast = std::string(72, ' ') + "see A";  // text past the curve numbers alone
+  const std::string pasture = SectionLine("Pasture X", {"61.", "71.", "80.", "85."});
+  const std::string bare = SectionLine("Bare", {"", "", "", ""});  // an entry without curve numbers
+  const std::vector<std::string> both = {"Pasture X", "Bare"}, pastureOnly = {"Pasture X"}, none = {"Open Space (Good)"};
+  const std::string other = "The text outside the local land uses (from county list) will not be written.\rSave without it?";
+  const struct {
+    const char* name;
+    std::vector<std::string> section;  // the section of the file opened
+    std::vector<std::string> named;    // the land uses the sub-area names
+    std::string question;              // the save's; empty: none
+    std::vector<std::string> written;  // the section saved
+  } cases[] = {
+      {"note only", {note, pasture}, pastureOnly, "", {note, pasture, ""}},
+      {"lines before the first entry only", {"LOCAL LAND USE:", before, pastLast, pasture}, pastureOnly, "",
+       {"LOCAL LAND USE:", before, pastLast, pasture, ""}},
+      {"both", {note, before, pasture}, pastureOnly, "", {note, before, pasture, ""}},
+      {"both, with no entry", {note, before}, pastureOnly, "", {note, before, pasture, ""}},
+      {"an entry without curve numbers first", {note, bare, pasture}, both, "", {note, pasture, bare, ""}},
+      {"the one-blank form, a note", {note, pasture}, none, other, {" ", ""}},
+      {"the one-blank form, both",
+       {note, before, pasture},
+       none,
+       "The text outside the local land uses (from county list before the first entry) will not be "
+       "written.\rSave without it?",
+       {" ", ""}},
+      {"the one-blank form, a note and an entry's comment",
+       {note, pasture + "  checked"},
+       none,
+       "The text outside the fields of local land use Pasture X (checked) will not be written.\rThe text outside "
+       "the local land uses (from county list) will not be written.\rSave without them?",
+       {" ", ""}},
+  };
+  const std::string path = dir / "basin.inp";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes(s.LocalLandUseFile, Crlf({R"("Pasture X",61,71,80,85)", R"("Bare",,,,)"}));
+    std::vector<std::string> subArea = {"SUB-AREA:", "          Area1     Outlet    Gage1     0.52"};
+    for (const std::string& name : c.named) subArea.push_back(LandAreaLine(name));
+    subArea.push_back("");
+    std::string file = Crlf({"Sylvanor: Version 3.30", ""});
+    for (const auto& l : subArea) file += l + "\r\n";
+    for (const auto& l : c.section) file += l + "\r\n";
+    WriteFileBytes(path, file);
+    s.InputFileName = path;
+    ASSERT_TRUE(OpenInputFile(s, [](const std::string& text, const std::string&) { ADD_FAILURE() << text; }).named);
+    const std::string opened = section();
+
+    std::vector<std::string> asked;
+    auto save = [&](bool yes) {
+      s.DataChanged = true;
+      return SaveInputFile(s, {}, [&](const std::string& q) {
+        asked.push_back(q);
+        return yes;
+      });
+    };
+    if (!c.question.empty()) {
+      EXPECT_FALSE(save(false));
+      EXPECT_EQ(std::vector<std::string>{c.question}, asked);
+      EXPECT_EQ(file, ReadFileBytes(path));
+      EXPECT_EQ(opened, section());
+      EXPECT_TRUE(s.DataChanged);
+      asked.clear();
+    }
+    ASSERT_TRUE(save(true));
+    EXPECT_EQ(c.question.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.question}, asked);
+    std::string saved = Crlf({"Sylvanor: Version 3.30", ""});
+    for (const auto& l : subArea) saved += l + "\r\n";
+    saved += "\r\n";
+    for (const auto& l : c.written) saved += l + "\r\n";
+    saved += "\r\n";
+    EXPECT_EQ(saved, ReadFileBytes(path));
+
+    // Opened and saved again: the same bytes, and no question.
+    asked.clear();
+    ASSERT_TRUE(OpenInputFile(s, [](const std::string& text, const std::string&) { ADD_FAILURE() << text; }).named);
+    ASSERT_TRUE(save(false));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(saved, ReadFileBytes(path));
+  }
+}
+
 TEST_F(LocalLandUseSection, BuildWritesTheOneBlankFormWhenNoLocalLandUseIsNamed) {
   WriteFileBytes(s.TempFile[kCurveNum], "LOCAL LAND USE:\r\n          old\r\n");
   BuildLocalLandUseSection(s);  // no local file, no sub-areas
