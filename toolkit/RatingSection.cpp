@@ -118,6 +118,13 @@ std::string RatingTextLeftOutQuestion(const RatingLayout& layout, const RecordSt
   return StoreTextLeftOut(store, 1, [&](int k) { return RatingRecordLines(layout, store, k); }, one, many);
 }
 
+std::string RatingAcceptQuestion(const RatingLayout& layout, const RecordStore& store,
+                                 std::span<const UnshownRatingRow> rows, std::span<const FieldCaption> headings,
+                                 std::string_view one, std::string_view many) {
+  return JoinAcceptQuestions(KeylessRowsQuestion(layout, store, rows, headings),
+                             RatingTextLeftOutQuestion(layout, store, one, many));
+}
+
 bool RatingValueRises(const std::string& value, const std::string* previous, const std::string* next) {
   const double v = LeadingNumber(value);
   if (previous && !(v > LeadingNumber(*previous))) return false;

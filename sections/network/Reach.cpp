@@ -124,6 +124,10 @@ std::string ReachTextLeftOutQuestion(const RecordStore& s) {
   return StoreTextLeftOut(s, ReachField::Identifier, [&](int k) { return ReachLines(s, k); }, "reach", "reaches");
 }
 
+std::string ReachAcceptQuestion(const RecordStore& s) {
+  return JoinAcceptQuestions(SharesLeftOutQuestion(s), ReachTextLeftOutQuestion(s));
+}
+
 std::string SharesLeftOutQuestion(const RecordStore& s) {
   CutNameList names;
   for (int k = 1; k <= s.RecCount(); ++k) {
