@@ -216,7 +216,9 @@ std::string LocalLandUseSectionBuilder::leftOutQuestion() const {
   }
   for (size_t k = 0; k < kept_.size(); ++k)
     if (!written[k]) left.add(kept_[k].name, kept_[k].outside);
-  return left.question("local land use", "local land uses", "The text outside the fields of", "Save without it?");
+  LeftOutQuestion question;
+  question.TextOutsideFields("local land use", "local land uses", left);
+  return question.Ask("Save");
 }
 
 bool LocalLandUseSectionBuilder::write(std::string* refusal) const {

@@ -94,7 +94,8 @@ bool WriteUnitHydrograph(const std::string& path, const std::string& name, const
 
 std::string UnitHydrographTextLeftOut(const KeptRecord* kept, const std::string& name,
                                       const std::vector<std::string>& ratios) {
-  return OneRecordTextLeftOut(kept, UnitHydrographLines(name, ratios), Trim(name), "the dimensionless unit hydrograph");
+  return OneRecordSectionQuestion(kept, UnitHydrographLines(name, ratios), Trim(name),
+                                  "the dimensionless unit hydrograph");
 }
 
 }  // namespace syl

@@ -80,8 +80,9 @@ RecordLines SeriesRecordLines(const SeriesLayout& layout, const RecordStore& s, 
 }
 
 std::string SeriesTextLeftOut(const SeriesLayout& layout, const RecordStore& s) {
-  const std::string outside = StoreTextLeftOut(
-      s, 1, [&](int k) { return SeriesRecordLines(layout, s, k); }, layout.recordName, layout.recordsName);
+  LeftOutQuestion question;
+  StoreTextLeftOut(s, 1, [&](int k) { return SeriesRecordLines(layout, s, k); }, layout.recordName,
+                   layout.recordsName, question);
   // The records the writer leaves out for their values, unless written as read: those holding
   // values or lines as read (a deleted one holds neither).
   CutNameList short_;
@@ -89,13 +90,13 @@ std::string SeriesTextLeftOut(const SeriesLayout& layout, const RecordStore& s) 
     if (!IsBlankText(s.Field(1, k)) && (s.RecFirstRow(k) >= 1 || s.Kept(k)) && !SeriesRecordWritten(s, k) &&
         !WrittenAsRead(layout, s, k))
       short_.add(TrimmedView(s.Field(1, k)));
-  if (short_.count() == 0) return outside;
-  const bool many = short_.count() > 1;
-  const std::string tooShort = "The " + std::string(many ? layout.recordsName : layout.recordName) + " " +
-                               short_.text() + (many ? " have" : " has") +
-                               " fewer than two values and will not be written.\rAccept without " +
-                               (many ? "them?" : "it?");
-  return JoinAcceptQuestions(outside, tooShort);
+  if (short_.count() > 0) {
+    const bool many = short_.count() > 1;
+    question.Add("The " + std::string(many ? layout.recordsName : layout.recordName) + " " + short_.text() +
+                     (many ? " have" : " has") + " fewer than two values and will not be written.",
+                 many);
+  }
+  return question.Ask();
 }
 
 bool WriteSeriesSection(const std::string& path, const SeriesLayout& layout, const RecordStore& s) {

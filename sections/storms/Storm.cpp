@@ -140,11 +140,14 @@ bool WriteStormSection(const std::string& path, const std::vector<StormRecord>& 
 std::string StormTextLeftOut(const std::vector<StormRecord>& storms, const KeptByLines& kept,
                              const SectionLead* lead) {
   const std::vector<RecordLines> built = StormLines(storms);
-  const std::string unowned = LeadOrNone(lead).LeftOutQuestion(!built.empty(), "storms");
-  if (kept.empty()) return unowned;
-  LeftOutText left;
-  kept.LeftOut(built, left);
-  return JoinAcceptQuestions(left.question("storm", "storms"), unowned);
+  LeftOutQuestion question;
+  if (!kept.empty()) {
+    LeftOutText left;
+    kept.LeftOut(built, left);
+    question.TextOutsideFields("storm", "storms", left);
+  }
+  LeadOrNone(lead).LeftOut(!built.empty(), "storms", question);
+  return question.Ask();
 }
 
 const FieldLimits& StormLimits(int index) {

@@ -366,13 +366,53 @@ TEST(KeptLines, TextOutsideTheColumnsAndTheRecordsAQuestionNames) {
 
   LeftOutText left;
   for (int i = 1; i <= 22; ++i) left.add("R" + std::to_string(i), "c");
-  const std::string many = left.question("reach", "reaches");
+  LeftOutQuestion question;
+  question.TextOutsideFields("reach", "reaches", left);
+  const std::string many = question.Ask();
   EXPECT_EQ(0u, many.find("The text outside the fields of reaches R1 (c), R2 (c), "));
   EXPECT_NE(std::string::npos, many.find("R20 (c), ... will not be written.\rAccept without it?"));
+}
 
-  EXPECT_EQ("One.\rTwo.\rAccept without them?", JoinAcceptQuestions("One.\rAccept without it?", "Two.\rAccept without it?"));
-  EXPECT_EQ("One.\rAccept without it?", JoinAcceptQuestions("One.\rAccept without it?", ""));
-  EXPECT_EQ("Two.\rAccept without it?", JoinAcceptQuestions("", "Two.\rAccept without it?"));
+// Accept's question words what goes in one step: each kind a statement on its line, then one
+// question of the step asked; the user's text quoted shows a bare CR as a blank.
+TEST(KeptLines, TheQuestionWordsEveryKindOfWhatGoes) {
+  LeftOutText one, two;
+  one.add("R1", "see\rnote");
+  two.add("SA1", "x");
+  two.add("SA2", "y");
+  const struct {
+    const char* name;
+    std::function<void(LeftOutQuestion&)> add;
+    const char* step;
+    const char* asked;
+  } cases[] = {
+      {"nothing", [](LeftOutQuestion&) {}, "Accept", ""},
+      {"text outside the fields", [&](LeftOutQuestion& q) { q.TextOutsideFields("reach", "reaches", one); }, "Accept",
+       "The text outside the fields of reach R1 (see note) will not be written.\rAccept without it?"},
+      {"values set aside", [&](LeftOutQuestion& q) { q.ValuesSetAside("sub-area", "sub-areas", two); }, "Accept",
+       "The values set aside in sub-areas SA1 (x), SA2 (y) will not be written.\rAccept without them?"},
+      {"text no record owns", [](LeftOutQuestion& q) { q.TextNoRecordOwns("reaches", "my\rbasin"); }, "Accept",
+       "The text outside the reaches (my basin) will not be written.\rAccept without it?"},
+      {"no text no record owns", [](LeftOutQuestion& q) { q.TextNoRecordOwns("reaches", ""); }, "Accept", ""},
+      {"values a window does not show", [](LeftOutQuestion& q) { q.ValuesNotShown("Stability Freeboard Data", "3.1"); },
+       "Accept",
+       "The values of the Stability Freeboard Data section that the window does not show (3.1) will not be "
+       "written.\rAccept without them?"},
+      {"a section's own statement", [](LeftOutQuestion& q) { q.Add("One goes.", false); }, "Save",
+       "One goes.\rSave without it?"},
+      {"several", [&](LeftOutQuestion& q) {
+         q.Add("One goes.", false);
+         q.TextOutsideFields("reach", "reaches", LeftOutText());
+         q.TextOutsideFields("reach", "reaches", one);
+       },
+       "Accept", "One goes.\rThe text outside the fields of reach R1 (see note) will not be written.\rAccept without them?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LeftOutQuestion question;
+    c.add(question);
+    EXPECT_EQ(c.asked, question.Ask(c.step));
+  }
 }
 
 // Accept's question when a write leaves out things of several kinds: each kind's statement on a
