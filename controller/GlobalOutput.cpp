@@ -128,9 +128,8 @@ bool WriteGlobalOutput(const std::string& path, const GlobalOutput& g, const Kep
 }
 
 std::string GlobalOutputTextLeftOut(const KeptRecord* kept, const GlobalOutput& g, const SectionLead* lead) {
-  const RecordLines built = GlobalOutputLines(g);
-  return JoinAcceptQuestions(OneRecordTextLeftOut(kept, built, "", "the global output options"),
-                             LeadOrNone(lead).LeftOutQuestion(!LinesToWrite(kept, built).empty(), "global output options"));
+  return OneRecordSectionQuestion(kept, GlobalOutputLines(g), "", "the global output options", lead,
+                                  "global output options");
 }
 
 const FieldLimits& GlobalLimits(int index) {

@@ -100,7 +100,7 @@ std::string IdentifierRecordToWrite(const KeptRecord* kept, const std::string& b
 }
 
 std::string IdentifierTextLeftOut(const KeptRecord* kept, const std::string& built) {
-  return OneRecordTextLeftOut(kept, {built}, "", "the identifier record");
+  return OneRecordSectionQuestion(kept, {built}, "", "the identifier record");
 }
 
 std::string DescriptionToWrite(const IdentifierSection& loaded, size_t i, const std::string& shown) {

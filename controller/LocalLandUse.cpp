@@ -240,10 +240,11 @@ std::string LocalLandUseSectionBuilder::leftOutQuestion() const {
   }
   for (size_t k = 0; k < kept_.size(); ++k)
     if (!written[k]) left.add(kept_[k].name, kept_[k].outside);
+  LeftOutQuestion question;
+  question.TextOutsideFields("local land use", "local land uses", left);
   // The one-blank form has no header to keep the section's lead under.
-  return JoinAcceptQuestions(
-      left.question("local land use", "local land uses", "The text outside the fields of", "Save without it?"),
-      lead_.LeftOutQuestion(any_, "local land uses", "Save without it?"), "Save without them?");
+  lead_.LeftOut(any_, "local land uses", question);
+  return question.Ask("Save");
 }
 
 bool LocalLandUseSectionBuilder::write(std::string* refusal) const {

@@ -136,9 +136,7 @@ bool WriteVerification(const std::string& path, const VerificationFlags& v, cons
 }
 
 std::string VerificationTextLeftOut(const KeptRecord* kept, const VerificationFlags& v, const SectionLead* lead) {
-  const RecordLines built = FlagLines(v);
-  return JoinAcceptQuestions(OneRecordTextLeftOut(kept, built, "", "the verification options"),
-                             LeadOrNone(lead).LeftOutQuestion(!LinesToWrite(kept, built).empty(), "verification options"));
+  return OneRecordSectionQuestion(kept, FlagLines(v), "", "the verification options", lead, "verification options");
 }
 
 }  // namespace syl

@@ -180,10 +180,11 @@ inline std::string Upper(std::string_view s) {
   return u;
 }
 
-// Whether `question` names `run`: it stands in the question's list of texts, after its first "(".
+// Whether `question` names `run`: it stands, as a question shows it, in the question's list of
+// texts, after its first "(".
 inline bool Names(const std::string& question, std::string_view run) {
   const std::size_t list = question.find('(');
-  return list != std::string::npos && question.find(run, list) != std::string::npos;
+  return list != std::string::npos && question.find(syl::ShownInQuestion(run), list) != std::string::npos;
 }
 
 // Whether `lines` hold `block` as consecutive lines.
@@ -477,7 +478,7 @@ inline KeptSection<syl::RecordStore> SeriesKeptSection(std::string file, std::st
     const int k = KeptRecordNumber(store.RecCount(), [&](int r) { return store.Kept(r); }, which);
     return k != 0 && !syl::SeriesRecordWritten(store, k) &&
            question.find(" fewer than two values and will not be written.") != std::string::npos &&
-           question.find(syl::TrimmedView(store.Field(1, k))) != std::string::npos;
+           question.find(syl::ShownInQuestion(syl::TrimmedView(store.Field(1, k)))) != std::string::npos;
   };
   return s;
 }

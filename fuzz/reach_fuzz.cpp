@@ -20,9 +20,7 @@ const KeptSection<syl::RecordStore>& Section() {
   static const KeptSection<syl::RecordStore> s = [] {
     auto section = StoreSection(
         "~Reach.tmp", syl::kReachHeader, syl::kReachFieldTable, syl::ReadReachSection, syl::WriteReachSection,
-        [](const syl::RecordStore& store) {
-          return syl::JoinAcceptQuestions(syl::SharesLeftOutQuestion(store), syl::ReachTextLeftOutQuestion(store));
-        },
+        syl::ReachAcceptQuestion,
         [](const syl::RecordStore& store, int k) {
           syl::RecordLines lines;
           if (syl::IsBlankText(store.Field(syl::ReachField::Identifier, k))) return lines;

@@ -5,6 +5,7 @@
 
 #include "toolkit/CutNameList.h"
 #include "toolkit/SectionFile.h"
+#include "toolkit/SectionLead.h"
 
 namespace syl {
 
@@ -156,26 +157,68 @@ void LeftOutText::add(std::string_view record, std::string_view text) {
   names_.add((record.empty() ? "(" : std::string(record) + " (") + std::string(text) + ")");
 }
 
-std::string LeftOutText::question(std::string_view one, std::string_view many, std::string_view lead,
-                                  std::string_view ending) const {
-  if (names_.count() == 0) return {};
-  return std::string(lead) + " " + std::string(names_.count() > 1 ? many : one) + " " + names_.text() +
-         " will not be written.\r" + std::string(ending);
+std::string ShownInQuestion(std::string_view text) {
+  std::string shown(text);
+  std::replace(shown.begin(), shown.end(), '\r', ' ');
+  return shown;
 }
 
-std::string OneRecordTextLeftOut(const KeptRecord* kept, const RecordLines& built, std::string_view record,
-                                 std::string_view what) {
+void LeftOutQuestion::Add(std::string_view statement, bool them) {
+  statements_ += ShownInQuestion(statement);
+  statements_ += '\r';
+  ++count_;
+  them_ = them_ || them;
+}
+
+void LeftOutQuestion::Names(std::string_view lead, std::string_view one, std::string_view many,
+                            const LeftOutText& left, bool them) {
+  if (left.empty()) return;
+  Add(std::string(lead) + " " + std::string(left.count() > 1 ? many : one) + " " + left.text() + " will not be written.",
+      them);
+}
+
+void LeftOutQuestion::TextOutsideFields(std::string_view one, std::string_view many, const LeftOutText& left) {
+  Names("The text outside the fields of", one, many, left, false);
+}
+
+void LeftOutQuestion::ValuesSetAside(std::string_view one, std::string_view many, const LeftOutText& left) {
+  Names("The values set aside in", one, many, left, true);
+}
+
+void LeftOutQuestion::TextNoRecordOwns(std::string_view records, std::string_view text) {
+  if (text.empty()) return;
+  LeftOutText left;
+  left.add("", text);
+  Names("The text outside the", records, records, left, false);
+}
+
+void LeftOutQuestion::ValuesNotShown(std::string_view title, std::string_view values) {
+  if (values.empty()) return;
+  LeftOutText left;
+  left.add("", values);
+  const std::string section = std::string(title) + " section that the window does not show";
+  Names("The values of the", section, section, left, true);
+}
+
+std::string LeftOutQuestion::Ask(std::string_view step) const {
+  if (count_ == 0) return {};
+  return statements_ + std::string(step) + (count_ > 1 || them_ ? " without them?" : " without it?");
+}
+
+void OneRecordTextLeftOut(const KeptRecord* kept, const RecordLines& built, std::string_view record,
+                          std::string_view what, LeftOutQuestion& question) {
   // Also when the record is no longer written at all (the section emptied): its text goes with it.
   LeftOutText left;
   if (kept && kept->built != built && !kept->outside.empty()) left.add(record, kept->outside);
-  return left.question(what, "");
+  question.TextOutsideFields(what, what, left);
 }
 
-std::string JoinAcceptQuestions(const std::string& first, const std::string& second, std::string_view ending) {
-  if (first.empty()) return second;
-  if (second.empty()) return first;
-  auto statement = [](const std::string& q) { return q.substr(0, q.rfind('\r')); };
-  return statement(first) + "\r" + statement(second) + "\r" + std::string(ending);
+std::string OneRecordSectionQuestion(const KeptRecord* kept, const RecordLines& built, std::string_view record,
+                                     std::string_view what, const SectionLead* lead, std::string_view records) {
+  LeftOutQuestion question;
+  OneRecordTextLeftOut(kept, built, record, what, question);
+  LeadOrNone(lead).LeftOut(!LinesToWrite(kept, built).empty(), records, question);
+  return question.Ask();
 }
 
 void KeptRecords::Keep(int k, std::shared_ptr<const KeptRecord> r, bool unbuilt) {

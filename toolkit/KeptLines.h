@@ -8,7 +8,8 @@
 // from it then, and the text outside its fields. A writer builds the lines of each record from
 // its fields as always and writes LinesToWrite: the lines as read while they still build as they
 // did (the user changed nothing the writer writes), else the lines built. A window names the
-// text a write would leave out (TextLeftOut) in its Accept question before it goes.
+// text a write would leave out (TextLeftOut) in its Accept question (LeftOutQuestion) before it
+// goes.
 #pragma once
 #include <initializer_list>
 #include <memory>
@@ -24,6 +25,8 @@
 #include "toolkit/SectionColumns.h"
 
 namespace syl {
+
+class SectionLead;
 
 using RecordLines = std::vector<std::string>;
 
@@ -157,35 +160,63 @@ const RecordLines& LinesToWrite(const KeptRecord* kept, const RecordLines& built
 // is written as read, or is not written at all (`built` empty).
 std::string_view TextLeftOut(const KeptRecord* kept, const RecordLines& built);
 
-// The records whose text outside their fields a write leaves out, for Accept's question: each
-// added as "R1 (comment here)"; the question names them after `one` or `many` ("reach",
-// "reaches").
+// The records a statement of Accept's question names, each with what a write leaves out of it:
+// "R1 (comment here)", or "(comment here)" for a record of no name.
 class LeftOutText {
  public:
   void add(std::string_view record, std::string_view text);
   bool empty() const { return names_.count() == 0; }
-  // "The text outside the fields of reach R1 (comment here) will not be written.\rAccept without
-  // it?"; empty when nothing was added. Another `lead` names other things a write leaves out
-  // ("The values set aside in"), another `ending` asks another step ("Save without it?").
-  std::string question(std::string_view one, std::string_view many,
-                       std::string_view lead = "The text outside the fields of",
-                       std::string_view ending = "Accept without it?") const;
+  std::size_t count() const { return names_.count(); }
+  // The records, joined by ", " (the first few, then ", ...").
+  const std::string& text() const { return names_.text(); }
 
  private:
   CutNameList names_;
 };
 
-// One question out of two Accept questions ("...\rAccept without it?"): the statements of both,
-// then one `ending` ("Accept without them?"); either alone when the other is empty.
-std::string JoinAcceptQuestions(const std::string& first, const std::string& second,
-                                std::string_view ending = "Accept without them?");
+// `text` of the user's as Accept's question quotes it: a CR shown as a blank, so that it ends no
+// line of the question.
+std::string ShownInQuestion(std::string_view text);
 
-// The question for the records 1..RecCount() of a store (a RecordStore, which keeps their lines):
-// each whose lines `built(k)` leave out its text, named by its field `identifier` trimmed; when
-// no record is written at all, the section's text no record owns (its lead()).
+// Accept's question: what a write leaves out, gathered kind by kind from every part of a window
+// that knows of some, and worded once. Each kind is a statement on a line of its own, in the
+// order added; the question then asks "Accept without it?", or "Accept without them?" after
+// several statements or one of several things. Empty when nothing goes.
+class LeftOutQuestion {
+ public:
+  // The text outside the fields of the records `left` names, `one` or `many` ("reach", "reaches")
+  // by their count: "The text outside the fields of reach R1 (comment here) will not be written."
+  void TextOutsideFields(std::string_view one, std::string_view many, const LeftOutText& left);
+  // The values a writer sets aside in the records `left` names: "The values set aside in sub-area
+  // SA1 (time of concentration 1.5) will not be written."
+  void ValuesSetAside(std::string_view one, std::string_view many, const LeftOutText& left);
+  // The text no record of a section owns, `records` naming its records ("reaches"): "The text
+  // outside the reaches (my basin, rev 3) will not be written."; nothing when `text` is empty.
+  void TextNoRecordOwns(std::string_view records, std::string_view text);
+  // The values of section `title` its window does not show: "The values of the Stability
+  // Freeboard Data section that the window does not show (3.1) will not be written."
+  void ValuesNotShown(std::string_view title, std::string_view values);
+  // A statement a section words itself ("The rain table Mine has fewer than two values and will
+  // not be written."), `them` when it names more than one thing.
+  void Add(std::string_view statement, bool them);
+  bool empty() const { return statements_.empty(); }
+  // The question, asked before `step` ("Accept", "Save").
+  std::string Ask(std::string_view step = "Accept") const;
+
+ private:
+  void Names(std::string_view lead, std::string_view one, std::string_view many, const LeftOutText& left,
+             bool them);
+  std::string statements_;  // each followed by a CR
+  std::size_t count_ = 0;
+  bool them_ = false;
+};
+
+// Into `question`, for the records 1..RecCount() of a store (a RecordStore, which keeps their
+// lines): each whose lines `built(k)` leave out its text, named by its field `identifier` trimmed;
+// when no record is written at all, the section's text no record owns (its lead()).
 template <typename Store, typename Build>
-std::string StoreTextLeftOut(const Store& store, int identifier, Build built, std::string_view one,
-                             std::string_view many) {
+void StoreTextLeftOut(const Store& store, int identifier, Build built, std::string_view one, std::string_view many,
+                      LeftOutQuestion& question) {
   LeftOutText left;
   bool written = false;
   for (int k = 1; k <= store.RecCount(); ++k) {
@@ -194,14 +225,21 @@ std::string StoreTextLeftOut(const Store& store, int identifier, Build built, st
     if (const std::string_view text = TextLeftOut(store.Kept(k), lines); !text.empty())
       left.add(TrimmedView(store.Field(identifier, k)), text);
   }
-  return JoinAcceptQuestions(left.question(one, many), store.lead().LeftOutQuestion(written, many));
+  question.TextOutsideFields(one, many, left);
+  store.lead().LeftOut(written, many, question);
 }
 
-// The question for a section of one record (`what`, "the global output options"), named
+// Into `question`, for a section of one record (`what`, "the global output options"), named
 // `record` (empty: by `what` alone), whose lines `built` leave out its text, also when they are
-// none (the section emptied); empty when none.
-std::string OneRecordTextLeftOut(const KeptRecord* kept, const RecordLines& built, std::string_view record,
-                                 std::string_view what);
+// none (the section emptied).
+void OneRecordTextLeftOut(const KeptRecord* kept, const RecordLines& built, std::string_view record,
+                          std::string_view what, LeftOutQuestion& question);
+// Accept's question for such a section: its record's text, then, when the section is written
+// without any line, the text no record owns that `lead` holds (`records` naming the record
+// there, "global output options"); empty when none.
+std::string OneRecordSectionQuestion(const KeptRecord* kept, const RecordLines& built, std::string_view record,
+                                     std::string_view what, const SectionLead* lead = nullptr,
+                                     std::string_view records = {});
 
 // The kept records of a store, by record number: none for a record that holds no text outside
 // its fields.

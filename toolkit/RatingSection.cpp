@@ -113,17 +113,6 @@ bool WriteRatingSection(const std::string& path, const RatingLayout& layout, con
   return out.commit();
 }
 
-std::string RatingTextLeftOutQuestion(const RatingLayout& layout, const RecordStore& store, std::string_view one,
-                                      std::string_view many) {
-  return StoreTextLeftOut(store, 1, [&](int k) { return RatingRecordLines(layout, store, k); }, one, many);
-}
-
-bool RatingValueRises(const std::string& value, const std::string* previous, const std::string* next) {
-  const double v = LeadingNumber(value);
-  if (previous && !(v > LeadingNumber(*previous))) return false;
-  return next == nullptr || v < LeadingNumber(*next);
-}
-
 namespace {
 
 // The first rating value of a layout: the key its grid is sorted on.
@@ -133,7 +122,53 @@ const FieldSpec& KeyOf(const RatingLayout& layout) {
   return layout.table.front();  // unreached: RatingFieldsInOrder wants a rating value
 }
 
+// Into `question`: the records whose text outside their fields a write leaves out.
+void RatingTextLeftOut(const RatingLayout& layout, const RecordStore& store, std::string_view one,
+                       std::string_view many, LeftOutQuestion& question) {
+  StoreTextLeftOut(store, 1, [&](int k) { return RatingRecordLines(layout, store, k); }, one, many, question);
+}
+
+// Into `question`: the rows without a key a write leaves out, of the records it writes.
+void KeylessRowsLeftOut(const RatingLayout& layout, const RecordStore& store, std::span<const UnshownRatingRow> rows,
+                        std::span<const FieldCaption> headings, LeftOutQuestion& question) {
+  LeftOutText named;
+  for (const UnshownRatingRow& row : rows) {
+    const std::string_view identifier = store.Field(1, row.record);
+    if (!IsBlankText(identifier)) named.add(TrimmedView(identifier), row.values);
+  }
+  if (named.empty()) return;
+  const char* key = CaptionOf(headings, KeyOf(layout).field);
+  const bool one = named.count() == 1;
+  question.Add(std::string(one ? "A rating row with a blank " : "Rating rows with a blank ") + (key ? key : "") +
+                   (one ? " is not shown in the grid and will not be written: "
+                        : " are not shown in the grid and will not be written: ") +
+                   named.text() + ".",
+               !one);
+}
+
 }  // namespace
+
+std::string RatingTextLeftOutQuestion(const RatingLayout& layout, const RecordStore& store, std::string_view one,
+                                      std::string_view many) {
+  LeftOutQuestion question;
+  RatingTextLeftOut(layout, store, one, many, question);
+  return question.Ask();
+}
+
+std::string RatingAcceptQuestion(const RatingLayout& layout, const RecordStore& store,
+                                 std::span<const UnshownRatingRow> rows, std::span<const FieldCaption> headings,
+                                 std::string_view one, std::string_view many) {
+  LeftOutQuestion question;
+  KeylessRowsLeftOut(layout, store, rows, headings, question);
+  RatingTextLeftOut(layout, store, one, many, question);
+  return question.Ask();
+}
+
+bool RatingValueRises(const std::string& value, const std::string* previous, const std::string* next) {
+  const double v = LeadingNumber(value);
+  if (previous && !(v > LeadingNumber(*previous))) return false;
+  return next == nullptr || v < LeadingNumber(*next);
+}
 
 std::vector<UnshownRatingRow> KeylessRatingRows(const RatingLayout& layout, const RecordStore& store, int k,
                                                 std::span<const FieldCaption> headings) {
@@ -155,17 +190,9 @@ std::vector<UnshownRatingRow> KeylessRatingRows(const RatingLayout& layout, cons
 
 std::string KeylessRowsQuestion(const RatingLayout& layout, const RecordStore& store,
                                 std::span<const UnshownRatingRow> rows, std::span<const FieldCaption> headings) {
-  CutNameList named;
-  for (const UnshownRatingRow& row : rows) {
-    const std::string_view identifier = store.Field(1, row.record);
-    if (!IsBlankText(identifier)) named.add(Trim(identifier) + " (" + row.values + ")");
-  }
-  if (named.count() == 0) return {};
-  const char* key = CaptionOf(headings, KeyOf(layout).field);
-  const bool one = named.count() == 1;
-  return std::string(one ? "A rating row with a blank " : "Rating rows with a blank ") + (key ? key : "") +
-         (one ? " is not shown in the grid and will not be written: " : " are not shown in the grid and will not be written: ") +
-         named.text() + ".\rAccept without " + (one ? "it?" : "them?");
+  LeftOutQuestion question;
+  KeylessRowsLeftOut(layout, store, rows, headings, question);
+  return question.Ask();
 }
 
 }  // namespace syl

@@ -146,5 +146,9 @@ std::vector<UnshownRatingRow> KeylessRatingRows(const RatingLayout& layout, cons
 // empty when there are none.
 std::string KeylessRowsQuestion(const RatingLayout& layout, const RecordStore& store,
                                 std::span<const UnshownRatingRow> rows, std::span<const FieldCaption> headings);
+// A rating window's Accept question: the rows without a key, then the text, a write leaves out.
+std::string RatingAcceptQuestion(const RatingLayout& layout, const RecordStore& store,
+                                 std::span<const UnshownRatingRow> rows, std::span<const FieldCaption> headings,
+                                 std::string_view one, std::string_view many);
 
 }  // namespace syl

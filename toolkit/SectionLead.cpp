@@ -36,11 +36,8 @@ std::string SectionLead::Text() const {
   return text;
 }
 
-std::string SectionLead::LeftOutQuestion(bool written, std::string_view what, std::string_view ending) const {
-  if (written) return {};
-  const std::string text = Text();
-  if (text.empty()) return {};
-  return "The text outside the " + std::string(what) + " (" + text + ") will not be written.\r" + std::string(ending);
+void SectionLead::LeftOut(bool written, std::string_view records, LeftOutQuestion& question) const {
+  if (!written) question.TextNoRecordOwns(records, Text());
 }
 
 const SectionLead& LeadOrNone(const SectionLead* lead) {

@@ -7,13 +7,15 @@
 // first record (AddBefore). A writer that writes the section with any record writes its header
 // and those lines as read through Write (or HeaderLine, for a section written whole from its
 // lines): they belong to no record, so no change of a record can clash with them. A section
-// written without any record has no place for them: Accept names them first (LeftOutQuestion).
+// written without any record has no place for them: Accept names them first (LeftOut).
 #pragma once
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace syl {
+
+class LeftOutQuestion;
 
 class SectionLead {
  public:
@@ -51,12 +53,11 @@ class SectionLead {
   // The text a write of the section without any record leaves out, its runs joined by one
   // blank; empty when it holds none.
   std::string Text() const;
-  // Accept's question before the section is written without any record (`written` false): "The
-  // text outside the reaches (my basin, rev 3) will not be written.\rAccept without it?", `what`
-  // naming the section's records ("reaches"), `ending` the step it asks about; empty when a
-  // record is written or there is no such text.
-  std::string LeftOutQuestion(bool written, std::string_view what,
-                              std::string_view ending = "Accept without it?") const;
+  // Into Accept's question, before the section is written without any record (`written` false),
+  // that text, `records` naming the section's records ("reaches"): "The text outside the reaches
+  // (my basin, rev 3) will not be written."; nothing when a record is written or there is no
+  // such text.
+  void LeftOut(bool written, std::string_view records, LeftOutQuestion& question) const;
 
  private:
   static std::string PaddedTitle(std::string_view title, int width);

@@ -63,14 +63,11 @@ std::string DamDesignTextLeftOut(const KeptRecord* kept, const RecordLines& buil
                                  const SectionLead* lead) {
   // Lines that still build as they did are written as read: nothing is left out.
   if (kept && kept->built == built) return {};
-  std::string setAside;
-  if (kept && !built.empty())
-    if (const std::string values = ValuesSetAside(kept->read, kept->built, &built); !values.empty())
-      setAside = "The values of the " + title + " section that the window does not show (" + values +
-                 ") will not be written.\rAccept without them?";
-  return JoinAcceptQuestions(
-      JoinAcceptQuestions(OneRecordTextLeftOut(kept, built, "", "the " + title + " section"), setAside),
-      LeadOrNone(lead).LeftOutQuestion(!built.empty(), title + " fields"));
+  LeftOutQuestion question;
+  OneRecordTextLeftOut(kept, built, "", "the " + title + " section", question);
+  if (kept && !built.empty()) question.ValuesNotShown(title, ValuesSetAside(kept->read, kept->built, &built));
+  LeadOrNone(lead).LeftOut(!built.empty(), title + " fields", question);
+  return question.Ask();
 }
 
 std::optional<std::string> LineColumnsValue(const std::string& path, int lineNo, Columns c) {

@@ -283,8 +283,7 @@ bool RatingWindow::writeSection(const std::string& file) {
 
 std::string RatingWindow::acceptQuestion() {
   StoreRecord();
-  return JoinAcceptQuestions(KeylessRowsQuestion(spec_.layout(), store_, unshown_, spec_.headings),
-                             RatingTextLeftOutQuestion(spec_.layout(), store_, spec_.recordNoun, spec_.recordsNoun));
+  return RatingAcceptQuestion(spec_.layout(), store_, unshown_, spec_.headings, spec_.recordNoun, spec_.recordsNoun);
 }
 
 void RatingWindow::ShowRecord(int k) {

@@ -120,20 +120,46 @@ bool ShareLeftOut(const RecordStore& s, int k) {
   return !IsBlankText(s.Field(ReachField::SplitDrainageArea, k)) && !HasSplitFlow(s, k);
 }
 
-std::string ReachTextLeftOutQuestion(const RecordStore& s) {
-  return StoreTextLeftOut(s, ReachField::Identifier, [&](int k) { return ReachLines(s, k); }, "reach", "reaches");
+namespace {
+
+// Into `question`: the reaches whose text outside their fields a write leaves out.
+void ReachTextLeftOut(const RecordStore& s, LeftOutQuestion& question) {
+  StoreTextLeftOut(s, ReachField::Identifier, [&](int k) { return ReachLines(s, k); }, "reach", "reaches", question);
 }
 
-std::string SharesLeftOutQuestion(const RecordStore& s) {
-  CutNameList names;
+// Into `question`: the reaches whose share a write leaves out, each with its share.
+void SharesLeftOut(const RecordStore& s, LeftOutQuestion& question) {
+  LeftOutText names;
   for (int k = 1; k <= s.RecCount(); ++k) {
     // A reach without a name is not written at all.
     if (IsBlankText(s.Field(ReachField::Identifier, k)) || !ShareLeftOut(s, k)) continue;
-    names.add(Trim(s.Field(ReachField::Identifier, k)) + " (" + Trim(s.Field(ReachField::SplitDrainageArea, k)) + ")");
+    names.add(TrimmedView(s.Field(ReachField::Identifier, k)), TrimmedView(s.Field(ReachField::SplitDrainageArea, k)));
   }
-  if (names.count() == 0) return {};
-  return std::string("The Split Flow Drainage Area of ") + (names.count() > 1 ? "reaches " : "reach ") +
-         names.text() + " belongs to no split flow and will not be written.\rAccept without it?";
+  if (names.empty()) return;
+  question.Add(std::string("The Split Flow Drainage Area of ") + (names.count() > 1 ? "reaches " : "reach ") +
+                   names.text() + " belongs to no split flow and will not be written.",
+               false);
+}
+
+}  // namespace
+
+std::string ReachTextLeftOutQuestion(const RecordStore& s) {
+  LeftOutQuestion question;
+  ReachTextLeftOut(s, question);
+  return question.Ask();
+}
+
+std::string SharesLeftOutQuestion(const RecordStore& s) {
+  LeftOutQuestion question;
+  SharesLeftOut(s, question);
+  return question.Ask();
+}
+
+std::string ReachAcceptQuestion(const RecordStore& s) {
+  LeftOutQuestion question;
+  SharesLeftOut(s, question);
+  ReachTextLeftOut(s, question);
+  return question.Ask();
 }
 
 bool WriteReachSection(const std::string& path, const RecordStore& s) {

@@ -124,6 +124,8 @@ std::string SharesLeftOutQuestion(const RecordStore& store);
 // their fields as read (a reach that was changed is written from its fields): the reaches and
 // their text; empty when every reach keeps its text or held none.
 std::string ReachTextLeftOutQuestion(const RecordStore& store);
+// The reach window's Accept question: the shares, then the text, a write leaves out.
+std::string ReachAcceptQuestion(const RecordStore& store);
 
 // Rewrites the section file: the header, every reach with a name and its sub-record lines (a
 // reach that kept its lines and builds them as it did when read: those lines as read),

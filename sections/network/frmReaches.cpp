@@ -245,7 +245,7 @@ void frmReaches::PaintShare(const ReachCheckContext& ctx) {
 
 std::string frmReaches::acceptQuestion() {
   storeRecord();
-  return JoinAcceptQuestions(SharesLeftOutQuestion(reaches_), ReachTextLeftOutQuestion(reaches_));
+  return ReachAcceptQuestion(reaches_);
 }
 
 bool frmReaches::writeRecords(const std::string& file) { return WriteReachSection(file, reaches_); }

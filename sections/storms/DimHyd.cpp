@@ -95,11 +95,12 @@ bool WriteUnitHydrograph(const std::string& path, const std::string& name, const
 std::string UnitHydrographTextLeftOut(const KeptRecord* kept, const std::string& name,
                                       const std::vector<std::string>& ratios, bool nameTyped) {
   const RecordLines lines = UnitHydrographLines(name, ratios);
+  LeftOutQuestion question;
+  OneRecordTextLeftOut(kept, lines, Trim(name), "the dimensionless unit hydrograph", question);
   CutNameList tooShort;
   if (nameTyped && lines.empty() && !IsBlankText(name)) tooShort.add(Trim(name));
-  return JoinAcceptQuestions(
-      OneRecordTextLeftOut(kept, lines, Trim(name), "the dimensionless unit hydrograph"),
-      TooShortToWriteQuestion(tooShort, "dimensionless unit hydrograph", "dimensionless unit hydrographs"));
+  TooShortToWrite(tooShort, "dimensionless unit hydrograph", "dimensionless unit hydrographs", question);
+  return question.Ask();
 }
 
 }  // namespace syl

@@ -89,11 +89,12 @@ void WriteSeriesValueLines(const std::vector<std::string>& values, const std::fu
   if (inLine > 0) line(text);
 }
 
-std::string TooShortToWriteQuestion(const CutNameList& names, std::string_view one, std::string_view many) {
-  if (names.count() == 0) return {};
+void TooShortToWrite(const CutNameList& names, std::string_view one, std::string_view many, LeftOutQuestion& question) {
+  if (names.count() == 0) return;
   const bool several = names.count() > 1;
-  return "The " + std::string(several ? many : one) + " " + names.text() + (several ? " have" : " has") +
-         " fewer than two values and will not be written.\rAccept without " + (several ? "them?" : "it?");
+  question.Add("The " + std::string(several ? many : one) + " " + names.text() + (several ? " have" : " has") +
+                   " fewer than two values and will not be written.",
+               several);
 }
 
 }  // namespace syl

@@ -116,9 +116,9 @@ bool EndsAboveZero(const std::vector<std::string>& values);
 void WriteSeriesValueLines(const std::vector<std::string>& values, const std::function<void(const std::string&)>& line,
                            std::string_view closing = {});
 
-// Accept's question before a write that leaves out the series `names` holds, too short to write:
-// "The rain table Mine has fewer than two values and will not be written.\rAccept without it?",
-// naming them after `one` or `many`; empty when it holds none.
-std::string TooShortToWriteQuestion(const CutNameList& names, std::string_view one, std::string_view many);
+// Into Accept's question, the series `names` holds, too short to write, named after `one` or
+// `many`: "The rain table Mine has fewer than two values and will not be written."; nothing when
+// it holds none.
+void TooShortToWrite(const CutNameList& names, std::string_view one, std::string_view many, LeftOutQuestion& question);
 
 }  // namespace syl

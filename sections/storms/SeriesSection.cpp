@@ -80,8 +80,9 @@ RecordLines SeriesRecordLines(const SeriesLayout& layout, const RecordStore& s, 
 }
 
 std::string SeriesTextLeftOut(const SeriesLayout& layout, const RecordStore& s, const SeriesRecordStarts& starts) {
-  const std::string outside = StoreTextLeftOut(
-      s, 1, [&](int k) { return SeriesRecordLines(layout, s, k); }, layout.recordName, layout.recordsName);
+  LeftOutQuestion question;
+  StoreTextLeftOut(s, 1, [&](int k) { return SeriesRecordLines(layout, s, k); }, layout.recordName,
+                   layout.recordsName, question);
   // The records the writer leaves out for their values, unless written as read: those holding
   // something the user gave them (a deleted one holds nothing but its name).
   const auto holdsEntries = [&](int k) {
@@ -95,7 +96,8 @@ std::string SeriesTextLeftOut(const SeriesLayout& layout, const RecordStore& s, 
   for (int k = 1; k <= s.RecCount(); ++k)
     if (!IsBlankText(s.Field(1, k)) && !SeriesRecordWritten(s, k) && !WrittenAsRead(layout, s, k) && holdsEntries(k))
       short_.add(TrimmedView(s.Field(1, k)));
-  return JoinAcceptQuestions(outside, TooShortToWriteQuestion(short_, layout.recordName, layout.recordsName));
+  TooShortToWrite(short_, layout.recordName, layout.recordsName, question);
+  return question.Ask();
 }
 
 bool WriteSeriesSection(const std::string& path, const SeriesLayout& layout, const RecordStore& s) {

@@ -141,11 +141,14 @@ std::string StormTextLeftOut(const std::vector<StormRecord>& storms, const KeptB
     built[0] = StormLine(s);
     match.next(built);
   }
-  const std::string unowned = LeadOrNone(lead).LeftOutQuestion(written, "storms");
-  if (kept.empty()) return unowned;
-  LeftOutText left;
-  match.LeftOut(left);
-  return JoinAcceptQuestions(left.question("storm", "storms"), unowned);
+  LeftOutQuestion question;
+  if (!kept.empty()) {
+    LeftOutText left;
+    match.LeftOut(left);
+    question.TextOutsideFields("storm", "storms", left);
+  }
+  LeadOrNone(lead).LeftOut(written, "storms", question);
+  return question.Ask();
 }
 
 const FieldLimits& StormLimits(int index) {

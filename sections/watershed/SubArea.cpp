@@ -69,22 +69,46 @@ std::string ChannelLineOf(const SubArea& a, const SubAreaLine& l) {
   return BuildLine(a, l.keyword, l.shortForm, inLong);
 }
 
-bool LagLineWritten(const SubArea& a) {
-  const bool lengthAndSlope = FieldPresent(a, F::LagLength) && FieldPresent(a, F::LagSlope);
+// The lag values present, by field: a sub-area's fields, or a LAG TC line's columns.
+auto LagValuesOf(const SubArea& a) {
+  return [&a](int field) { return FieldPresent(a, field); };
+}
+auto LagValuesOn(std::string_view line) {
+  return [line](int field) { return !ColumnValueView(line, FindField(kLagTcLine, field)->cols).empty(); };
+}
+
+// The rule of the LAG TC line, given the lag values present (`present(field)`): it is written
+// with a contour value, or with the length and the slope together.
+template <typename Present>
+bool LagLineWritten(Present present) {
+  const bool lengthAndSlope = present(F::LagLength) && present(F::LagSlope);
   return std::any_of(std::begin(kLagTcLine), std::end(kLagTcLine), [&](const FieldSpec& f) {
     const bool together = f.field == F::LagLength || f.field == F::LagSlope;
-    return together ? lengthAndSlope : FieldPresent(a, f.field);
+    return together ? lengthAndSlope : present(f.field);
   });
 }
 
 // Whether a written LAG TC line holds field f: beside a slope the contour length and interval
 // are left out.
-bool LagLineHolds(const SubArea& a, const FieldSpec& f) {
-  return (f.field != F::ContourLength && f.field != F::ContourInterval) || !FieldPresent(a, F::LagSlope);
+template <typename Present>
+bool LagLineHolds(Present present, const FieldSpec& f) {
+  return (f.field != F::ContourLength && f.field != F::ContourInterval) || !present(F::LagSlope);
+}
+
+// Whether the writer sets a lag value aside: one present that no LAG TC line is written with (a
+// length or a slope without the other and without contour values), or that the line leaves out
+// (contour values beside a slope). The lag window, for its part, shows contour values without
+// the slope beside them.
+template <typename Present>
+bool LagSetAside(Present present) {
+  const bool written = LagLineWritten(present);
+  return std::any_of(std::begin(kLagTcLine), std::end(kLagTcLine), [&](const FieldSpec& f) {
+    return present(f.field) && !(written && LagLineHolds(present, f));
+  });
 }
 
 std::string LagLineOf(const SubArea& a, const SubAreaLine& l) {
-  return BuildLine(a, l.keyword, l.fields, [&a](const FieldSpec& f) { return LagLineHolds(a, f); });
+  return BuildLine(a, l.keyword, l.fields, [&a](const FieldSpec& f) { return LagLineHolds(LagValuesOf(a), f); });
 }
 
 std::string LandAreaLine(const LandUseRow& row) {
@@ -226,17 +250,6 @@ std::string_view TcSetAside(const SubArea& a) {
 // Whether the writer sets a land-use row aside: it has no area above 0.
 bool RowSetAside(const LandUseRow& row) { return LeadingNumber(row.area) <= 0; }
 
-// Whether the writer sets a lag value aside: a length or a slope without the other and without
-// contour values (no LAG TC line is written), contour values beside a slope (the line holds the
-// slope). The lag window, for its part, shows contour values without the slope beside them.
-bool LagSetAside(const SubArea& a) {
-  if (!FieldPresent(a, F::LagLength) && !FieldPresent(a, F::LagSlope)) return false;
-  const bool written = LagLineWritten(a);
-  return std::any_of(std::begin(kLagTcLine), std::end(kLagTcLine), [&](const FieldSpec& f) {
-    return FieldPresent(a, f.field) && !(written && LagLineHolds(a, f));
-  });
-}
-
 // The lag values as a question names them, by the lag window's captions.
 constexpr std::pair<int, const char*> kLagValueNames[] = {{F::LagLength, "watershed length"},
                                                           {F::LagSlope, "watershed slope"},
@@ -279,19 +292,13 @@ std::string SetAsideText(const KeptRecord* kept, const RecordLines& written) {
     if ((keyword == kLandAreaKeyword || keyword == kWeightCnKeyword) && RowSetAside(ReadLandAreaLine(line)))
       add(TextOutside(line, {}));
   }
-  // The values of a LAG TC line read with a value the lines built then left out (the writer's
-  // rules, or the lag window's, set some of them aside) that the lines written do not hold.
-  if (const std::string* lag = LagLineIn(kept->read)) {
-    const std::string* built = LagLineIn(kept->built);
+  // The values of a LAG TC line read with a value the writer sets aside that the lines written do
+  // not hold.
+  if (const std::string* lag = LagLineIn(kept->read); lag && LagSetAside(LagValuesOn(*lag))) {
     const std::string* now = LagLineIn(written);
-    auto holds = [](const std::string* line, const FieldSpec& f) {
-      return line && !ColumnValueView(*line, f.cols).empty();
-    };
-    const bool aside = std::any_of(std::begin(kLagTcLine), std::end(kLagTcLine),
-                                   [&](const FieldSpec& f) { return holds(lag, f) && !holds(built, f); });
-    for (size_t k = 0; aside && k < std::size(kLagTcLine); ++k) {
+    for (size_t k = 0; k < std::size(kLagTcLine); ++k) {
       const FieldSpec& f = kLagTcLine[k];
-      if (holds(lag, f) && !holds(now, f))
+      if (LagValuesOn(*lag)(f.field) && !(now && LagValuesOn(*now)(f.field)))
         add(std::string(kLagValueNames[k].second) + " " + std::string(ColumnValueView(*lag, f.cols)));
     }
   }
@@ -326,7 +333,7 @@ void SubAreaTable::Read(const std::string& path) {
     if (areas_.empty()) return;
     SubArea& a = areas_.back();
     a.field.Assign(fields);
-    if (!TcSetAside(a).empty() || LagSetAside(a)) read.SetAside();
+    if (!TcSetAside(a).empty() || LagSetAside(LagValuesOf(a))) read.SetAside();
     if (!read.HoldsOutside()) return;
     a.kept = read.Keep(WrittenLinesOf(a));
   };
@@ -388,10 +395,21 @@ void SubAreaTable::Read(const std::string& path) {
   lead_.ReadHeader(header);
 }
 
-RecordLines SubAreaTable::WrittenLinesOf(const SubArea& a) const {
-  RecordLines lines = LinesOf(a);
+template <typename Line>
+void SubAreaTable::ForEachWrittenLineOf(const SubArea& a, Line line) const {
   // A time of concentration does not stand beside velocity-method segments.
-  if (!TcSetAside(a).empty()) lines[0] = BlankColumns(std::move(lines[0]), kTcColumns);
+  const bool blankTc = !TcSetAside(a).empty();
+  bool first = true;
+  ForEachLineOf(a, [&](std::string l) {
+    if (first && blankTc) l = BlankColumns(std::move(l), kTcColumns);
+    first = false;
+    line(std::move(l));
+  });
+}
+
+RecordLines SubAreaTable::WrittenLinesOf(const SubArea& a) const {
+  RecordLines lines;
+  ForEachWrittenLineOf(a, [&lines](std::string l) { lines.push_back(std::move(l)); });
   return lines;
 }
 
@@ -407,7 +425,7 @@ void SubAreaTable::ForEachLineOf(const SubArea& a, Line line) const {
         if (AnyPresent(a, l.fields) || AnyPresent(a, l.shortForm)) line(ChannelLineOf(a, l));
         break;
       case LineRule::LagTc:
-        if (LagLineWritten(a)) line(LagLineOf(a, l));
+        if (LagLineWritten(LagValuesOf(a))) line(LagLineOf(a, l));
         break;
       case LineRule::LandUseRows:
         if (a.firstLandUse > 0) {
@@ -443,31 +461,28 @@ std::string SubAreaTable::TextLeftOutQuestion() const {
     if (const std::string_view text = TextLeftOut(a.kept.get(), written); !text.empty()) left.add(id, text);
     if (const std::string text = SetAsideText(a.kept.get(), written); !text.empty()) aside.add(id, text);
   }
-  return JoinAcceptQuestions(
-      JoinAcceptQuestions(left.question("sub-area", "sub-areas"),
-                          aside.question("sub-area", "sub-areas", "The values set aside in", "Accept without them?")),
-      lead_.LeftOutQuestion(!areas_.empty(), "sub-areas"));
+  LeftOutQuestion question;
+  question.TextOutsideFields("sub-area", "sub-areas", left);
+  question.ValuesSetAside("sub-area", "sub-areas", aside);
+  lead_.LeftOut(!areas_.empty(), "sub-areas", question);
+  return question.Ask();
 }
 
-bool SubAreaTable::Write(const std::string& path) {
+bool SubAreaTable::Write(const std::string& path) const {
   const WritingSection section(kSubArea);
   ReplacingWriter out(path);
   if (!out.isOpen()) return false;
   if (!areas_.empty()) lead_.Write(out, kSubAreaHeader, 40);
-  for (SubArea& a : areas_) {
-    const std::string tc(TcSetAside(a));
-    if (!a.kept) {  // nothing kept: its lines go out as they are built, without a time beside segments
-      if (!tc.empty()) a.field.Set(F::Tc, "");
-      ForEachLineOf(a, [&out](const std::string& l) { out.line(l); });
+  for (const SubArea& a : areas_) {
+    if (!a.kept) {  // nothing kept: its lines go out as they are built
+      ForEachWrittenLineOf(a, [&out](const std::string& l) { out.line(l); });
       continue;
     }
-    const RecordLines built = WrittenLinesOf(a);
-    const RecordLines& lines = LinesToWrite(a.kept.get(), built);
     // A time of concentration beside segments stays in a sub-area written as read, whatever time
     // the table holds beside them (the velocity method's, put in the hidden box): neither is
-    // written. Otherwise it goes from the file and from the table.
-    if (!tc.empty() && &lines == &built) a.field.Set(F::Tc, "");
-    for (const std::string& line : lines) out.line(line);
+    // written. Otherwise it is not written.
+    const RecordLines built = WrittenLinesOf(a);
+    for (const std::string& line : LinesToWrite(a.kept.get(), built)) out.line(line);
   }
   if (!areas_.empty()) out.line("");
   return out.commit();

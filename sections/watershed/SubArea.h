@@ -406,12 +406,12 @@ class SubAreaTable final : public RecordTable {
   // Fills the table from a section file. A missing or empty file gives an empty table.
   void Read(const std::string& path);
   // Rewrites the section file whole from the table, through a new file renamed over the old
-  // one: an empty file when there is no sub-area. Blanks field 6 of every sub-area that has
-  // segments (HasSegments) in the file and the table, but where its lines are written as read
-  // (they keep the time read); leaves out land-use rows without an area above 0 and lag values
-  // without a LAG TC line or beside a slope, but where written as read. False when the file
+  // one: an empty file when there is no sub-area. Leaves out field 6 of every sub-area that has
+  // segments (HasSegments), but where its lines are written as read (they keep the time read);
+  // leaves out land-use rows without an area above 0 and lag values without a LAG TC line or
+  // beside a slope, but where written as read. The table stays as it is. False when the file
   // could not be written; the old one then stays as it was.
-  bool Write(const std::string& path);
+  bool Write(const std::string& path) const;
   // Accept's question before a write that leaves out the text a sub-area's lines held outside
   // its fields as read (a sub-area changed since is written from its fields), naming each
   // sub-area and its text, and the values its lines held as read that the writer sets aside
@@ -433,6 +433,8 @@ class SubAreaTable final : public RecordTable {
   // The same with the time of concentration blank beside velocity-method segments: Write writes
   // them, or a sub-area's lines as read while they still build as they did.
   RecordLines WrittenLinesOf(const SubArea& a) const;
+  template <typename Line>
+  void ForEachWrittenLineOf(const SubArea& a, Line line) const;
 
   std::vector<SubArea> areas_;
   std::vector<LandUseRow> rows_;

@@ -25,6 +25,7 @@
 #include "toolkit/FileOps.h"
 #include "toolkit/KeptLines.h"
 #include "toolkit/RatingSection.h"
+#include "toolkit/SectionLead.h"
 
 using namespace syl;
 using syltest::CrLfBytes;
@@ -365,13 +366,158 @@ TEST(KeptLines, TextOutsideTheColumnsAndTheRecordsAQuestionNames) {
 
   LeftOutText left;
   for (int i = 1; i <= 22; ++i) left.add("R" + std::to_string(i), "c");
-  const std::string many = left.question("reach", "reaches");
+  LeftOutQuestion question;
+  question.TextOutsideFields("reach", "reaches", left);
+  const std::string many = question.Ask();
   EXPECT_EQ(0u, many.find("The text outside the fields of reaches R1 (c), R2 (c), "));
   EXPECT_NE(std::string::npos, many.find("R20 (c), ... will not be written.\rAccept without it?"));
+}
 
-  EXPECT_EQ("One.\rTwo.\rAccept without them?", JoinAcceptQuestions("One.\rAccept without it?", "Two.\rAccept without it?"));
-  EXPECT_EQ("One.\rAccept without it?", JoinAcceptQuestions("One.\rAccept without it?", ""));
-  EXPECT_EQ("Two.\rAccept without it?", JoinAcceptQuestions("", "Two.\rAccept without it?"));
+// Accept's question words what goes in one step: each kind a statement on its line, then one
+// question of the step asked; the user's text quoted shows a bare CR as a blank.
+TEST(KeptLines, TheQuestionWordsEveryKindOfWhatGoes) {
+  LeftOutText one, two;
+  one.add("R1", "see\rnote");
+  two.add("SA1", "x");
+  two.add("SA2", "y");
+  const struct {
+    const char* name;
+    std::function<void(LeftOutQuestion&)> add;
+    const char* step;
+    const char* asked;
+  } cases[] = {
+      {"nothing", [](LeftOutQuestion&) {}, "Accept", ""},
+      {"text outside the fields", [&](LeftOutQuestion& q) { q.TextOutsideFields("reach", "reaches", one); }, "Accept",
+       "The text outside the fields of reach R1 (see note) will not be written.\rAccept without it?"},
+      {"values set aside", [&](LeftOutQuestion& q) { q.ValuesSetAside("sub-area", "sub-areas", two); }, "Accept",
+       "The values set aside in sub-areas SA1 (x), SA2 (y) will not be written.\rAccept without them?"},
+      {"text no record owns", [](LeftOutQuestion& q) { q.TextNoRecordOwns("reaches", "my\rbasin"); }, "Accept",
+       "The text outside the reaches (my basin) will not be written.\rAccept without it?"},
+      {"no text no record owns", [](LeftOutQuestion& q) { q.TextNoRecordOwns("reaches", ""); }, "Accept", ""},
+      {"values a window does not show", [](LeftOutQuestion& q) { q.ValuesNotShown("Stability Freeboard Data", "3.1"); },
+       "Accept",
+       "The values of the Stability Freeboard Data section that the window does not show (3.1) will not be "
+       "written.\rAccept without them?"},
+      {"a section's own statement", [](LeftOutQuestion& q) { q.Add("One goes.", false); }, "Save",
+       "One goes.\rSave without it?"},
+      {"several", [&](LeftOutQuestion& q) {
+         q.Add("One goes.", false);
+         q.TextOutsideFields("reach", "reaches", LeftOutText());
+         q.TextOutsideFields("reach", "reaches", one);
+       },
+       "Accept", "One goes.\rThe text outside the fields of reach R1 (see note) will not be written.\rAccept without them?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LeftOutQuestion question;
+    c.add(question);
+    EXPECT_EQ(c.asked, question.Ask(c.step));
+  }
+}
+
+// Accept's question when a write leaves out things of several kinds: each kind's statement on a
+// line of its own, in the order the window names them, then one "Accept without them?".
+TEST(KeptLines, AQuestionOfSeveralKindsNamesEachOnItsLineAndAsksOnce) {
+  syltest::TempFolder dir;
+  const std::string file = dir / "section.tmp";
+  const std::string record = Blanks(10);
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    std::function<std::string()> ask;  // reads `file`, changes it as the case says, asks
+    std::string asked;
+  };
+  const std::vector<Case> cases = {
+      {"a reach's share without its split flow, and a reach's text",
+       {Header("STREAM REACH:"), record + "R1        OUTLET    XS1                 1200." + Blanks(25) + "comment here", ""},
+       [&] {
+         RecordStore s;
+         ReadReachSection(file, s);
+         s.SetField(ReachField::ChannelLength, 1, "1300.");
+         const int k = s.AddRecord();
+         s.SetField(ReachField::Identifier, k, "R2");
+         s.SetField(ReachField::SplitDrainageArea, k, "0.25");
+         return ReachAcceptQuestion(s);
+       },
+       "The Split Flow Drainage Area of reach R2 (0.25) belongs to no split flow and will not be written.\r"
+       "The text outside the fields of reach R1 (comment here) will not be written.\rAccept without them?"},
+      {"a rating row without its key, and a cross section's text",
+       {Header("STREAM CROSS SECTION:"), record + "XS1       105.                98.",
+        Blanks(20) + "100.      0.        0.        0." + Blanks(40) + "surveyed", ""},
+       [&] {
+         RecordStore s;
+         ReadRatingSection(file, CrossSectionLayout(), s);
+         s.SetField(CrossSectionField::Bankfull, 1, "106.");
+         constexpr FieldCaption kHeadings[] = {{CrossSectionField::Elevation, "Elev"}};
+         const UnshownRatingRow rows[] = {{1, "5."}};
+         return RatingAcceptQuestion(CrossSectionLayout(), s, rows, kHeadings, "cross section", "cross sections");
+       },
+       "A rating row with a blank Elev is not shown in the grid and will not be written: XS1 (5.).\r"
+       "The text outside the fields of cross section XS1 (surveyed) will not be written.\rAccept without them?"},
+      {"a rain table's text, and a rain table of one value",
+       {Header("RAINFALL DISTRIBUTION:", kRainDistHeaderWidth), record + "Mine                .1" + Blanks(18) + "own",
+        Blanks(20) + "0.        .5        1.", record + "Short               .1", Blanks(20) + "0.", ""},
+       [&] {
+         RecordStore s;
+         ReadRainDistSection(file, s);
+         for (int k : {1, 2}) s.SetField(RainField::TimeIncrement, k, ".2");
+         return RainTableTextLeftOut(s);
+       },
+       "The text outside the fields of rain table Mine (own) will not be written.\r"
+       "The rain table Short has fewer than two values and will not be written.\rAccept without them?"},
+      {"the storms deleted: a storm's text, and the text no storm owns",
+       {Header("STORM ANALYSIS:") + "my basin",
+        record + "S1        G1        0.        5.        Type II   2" + Blanks(19) + "wet year"},
+       [&] {
+         KeptByLines kept;
+         SectionLead lead;
+         ForEachStormLine(file, [](const StormFields&) {}, &kept, &lead);
+         return StormTextLeftOut({}, kept, &lead);
+       },
+       "The text outside the fields of storm S1 G1 (wet year) will not be written.\r"
+       "The text outside the storms (my basin) will not be written.\rAccept without them?"},
+      {"the global output options emptied: their text, and the text no option owns",
+       {Header("GLOBAL OUTPUT:") + "my basin",
+        GlobalOutputRecord(ParseGlobalOutputRecord(record + "2         .1        .5        YY")) + "  ,last run"},
+       [&] {
+         std::shared_ptr<const KeptRecord> kept;
+         SectionLead lead;
+         ReadGlobalOutput(file, &kept, &lead);
+         return GlobalOutputTextLeftOut(kept.get(), GlobalOutput{}, &lead);
+       },
+       "The text outside the fields of the global output options (,last run) will not be written.\r"
+       "The text outside the global output options (my basin) will not be written.\rAccept without them?"},
+      {"a dam-design section emptied: its text, and the text no field owns",
+       {Header(kSdhHeader) + "my basin", record + "Upper Creek dam" + Blanks(45) + "rev 2"},
+       [&] {
+         const std::vector<std::string> lines = ReadSectionLines(file, 100);
+         SectionLead lead;
+         lead.ReadHeader(lines.front());
+         SdhForm form;
+         form.Load(lines);
+         const std::shared_ptr<const KeptRecord> kept = KeepDamDesignLines(lines, lead.WithHeaderLine(form.SectionLines()));
+         return DamDesignTextLeftOut(kept.get(), {}, kSdhRainfallPlace.title, &lead);
+       },
+       "The text outside the fields of the Stability Freeboard Data section (rev 2) will not be written.\r"
+       "The text outside the Stability Freeboard Data fields (my basin) will not be written.\rAccept without them?"},
+      {"values set aside in two sub-areas",
+       {Header("SUB-AREA:"), record + "SA1       R1        G1        1.5       75.       2.",
+        Blanks(20) + "SHEET     .15       100.      .01", record + "SA2       R1        G1        1.5       75.       3.",
+        Blanks(20) + "SHEET     .15       100.      .01", ""},
+       [&] {
+         SubAreaTable t;
+         t.Read(file);
+         for (int i : {1, 2}) t.SetField(SubAreaField::CurveNumber, i, "76.");
+         return t.TextLeftOutQuestion();
+       },
+       "The values set aside in sub-areas SA1 (time of concentration 2.), SA2 (time of concentration 3.) will not be "
+       "written.\rAccept without them?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes(file, CrLfBytes(c.lines));
+    EXPECT_EQ(c.asked, c.ask());
+  }
 }
 
 TEST(KeptLines, KeptLinesFollowTheirRecordWhenAnotherIsRemoved) {

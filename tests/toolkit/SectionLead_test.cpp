@@ -302,7 +302,10 @@ TEST(SectionLead, TheHeaderKeepsOnlyTextAfterTheTitlesColumns) {
   // A title padded past column 40 (the rain tables' 50) gives its place to the text as read.
   lead.ReadHeader("RAINFALL DISTRIBUTION:" + Blanks(28) + "x");
   EXPECT_EQ("RAINFALL DISTRIBUTION:" + Blanks(28) + "x", lead.HeaderLine("RAINFALL DISTRIBUTION:" + Blanks(28)));
-  EXPECT_EQ("", lead.LeftOutQuestion(true, "rain tables"));
-  EXPECT_EQ("The text outside the rain tables (x) will not be written.\rAccept without it?",
-            lead.LeftOutQuestion(false, "rain tables"));
+  for (bool written : {true, false}) {
+    LeftOutQuestion question;
+    lead.LeftOut(written, "rain tables", question);
+    EXPECT_EQ(written ? "" : "The text outside the rain tables (x) will not be written.\rAccept without it?",
+              question.Ask());
+  }
 }

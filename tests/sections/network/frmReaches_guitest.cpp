@@ -532,14 +532,20 @@ TEST_F(ReachWindow, EveryCodeGroupIsStored) {
 }
 
 // A reach whose lines hold text no field takes, as a file edited by hand may have it: a comment
-// past its record line's last column (columns 81-96), or a line of no keyword whose text stands
-// in columns a record line's fields take. Accepted unchanged the reach keeps the text; changed,
-// the text is named before it goes, and No writes nothing.
+// past its record line's last column (columns 81-96), a line of no keyword whose text stands
+// in columns a record line's fields take, or text past a split-flow line's last column that
+// holds a bare CR. Accepted unchanged the reach keeps the text, byte for byte; changed, the text
+// is named before it goes (a CR shown as a blank, so that the question's lines are its own),
+// and No writes nothing.
 TEST_F(ReachWindow, TextOutsideTheFieldsIsKeptOrNamedBeforeItGoes) {
   const struct {
     const char* fixture;
     const char* text;
-  } cases[] = {{"reach/comment.tmp", "comment here"}, {"reach/nokeyword.tmp", "see note"}};
+    const char* splitFlow;  // the reach's split-flow line as written changed, with its line end
+  } cases[] = {{"reach/comment.tmp", "comment here", ""},
+               {"reach/nokeyword.tmp", "see note", ""},
+               {"reach/bare_cr.tmp", "see note",
+                "                    SPLIT FLOWR5        XS5       1.        2.        0.5       \r\n"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fixture);
     const std::string read = ReadFileBytes(Fixture(c.fixture));
@@ -561,9 +567,9 @@ TEST_F(ReachWindow, TextOutsideTheFieldsIsKeptOrNamedBeforeItGoes) {
     const std::string question = std::string("The text outside the fields of reach R1 (") + c.text +
                                  ") will not be written.\rAccept without it?";
     EXPECT_TRUE(acceptAskedNoThenYes(w, question, "Stream Reach", kReach));
-    EXPECT_EQ("STREAM REACH:                           \r\n"
-              "          R1        OUTLET              ST1       1600.     700.      NN NNN\r\n"
-              "\r\n",
+    EXPECT_EQ(std::string("STREAM REACH:                           \r\n"
+                          "          R1        OUTLET              ST1       1600.     700.      NN NNN\r\n") +
+                  c.splitFlow + "\r\n",
               ReadFileBytes(temp(kReach)));
   }
 }

@@ -62,7 +62,7 @@ class DimHydWindow : public syltest::SectionWindowFixture<frmDimHyd, kUnitHyd> {
 
 // The question Accept asks before the text "X 9" of "hydro/curve.tmp", outside the name and the
 // ratios, goes with a curve changed or named `name`.
-std::string LeftOutQuestion(const std::string& name) {
+std::string TextLeftOutQuestion(const std::string& name) {
   return "The text outside the fields of the dimensionless unit hydrograph " + name +
          " (X 9) will not be written.\rAccept without it?";
 }
@@ -152,7 +152,7 @@ TEST_F(DimHydWindow, AValueLeftUnfinishedIsKeptAndAFirstCellAloneEmptiesTheSecti
   ClickCell(w, 0, 1);
   Cells(w, ".5");
   // The text the section's lines held outside the name and ratios is named before it goes.
-  prompter->expect(LeftOutQuestion("Mine"), MsgResult::Yes, "Unit Hydrograph", MsgIcon::Question);
+  prompter->expect(TextLeftOutQuestion("Mine"), MsgResult::Yes, "Unit Hydrograph", MsgIcon::Question);
   Accept(w);
   ASSERT_TRUE(w.isNull());
   EXPECT_GOLDEN("hydro/half.expected.tmp", Written());
@@ -170,7 +170,7 @@ TEST_F(DimHydWindow, TheStandardCurveLoadedAndAcceptedIsTheShippedFile) {
   EXPECT_EQ(51, w->ValueCount);
   EXPECT_EQ(ReadFileBytes(Fixture("hydro/curve.tmp")), Written());  // only Accept writes
   // The text the section's lines held outside the name and ratios is named before it goes.
-  prompter->expect(LeftOutQuestion("Standard"), MsgResult::Yes, "Unit Hydrograph", MsgIcon::Question);
+  prompter->expect(TextLeftOutQuestion("Standard"), MsgResult::Yes, "Unit Hydrograph", MsgIcon::Question);
   Accept(w);
   ASSERT_TRUE(w.isNull());
   EXPECT_EQ(ReadFileBytes(StandardCurve()), Written());
@@ -206,7 +206,7 @@ TEST_F(DimHydWindow, LoadChangesNothingForATypedNameOrAnUnreadableCurve) {
     EXPECT_EQ(6, w->ValueCount) << folder;
   }
   // The text the section's lines held outside the name and ratios is named before it goes.
-  prompter->expect(LeftOutQuestion("<standard>"), MsgResult::Yes, "Unit Hydrograph", MsgIcon::Question);
+  prompter->expect(TextLeftOutQuestion("<standard>"), MsgResult::Yes, "Unit Hydrograph", MsgIcon::Question);
   Accept(w);
   ASSERT_TRUE(w.isNull());
   std::string expected = syltest::ExpectedBytes("hydro/curve.expected.tmp");

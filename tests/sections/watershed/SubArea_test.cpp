@@ -79,10 +79,10 @@ TEST(SubAreaSection, WritesTheFixedLayoutAndReadsItBack) {
   }
   ASSERT_TRUE(t.Write(dir / "~SubArea.tmp"));
   EXPECT_GOLDEN("subarea/written.expected.tmp", ReadFileBytes(dir / "~SubArea.tmp"));
-  // The time of concentration is blanked in the table too where segments exist, but in a
-  // sub-area written as read with it.
+  // The table written from stays as it was: a time of concentration beside segments is only left
+  // out of the file.
   EXPECT_EQ("0.8", t.Field(F::Tc, 1));
-  EXPECT_EQ("", t.Field(F::Tc, 2));
+  EXPECT_EQ("4", t.Field(F::Tc, 2));
   EXPECT_EQ("2", t.Field(F::Tc, 3));
 
   SubAreaTable again;
@@ -137,7 +137,7 @@ TEST(SubAreaSection, EachSegmentFormIsChosenByWhatIsPresent) {
     std::string bytes = ReadFileBytes(dir / "s.tmp");
     std::string record = Pad("          A", 60);
     // ... unless they hold segment data
-    std::string tc = t.Field(F::Tc, i).empty() ? Pad("", 10) : Pad("1.", 10);
+    std::string tc = HasSegments(t.At(i)) ? Pad("", 10) : Pad("1.", 10);
     EXPECT_EQ(Pad("SUB-AREA:", 40) + "\r\n" + record + tc + "     \r\n" + c.lines + "\r\n", bytes) << c.what;
   }
 }
