@@ -21,7 +21,8 @@ class IdentifierBox;
 
 class RecordBoxes {
  public:
-  // `groups`: the window's code group options (Opt1), nullptr for a window without code fields.
+  // `groups`: the window's code group options (Opt1), nullptr for a window without code fields
+  // (the rating windows, whose setups RatingSetupComplete holds to that).
   RecordBoxes(const ControlArray<IdentifierBox>& lists, const ControlArray<QLineEdit>& boxes,
               const ControlArray<QRadioButton>* groups = nullptr)
       : lists_(lists), boxes_(boxes), groups_(groups) {}

@@ -113,7 +113,7 @@ struct RatingWindowSetup {
   // sorted.
   RecordFields boxes;
   // The boxes' captions (every box's) and the grid's column headings (every rating value's), by
-  // field (RatingCaptionsComplete checks them).
+  // field (RatingSetupComplete checks them).
   std::span<const FieldCaption> captions;
   std::span<const FieldCaption> headings;
   // The section's layout (its reader and writer, and the record's fields), and what fills the
@@ -136,9 +136,12 @@ struct RatingWindowSetup {
 };
 
 // Whether every box of a setup has its caption and every rating value among them its grid
-// heading: a check for a static_assert beside the window's setup.
-constexpr bool RatingCaptionsComplete(const RatingWindowSetup& s) {
+// heading, and none is a code field: a rating window shows each field in a text box and has no
+// code groups to show a code in (its RecordBoxes holds none). A check for a static_assert beside
+// the window's setup.
+constexpr bool RatingSetupComplete(const RatingWindowSetup& s) {
   for (const FieldSpec& f : s.boxes) {
+    if (!InBox(f)) return false;
     if (!CaptionOf(s.captions, f.field)) return false;
     if (IsRatingValue(f) && !CaptionOf(s.headings, f.field)) return false;
   }

@@ -68,7 +68,7 @@ constexpr RatingWindowSetup kSetup{
     .recordNoun = "structure",
     .recordsNoun = "structures",
 };
-static_assert(RatingCaptionsComplete(kSetup), "a box has its caption, a rating value its grid heading");
+static_assert(RatingSetupComplete(kSetup), "a box has its caption, a rating value its grid heading, and none is a code field");
 
 }  // namespace
 

@@ -59,7 +59,7 @@ constexpr RatingWindowSetup kSetup{
     .recordNoun = "cross section",
     .recordsNoun = "cross sections",
 };
-static_assert(RatingCaptionsComplete(kSetup), "a box has its caption, a rating value its grid heading");
+static_assert(RatingSetupComplete(kSetup), "a box has its caption, a rating value its grid heading, and none is a code field");
 
 }  // namespace
 

@@ -128,6 +128,28 @@ TEST_F(VerificationWindow, AReplacedLineIsKeptOrNamedBeforeItGoes) {
             ReadFileBytes(temp(kVerif)));
 }
 
+// The header's text after the title belongs to no flag: Accept writes it back in its place, the
+// flags untouched or changed, and asks nothing.
+TEST_F(VerificationWindow, TheHeadersNoteIsKeptThroughAccept) {
+  const std::string header = kHeaderLine + "  run of May";
+  const std::string read = header + "\r\n" + kProcessing + "Y " + std::string(20, ' ') + "\r\n\r\n";
+  WriteFileBytes(temp(kVerif), read);
+  frmVerification* w = open();
+  ASSERT_NE(nullptr, w);
+  syltest::HandClick(w->cmdFinished);
+  syltest::ProcessEvents();
+  EXPECT_EQ(nullptr, syltest::VisibleWindow<frmVerification>());
+  EXPECT_EQ(read, ReadFileBytes(temp(kVerif)));
+
+  w = open();
+  ASSERT_NE(nullptr, w);
+  syltest::HandClick(w->Check1[32]);
+  syltest::HandClick(w->cmdFinished);
+  syltest::ProcessEvents();
+  EXPECT_EQ(nullptr, syltest::VisibleWindow<frmVerification>());
+  EXPECT_EQ(header + "\r\n" + kProcessing + "Y Y " + std::string(18, ' ') + "\r\n\r\n", ReadFileBytes(temp(kVerif)));
+}
+
 TEST_F(VerificationWindow, CancelKeepsTheFileAndAWriteFailureKeepsTheWindow) {
   const std::string before = kHeaderLine + "\r\n" + kProcessing + "Y \r\n\r\n";
   WriteFileBytes(temp(kVerif), before);

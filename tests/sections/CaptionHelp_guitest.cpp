@@ -1,6 +1,6 @@
 // Every caption of every entry window gives its help: the header's and each caption the window
 // shows (its identifier's, each field's, each code group's, each grid's), pressed as a user does,
-// shows its entry of the help list. The windows are those the section list opens, a row of the
+// opens its help: its entry of the help list, shown in the help box. The windows are those the section list opens, a row of the
 // section table each, so a new section's window is held by itself, then the sub-area's detail
 // windows and the local land uses'. Every entry of the list is some caption's.
 #include <QLabel>
@@ -31,6 +31,11 @@ using syltest::ProcessEvents;
 
 namespace {
 
+// The captions that give no help: the land use window's summary below its grid ("Accumulated
+// Drainage Area", "Sub-Area Weighted CN").
+const std::set<std::pair<std::string, std::string>> kWithoutHelp = {{"frmLandUse", "caption 27"},
+                                                                    {"frmLandUse", "caption 28"}};
+
 class CaptionHelp : public syltest::EditorFixture {
  protected:
   void SetUp() override {
@@ -43,20 +48,24 @@ class CaptionHelp : public syltest::EditorFixture {
 
   const std::set<std::string>& entries() const { return entries_; }
 
-  // Presses the header and every caption window `w` shows. A press the window answers with a
-  // help topic wants that topic's entry in the help list and its text in the help box.
+  // Presses the header and every caption window `w` shows. Each press but those of kWithoutHelp
+  // opens a help topic, whose entry is in the help list and whose text is in the help box.
   void pressEveryCaption(EntryWindow* w) {
     const std::string window = FromQ(w->objectName());
     std::vector<std::pair<std::string, QLabel*>> captions = {{"header", w->lblHeader}};
     for (const auto& [index, label] : w->lblInput) captions.emplace_back("caption " + std::to_string(index), label);
     for (const auto& [what, label] : captions) {
       if (!label || !label->isVisibleTo(w)) continue;
+      const std::string caption = window + ", " + what + " \"" + FromQ(label->text()) + "\"";
       HelpTopic = kNoHelpTopic;  // the press opens its topic, never closes it
       syltest::HandClick(label);
-      if (HelpTopic == kNoHelpTopic) continue;  // a caption the window gives no help
+      if (HelpTopic == kNoHelpTopic) {
+        if (!kWithoutHelp.count({window, what})) ADD_FAILURE() << caption << " opens no help";
+        continue;
+      }
       const std::string key = HelpTopicKey(HelpKey, HelpTopic);
       asked.insert(key);
-      const std::string said = window + ", " + what + " \"" + FromQ(label->text()) + "\": help entry \"" + key + "\"";
+      const std::string said = caption + ": help entry \"" + key + "\"";
       EXPECT_TRUE(entries_.count(key)) << said << " is not in the help list";
       EXPECT_TRUE(w->txtHelp && w->txtHelp->isVisible() && !w->txtHelp->toPlainText().isEmpty()) << said;
     }

@@ -2,11 +2,13 @@
 // open keeps or drops a blank last line by that row, so a writer that ends otherwise loses or
 // adds a line from save to save. And what it writes comes back, byte for byte, from a saved file
 // opened again: a header the open does not know (a text of the codec's own rather than its
-// section row's) loses the whole section.
+// section row's) loses the whole section. Its header's title is the section row's, letter case
+// included.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controller/GlobalOutput.h"
@@ -63,6 +65,26 @@ std::vector<std::string> LinesOf(const std::string& bytes) {
 }
 
 bool Blank(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; }
+
+// The title a section's writers put in columns 1-40 of its header line: the section row's title
+// in capitals (SectionHeader), but as it stands for the identifier's version line and the
+// dam-design sections.
+std::string_view WrittenTitle(const SectionRow& r) {
+  switch (r.section) {
+    case kIdentifier:
+    case kPSH:
+    case kSDH:
+      return r.title;
+    default:
+      return SectionHeader(r.section);
+  }
+}
+
+// Columns 1-40 of a header line without the blanks after the title.
+std::string_view TitleColumns(std::string_view header) {
+  header = header.substr(0, kTitleWidth);
+  return header.substr(0, header.find_last_not_of(' ') + 1);
+}
 
 // The temporary file of `section` after the session is saved to `saved` and that file opened
 // again; each message of the open is a failure.
@@ -197,6 +219,9 @@ TEST(SectionWriters, EveryWriterEndsItsSectionAsItsRowSays) {
         ADD_FAILURE() << "no header and record, each ended by CR LF";
         continue;
       }
+      // The open matches the title in any letter case: a header of the codec's own is caught
+      // here, letter for letter.
+      EXPECT_EQ(WrittenTitle(r), TitleColumns(lines.front())) << "the header line \"" << lines.front() << "\"";
       EXPECT_EQ(written, SavedAndReopened(r.section, dir.path() + "saved.inp"))
           << "the section as written, then as a saved file opened again gives it back (header \"" << lines.front()
           << "\"; the open knows \"" << SectionHeader(r.section) << "\")";

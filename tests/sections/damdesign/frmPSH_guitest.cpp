@@ -35,10 +35,10 @@ namespace {
 class PshWindow : public syltest::WindowFixture {
  protected:
   // Starts the editor with English units, the stability/freeboard fixture (if any) in
-  // "~SDH.tmp" and the station fixture as the program folder's station table, and opens the
+  // "~SDH.tmp", the principal spillway fixture (if any) in "~PSH.tmp" and the station fixture as the program folder's station table, and opens the
   // window from the section list.
-  frmPSH* Open(const std::string& sdhFixture = "", bool english = true) {
-    return openOnFixture<frmPSH>(kPSH, "", [&] {
+  frmPSH* Open(const std::string& sdhFixture = "", bool english = true, const std::string& pshFixture = "") {
+    return openOnFixture<frmPSH>(kPSH, pshFixture, [&] {
       SetUnitLabels(session(), english, english);
       programDir = dir / "program/";
       MakeFolder(programDir);
@@ -475,6 +475,29 @@ TEST_F(PshWindow, ValuesTheWindowDoesNotShowAreKeptOrNamedBeforeTheyGo) {
 }
 
 // With SYLVANOR_SCREENSHOTS naming a folder, pictures of the three windows are saved there.
+// The header's text after the title belongs to no field: Accept writes it back in its place, the
+// fields untouched or changed, and asks nothing.
+TEST_F(PshWindow, TheHeadersNoteIsKeptThroughAccept) {
+  const std::string read = ReadFileBytes(Fixture("psh/lead.tmp"));
+  QPointer<frmPSH> w = Open("", true, "psh/lead.tmp");
+  ASSERT_NE(nullptr, w);
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(read, written(kPSH));
+
+  main->Form_Activate();
+  w = openSection<frmPSH>(kPSH);
+  ASSERT_NE(nullptr, w);
+  Enter(w->txtInp[PshField::Description], "Lower dam");
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ("Principal Spillway Data:                  rev 3\r\n"
+            "          Lower dam                                                   \r\n"
+            "                              0.8                 0.75      0.98      0.99      \r\n"
+            "          5.2       12.       14.5                          3.1       12.5      \r\n",
+            written(kPSH));
+}
+
 TEST_F(PshWindow, Pictures) {
   QPointer<frmPSH> w = Open();
   ASSERT_NE(nullptr, w);

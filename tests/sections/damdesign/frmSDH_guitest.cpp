@@ -396,6 +396,29 @@ TEST_F(SdhWindow, TextPastTheDescriptionIsKeptOrNamedBeforeItGoes) {
             ReadFileBytes(temp(kSDH)));
 }
 
+// The header's text after the title belongs to no field: Accept writes it back in its place, the
+// fields untouched or changed, and asks nothing.
+TEST_F(SdhWindow, TheHeadersNoteIsKeptThroughAccept) {
+  const std::string read = ReadFileBytes(Fixture("sdh/lead.tmp"));
+  QPointer<frmSDH> w = Open("sdh/lead.tmp");
+  ASSERT_NE(nullptr, w);
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(read, ReadFileBytes(temp(kSDH)));
+
+  main->Form_Activate();
+  w = openSection<frmSDH>(kSDH);
+  ASSERT_NE(nullptr, w);
+  Enter(w->txtInp[SdhField::Description], "Lower dam");
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ("Stability Freeboard Data:                 rev 3\r\n"
+            "          Lower dam                                                   \r\n"
+            "          Sig       North_Pac Historical0.9       1.0                           \r\n"
+            "          5.        6.        7.        20.       25.       30.       3.5       \r\n",
+            ReadFileBytes(temp(kSDH)));
+}
+
 // The 2-year rainfall taken from the principal spillway section when the window comes to the
 // front is no change of the user's: with the two sections holding different rainfalls, an Accept
 // that changes nothing asks nothing and writes the section as read with the rainfall taken.

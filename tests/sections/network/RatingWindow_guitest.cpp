@@ -277,7 +277,14 @@ constexpr RatingWindowSetup ProbeSetup(void (*loadList)(NameList&)) {
               .acceptCaption = "Accept"},
   };
 }
-static_assert(RatingCaptionsComplete(ProbeSetup(nullptr)));
+static_assert(RatingSetupComplete(ProbeSetup(nullptr)));
+// A rating window has no code groups: a code field among its boxes stops the build.
+constexpr FieldSpec kProbeBoxesWithCode[] = {kStructureFieldTable[0], {SF::StartElevation, 2, FieldKind::Code, {}, {21, 21}}};
+static_assert(!RatingSetupComplete([] {
+  RatingWindowSetup s = ProbeSetup(nullptr);
+  s.boxes = kProbeBoxesWithCode;
+  return s;
+}()));
 
 class Probe : public RatingWindow {
  public:

@@ -492,6 +492,30 @@ TEST_F(StormWindow, ALineOfTextPastColumn80IsKeptOrNamedBeforeItGoes) {
             Storms());
 }
 
+// The header's text after the title and a line before the first storm belong to no storm:
+// Accept writes them back in their places, the storms untouched or changed, and asks nothing.
+TEST_F(StormWindow, TheHeadersNoteAndALineBeforeTheFirstStormAreKeptThroughAccept) {
+  const std::string read = ReadFileBytes(Fixture("storm/lead.tmp"));
+  QPointer<frmStorm> w = Open("storm/lead.tmp", "storm/three.tmp");
+  ASSERT_NE(nullptr, w);
+  EXPECT_EQ("||||||", Row(w, 1));  // the line before the first storm holds no field
+  EXPECT_EQ("S1|G1|0.|5.|Type II|2|3.", Row(w, 2));
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(read, Storms());
+
+  main->Form_Activate();
+  w = openSection<frmStorm>(kStorm);
+  ASSERT_NE(nullptr, w);
+  ClickRow(w, 2);
+  Enter(w, 4, "6");
+  Accept(w);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ("STORM ANALYSIS:" + std::string(25, ' ') + "  wet years\r\n" + std::string(82, ' ') + "gages of 1998\r\n" +
+                "          S1        G1        0.        6.        Type II   2         3.        \r\n",
+            Storms());
+}
+
 TEST_F(StormWindow, AcceptThatCannotWriteKeepsTheWindowOpen) {
   QPointer<frmStorm> w = Open("storm/three.tmp", "storm/three.tmp");
   ASSERT_NE(nullptr, w);
