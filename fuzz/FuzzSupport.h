@@ -10,9 +10,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "toolkit/Globsubs.h"
+#include "toolkit/Numbers.h"
 
 namespace sylfuzz {
 
@@ -60,11 +64,13 @@ inline std::string Get(const std::string& path) {
 }
 
 // A value written to a field and read back: the same text, or for a real-number field of
-// `width` columns a whole number with the point its writer adds ("2" comes back as "2.").
+// `width` columns the text the field writer gives it ("2" comes back as "2."), which reads as the
+// same number. A note or an exponent form ("see note", "3E1") comes back as it was.
 inline bool SameWritten(std::string_view first, std::string_view second, bool isReal, std::size_t width = 10) {
   if (first == second) return true;
-  return isReal && first.find('.') == std::string_view::npos && first.size() < width &&
-         second.size() == first.size() + 1 && second.substr(0, first.size()) == first && second.back() == '.';
+  if (!isReal || second != syl::FieldText(first, static_cast<int>(width), true)) return false;
+  const std::optional<double> number = syl::ParseNumber(first);
+  return number && syl::ParseNumber(second) == number;
 }
 
 // Ends the run as a finding when a property does not hold.

@@ -11,17 +11,10 @@ using namespace sylfuzz;
 
 namespace {
 
-// A value as its ten-column real-number field writes it: a point added when it holds none
-// and is shorter than the field.
-std::string AsRealField(const std::string& value) {
-  if (value.empty() || value.find('.') != std::string::npos || value.size() >= 10) return value;
-  return value + ".";
-}
-
 bool Same(const syl::GlobalOutput& read, const syl::GlobalOutput& again) {
   return read.subArea == again.subArea && read.reach == again.reach && read.precision == again.precision &&
-         AsRealField(read.minimumFlow) == again.minimumFlow &&
-         AsRealField(read.timeIncrement) == again.timeIncrement;
+         SameWritten(read.minimumFlow, again.minimumFlow, true) &&
+         SameWritten(read.timeIncrement, again.timeIncrement, true);
 }
 
 // The window's options, the lines it kept as read and the header's text after the title.

@@ -10,11 +10,16 @@
 
 namespace syl {
 
+// Trims the text and adds the point a real-number field carries: only to a text shorter than the
+// width, without a point, that reads as a number and reads as the same number with the point
+// ("12" gives "12."). A number in exponent form ("3E1", "2D-4"), a note, or a number followed by
+// text ("see note", "2019study") stays as it stands: with a point it would no longer read as the
+// number it is, or would be made to look like a malformed one.
 void AddDecimalPoint(std::string& text, int width) {
   text = Trim(text);
-  if (!text.empty() && text.find('.') == std::string::npos &&
-      static_cast<int>(text.size()) < width)
-    text += '.';
+  if (text.empty() || text.find('.') != std::string::npos || static_cast<int>(text.size()) >= width) return;
+  const std::optional<double> number = ParseNumber(text);
+  if (number && ParseNumber(text + '.') == number) text += '.';
 }
 
 void PadRight(int width, std::string& text) {

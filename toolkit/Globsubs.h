@@ -19,7 +19,7 @@ constexpr int Green = 65280;
 }  // namespace Colour
 
 // The text a field of `width` columns holds for `value`: a real number's trimmed, with a
-// trailing "." when it has none and is shorter than the width (AddDecimalPoint); any other
+// trailing "." where AddDecimalPoint adds one (a number that reads the same with it); any other
 // value as it stands, leading blanks and all.
 std::string FieldText(std::string_view value, int width, bool isReal);
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "support/BrokenRules.h"
+#include "toolkit/Numbers.h"
 #include "toolkit/Sections.h"
 
 using namespace syl;
@@ -23,13 +24,65 @@ TEST(AddField, WritesLeftJustifiedFieldsWithPointsForReals) {
       {"", 10, true, "          "},
       {"2.5", 10, true, "2.5       "},
       {"-5", 10, true, "-5.       "},
-      {"1E-05", 10, true, "1E-05.    "},
       {"A", 1, false, "A"},
   };
   for (const auto& c : cases) {
     std::string line = "head";
     AddField(line, c.value, c.width, c.isReal);
     EXPECT_EQ("head" + c.expected, line) << "value [" << c.value << "]";
+  }
+}
+
+// A real field's point goes only where the number reader takes the text back with it as the same
+// number; an exponent form, a note or a number followed by text is written as it was read.
+TEST(AddField, ThePointGoesOnlyWhereTheNumberReadsTheSameWithIt) {
+  const struct {
+    const char* value;
+    int width;
+    const char* field;  // the field's text, trimmed of its padding
+  } cases[] = {
+      // whole numbers, signed or not, blanks around them
+      {"12", 10, "12."},
+      {"0", 10, "0."},
+      {"-5", 10, "-5."},
+      {"+7", 10, "+7."},
+      {"  30  ", 10, "30."},
+      // a point already there
+      {"2.5", 10, "2.5"},
+      {"5.", 10, "5."},
+      {".5", 10, ".5"},
+      {"-1.25E2", 10, "-1.25E2"},
+      // exponent forms, either letter and case, with and without a sign
+      {"3E1", 10, "3E1"},
+      {"8E2", 10, "8E2"},
+      {"2D1", 10, "2D1"},
+      {"1e-05", 10, "1e-05"},
+      {"2d+4", 10, "2d+4"},
+      {"-4E-3", 10, "-4E-3"},
+      {"+6D05", 10, "+6D05"},
+      // notes in a number's columns, numbers followed by text, text that only starts like one
+      {"see note", 10, "see note"},
+      {"JB 2021", 10, "JB 2021"},
+      {"2019study", 10, "2019study"},
+      {"12abc", 10, "12abc"},
+      {"1 2", 10, "1 2"},
+      {"1E", 10, "1E"},
+      {"E5", 10, "E5"},
+      {"-", 10, "-"},
+      {"+-3", 10, "+-3"},
+      // width limits: a point only with a column left for it
+      {"123456789", 10, "123456789."},
+      {"1234567890", 10, "1234567890"},
+      {"5", 1, "5"},
+      {"5", 2, "5."},
+  };
+  for (const auto& c : cases) {
+    std::string line;
+    AddField(line, c.value, c.width, true);
+    EXPECT_EQ(c.field, Trim(line)) << "value [" << c.value << "] in " << c.width;
+    EXPECT_EQ(static_cast<size_t>(c.width), line.size()) << c.value;
+    // What reads as a number is still that number as written.
+    if (const std::optional<double> read = ParseNumber(c.value)) EXPECT_EQ(read, ParseNumber(line)) << c.value;
   }
 }
 

@@ -69,7 +69,7 @@ TEST(ReachSection, RecordLinesHaveTheirFixedLengths) {
   s.SetField(ReachField::HydrographFileCode, k, " ");
   s.SetField(ReachField::SplitCrossSection, k, " X9 ");
   s.SetField(ReachField::SplitDrainageArea, k, "1");
-  EXPECT_EQ(std::string(10, ' ') + " R1       " + std::string(30, ' ') + "1234567890" + "abc.      " + "Y     ",
+  EXPECT_EQ(std::string(10, ' ') + " R1       " + std::string(30, ' ') + "1234567890" + "abc       " + "Y     ",
             ReachRecordLine(s, k));
   EXPECT_EQ(std::string(20, ' ') + "BASE FLOW " + std::string(10, ' '), BaseFlowLine(s, k));
   EXPECT_EQ(std::string(20, ' ') + "SPLIT FLOW" + std::string(10, ' ') + "X9        " + std::string(20, ' ') +

@@ -58,7 +58,7 @@ TEST(StructureSection, WritesFieldsAsTheyStandAndOnlyNamedRecords) {
   s.StoreRows(k, {{"", " ", ""}, {"1234", "1234567890", "7.5"}});  // a value filling its columns gains no point
   ASSERT_TRUE(WriteStructureSection(path, s));
   const std::string B10(10, ' ');
-  EXPECT_EQ("STRUCTURE RATING:" + std::string(23, ' ') + "\r\n" + B10 + " Dam A    abc.      \r\n" + B10 + B10 +
+  EXPECT_EQ("STRUCTURE RATING:" + std::string(23, ' ') + "\r\n" + B10 + " Dam A    abc       \r\n" + B10 + B10 +
                 "1234.     1234567890" + "7.5       \r\n\r\n",
             ReadFileBytes(path));
   EXPECT_EQ(30u, StructureRecordLine(s, k).size());

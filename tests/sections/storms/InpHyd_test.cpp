@@ -92,7 +92,7 @@ TEST(InpHydSection, TheClosingZeroFollowsALastFlowAboveZero) {
       {{"0", "5", "0"}, {ValueLine({"0.", "5.", "0."})}},
       {{"0", "5", "0."}, {ValueLine({"0.", "5.", "0."})}},
       {{"0", "5", "0.0"}, {ValueLine({"0.", "5.", "0.0"})}},
-      {{"0", "5", "x"}, {ValueLine({"0.", "5.", "x."})}},            // no leading number reads as 0
+      {{"0", "5", "x"}, {ValueLine({"0.", "5.", "x"})}},             // no leading number reads as 0
       {{"0", "2.5e"}, {ValueLine({"0.", "2.5e", "0."})}},             // the leading number is above 0
       {{"0", "5", " "}, {ValueLine({"0.", "5.", "0."})}},             // the open cell is not a flow
       {{"0", " ", "7", "1"}, {ValueLine({"0.", "7.", "1.", "0."})}},  // blank flows are never written
