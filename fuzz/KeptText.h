@@ -22,8 +22,10 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
-#include <memory>
 #include <map>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -51,6 +53,9 @@ struct KeptCounts {
   long typedOver = 0;     // kept records with a field typed over
   long changed = 0;       // ... no longer written as read
   long asked = 0;         // ... named by Accept's question
+  long trialReads = 0;    // reads the field trials took
+  long mostReads = 0;     // ... on one input at most
+  long pastBudget = 0;    // inputs with runs left unchecked, the trials' reads spent
 };
 
 inline KeptCounts& Counts() {
@@ -61,8 +66,10 @@ inline KeptCounts& Counts() {
         const KeptCounts& k = Counts();
         std::fprintf(stderr,
                      "kept text: %ld sections untouched, %ld kept records, %ld runs outside the fields "
-                     "(%ld named); %ld typed over, %ld changed, %ld questions asked\n",
-                     k.sections, k.keptRecords, k.outsideRuns, k.namedRuns, k.typedOver, k.changed, k.asked);
+                     "(%ld named); %ld typed over, %ld changed, %ld questions asked; %ld trial reads (%ld on one "
+                     "input at most), %ld inputs past their budget\n",
+                     k.sections, k.keptRecords, k.outsideRuns, k.namedRuns, k.typedOver, k.changed, k.asked,
+                     k.trialReads, k.mostReads, k.pastBudget);
       });
     return c;
   }();
@@ -141,17 +148,24 @@ inline std::vector<std::pair<std::size_t, std::string_view>> Runs(std::string_vi
   return runs;
 }
 
+// The parts of run `run` of column `col` (from 0) in the fields of ten columns it stands over.
+inline std::vector<std::pair<std::size_t, std::string_view>> FieldParts(std::size_t col, std::string_view run) {
+  std::vector<std::pair<std::size_t, std::string_view>> parts;
+  for (std::size_t from = 0; from < run.size();) {
+    const std::size_t to = std::min(run.size(), from + 10 - (col + from) % 10);
+    parts.emplace_back(col + from, run.substr(from, to - from));
+    from = to;
+  }
+  return parts;
+}
+
 // The runs of written lines by column, each standing for one run of the input: found in its
 // place as read, or as a real number's field writes it (the point added, left-justified or
 // right-justified).
 class WrittenRuns {
  public:
   void Add(std::string_view line) {
-    for (const auto& [col, run] : Runs(line)) {
-      ++runs_[{col, std::string(run)}];
-      if (col >= at_.size()) at_.resize(col + 1, false);
-      at_[col] = true;
-    }
+    for (const auto& [col, run] : Runs(line)) ++runs_[{col, std::string(run)}];
   }
   // Takes `run` of column `col` (from 0), as read or with its field's point; false when no run
   // written is left for it.
@@ -166,12 +180,8 @@ class WrittenRuns {
     --it->second;
     return true;
   }
-  // Whether any written run starts in column `col`.
-  bool Starts(std::size_t col) const { return col < at_.size() && at_[col]; }
-
  private:
   std::map<std::pair<std::size_t, std::string>, int> runs_;
-  std::vector<bool> at_;
 };
 
 inline std::string Upper(std::string_view s) {
@@ -180,10 +190,55 @@ inline std::string Upper(std::string_view s) {
   return u;
 }
 
-// Whether `question` names `run`: it stands in the question's list of texts, after its first "(".
+// Which characters of `question` stand in the text of an item it lists, between the item's
+// brackets: "comment here" and "note" of "The text outside the fields of reaches R1 (comment here),
+// R2 (note) will not be written.", "5." of "The Split Flow Drainage Area of reach R1 (5.) belongs to
+// no split flow and will not be written.". The question's own words and the records' names stand
+// outside them. None when the items cannot be told from the words for sure: an item's text holds
+// a bracket it does not close, a CR, or the words that end an item or a list.
+inline std::optional<std::vector<bool>> ItemTexts(std::string_view question) {
+  static constexpr std::string_view kListEnds[] = {") will not be written.", ") belongs to no split flow", ").\r",
+                                                   "), ..."};
+  std::vector<bool> inItem(question.size(), false);
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t open = question.find('(', from);
+    // The question's own words up to the list, or after the last one, hold no bracket.
+    if (question.substr(from, open == std::string_view::npos ? std::string_view::npos : open - from).find(')') !=
+        std::string_view::npos)
+      return std::nullopt;
+    if (open == std::string_view::npos) return inItem;
+    std::size_t close = std::string_view::npos;
+    for (std::string_view end : kListEnds) close = std::min(close, question.find(end, open));
+    if (close == std::string_view::npos && question.size() >= 2 && question.substr(question.size() - 2) == ").")
+      close = question.size() - 2;
+    if (close == std::string_view::npos) return std::nullopt;
+    int depth = 0;
+    for (std::size_t i = open; i <= close; ++i) {
+      const char c = question[i];
+      if (c == '\r' || (c == ')' && depth == 0)) return std::nullopt;
+      depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+      inItem[i] = c == '(' ? depth > 1 : depth > 0;  // an item's own brackets stand outside its text
+      // An item closed before the list's end is followed by the next one's ", ".
+      if (c == ')' && depth == 0 && i < close && question.substr(i + 1, 2) != ", ") return std::nullopt;
+    }
+    if (depth != 0) return std::nullopt;
+    from = close + 1;
+  }
+}
+
+// Whether `question` names `run`: it stands in the text of an item the question lists (the run
+// may be a part of one there, where fields or a keyword's columns cut it). Where the items cannot
+// be told from the question's words for sure, anywhere after the first "(" will do.
 inline bool Names(const std::string& question, std::string_view run) {
-  const std::size_t list = question.find('(');
-  return list != std::string::npos && question.find(run, list) != std::string::npos;
+  if (run.empty()) return false;
+  const std::optional<std::vector<bool>> inItem = ItemTexts(question);
+  if (!inItem) return question.find(run, question.find('(')) != std::string::npos;
+  for (std::size_t at = question.find(run); at != std::string::npos; at = question.find(run, at + 1))
+    if (std::all_of(inItem->begin() + static_cast<std::ptrdiff_t>(at),
+                    inItem->begin() + static_cast<std::ptrdiff_t>(at + run.size()), [](bool b) { return b; }))
+      return true;
+  return false;
 }
 
 // Whether `lines` hold `block` as consecutive lines.
@@ -212,6 +267,33 @@ inline std::uint32_t Hash(std::string_view bytes) {
 }
 
 }  // namespace kepttext
+
+// Leaves out of `runs` (the runs of `line`) the keyword of a line of a keyword the section knows:
+// the keyword's part of a run is the line's kind, not the user's text; what follows it stands alone.
+template <class Model>
+void DropKnownKeyword(const KeptSection<Model>& s, std::string_view line,
+                      std::vector<std::pair<std::size_t, std::string_view>>& runs) {
+  const std::string keyword = s.keywords.empty() ? std::string() : syl::ColumnValue(line, s.keywordCols);
+  if (keyword.empty() || std::find(s.keywords.begin(), s.keywords.end(), kepttext::Upper(keyword)) == s.keywords.end())
+    return;
+  const auto first = static_cast<std::size_t>(s.keywordCols.first), last = static_cast<std::size_t>(s.keywordCols.last);
+  std::vector<std::pair<std::size_t, std::string_view>> kept;
+  for (auto [col, run] : runs) {
+    if (col + 1 >= first && col < last) {
+      const std::size_t after = last - col;
+      if (run.size() <= after) continue;
+      run.remove_prefix(after);
+      col += after;
+    }
+    kept.emplace_back(col, run);
+  }
+  runs = std::move(kept);
+}
+
+// The reads of the section the field trials may take on one input: a fixture's section of hundreds
+// of records needs a few hundred. Past them, a run no field is known to take and no question names
+// is left unchecked, and the input is said on stderr ("kept text: past the budget ...") and counted.
+inline constexpr int kTrialReads = 4096;
 
 // The untouched write keeps or names every run no field takes (see the top of this file).
 template <class Model>
@@ -248,9 +330,11 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
       outRuns.Add(out[n].text);
     }
   const syl::RecordLines built = s.built(model);
-  int reads = 64;  // the reads the trials may take on one input
+  int reads = kTrialReads;
+  long unchecked = 0;  // runs left unchecked once the reads are spent
+  std::size_t firstUnchecked = 0;
 
-  for (std::size_t n = 0; n < in.size() && reads > 0; ++n) {
+  for (std::size_t n = 0; n < in.size(); ++n) {
     const Line& line = in[n];
     if (asRead[n]) continue;
     std::vector<std::pair<std::size_t, std::string_view>> runs;
@@ -263,19 +347,9 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
       runs = Runs(line.text);
       if (runs.empty() || (s.indented && runs.front().first < 10)) continue;
     }
-    const std::string keyword = s.keywords.empty() ? std::string() : syl::ColumnValue(line.text, s.keywordCols);
-    const bool known = !keyword.empty() && std::find(s.keywords.begin(), s.keywords.end(), Upper(keyword)) !=
-                                               s.keywords.end();
-    for (std::size_t k = 0; k < runs.size() && reads > 0; ++k) {
-      auto [col, run] = runs[k];
-      if (known && col + 1 >= static_cast<std::size_t>(s.keywordCols.first) &&
-          col < static_cast<std::size_t>(s.keywordCols.last)) {
-        // The keyword's part of the run is the line's kind; what follows it is checked alone.
-        const std::size_t after = static_cast<std::size_t>(s.keywordCols.last) - col;
-        if (run.size() <= after) continue;
-        run.remove_prefix(after);
-        col += after;
-      }
+    DropKnownKeyword(s, line.text, runs);
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+      const auto [col, run] = runs[k];
       // In its place on a line written again, as read, in capitals or as a real number's field
       // writes it.
       if (outRuns.Take(col, run) || outRuns.TakeExactly(col, Upper(run))) continue;
@@ -286,9 +360,15 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
       std::vector<std::size_t> offsets{line.offset};
       for (std::size_t m = 0; m < in.size(); ++m)
         if (m != n && asRead[m] && in[m].text == line.text) offsets.push_back(in[m].offset);
-      bool taken = false;
+      bool taken = false, tried = true;
       for (std::size_t offset : offsets)
-        for (int trial = 0; trial < 5 && !taken && reads > 0; ++trial, --reads) {
+        for (int trial = 0; trial < 5 && !taken; ++trial) {
+          if (reads == 0) {
+            tried = false;
+            break;
+          }
+          --reads;
+          ++Counts().trialReads;
           std::string changed(bytes);
           const std::size_t at = offset + col;
           for (std::size_t i = 0; i < run.size(); ++i)
@@ -306,15 +386,78 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
           Put(w / ("trial-" + s.file), changed);
           taken = s.built(s.read(w / ("trial-" + s.file))) != built;
         }
-      if (taken || reads <= 0) continue;
-      ++Counts().outsideRuns;
+      if (taken) continue;
       if (Names(question, run)) {
-        ++Counts().namedRuns;
+        if (tried) {
+          ++Counts().outsideRuns;
+          ++Counts().namedRuns;
+        }
         continue;
       }
+      if (!tried) {
+        // The trials' reads are spent: whether a field takes the run goes unknown.
+        if (unchecked++ == 0) firstUnchecked = n + 1;
+        continue;
+      }
+      ++Counts().outsideRuns;
       Lost("text no field takes is neither written nor named by Accept's question", n + 1, line.text, run, question);
     }
   }
+  Counts().mostReads = std::max<long>(Counts().mostReads, kTrialReads - reads);
+  if (unchecked > 0) {
+    ++Counts().pastBudget;
+    std::fprintf(stderr,
+                 "kept text: past the budget of %d trial reads, %ld runs from line %zu on left unchecked "
+                 "(of a %zu-line input)\n",
+                 kTrialReads, unchecked, firstUnchecked, in.size());
+  }
+}
+
+// The lines the typed write (`written`) writes for the record typed over (`record`): its lines but
+// those the other records and the section's lead write, as the untouched write writes them (its
+// lines but the record's, which it writes as read).
+template <class Model>
+std::vector<std::string_view> TypedRecordLines(const KeptSection<Model>& s, const Model& model,
+                                               const std::string& written, const syl::KeptRecord& record) {
+  using namespace kepttext;
+  const Workspace& w = Workspace::get();
+  FUZZ_CHECK(s.write(w / "untouched.tmp", model));
+  const std::string untouched = Get(w / "untouched.tmp");
+  std::unordered_map<std::string_view, int> others;
+  for (const Line& l : SplitLines(untouched)) ++others[l.text];
+  for (const std::string& l : record.read)
+    if (auto it = others.find(l); it != others.end() && it->second > 0) --it->second;
+  std::vector<std::string_view> lines;
+  for (const Line& l : SplitLines(written))
+    if (auto it = others.find(l.text); it != others.end() && it->second > 0) --it->second;
+    else lines.push_back(l.text);
+  return lines;
+}
+
+// Where a value typed over stands: a line the fields build now and its columns (from 0) that differ
+// from the line built before it (every column, for a line built in place of none or of more).
+struct TypedPlace {
+  std::string line;
+  std::vector<bool> cols;
+};
+
+inline std::vector<TypedPlace> TypedOver(const syl::RecordLines& before, const syl::RecordLines& after) {
+  std::size_t first = 0, last = 0;  // the lines alike at the start and at the end
+  while (first < before.size() && first < after.size() && before[first] == after[first]) ++first;
+  while (last < before.size() - first && last < after.size() - first &&
+         before[before.size() - 1 - last] == after[after.size() - 1 - last])
+    ++last;
+  const std::size_t changedBefore = before.size() - first - last, changedAfter = after.size() - first - last;
+  std::vector<TypedPlace> places;
+  for (std::size_t i = first; i < first + changedAfter; ++i) {
+    const std::string& now = after[i];
+    const std::string* was = changedBefore == changedAfter ? &before[i] : nullptr;
+    TypedPlace p{now, std::vector<bool>(std::max(now.size(), was ? was->size() : 0), !was)};
+    for (std::size_t c = 0; was && c < p.cols.size(); ++c)
+      p.cols[c] = (c < now.size() ? now[c] : ' ') != (c < was->size() ? (*was)[c] : ' ');
+    places.push_back(std::move(p));
+  }
+  return places;
 }
 
 // A kept record, chosen by the input's bytes, with one field typed over: written as read, or named.
@@ -342,19 +485,64 @@ void CheckTypedOverKeepsText(std::string_view bytes, const KeptSection<Model>& s
     return;
   }
   // A record kept for values its writer sets aside, no text outside its fields: each of its values
-  // stays in its columns (as read or as its field writes it), or a field's value stands there now
-  // (the one typed over it), or the question names them.
+  // stays on a line the record is written as (as read, in capitals or as its field writes it), or
+  // the value typed over it stands where it stood, or the question names it.
   if (record->outside.empty()) {
-    WrittenRuns writtenRuns;
-    for (const Line& l : SplitLines(written)) writtenRuns.Add(l.text);
-    bool stays = true;
-    for (std::size_t l = 1; l < record->read.size() && stays; ++l)
-      for (const auto& [col, run] : Runs(record->read[l]))
-        if (!writtenRuns.Take(col, run) && !writtenRuns.Starts(col)) {
-          stays = Names(question, run);
-          if (!stays) break;
-        }
-    if (stays) return;
+    const std::vector<std::string_view> recordLines = TypedRecordLines(s, model, written, *record);
+    // The runs of those lines, each also in the parts the fields of ten columns hold ("Untitled<0."
+    // of columns 63-73 standing for "Untitled" and "<0.").
+    std::map<std::string, std::multiset<std::size_t>> writtenRuns;  // the columns of each
+    for (std::string_view line : recordLines)
+      for (const auto& [col, run] : Runs(line)) {
+        writtenRuns[std::string(run)].insert(col);
+        if (FieldParts(col, run).size() > 1)
+          for (const auto& [partCol, part] : FieldParts(col, run)) writtenRuns[std::string(part)].insert(partCol);
+      }
+    // Takes a run written as `text`, the one in column `col` where there is one.
+    auto take = [&](std::size_t col, std::string text) {
+      auto it = writtenRuns.find(text);
+      if (it == writtenRuns.end() || it->second.empty()) return false;
+      auto at = it->second.find(col);
+      it->second.erase(at != it->second.end() ? at : it->second.begin());
+      return true;
+    };
+    // Where the value typed over stands: on a line of the same kind (its keyword, or in a section
+    // of no keywords its place among the record's lines), in the fields whose columns changed.
+    auto kindOf = [&s](std::string_view line, std::size_t place) {
+      return s.keywords.empty() ? std::to_string(place) : Upper(syl::ColumnValue(line, s.keywordCols));
+    };
+    const std::vector<TypedPlace> typedPlaces = TypedOver(s.built(model), s.built(typed));
+    auto typedAt = [&](const std::string& kind, std::size_t col, std::size_t width) {
+      for (const TypedPlace& p : typedPlaces) {
+        const auto at = std::find(recordLines.begin(), recordLines.end(), p.line);
+        if (at == recordLines.end() || kindOf(*at, static_cast<std::size_t>(at - recordLines.begin())) != kind) continue;
+        // The value typed stands in the field of ten columns the value read stood in.
+        for (std::size_t c = col / 10 * 10; c < (col + width + 9) / 10 * 10 && c < p.cols.size(); ++c)
+          if (p.cols[c]) return true;
+      }
+      return false;
+    };
+    auto stays = [&](const std::string& kind, std::size_t col, std::string_view run) {
+      return typedAt(kind, col, run.size()) || take(col, std::string(run)) || take(col, std::string(run) + ".") ||
+             take(col, Upper(run)) || Names(question, run);
+    };
+    for (std::size_t l = 1; l < record->read.size(); ++l) {
+      const std::string kind = kindOf(record->read[l], l);
+      std::vector<std::pair<std::size_t, std::string_view>> runs = Runs(record->read[l]);
+      DropKnownKeyword(s, record->read[l], runs);
+      for (const auto& [col, run] : runs) {
+        if (stays(kind, col, run)) continue;
+        // A run over two fields or more: each field's part stays.
+        const auto parts = FieldParts(col, run);
+        if (parts.size() > 1 &&
+            std::all_of(parts.begin(), parts.end(), [&](const auto& part) { return stays(kind, part.first, part.second); }))
+          continue;
+        Lost("a value a changed record set aside is neither written nor typed over where it stood, nor named by "
+             "Accept's question",
+             l + 1, record->read[l], run, question);
+      }
+    }
+    return;
   }
   Lost("a changed record's text is neither written nor named by Accept's question", 0,
        record->read.empty() ? std::string_view() : std::string_view(record->read.front()), record->outside, question);
@@ -482,6 +670,46 @@ inline KeptSection<syl::RecordStore> SeriesKeptSection(std::string file, std::st
   return s;
 }
 
+// The kept record of a section of one record, as `kept` lists them: none or that one.
+inline std::vector<const syl::KeptRecord*> OneKept(const std::shared_ptr<const syl::KeptRecord>& kept) {
+  return kept ? std::vector<const syl::KeptRecord*>{kept.get()} : std::vector<const syl::KeptRecord*>{};
+}
+
+// A section of one record (`Value`: the global output options, the verification flags) as its
+// window holds it: the values read, the record's lines kept as read and the header's text after
+// the title.
+template <class Value>
+struct OneRecordSection {
+  Value value;
+  std::shared_ptr<const syl::KeptRecord> kept;
+  syl::SectionLead lead;
+};
+
+// Its reader and writer take the kept lines and the lead beside the values:
+//   read(path, &kept, &lead) -> Value, write(path, value, kept, &lead) -> bool,
+//   question(kept, value, &lead) -> std::string, built(value) -> RecordLines,
+//   typeOver(value, pick): types over a field or chooses a code, by `pick`.
+template <class Value, class Read, class Write, class Question, class Built, class TypeOver>
+KeptSection<OneRecordSection<Value>> OneRecordKeptSection(std::string file, std::string_view title, Read read,
+                                                          Write write, Question question, Built built,
+                                                          TypeOver typeOver) {
+  using Model = OneRecordSection<Value>;
+  KeptSection<Model> s;
+  s.file = std::move(file);
+  s.title = title;
+  s.read = [read](const std::string& path) {
+    Model m;
+    m.value = read(path, &m.kept, &m.lead);
+    return m;
+  };
+  s.write = [write](const std::string& path, const Model& m) { return write(path, m.value, m.kept.get(), &m.lead); };
+  s.question = [question](const Model& m) { return question(m.kept.get(), m.value, &m.lead); };
+  s.built = [built](const Model& m) { return built(m.value); };
+  s.kept = [](const Model& m) { return OneKept(m.kept); };
+  s.typeOver = [typeOver](Model& m, std::size_t, std::uint32_t pick) { typeOver(m.value, pick); };
+  return s;
+}
+
 // A dam-design section (`Form`: PshForm or SdhForm) as its window holds it: the form loaded from
 // the first four lines, every line kept as read when they hold text outside the fields.
 template <class Form>
@@ -520,9 +748,7 @@ KeptSection<DamDesignSection<Form>> DamDesignKeptSection(std::string file, std::
     return syl::DamDesignTextLeftOut(m.kept.get(), m.Built(), question, &m.lead);
   };
   s.built = [](const Model& m) { return m.Built(); };
-  s.kept = [](const Model& m) {
-    return m.kept ? std::vector<const syl::KeptRecord*>{m.kept.get()} : std::vector<const syl::KeptRecord*>{};
-  };
+  s.kept = [](const Model& m) { return OneKept(m.kept); };
   s.typeOver = [fields, typeable](Model& m, std::size_t, std::uint32_t pick) {
     const int f = static_cast<int>(pick % static_cast<std::uint32_t>(fields));
     if (typeable(m.form, f))
