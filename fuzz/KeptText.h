@@ -9,10 +9,16 @@
 // (KeptSection::built) stay the same, no field takes the run, so the write has to keep it or name
 // it. The header's title and a keyword the section knows are the section's form, not the user's
 // text; a file whose first line the open would not hand the section as its header (columns 1-40
-// holding more than the title) is no input of the section's.
+// holding more than the title) is no input of the section's. The trials take a bounded number of
+// reads (kTrialReads); an input that needs more is said on stderr and counted, never passed.
 //
 // A record that kept its lines as read, with one of its fields typed over, is written as its
-// lines were read (the typed value building them again) or Accept's question names its text.
+// lines were read (the typed value building them again) or Accept's question names its text. A
+// record kept for values its writer sets aside keeps each where it stands, or the value typed over
+// stands in its field, or the question names it.
+//
+// A question names a text when it stands inside an item of the question's list ("R1 (text)"),
+// never in the question's own words.
 //
 // CheckKeptText runs both on the fuzzer's bytes. With SYLVANOR_FUZZ_COUNTS set, a process prints at its end how often each step was reached.
 #pragma once
