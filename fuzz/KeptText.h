@@ -209,9 +209,11 @@ inline std::optional<std::vector<bool>> ItemTexts(std::string_view question) {
   std::size_t from = 0;
   while (true) {
     const std::size_t open = question.find('(', from);
-    // The question's own words up to the list, or after the last one, hold no bracket.
-    if (question.substr(from, open == std::string_view::npos ? std::string_view::npos : open - from).find(')') !=
-        std::string_view::npos)
+    // The question's own words up to the list, or after the last one, hold no bracket; a list
+    // after another stands in a statement of its own, after a CR.
+    const std::string_view words =
+        question.substr(from, open == std::string_view::npos ? std::string_view::npos : open - from);
+    if (words.find(')') != std::string_view::npos || (from > 0 && words.find('\r') == std::string_view::npos))
       return std::nullopt;
     if (open == std::string_view::npos) return inItem;
     std::size_t close = std::string_view::npos;
