@@ -15,7 +15,9 @@
 // A record that kept its lines as read, with one of its fields typed over, is written as its
 // lines were read (the typed value building them again) or Accept's question names its text. A
 // record kept for values its writer sets aside keeps each where it stands, or the value typed over
-// stands in its field, or the question names it.
+// stands in its field, or the question names it; in a section of no keywords, where a line's place
+// fixes its fields, a run in a field the record's fields built when read is that field's value,
+// written as the field writes it, no value set aside.
 //
 // A question names a text when it stands inside an item of the question's list ("R1 (text)"),
 // never in the question's own words.
@@ -90,6 +92,9 @@ struct KeptSection {
   std::string_view title;    // the header's title
   syl::Columns keywordCols{0, 0};
   std::vector<std::string_view> keywords;  // the keywords of the lines the section knows
+  // Fields wider than ten columns in a section of no keywords: the place of their line among a
+  // record's lines (the header's 0) and their columns. Every other field takes ten columns.
+  std::vector<std::pair<std::size_t, syl::Columns>> wideFields;
   // Whether a line after the header never holds text in columns 1-10: the open of the input file
   // takes such a line for the next section's header (every section but the identifier's).
   bool indented = true;
@@ -520,21 +525,40 @@ void CheckTypedOverKeepsText(std::string_view bytes, const KeptSection<Model>& s
       return s.keywords.empty() ? std::to_string(place) : Upper(syl::ColumnValue(line, s.keywordCols));
     };
     const std::vector<TypedPlace> typedPlaces = TypedOver(s.built(model), s.built(typed));
-    auto typedAt = [&](const std::string& kind, std::size_t col, std::size_t width) {
+    // The columns (from 0, the last excluded) of the fields a run of column `col` and `width` columns
+    // stands in on the line of place `place`: its wide field, or the fields of ten columns it covers.
+    auto fieldCols = [&s](std::size_t place, std::size_t col, std::size_t width) -> std::pair<std::size_t, std::size_t> {
+      if (s.keywords.empty())
+        for (const auto& [at, c] : s.wideFields)
+          if (at == place && col + 1 >= static_cast<std::size_t>(c.first) && col < static_cast<std::size_t>(c.last))
+            return {static_cast<std::size_t>(c.first - 1), static_cast<std::size_t>(c.last)};
+      return {col / 10 * 10, (col + width + 9) / 10 * 10};
+    };
+    auto typedAt = [&](const std::string& kind, std::pair<std::size_t, std::size_t> field) {
       for (const TypedPlace& p : typedPlaces) {
         const auto at = std::find(recordLines.begin(), recordLines.end(), p.line);
         if (at == recordLines.end() || kindOf(*at, static_cast<std::size_t>(at - recordLines.begin())) != kind) continue;
-        // The value typed stands in the field of ten columns the value read stood in.
-        for (std::size_t c = col / 10 * 10; c < (col + width + 9) / 10 * 10 && c < p.cols.size(); ++c)
+        // The value typed stands in the field the value read stood in.
+        for (std::size_t c = field.first; c < field.second && c < p.cols.size(); ++c)
           if (p.cols[c]) return true;
       }
       return false;
     };
-    auto stays = [&](const std::string& kind, std::size_t col, std::string_view run) {
-      return typedAt(kind, col, run.size()) || take(col, std::string(run)) || take(col, std::string(run) + ".") ||
-             take(col, Upper(run)) || Names(question, run);
+    // Whether the record's fields built a value in `field` of its line of place `place` when read.
+    auto builtAt = [&](std::size_t place, std::pair<std::size_t, std::size_t> field) {
+      if (!s.keywords.empty() || place >= record->built.size()) return false;
+      const std::string& line = record->built[place];
+      for (std::size_t c = field.first; c < field.second && c < line.size(); ++c)
+        if (!IsGap(line[c])) return true;
+      return false;
     };
-    for (std::size_t l = 1; l < record->read.size(); ++l) {
+    std::size_t l = 0;  // the place of the line whose runs are checked
+    auto stays = [&](const std::string& kind, std::size_t col, std::string_view run) {
+      const auto field = fieldCols(l, col, run.size());
+      return typedAt(kind, field) || builtAt(l, field) || take(col, std::string(run)) ||
+             take(col, std::string(run) + ".") || take(col, Upper(run)) || Names(question, run);
+    };
+    for (l = 1; l < record->read.size(); ++l) {
       const std::string kind = kindOf(record->read[l], l);
       std::vector<std::pair<std::size_t, std::string_view>> runs = Runs(record->read[l]);
       DropKnownKeyword(s, record->read[l], runs);
@@ -738,6 +762,7 @@ KeptSection<DamDesignSection<Form>> DamDesignKeptSection(std::string file, std::
   KeptSection<Model> s;
   s.file = std::move(file);
   s.title = title;
+  s.wideFields = {{1, {11, 10 + syl::kDamDescriptionLength}}};  // the description
   s.read = [](const std::string& path) {
     Model m;
     const std::vector<std::string> lines = syl::ReadSectionLines(path, std::numeric_limits<int>::max());
