@@ -17,7 +17,8 @@
 // record kept for values its writer sets aside keeps each where it stands, or the value typed over
 // stands in its field, or the question names it; in a section of no keywords, where a line's place
 // fixes its fields, a run in a field the record's fields built when read is that field's value,
-// written as the field writes it, no value set aside.
+// written as the field writes it, no value set aside, and so is a run a field takes (found by the
+// trials above).
 //
 // A question names a text when it stands inside an item of the question's list ("R1 (text)"),
 // never in the question's own words.
@@ -29,6 +30,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -207,9 +209,10 @@ inline std::string Upper(std::string_view s) {
 // no split flow and will not be written.". The question's own words and the records' names stand
 // outside them. None when the items cannot be told from the words for sure: an item's text holds
 // a bracket it does not close, a CR, or the words that end an item or a list.
+inline constexpr std::string_view kListEnds[] = {") will not be written.", ") belongs to no split flow", ").\r",
+                                                "), ..."};
+
 inline std::optional<std::vector<bool>> ItemTexts(std::string_view question) {
-  static constexpr std::string_view kListEnds[] = {") will not be written.", ") belongs to no split flow", ").\r",
-                                                   "), ..."};
   std::vector<bool> inItem(question.size(), false);
   std::size_t from = 0;
   while (true) {
@@ -240,13 +243,20 @@ inline std::optional<std::vector<bool>> ItemTexts(std::string_view question) {
   }
 }
 
-// Whether `question` names `run`: it stands in the text of an item the question lists (the run
-// may be a part of one there, where fields or a keyword's columns cut it). Where the items cannot
-// be told from the question's words for sure, anywhere after the first "(" will do.
-inline bool Names(const std::string& question, std::string_view run) {
+// Whether `question` names `run` of the input's `line`: it stands in the text of an item the
+// question lists (the run may be a part of one there, where fields or a keyword's columns cut it).
+// Where the items cannot be told from the question's words for sure, or the line holds the words
+// that end a list (its text, named, would end one early), anywhere after the first "(" will do, and
+// so does anywhere for a run that holds a bracket.
+inline bool Names(const std::string& question, std::string_view run, std::string_view line) {
   if (run.empty()) return false;
   const std::optional<std::vector<bool>> inItem = ItemTexts(question);
-  if (!inItem) return question.find(run, question.find('(')) != std::string::npos;
+  const bool endsList = std::any_of(std::begin(kListEnds), std::end(kListEnds),
+                                    [line](std::string_view end) { return line.find(end) != std::string_view::npos; });
+  if (!inItem || endsList) return question.find(run, question.find('(')) != std::string::npos;
+  // The question's own words hold no bracket: a run that holds one stands, where the question holds
+  // it, in its list, whose items the run's brackets may have made read otherwise.
+  if (run.find_first_of("()") != std::string_view::npos) return question.find(run) != std::string::npos;
   for (std::size_t at = question.find(run); at != std::string::npos; at = question.find(run, at + 1))
     if (std::all_of(inItem->begin() + static_cast<std::ptrdiff_t>(at),
                     inItem->begin() + static_cast<std::ptrdiff_t>(at + run.size()), [](bool b) { return b; }))
@@ -307,6 +317,37 @@ void DropKnownKeyword(const KeptSection<Model>& s, std::string_view line,
 // of records needs a few hundred. Past them, a run no field is known to take and no question names
 // is left unchecked, and the input is said on stderr ("kept text: past the budget ...") and counted.
 inline constexpr int kTrialReads = 4096;
+
+// Whether a field takes run `run` of column `col` (from 0) of the input's line at `offset` of
+// `length` bytes: the run blanked, or a "Y", a "1" or nines in its place, or the ten columns it
+// starts in (a field's, where fields take ten) holding "1" alone, the section read again builds
+// other lines than `built`. Each read spends one of `reads`; none when they are spent first.
+template <class Model>
+std::optional<bool> FieldTakes(std::string_view bytes, const KeptSection<Model>& s, const syl::RecordLines& built,
+                               std::size_t offset, std::size_t length, std::size_t col, std::string_view run,
+                               int& reads) {
+  const Workspace& w = Workspace::get();
+  for (int trial = 0; trial < 5; ++trial) {
+    if (reads == 0) return std::nullopt;
+    --reads;
+    ++Counts().trialReads;
+    std::string changed(bytes);
+    const std::size_t at = offset + col;
+    for (std::size_t i = 0; i < run.size(); ++i)
+      changed[at + i] = trial == 0 || trial == 4 ? ' ' : trial == 3 ? '9' : i ? ' ' : "Y1"[trial - 1];
+    // A bare CR beside the run is a gap here but a byte of the field it stands in ("Y\r" is
+    // no "Y"): the trial blanks it too, or it would hide that the field takes the run.
+    for (std::size_t i = at; i > offset && bytes[i - 1] == '\r'; --i) changed[i - 1] = ' ';
+    for (std::size_t i = at + run.size(); i < offset + length && bytes[i] == '\r'; ++i) changed[i] = ' ';
+    if (trial == 4) {
+      const std::size_t block = col / 10 * 10;
+      for (std::size_t i = block; i < std::min(block + 10, length); ++i) changed[offset + i] = i == block ? '1' : ' ';
+    }
+    Put(w / ("trial-" + s.file), changed);
+    if (s.built(s.read(w / ("trial-" + s.file))) != built) return true;
+  }
+  return false;
+}
 
 // The untouched write keeps or names every run no field takes (see the top of this file).
 template <class Model>
@@ -375,32 +416,13 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
         if (m != n && asRead[m] && in[m].text == line.text) offsets.push_back(in[m].offset);
       bool taken = false, tried = true;
       for (std::size_t offset : offsets)
-        for (int trial = 0; trial < 5 && !taken; ++trial) {
-          if (reads == 0) {
-            tried = false;
-            break;
-          }
-          --reads;
-          ++Counts().trialReads;
-          std::string changed(bytes);
-          const std::size_t at = offset + col;
-          for (std::size_t i = 0; i < run.size(); ++i)
-            changed[at + i] = trial == 0 || trial == 4 ? ' ' : trial == 3 ? '9' : i ? ' ' : "Y1"[trial - 1];
-          // A bare CR beside the run is a gap here but a byte of the field it stands in ("Y\r" is
-          // no "Y"): the trial blanks it too, or it would hide that the field takes the run.
-          for (std::size_t i = at; i > offset && bytes[i - 1] == '\r'; --i) changed[i - 1] = ' ';
-          for (std::size_t i = at + run.size(); i < offset + line.text.size() && bytes[i] == '\r'; ++i)
-            changed[i] = ' ';
-          if (trial == 4) {
-            const std::size_t block = col / 10 * 10;
-            for (std::size_t i = block; i < std::min(block + 10, line.text.size()); ++i)
-              changed[offset + i] = i == block ? '1' : ' ';
-          }
-          Put(w / ("trial-" + s.file), changed);
-          taken = s.built(s.read(w / ("trial-" + s.file))) != built;
-        }
+        if (taken) break;
+        else if (const std::optional<bool> takes = FieldTakes(bytes, s, built, offset, line.text.size(), col, run, reads))
+          taken = taken || *takes;
+        else
+          tried = false;
       if (taken) continue;
-      if (Names(question, run)) {
+      if (Names(question, run, line.text)) {
         if (tried) {
           ++Counts().outsideRuns;
           ++Counts().namedRuns;
@@ -493,7 +515,7 @@ void CheckTypedOverKeepsText(std::string_view bytes, const KeptSection<Model>& s
   const std::string question = s.question(typed);
   if (HoldsBlock(SplitLines(written), record->read)) return;
   ++Counts().changed;
-  if (Names(question, record->outside) || (s.namesLeftOut && s.namesLeftOut(typed, which, question))) {
+  if (Names(question, record->outside, record->outside) || (s.namesLeftOut && s.namesLeftOut(typed, which, question))) {
     ++Counts().asked;
     return;
   }
@@ -552,11 +574,28 @@ void CheckTypedOverKeepsText(std::string_view bytes, const KeptSection<Model>& s
         if (!IsGap(line[c])) return true;
       return false;
     };
+    // Where the record's lines stand in the input, for the field trials (none when it holds them
+    // otherwise).
+    const std::vector<Line> in = SplitLines(bytes);
+    std::optional<std::size_t> first;
+    for (std::size_t i = 0; !first && i + record->read.size() <= in.size(); ++i) {
+      std::size_t j = 0;
+      while (j < record->read.size() && in[i + j].text == record->read[j]) ++j;
+      if (j == record->read.size()) first = i;
+    }
+    const syl::RecordLines built = s.built(model);
+    int reads = kTrialReads;
     std::size_t l = 0;  // the place of the line whose runs are checked
+    // A run a field takes (FieldTakes) is the field's value, written as the field writes it.
+    auto fieldTakes = [&](std::size_t col, std::string_view run) {
+      return first && FieldTakes(bytes, s, built, in[*first + l].offset, in[*first + l].text.size(), col, run, reads)
+                          .value_or(false);
+    };
     auto stays = [&](const std::string& kind, std::size_t col, std::string_view run) {
       const auto field = fieldCols(l, col, run.size());
       return typedAt(kind, field) || builtAt(l, field) || take(col, std::string(run)) ||
-             take(col, std::string(run) + ".") || take(col, Upper(run)) || Names(question, run);
+             take(col, std::string(run) + ".") || take(col, Upper(run)) || Names(question, run, record->read[l]) ||
+             fieldTakes(col, run);
     };
     for (l = 1; l < record->read.size(); ++l) {
       const std::string kind = kindOf(record->read[l], l);
