@@ -9,10 +9,19 @@
 // (KeptSection::built) stay the same, no field takes the run, so the write has to keep it or name
 // it. The header's title and a keyword the section knows are the section's form, not the user's
 // text; a file whose first line the open would not hand the section as its header (columns 1-40
-// holding more than the title) is no input of the section's.
+// holding more than the title) is no input of the section's. The trials take a bounded number of
+// reads (kTrialReads); an input that needs more is said on stderr and counted, never passed.
 //
 // A record that kept its lines as read, with one of its fields typed over, is written as its
-// lines were read (the typed value building them again) or Accept's question names its text.
+// lines were read (the typed value building them again) or Accept's question names its text. A
+// record kept for values its writer sets aside keeps each where it stands, or the value typed over
+// stands in its field, or the question names it; in a section of no keywords, where a line's place
+// fixes its fields, a run in a field the record's fields built when read is that field's value,
+// written as the field writes it, no value set aside, and so is a run a field takes (found by the
+// trials above).
+//
+// A question names a text when it stands inside an item of the question's list ("R1 (text)"),
+// never in the question's own words.
 //
 // CheckKeptText runs both on the fuzzer's bytes. With SYLVANOR_FUZZ_COUNTS set, a process prints at its end how often each step was reached.
 #pragma once
@@ -21,9 +30,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <limits>
-#include <memory>
 #include <map>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -51,6 +63,9 @@ struct KeptCounts {
   long typedOver = 0;     // kept records with a field typed over
   long changed = 0;       // ... no longer written as read
   long asked = 0;         // ... named by Accept's question
+  long trialReads = 0;    // reads the field trials took
+  long mostReads = 0;     // ... on one input at most
+  long pastBudget = 0;    // inputs with runs left unchecked, the trials' reads spent
 };
 
 inline KeptCounts& Counts() {
@@ -61,8 +76,10 @@ inline KeptCounts& Counts() {
         const KeptCounts& k = Counts();
         std::fprintf(stderr,
                      "kept text: %ld sections untouched, %ld kept records, %ld runs outside the fields "
-                     "(%ld named); %ld typed over, %ld changed, %ld questions asked\n",
-                     k.sections, k.keptRecords, k.outsideRuns, k.namedRuns, k.typedOver, k.changed, k.asked);
+                     "(%ld named); %ld typed over, %ld changed, %ld questions asked; %ld trial reads (%ld on one "
+                     "input at most), %ld inputs past their budget\n",
+                     k.sections, k.keptRecords, k.outsideRuns, k.namedRuns, k.typedOver, k.changed, k.asked,
+                     k.trialReads, k.mostReads, k.pastBudget);
       });
     return c;
   }();
@@ -77,6 +94,9 @@ struct KeptSection {
   std::string_view title;    // the header's title
   syl::Columns keywordCols{0, 0};
   std::vector<std::string_view> keywords;  // the keywords of the lines the section knows
+  // Fields wider than ten columns in a section of no keywords: the place of their line among a
+  // record's lines (the header's 0) and their columns. Every other field takes ten columns.
+  std::vector<std::pair<std::size_t, syl::Columns>> wideFields;
   // Whether a line after the header never holds text in columns 1-10: the open of the input file
   // takes such a line for the next section's header (every section but the identifier's).
   bool indented = true;
@@ -141,17 +161,24 @@ inline std::vector<std::pair<std::size_t, std::string_view>> Runs(std::string_vi
   return runs;
 }
 
+// The parts of run `run` of column `col` (from 0) in the fields of ten columns it stands over.
+inline std::vector<std::pair<std::size_t, std::string_view>> FieldParts(std::size_t col, std::string_view run) {
+  std::vector<std::pair<std::size_t, std::string_view>> parts;
+  for (std::size_t from = 0; from < run.size();) {
+    const std::size_t to = std::min(run.size(), from + 10 - (col + from) % 10);
+    parts.emplace_back(col + from, run.substr(from, to - from));
+    from = to;
+  }
+  return parts;
+}
+
 // The runs of written lines by column, each standing for one run of the input: found in its
 // place as read, or as a real number's field writes it (the point added, left-justified or
 // right-justified).
 class WrittenRuns {
  public:
   void Add(std::string_view line) {
-    for (const auto& [col, run] : Runs(line)) {
-      ++runs_[{col, std::string(run)}];
-      if (col >= at_.size()) at_.resize(col + 1, false);
-      at_[col] = true;
-    }
+    for (const auto& [col, run] : Runs(line)) ++runs_[{col, std::string(run)}];
   }
   // Takes `run` of column `col` (from 0), as read or with its field's point; false when no run
   // written is left for it.
@@ -166,12 +193,8 @@ class WrittenRuns {
     --it->second;
     return true;
   }
-  // Whether any written run starts in column `col`.
-  bool Starts(std::size_t col) const { return col < at_.size() && at_[col]; }
-
  private:
   std::map<std::pair<std::size_t, std::string>, int> runs_;
-  std::vector<bool> at_;
 };
 
 inline std::string Upper(std::string_view s) {
@@ -180,11 +203,68 @@ inline std::string Upper(std::string_view s) {
   return u;
 }
 
-// Whether `question` names `run`: it stands, as a question shows it, in the question's list of
-// texts, after its first "(".
-inline bool Names(const std::string& question, std::string_view run) {
-  const std::size_t list = question.find('(');
-  return list != std::string::npos && question.find(syl::ShownInQuestion(run), list) != std::string::npos;
+// Which characters of `question` stand in the text of an item it lists, between the item's
+// brackets: "comment here" and "note" of "The text outside the fields of reaches R1 (comment here),
+// R2 (note) will not be written.", "5." of "The Split Flow Drainage Area of reach R1 (5.) belongs to
+// no split flow and will not be written.". The question's own words and the records' names stand
+// outside them. None when the items cannot be told from the words for sure: an item's text holds
+// a bracket it does not close, a CR, or the words that end an item or a list.
+inline constexpr std::string_view kListEnds[] = {") will not be written.", ") belongs to no split flow", ").\r",
+                                                "), ..."};
+
+inline std::optional<std::vector<bool>> ItemTexts(std::string_view question) {
+  std::vector<bool> inItem(question.size(), false);
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t open = question.find('(', from);
+    // The question's own words up to the list, or after the last one, hold no bracket; a list
+    // after another stands in a statement of its own, after a CR.
+    const std::string_view words =
+        question.substr(from, open == std::string_view::npos ? std::string_view::npos : open - from);
+    if (words.find(')') != std::string_view::npos || (from > 0 && words.find('\r') == std::string_view::npos))
+      return std::nullopt;
+    if (open == std::string_view::npos) return inItem;
+    std::size_t close = std::string_view::npos;
+    for (std::string_view end : kListEnds) close = std::min(close, question.find(end, open));
+    if (close == std::string_view::npos && question.size() >= 2 && question.substr(question.size() - 2) == ").")
+      close = question.size() - 2;
+    if (close == std::string_view::npos) return std::nullopt;
+    int depth = 0;
+    for (std::size_t i = open; i <= close; ++i) {
+      const char c = question[i];
+      if (c == '\r' || (c == ')' && depth == 0)) return std::nullopt;
+      depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+      inItem[i] = c == '(' ? depth > 1 : depth > 0;  // an item's own brackets stand outside its text
+      // An item closed before the list's end is followed by the next one's ", ".
+      if (c == ')' && depth == 0 && i < close && question.substr(i + 1, 2) != ", ") return std::nullopt;
+    }
+    if (depth != 0) return std::nullopt;
+    from = close + 1;
+  }
+}
+
+// Whether `question` names `run` of the input's `line`: it stands in the text of an item the
+// question lists (the run may be a part of one there, where fields or a keyword's columns cut it).
+// Where the items cannot be told from the question's words for sure, or the line holds the words
+// that end a list (its text, named, would end one early), anywhere after the first "(" will do, and
+// so does anywhere for a run that holds a bracket.
+inline bool Names(const std::string& question, std::string_view userRun, std::string_view line) {
+  if (userRun.empty()) return false;
+  // The question shows a CR of the user's text as a blank.
+  const std::string shownRun = syl::ShownInQuestion(userRun);
+  const std::string_view run = shownRun;
+  const std::optional<std::vector<bool>> inItem = ItemTexts(question);
+  const bool endsList = std::any_of(std::begin(kListEnds), std::end(kListEnds),
+                                    [line](std::string_view end) { return line.find(end) != std::string_view::npos; });
+  if (!inItem || endsList) return question.find(run, question.find('(')) != std::string::npos;
+  // The question's own words hold no bracket: a run that holds one stands, where the question holds
+  // it, in its list, whose items the run's brackets may have made read otherwise.
+  if (run.find_first_of("()") != std::string_view::npos) return question.find(run) != std::string::npos;
+  for (std::size_t at = question.find(run); at != std::string::npos; at = question.find(run, at + 1))
+    if (std::all_of(inItem->begin() + static_cast<std::ptrdiff_t>(at),
+                    inItem->begin() + static_cast<std::ptrdiff_t>(at + run.size()), [](bool b) { return b; }))
+      return true;
+  return false;
 }
 
 // Whether `lines` hold `block` as consecutive lines.
@@ -213,6 +293,64 @@ inline std::uint32_t Hash(std::string_view bytes) {
 }
 
 }  // namespace kepttext
+
+// Leaves out of `runs` (the runs of `line`) the keyword of a line of a keyword the section knows:
+// the keyword's part of a run is the line's kind, not the user's text; what follows it stands alone.
+template <class Model>
+void DropKnownKeyword(const KeptSection<Model>& s, std::string_view line,
+                      std::vector<std::pair<std::size_t, std::string_view>>& runs) {
+  const std::string keyword = s.keywords.empty() ? std::string() : syl::ColumnValue(line, s.keywordCols);
+  if (keyword.empty() || std::find(s.keywords.begin(), s.keywords.end(), kepttext::Upper(keyword)) == s.keywords.end())
+    return;
+  const auto first = static_cast<std::size_t>(s.keywordCols.first), last = static_cast<std::size_t>(s.keywordCols.last);
+  std::vector<std::pair<std::size_t, std::string_view>> kept;
+  for (auto [col, run] : runs) {
+    if (col + 1 >= first && col < last) {
+      const std::size_t after = last - col;
+      if (run.size() <= after) continue;
+      run.remove_prefix(after);
+      col += after;
+    }
+    kept.emplace_back(col, run);
+  }
+  runs = std::move(kept);
+}
+
+// The reads of the section the field trials may take on one input: a fixture's section of hundreds
+// of records needs a few hundred. Past them, a run no field is known to take and no question names
+// is left unchecked, and the input is said on stderr ("kept text: past the budget ...") and counted.
+inline constexpr int kTrialReads = 4096;
+
+// Whether a field takes run `run` of column `col` (from 0) of the input's line at `offset` of
+// `length` bytes: the run blanked, or a "Y", a "1" or nines in its place, or the ten columns it
+// starts in (a field's, where fields take ten) holding "1" alone, the section read again builds
+// other lines than `built`. Each read spends one of `reads`; none when they are spent first.
+template <class Model>
+std::optional<bool> FieldTakes(std::string_view bytes, const KeptSection<Model>& s, const syl::RecordLines& built,
+                               std::size_t offset, std::size_t length, std::size_t col, std::string_view run,
+                               int& reads) {
+  const Workspace& w = Workspace::get();
+  for (int trial = 0; trial < 5; ++trial) {
+    if (reads == 0) return std::nullopt;
+    --reads;
+    ++Counts().trialReads;
+    std::string changed(bytes);
+    const std::size_t at = offset + col;
+    for (std::size_t i = 0; i < run.size(); ++i)
+      changed[at + i] = trial == 0 || trial == 4 ? ' ' : trial == 3 ? '9' : i ? ' ' : "Y1"[trial - 1];
+    // A bare CR beside the run is a gap here but a byte of the field it stands in ("Y\r" is
+    // no "Y"): the trial blanks it too, or it would hide that the field takes the run.
+    for (std::size_t i = at; i > offset && bytes[i - 1] == '\r'; --i) changed[i - 1] = ' ';
+    for (std::size_t i = at + run.size(); i < offset + length && bytes[i] == '\r'; ++i) changed[i] = ' ';
+    if (trial == 4) {
+      const std::size_t block = col / 10 * 10;
+      for (std::size_t i = block; i < std::min(block + 10, length); ++i) changed[offset + i] = i == block ? '1' : ' ';
+    }
+    Put(w / ("trial-" + s.file), changed);
+    if (s.built(s.read(w / ("trial-" + s.file))) != built) return true;
+  }
+  return false;
+}
 
 // The untouched write keeps or names every run no field takes (see the top of this file).
 template <class Model>
@@ -249,9 +387,11 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
       outRuns.Add(out[n].text);
     }
   const syl::RecordLines built = s.built(model);
-  int reads = 64;  // the reads the trials may take on one input
+  int reads = kTrialReads;
+  long unchecked = 0;  // runs left unchecked once the reads are spent
+  std::size_t firstUnchecked = 0;
 
-  for (std::size_t n = 0; n < in.size() && reads > 0; ++n) {
+  for (std::size_t n = 0; n < in.size(); ++n) {
     const Line& line = in[n];
     if (asRead[n]) continue;
     std::vector<std::pair<std::size_t, std::string_view>> runs;
@@ -264,19 +404,9 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
       runs = Runs(line.text);
       if (runs.empty() || (s.indented && runs.front().first < 10)) continue;
     }
-    const std::string keyword = s.keywords.empty() ? std::string() : syl::ColumnValue(line.text, s.keywordCols);
-    const bool known = !keyword.empty() && std::find(s.keywords.begin(), s.keywords.end(), Upper(keyword)) !=
-                                               s.keywords.end();
-    for (std::size_t k = 0; k < runs.size() && reads > 0; ++k) {
-      auto [col, run] = runs[k];
-      if (known && col + 1 >= static_cast<std::size_t>(s.keywordCols.first) &&
-          col < static_cast<std::size_t>(s.keywordCols.last)) {
-        // The keyword's part of the run is the line's kind; what follows it is checked alone.
-        const std::size_t after = static_cast<std::size_t>(s.keywordCols.last) - col;
-        if (run.size() <= after) continue;
-        run.remove_prefix(after);
-        col += after;
-      }
+    DropKnownKeyword(s, line.text, runs);
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+      const auto [col, run] = runs[k];
       // In its place on a line written again, as read, in capitals or as a real number's field
       // writes it.
       if (outRuns.Take(col, run) || outRuns.TakeExactly(col, Upper(run))) continue;
@@ -287,35 +417,85 @@ void CheckUntouchedKeepsText(std::string_view bytes, const KeptSection<Model>& s
       std::vector<std::size_t> offsets{line.offset};
       for (std::size_t m = 0; m < in.size(); ++m)
         if (m != n && asRead[m] && in[m].text == line.text) offsets.push_back(in[m].offset);
-      bool taken = false;
+      bool taken = false, tried = true;
       for (std::size_t offset : offsets)
-        for (int trial = 0; trial < 5 && !taken && reads > 0; ++trial, --reads) {
-          std::string changed(bytes);
-          const std::size_t at = offset + col;
-          for (std::size_t i = 0; i < run.size(); ++i)
-            changed[at + i] = trial == 0 || trial == 4 ? ' ' : trial == 3 ? '9' : i ? ' ' : "Y1"[trial - 1];
-          // A bare CR beside the run is a gap here but a byte of the field it stands in ("Y\r" is
-          // no "Y"): the trial blanks it too, or it would hide that the field takes the run.
-          for (std::size_t i = at; i > offset && bytes[i - 1] == '\r'; --i) changed[i - 1] = ' ';
-          for (std::size_t i = at + run.size(); i < offset + line.text.size() && bytes[i] == '\r'; ++i)
-            changed[i] = ' ';
-          if (trial == 4) {
-            const std::size_t block = col / 10 * 10;
-            for (std::size_t i = block; i < std::min(block + 10, line.text.size()); ++i)
-              changed[offset + i] = i == block ? '1' : ' ';
-          }
-          Put(w / ("trial-" + s.file), changed);
-          taken = s.built(s.read(w / ("trial-" + s.file))) != built;
+        if (taken) break;
+        else if (const std::optional<bool> takes = FieldTakes(bytes, s, built, offset, line.text.size(), col, run, reads))
+          taken = taken || *takes;
+        else
+          tried = false;
+      if (taken) continue;
+      if (Names(question, run, line.text)) {
+        if (tried) {
+          ++Counts().outsideRuns;
+          ++Counts().namedRuns;
         }
-      if (taken || reads <= 0) continue;
-      ++Counts().outsideRuns;
-      if (Names(question, run)) {
-        ++Counts().namedRuns;
         continue;
       }
+      if (!tried) {
+        // The trials' reads are spent: whether a field takes the run goes unknown.
+        if (unchecked++ == 0) firstUnchecked = n + 1;
+        continue;
+      }
+      ++Counts().outsideRuns;
       Lost("text no field takes is neither written nor named by Accept's question", n + 1, line.text, run, question);
     }
   }
+  Counts().mostReads = std::max<long>(Counts().mostReads, kTrialReads - reads);
+  if (unchecked > 0) {
+    ++Counts().pastBudget;
+    std::fprintf(stderr,
+                 "kept text: past the budget of %d trial reads, %ld runs from line %zu on left unchecked "
+                 "(of a %zu-line input)\n",
+                 kTrialReads, unchecked, firstUnchecked, in.size());
+  }
+}
+
+// The lines the typed write (`written`) writes for the record typed over (`record`): its lines but
+// those the other records and the section's lead write, as the untouched write writes them (its
+// lines but the record's, which it writes as read).
+template <class Model>
+std::vector<std::string_view> TypedRecordLines(const KeptSection<Model>& s, const Model& model,
+                                               const std::string& written, const syl::KeptRecord& record) {
+  using namespace kepttext;
+  const Workspace& w = Workspace::get();
+  FUZZ_CHECK(s.write(w / "untouched.tmp", model));
+  const std::string untouched = Get(w / "untouched.tmp");
+  std::unordered_map<std::string_view, int> others;
+  for (const Line& l : SplitLines(untouched)) ++others[l.text];
+  for (const std::string& l : record.read)
+    if (auto it = others.find(l); it != others.end() && it->second > 0) --it->second;
+  std::vector<std::string_view> lines;
+  for (const Line& l : SplitLines(written))
+    if (auto it = others.find(l.text); it != others.end() && it->second > 0) --it->second;
+    else lines.push_back(l.text);
+  return lines;
+}
+
+// Where a value typed over stands: a line the fields build now and its columns (from 0) that differ
+// from the line built before it (every column, for a line built in place of none or of more).
+struct TypedPlace {
+  std::string line;
+  std::vector<bool> cols;
+};
+
+inline std::vector<TypedPlace> TypedOver(const syl::RecordLines& before, const syl::RecordLines& after) {
+  std::size_t first = 0, last = 0;  // the lines alike at the start and at the end
+  while (first < before.size() && first < after.size() && before[first] == after[first]) ++first;
+  while (last < before.size() - first && last < after.size() - first &&
+         before[before.size() - 1 - last] == after[after.size() - 1 - last])
+    ++last;
+  const std::size_t changedBefore = before.size() - first - last, changedAfter = after.size() - first - last;
+  std::vector<TypedPlace> places;
+  for (std::size_t i = first; i < first + changedAfter; ++i) {
+    const std::string& now = after[i];
+    const std::string* was = changedBefore == changedAfter ? &before[i] : nullptr;
+    TypedPlace p{now, std::vector<bool>(std::max(now.size(), was ? was->size() : 0), !was)};
+    for (std::size_t c = 0; was && c < p.cols.size(); ++c)
+      p.cols[c] = (c < now.size() ? now[c] : ' ') != (c < was->size() ? (*was)[c] : ' ');
+    places.push_back(std::move(p));
+  }
+  return places;
 }
 
 // A kept record, chosen by the input's bytes, with one field typed over: written as read, or named.
@@ -338,24 +518,105 @@ void CheckTypedOverKeepsText(std::string_view bytes, const KeptSection<Model>& s
   const std::string question = s.question(typed);
   if (HoldsBlock(SplitLines(written), record->read)) return;
   ++Counts().changed;
-  if (Names(question, record->outside) || (s.namesLeftOut && s.namesLeftOut(typed, which, question))) {
+  if (Names(question, record->outside, record->outside) || (s.namesLeftOut && s.namesLeftOut(typed, which, question))) {
     ++Counts().asked;
     return;
   }
   // A record kept for values its writer sets aside, no text outside its fields: each of its values
-  // stays in its columns (as read or as its field writes it), or a field's value stands there now
-  // (the one typed over it), or the question names them.
+  // stays on a line the record is written as (as read, in capitals or as its field writes it), or
+  // the value typed over it stands where it stood, or the question names it.
   if (record->outside.empty()) {
-    WrittenRuns writtenRuns;
-    for (const Line& l : SplitLines(written)) writtenRuns.Add(l.text);
-    bool stays = true;
-    for (std::size_t l = 1; l < record->read.size() && stays; ++l)
-      for (const auto& [col, run] : Runs(record->read[l]))
-        if (!writtenRuns.Take(col, run) && !writtenRuns.Starts(col)) {
-          stays = Names(question, run);
-          if (!stays) break;
-        }
-    if (stays) return;
+    const std::vector<std::string_view> recordLines = TypedRecordLines(s, model, written, *record);
+    // The runs of those lines, each also in the parts the fields of ten columns hold ("Untitled<0."
+    // of columns 63-73 standing for "Untitled" and "<0.").
+    std::map<std::string, std::multiset<std::size_t>> writtenRuns;  // the columns of each
+    for (std::string_view line : recordLines)
+      for (const auto& [col, run] : Runs(line)) {
+        writtenRuns[std::string(run)].insert(col);
+        if (FieldParts(col, run).size() > 1)
+          for (const auto& [partCol, part] : FieldParts(col, run)) writtenRuns[std::string(part)].insert(partCol);
+      }
+    // Takes a run written as `text`, the one in column `col` where there is one.
+    auto take = [&](std::size_t col, std::string text) {
+      auto it = writtenRuns.find(text);
+      if (it == writtenRuns.end() || it->second.empty()) return false;
+      auto at = it->second.find(col);
+      it->second.erase(at != it->second.end() ? at : it->second.begin());
+      return true;
+    };
+    // Where the value typed over stands: on a line of the same kind (its keyword, or in a section
+    // of no keywords its place among the record's lines), in the fields whose columns changed.
+    auto kindOf = [&s](std::string_view line, std::size_t place) {
+      return s.keywords.empty() ? std::to_string(place) : Upper(syl::ColumnValue(line, s.keywordCols));
+    };
+    const std::vector<TypedPlace> typedPlaces = TypedOver(s.built(model), s.built(typed));
+    // The columns (from 0, the last excluded) of the fields a run of column `col` and `width` columns
+    // stands in on the line of place `place`: its wide field, or the fields of ten columns it covers.
+    auto fieldCols = [&s](std::size_t place, std::size_t col, std::size_t width) -> std::pair<std::size_t, std::size_t> {
+      if (s.keywords.empty())
+        for (const auto& [at, c] : s.wideFields)
+          if (at == place && col + 1 >= static_cast<std::size_t>(c.first) && col < static_cast<std::size_t>(c.last))
+            return {static_cast<std::size_t>(c.first - 1), static_cast<std::size_t>(c.last)};
+      return {col / 10 * 10, (col + width + 9) / 10 * 10};
+    };
+    auto typedAt = [&](const std::string& kind, std::pair<std::size_t, std::size_t> field) {
+      for (const TypedPlace& p : typedPlaces) {
+        const auto at = std::find(recordLines.begin(), recordLines.end(), p.line);
+        if (at == recordLines.end() || kindOf(*at, static_cast<std::size_t>(at - recordLines.begin())) != kind) continue;
+        // The value typed stands in the field the value read stood in.
+        for (std::size_t c = field.first; c < field.second && c < p.cols.size(); ++c)
+          if (p.cols[c]) return true;
+      }
+      return false;
+    };
+    // Whether the record's fields built a value in `field` of its line of place `place` when read.
+    auto builtAt = [&](std::size_t place, std::pair<std::size_t, std::size_t> field) {
+      if (!s.keywords.empty() || place >= record->built.size()) return false;
+      const std::string& line = record->built[place];
+      for (std::size_t c = field.first; c < field.second && c < line.size(); ++c)
+        if (!IsGap(line[c])) return true;
+      return false;
+    };
+    // Where the record's lines stand in the input, for the field trials (none when it holds them
+    // otherwise).
+    const std::vector<Line> in = SplitLines(bytes);
+    std::optional<std::size_t> first;
+    for (std::size_t i = 0; !first && i + record->read.size() <= in.size(); ++i) {
+      std::size_t j = 0;
+      while (j < record->read.size() && in[i + j].text == record->read[j]) ++j;
+      if (j == record->read.size()) first = i;
+    }
+    const syl::RecordLines built = s.built(model);
+    int reads = kTrialReads;
+    std::size_t l = 0;  // the place of the line whose runs are checked
+    // A run a field takes (FieldTakes) is the field's value, written as the field writes it.
+    auto fieldTakes = [&](std::size_t col, std::string_view run) {
+      return first && FieldTakes(bytes, s, built, in[*first + l].offset, in[*first + l].text.size(), col, run, reads)
+                          .value_or(false);
+    };
+    auto stays = [&](const std::string& kind, std::size_t col, std::string_view run) {
+      const auto field = fieldCols(l, col, run.size());
+      return typedAt(kind, field) || builtAt(l, field) || take(col, std::string(run)) ||
+             take(col, std::string(run) + ".") || take(col, Upper(run)) || Names(question, run, record->read[l]) ||
+             fieldTakes(col, run);
+    };
+    for (l = 1; l < record->read.size(); ++l) {
+      const std::string kind = kindOf(record->read[l], l);
+      std::vector<std::pair<std::size_t, std::string_view>> runs = Runs(record->read[l]);
+      DropKnownKeyword(s, record->read[l], runs);
+      for (const auto& [col, run] : runs) {
+        if (stays(kind, col, run)) continue;
+        // A run over two fields or more: each field's part stays.
+        const auto parts = FieldParts(col, run);
+        if (parts.size() > 1 &&
+            std::all_of(parts.begin(), parts.end(), [&](const auto& part) { return stays(kind, part.first, part.second); }))
+          continue;
+        Lost("a value a changed record set aside is neither written nor typed over where it stood, nor named by "
+             "Accept's question",
+             l + 1, record->read[l], run, question);
+      }
+    }
+    return;
   }
   Lost("a changed record's text is neither written nor named by Accept's question", 0,
        record->read.empty() ? std::string_view() : std::string_view(record->read.front()), record->outside, question);
@@ -483,6 +744,46 @@ inline KeptSection<syl::RecordStore> SeriesKeptSection(std::string file, std::st
   return s;
 }
 
+// The kept record of a section of one record, as `kept` lists them: none or that one.
+inline std::vector<const syl::KeptRecord*> OneKept(const std::shared_ptr<const syl::KeptRecord>& kept) {
+  return kept ? std::vector<const syl::KeptRecord*>{kept.get()} : std::vector<const syl::KeptRecord*>{};
+}
+
+// A section of one record (`Value`: the global output options, the verification flags) as its
+// window holds it: the values read, the record's lines kept as read and the header's text after
+// the title.
+template <class Value>
+struct OneRecordSection {
+  Value value;
+  std::shared_ptr<const syl::KeptRecord> kept;
+  syl::SectionLead lead;
+};
+
+// Its reader and writer take the kept lines and the lead beside the values:
+//   read(path, &kept, &lead) -> Value, write(path, value, kept, &lead) -> bool,
+//   question(kept, value, &lead) -> std::string, built(value) -> RecordLines,
+//   typeOver(value, pick): types over a field or chooses a code, by `pick`.
+template <class Value, class Read, class Write, class Question, class Built, class TypeOver>
+KeptSection<OneRecordSection<Value>> OneRecordKeptSection(std::string file, std::string_view title, Read read,
+                                                          Write write, Question question, Built built,
+                                                          TypeOver typeOver) {
+  using Model = OneRecordSection<Value>;
+  KeptSection<Model> s;
+  s.file = std::move(file);
+  s.title = title;
+  s.read = [read](const std::string& path) {
+    Model m;
+    m.value = read(path, &m.kept, &m.lead);
+    return m;
+  };
+  s.write = [write](const std::string& path, const Model& m) { return write(path, m.value, m.kept.get(), &m.lead); };
+  s.question = [question](const Model& m) { return question(m.kept.get(), m.value, &m.lead); };
+  s.built = [built](const Model& m) { return built(m.value); };
+  s.kept = [](const Model& m) { return OneKept(m.kept); };
+  s.typeOver = [typeOver](Model& m, std::size_t, std::uint32_t pick) { typeOver(m.value, pick); };
+  return s;
+}
+
 // A dam-design section (`Form`: PshForm or SdhForm) as its window holds it: the form loaded from
 // the first four lines, every line kept as read when they hold text outside the fields.
 template <class Form>
@@ -503,6 +804,7 @@ KeptSection<DamDesignSection<Form>> DamDesignKeptSection(std::string file, std::
   KeptSection<Model> s;
   s.file = std::move(file);
   s.title = title;
+  s.wideFields = {{1, {11, 10 + syl::kDamDescriptionLength}}};  // the description
   s.read = [](const std::string& path) {
     Model m;
     const std::vector<std::string> lines = syl::ReadSectionLines(path, std::numeric_limits<int>::max());
@@ -521,9 +823,7 @@ KeptSection<DamDesignSection<Form>> DamDesignKeptSection(std::string file, std::
     return syl::DamDesignTextLeftOut(m.kept.get(), m.Built(), question, &m.lead);
   };
   s.built = [](const Model& m) { return m.Built(); };
-  s.kept = [](const Model& m) {
-    return m.kept ? std::vector<const syl::KeptRecord*>{m.kept.get()} : std::vector<const syl::KeptRecord*>{};
-  };
+  s.kept = [](const Model& m) { return OneKept(m.kept); };
   s.typeOver = [fields, typeable](Model& m, std::size_t, std::uint32_t pick) {
     const int f = static_cast<int>(pick % static_cast<std::uint32_t>(fields));
     if (typeable(m.form, f))

@@ -36,9 +36,7 @@ const KeptSection<syl::UnitHydrographCurve>& Section() {
     section.built = [](const syl::UnitHydrographCurve& curve) {
       return syl::UnitHydrographLines(curve.name, syl::SeriesValues(curve.store, 1));
     };
-    section.kept = [](const syl::UnitHydrographCurve& curve) {
-      return curve.kept ? std::vector<const syl::KeptRecord*>{curve.kept.get()} : std::vector<const syl::KeptRecord*>{};
-    };
+    section.kept = [](const syl::UnitHydrographCurve& curve) { return OneKept(curve.kept); };
     // The name, or a ratio.
     section.typeOver = [](syl::UnitHydrographCurve& curve, std::size_t, std::uint32_t pick) {
       const int count = curve.ValueCount();

@@ -17,48 +17,26 @@ bool Same(const syl::GlobalOutput& read, const syl::GlobalOutput& again) {
          SameWritten(read.timeIncrement, again.timeIncrement, true);
 }
 
-// The window's options, the lines it kept as read and the header's text after the title.
-struct Options {
-  syl::GlobalOutput g;
-  std::shared_ptr<const syl::KeptRecord> kept;
-  syl::SectionLead lead;
-};
-
-const KeptSection<Options>& Section() {
-  static const KeptSection<Options> s = [] {
-    KeptSection<Options> section;
-    section.file = "~Global.tmp";
-    section.title = syl::kGlobalOutputHeader;
-    section.read = [](const std::string& path) {
-      Options o;
-      o.g = syl::ReadGlobalOutput(path, &o.kept, &o.lead);
-      return o;
-    };
-    section.write = [](const std::string& path, const Options& o) {
-      return syl::WriteGlobalOutput(path, o.g, o.kept.get(), &o.lead);
-    };
-    section.question = [](const Options& o) { return syl::GlobalOutputTextLeftOut(o.kept.get(), o.g, &o.lead); };
-    section.built = [](const Options& o) {
-      return o.g.entered() ? syl::RecordLines{syl::GlobalOutputRecord(o.g)} : syl::RecordLines{};
-    };
-    section.kept = [](const Options& o) {
-      return o.kept ? std::vector<const syl::KeptRecord*>{o.kept.get()} : std::vector<const syl::KeptRecord*>{};
-    };
-    // A value typed, or a code chosen.
-    section.typeOver = [](Options& o, std::size_t, std::uint32_t pick) {
-      const std::string value = std::to_string(pick / 8 % 4);
-      switch (pick % 8) {
-        case 0: o.g.precision = value; break;
-        case 1: o.g.minimumFlow = value; break;
-        case 2: o.g.timeIncrement = value; break;
-        default: {
-          auto& codes = pick % 2 ? o.g.subArea : o.g.reach;
-          codes[pick / 8 % syl::kGlobalCodes] = !codes[pick / 8 % syl::kGlobalCodes];
+const KeptSection<OneRecordSection<syl::GlobalOutput>>& Section() {
+  static const auto s = OneRecordKeptSection<syl::GlobalOutput>(
+      "~Global.tmp", syl::kGlobalOutputHeader, syl::ReadGlobalOutput, syl::WriteGlobalOutput,
+      syl::GlobalOutputTextLeftOut,
+      [](const syl::GlobalOutput& g) {
+        return g.entered() ? syl::RecordLines{syl::GlobalOutputRecord(g)} : syl::RecordLines{};
+      },
+      // A value typed, or a code chosen.
+      [](syl::GlobalOutput& g, std::uint32_t pick) {
+        const std::string value = std::to_string(pick / 8 % 4);
+        switch (pick % 8) {
+          case 0: g.precision = value; break;
+          case 1: g.minimumFlow = value; break;
+          case 2: g.timeIncrement = value; break;
+          default: {
+            auto& codes = pick % 2 ? g.subArea : g.reach;
+            codes[pick / 8 % syl::kGlobalCodes] = !codes[pick / 8 % syl::kGlobalCodes];
+          }
         }
-      }
-    };
-    return section;
-  }();
+      });
   return s;
 }
 

@@ -58,9 +58,7 @@ const KeptSection<Loaded>& Section() {
     section.built = [](const Loaded& l) {
       return syl::RecordLines{BuiltRecord(l.s), l.s.descriptions[0], l.s.descriptions[1]};
     };
-    section.kept = [](const Loaded& l) {
-      return l.kept ? std::vector<const syl::KeptRecord*>{l.kept.get()} : std::vector<const syl::KeptRecord*>{};
-    };
+    section.kept = [](const Loaded& l) { return OneKept(l.kept); };
     // A unit code or the screen code chosen, or a minimum value typed.
     section.typeOver = [](Loaded& l, std::size_t, std::uint32_t pick) {
       switch (pick % 4) {

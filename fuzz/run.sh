@@ -62,7 +62,11 @@ for target in ${FUZZ_TARGETS:-$(printf '%s\n' "${!seeds[@]}" | sort)}; do
       -artifact_prefix="$build/findings/$target-" "$@" \
       "$build/corpus/$target" "$build/seeds/$target" "${dirs[@]}" >"$build/findings/$target.log" 2>&1; then
     done_line=$(grep -E '^Done [0-9]+ runs' "$build/findings/$target.log" | tail -n 1)
-    echo "$target: ${done_line:-done}, $((SECONDS - start)) s"
+    # Inputs whose kept-text check ran out of field trials are said, not passed over in silence.
+    past=$(grep -ac '^kept text: past the budget' "$build/findings/$target.log" || true)
+    note=""
+    [ "${past:-0}" -gt 0 ] && note=", $past inputs past the kept-text trial budget (see the log)"
+    echo "$target: ${done_line:-done}, $((SECONDS - start)) s$note"
   else
     echo "$target: FAILED (see $build/findings/$target.log)"
     tail -n 30 "$build/findings/$target.log"

@@ -8,37 +8,16 @@ using namespace sylfuzz;
 
 namespace {
 
-// The window's flags, the lines it kept as read and the header's text after the title.
-struct Flags {
-  syl::VerificationFlags v;
-  std::shared_ptr<const syl::KeptRecord> kept;
-  syl::SectionLead lead;
-};
-
-const KeptSection<Flags>& Section() {
-  static const KeptSection<Flags> s = [] {
-    KeptSection<Flags> section;
-    section.file = "~Verif.tmp";
-    section.title = syl::kVerificationHeader;
+const KeptSection<OneRecordSection<syl::VerificationFlags>>& Section() {
+  static const auto s = [] {
+    auto section = OneRecordKeptSection<syl::VerificationFlags>(
+        "~Verif.tmp", syl::kVerificationHeader, syl::ReadVerification, syl::WriteVerification,
+        syl::VerificationTextLeftOut, syl::VerificationLines, [](syl::VerificationFlags& v, std::uint32_t pick) {
+          bool& flag = v.flag[1 + pick % syl::kVerificationFlagCount];
+          flag = !flag;
+        });
     section.keywordCols = {11, 20};
     section.keywords = {"DATA PREP", "PROCESSING"};
-    section.read = [](const std::string& path) {
-      Flags f;
-      f.v = syl::ReadVerification(path, &f.kept, &f.lead);
-      return f;
-    };
-    section.write = [](const std::string& path, const Flags& f) {
-      return syl::WriteVerification(path, f.v, f.kept.get(), &f.lead);
-    };
-    section.question = [](const Flags& f) { return syl::VerificationTextLeftOut(f.kept.get(), f.v, &f.lead); };
-    section.built = [](const Flags& f) { return syl::VerificationLines(f.v); };
-    section.kept = [](const Flags& f) {
-      return f.kept ? std::vector<const syl::KeptRecord*>{f.kept.get()} : std::vector<const syl::KeptRecord*>{};
-    };
-    section.typeOver = [](Flags& f, std::size_t, std::uint32_t pick) {
-      bool& flag = f.v.flag[1 + pick % syl::kVerificationFlagCount];
-      flag = !flag;
-    };
     return section;
   }();
   return s;
