@@ -245,17 +245,19 @@ inline std::optional<std::vector<bool>> ItemTexts(std::string_view question) {
 
 // Whether `question` names `run` of the input's `line`: it stands in the text of an item the
 // question lists (the run may be a part of one there, where fields or a keyword's columns cut it).
-// Where the items cannot be told from the question's words for sure, or the line holds the words
-// that end a list (its text, named, would end one early), anywhere after the first "(" will do, and
-// so does anywhere for a run that holds a bracket.
+// Where the items cannot be told from the question's words for sure, or the line holds a closing
+// bracket (its text, named, may end an item or a list early), anywhere after the first "(" will
+// do, and so does anywhere for a run that holds a bracket.
 inline bool Names(const std::string& question, std::string_view userRun, std::string_view line) {
   if (userRun.empty()) return false;
   // The question shows a CR of the user's text as a blank.
   const std::string shownRun = syl::ShownInQuestion(userRun);
   const std::string_view run = shownRun;
   const std::optional<std::vector<bool>> inItem = ItemTexts(question);
-  const bool endsList = std::any_of(std::begin(kListEnds), std::end(kListEnds),
-                                    [line](std::string_view end) { return line.find(end) != std::string_view::npos; });
+  // A closing bracket of the user's may end an item or a list where the question did not: the line
+  // then holds the words of a list's items (") will not be written.", "), " before a name), and its
+  // runs cannot be told apart from them.
+  const bool endsList = line.find(')') != std::string_view::npos;
   if (!inItem || endsList) return question.find(run, question.find('(')) != std::string::npos;
   // The question's own words hold no bracket: a run that holds one stands, where the question holds
   // it, in its list, whose items the run's brackets may have made read otherwise.
