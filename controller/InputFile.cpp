@@ -261,29 +261,24 @@ OpenOutcome OpenInputFile(Session& s, const WarningFn& warn) {
       held = HeldLine::None;
       if (IsBlankLine(line)) continue;
       std::string head = HeadOf(line);
-      if (!IsVersionHead(head)) {
-        // The version text with text of the record's own after it, before column 41: the text
-        // stays where it stands.
-        if (std::string version = VersionAtColumn1(line); !version.empty()) {
-          if (version != kCurrentVersionHead)
-            warn("The input file opened is for " + version + ". Save the file before running in VERSION 3.30.",
-                 "Entry Error");
-          line.replace(0, kVersionLength, kVersionText);
-          head = kVersionText;
-        }
-      } else {
-        if (head != kCurrentVersionHead)
-          warn("The input file opened is for " + head + ". Save the file before running in VERSION 3.30.",
+      // The version text alone in columns 1-40, or in columns 1-22 with text of the record's own
+      // after it before column 41.
+      const bool alone = IsVersionHead(head);
+      if (const std::string version = alone ? head : VersionAtColumn1(line); !version.empty()) {
+        if (version != kCurrentVersionHead)
+          warn("The input file opened is for " + version + ". Save the file before running in VERSION 3.30.",
                "Entry Error");
         head = kVersionText;
-        if (line.size() > kVersionLength) {
+        if (!alone) {
+          line.replace(0, kVersionLength, kVersionText);  // the record's own text stays where it stands
+        } else if (line.size() > kVersionLength) {
           // Columns 1-40 hold nothing but the version text; it goes to column 1 even when
           // blanks stood before it, so that the line is recognised again at the next open.
           // The record's fields after column 40 stay where they are.
           const size_t span = std::min<size_t>(40, line.size());
-          std::string version = kVersionText;
-          version.resize(span, ' ');
-          line.replace(0, span, version);
+          std::string current = kVersionText;
+          current.resize(span, ' ');
+          line.replace(0, span, current);
         } else {
           line = kVersionText;
         }
